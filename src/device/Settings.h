@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Tavrelo::Device {
+
+enum class Edition { China, World };
+enum class Platform { Android, IOS, Other };
+enum class Network { None, Carrier, LocalArea };
+
+// What the phone is and whom the game may talk to. The options and the configuration file fill it in before
+// the game starts; docs/configuration.md lists the names in use.
+struct Settings {
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    static Settings& Current();
+
+    // Each gives an empty text for a name that is not set.
+    std::string Host(std::string_view name) const;
+    std::string Address(std::string_view name) const;
+    std::string Key(std::string_view name) const;
+    std::string Answer(std::string_view name) const;
+
+    // Takes over what a JSON configuration sets. Throws a one-line reason for anything it cannot use.
+    void Load(std::string_view configuration);
+
+    Edition edition = Edition::China;
+    Platform platform = Platform::Android;
+    int systemLevel = 33;
+    Network network = Network::LocalArea;
+    // A locale name such as "en", "de_DE.UTF-8" or "zh-Hant".
+    std::string language = "en";
+    std::string deviceName = "Desktop";
+    std::string deviceModel = "Lumfern desktop phone";
+    // The system's own id of the phone. The desktop has none, so each data folder is a phone of its own.
+    std::string platformId;
+
+    // Servers that the game sends requests to.
+    Table hosts;
+    // Web pages that the game opens in the browser.
+    Table addresses;
+    Table keys;
+    // What stand-ins answer when they do not ask with a sheet.
+    Table answers;
+};
+
+bool IsAndroid();
+bool IsIOS();
+
+// The application's private folder, where the stand-ins keep their files too.
+std::filesystem::path DataFolder();
+
+} // namespace Tavrelo::Device

@@ -1,0 +1,151 @@
+#include "engine/net/HttpTransfer.h"
+
+#include <arpa/inet.h>
+#include <strings.h>
+
+namespace Tavrelo {
+namespace {
+
+constexpr std::size_t LONGEST_URL_ENCODED_VALUE = 256;
+constexpr std::size_t LARGEST_RESPONSE_BYTES = 64 * 1024 * 1024;
+constexpr long CONNECT_TIMEOUT_SECONDS = 20;
+constexpr long REQUEST_TIMEOUT_SECONDS = 60;
+
+std::string UrlPart(const std::string& url, CURLUPart part) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string result = text;
+    curl_free(text);
+    return result;
+}
+
+bool IsLoopbackUrl(const std::string& url) {
+    const std::string host = UrlPart(url, CURLUPART_HOST);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) {
+        return ntohl(address.s_addr) >> 24 == 127;
+    }
+    return host == "localhost" || host == "[::1]";
+}
+
+bool NeedsMultipart(const HttpFields& form) {
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    return std::ranges::any_of(form, [&](const auto& field) {
+        const std::size_t length = std::ranges::count_if(field.second, startsCharacter);
+        return length > LONGEST_URL_ENCODED_VALUE;
+    });
+}
+
+std::string UrlEncodedForm(const HttpFields& form) {
+    std::string text;
+    for (const auto& [name, value] : form) {
+        text += fmt::format("{}{}={}", text.empty() ? "" : "&", UrlEncode(name), UrlEncode(value));
+    }
+    return text;
+}
+
+} // namespace
+
+std::string UrlEncode(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    std::string result = escaped;
+    curl_free(escaped);
+    return result;
+}
+
+bool IsPermittedUrl(const std::string& url) {
+    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
+}
+
+HttpTransfer::HttpTransfer(const HttpRequest& request) : m_handle(curl_easy_init()) {
+    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, REQUEST_TIMEOUT_SECONDS);
+    curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
+    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    SetDestination(request);
+    SetHeaders(request);
+    SetBody(request);
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_easy_cleanup(m_handle);
+    curl_slist_free_all(m_headers);
+    curl_mime_free(m_multipart);
+}
+
+std::optional<HttpResponse> HttpTransfer::TakeResponse(CURLcode result) {
+    if (result != CURLE_OK) {
+        return std::nullopt;
+    }
+    long status = 0;
+    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+    return HttpResponse{static_cast<int>(status), std::move(m_received)};
+}
+
+void HttpTransfer::SetDestination(const HttpRequest& request) {
+    curl_easy_setopt(m_handle, CURLOPT_URL, request.url.c_str());
+    if (IsLoopbackUrl(request.url)) {
+        curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
+        // A server on this machine waits for idle connections before it stops.
+        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
+    }
+    // Headers may hold a token, which must not follow a redirection to another host.
+    if (request.method == HttpMethod::Get && request.headers.empty()) {
+        curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
+}
+
+void HttpTransfer::SetHeaders(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (!request.form.empty() && strcasecmp(name.c_str(), "Content-Type") == 0) {
+            continue;
+        }
+        // A semicolon is how libcurl spells a header without a value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::erase_if(line, [](char character) { return character == '\r' || character == '\n'; });
+        m_headers = curl_slist_append(m_headers, line.c_str());
+    }
+    m_headers = curl_slist_append(m_headers, "Expect:");
+    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
+}
+
+void HttpTransfer::SetBody(const HttpRequest& request) {
+    if (request.method == HttpMethod::Get) {
+        return;
+    }
+    if (NeedsMultipart(request.form)) {
+        m_multipart = curl_mime_init(m_handle);
+        for (const auto& [name, value] : request.form) {
+            curl_mimepart* part = curl_mime_addpart(m_multipart);
+            curl_mime_name(part, name.c_str());
+            curl_mime_data(part, value.data(), value.size());
+        }
+        curl_easy_setopt(m_handle, CURLOPT_MIMEPOST, m_multipart);
+        return;
+    }
+    m_sent = request.form.empty() ? request.body : UrlEncodedForm(request.form);
+    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_sent.size()));
+    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_sent.c_str());
+}
+
+std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
+    std::string& received = static_cast<HttpTransfer*>(transfer)->m_received;
+    if (received.size() + size * count > LARGEST_RESPONSE_BYTES) {
+        return 0;
+    }
+    received.append(data, size * count);
+    return size * count;
+}
+
+} // namespace Tavrelo
