@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/Bundle.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavrelo {
+
+// Where the baked assets are, and the bundles opened from there.
+class Assets {
+public:
+    // The folder "assets" beside the program's own folder, unless another is set.
+    static const std::filesystem::path& StreamingFolder();
+    static void SetStreamingFolder(std::filesystem::path folder);
+    // The name of the folder of bundles, and of the manifest bundle in it.
+    static const std::string& PlatformName();
+    static std::filesystem::path BundleFolder();
+
+    // Each bundle is read once. Empty when there is none of that name.
+    static Bundle FindBundle(std::string_view name);
+    // All that a bundle needs, directly or not, according to the manifest.
+    static std::vector<std::string> DependenciesOf(std::string_view bundleName);
+
+    // Built-in resources, by their path under Resources/. A template's path has no extension.
+    static std::filesystem::path ResourcePath(std::string_view path);
+    static Template LoadResourceTemplate(std::string_view path);
+    static Bundle LoadResourceSheet(std::string_view path);
+
+    // Drops the renderer's copy of every picture that nothing outside its bundle refers to.
+    static void ReleaseUnused();
+};
+
+} // namespace Tavrelo
