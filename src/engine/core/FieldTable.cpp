@@ -1,0 +1,72 @@
+#include "engine/core/FieldTable.h"
+
+namespace Tavrelo {
+
+Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilter filter) {
+    Json::Members members;
+    members.reserve(fields.size());
+    for (const Field& field : fields) {
+        const bool isFiltered = field.mark == FieldMark::FilterLevel1 && filter == JsonFilter::Level1;
+        if (!isFiltered && field.mark != FieldMark::Secret) {
+            members.emplace_back(field.name, field.write(record, filter));
+        }
+    }
+    return Json::Object(std::move(members));
+}
+
+void ReadFields(const std::vector<Field>& fields, const Json& json, void* record) {
+    if (!json.IsObject()) {
+        throw JsonError("Expected an object");
+    }
+    for (const Field& field : fields) {
+        try {
+            if (const Json* member = json.Find(field.name)) {
+                field.read(*member, record);
+            }
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("{}: {}", field.name, error.what()));
+        }
+    }
+}
+
+namespace JsonDetail {
+
+Json WriteEnum(const EnumTable& table, int value) {
+    const std::string* name = table.NameOf(value);
+    return name ? Json(*name) : Json(value);
+}
+
+int ReadEnum(const EnumTable& table, const Json& json) {
+    if (json.IsNumber()) {
+        return json.AsInt();
+    }
+    // A set of flags is a list of names.
+    int value = 0;
+    for (const std::string& name : Split(json.AsString(), ',')) {
+        std::optional<int> member = table.ValueOf(Trim(name));
+        member = member ? member : ParseInt(name);
+        if (!member) {
+            throw JsonError(fmt::format("\"{:.60}\" is not a known name", name));
+        }
+        value |= *member;
+    }
+    return value;
+}
+
+DateTime ReadDate(const Json& json) {
+    const std::optional<DateTime> date = DateTime::Parse(json.AsString());
+    if (!date) {
+        throw JsonError(fmt::format("\"{:.60}\" is not a date", json.AsString()));
+    }
+    return *date;
+}
+
+const Json::Items& ExpectArray(const Json& json) {
+    if (!json.IsArray()) {
+        throw JsonError("Expected an array");
+    }
+    return json.GetItems();
+}
+
+} // namespace JsonDetail
+} // namespace Tavrelo

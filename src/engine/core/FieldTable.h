@@ -1,0 +1,243 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FieldsFwd.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Converts records to and from JSON. A record lists its stored members once, in its .cpp file:
+//
+//   const FieldTable<Slot>& Slot::Fields() {
+//       static const FieldTable<Slot> fields{
+//           {"index", &Slot::index},
+//           {"m_seen", &Slot::m_seen, FieldMark::FilterLevel1},
+//       };
+//       return fields;
+//   }
+//
+// Members may be numbers, text, named enumerations, DateTime, Json, other records, and optionals, shared
+// pointers, vectors, sets and maps of these. Any other type brings `Json ToJsonValue() const` and
+// `static T FromJsonValue(const Json&)`. A record's `void AfterRead()`, if it has one, runs after reading.
+namespace Tavrelo {
+
+enum class FieldMark {
+    None,
+    // Left out when writing with JsonFilter::Level1.
+    FilterLevel1,
+    // Read from JSON, never written to it.
+    Secret,
+};
+
+enum class JsonFilter { None, Level1 };
+
+template <typename T>
+Json ToJson(const T& value, JsonFilter filter = JsonFilter::None);
+
+// Throws JsonError, naming the field. A missing member keeps its value; null empties a pointer, optional,
+// text or collection and leaves anything else as it is.
+template <typename T>
+void ReadJson(const Json& json, T& value);
+
+// One stored member of a record, with the record's type erased so that each is compiled only once.
+struct Field {
+    std::string name;
+    FieldMark mark;
+    std::function<Json(const void* record, JsonFilter)> write;
+    std::function<void(const Json&, void* record)> read;
+};
+
+Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilter filter);
+void ReadFields(const std::vector<Field>& fields, const Json& json, void* record);
+
+template <typename Record>
+class FieldTable {
+public:
+    struct Entry : Field {
+        template <typename T, typename Owner>
+        Entry(const char* fieldName, T Owner::*member, FieldMark fieldMark = FieldMark::None)
+            : Field{fieldName, fieldMark,
+                    [member](const void* record, JsonFilter filter) {
+                        return ToJson(static_cast<const Record*>(record)->*member, filter);
+                    },
+                    [member](const Json& json, void* record) {
+                        ReadJson(json, static_cast<Record*>(record)->*member);
+                    }} {}
+    };
+
+    FieldTable(std::initializer_list<Entry> entries) : m_fields(entries.begin(), entries.end()) {}
+
+    const std::vector<Field>& All() const { return m_fields; }
+
+private:
+    std::vector<Field> m_fields;
+};
+
+namespace JsonDetail {
+
+template <typename T>
+concept Record = requires {
+    T::Fields();
+};
+template <typename T>
+concept Custom = requires(const Json& json) {
+    T::FromJsonValue(json);
+};
+template <typename T>
+concept Pointer = requires {
+    typename T::element_type;
+};
+template <typename T>
+concept Optional = requires(T value) {
+    value.has_value();
+};
+template <typename T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+template <typename T>
+concept KeyedByName = std::same_as<typename T::key_type, std::string> || NamedEnum<typename T::key_type>;
+
+Json WriteEnum(const EnumTable& table, int value);
+int ReadEnum(const EnumTable& table, const Json& json);
+DateTime ReadDate(const Json& json);
+const Json::Items& ExpectArray(const Json& json);
+
+template <typename T>
+T Read(const Json& json) {
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+template <Map T>
+Json WriteMap(const T& map, JsonFilter filter) {
+    Json json = KeyedByName<T> ? Json::Object() : Json::Array();
+    for (const auto& [key, value] : map) {
+        if constexpr (KeyedByName<T>) {
+            json.Set(fmt::to_string(key), ToJson(value, filter));
+        } else {
+            json.Add(Json::Object({{"Key", ToJson(key)}, {"Value", ToJson(value, filter)}}));
+        }
+    }
+    return json;
+}
+
+// Takes either form, since an empty dictionary may have been written as an empty array or object.
+template <Map T>
+void ReadMap(const Json& json, T& map) {
+    using Key = typename T::key_type;
+    map.clear();
+    if (KeyedByName<T> && json.IsObject()) {
+        for (const auto& [key, value] : json.GetMembers()) {
+            ReadJson(value, map[Read<Key>(key)]);
+        }
+    } else if (!json.IsObject() || json.Size() > 0) {
+        for (const Json& entry : ExpectArray(json)) {
+            ReadJson(entry["Value"], map[Read<Key>(entry["Key"])]);
+        }
+    }
+}
+
+} // namespace JsonDetail
+
+template <typename T>
+Json ToJson(const T& value, JsonFilter filter) {
+    if constexpr (JsonDetail::Custom<T>) {
+        return value.ToJsonValue();
+    } else if constexpr (JsonDetail::Record<T>) {
+        return WriteFields(T::Fields().All(), &value, filter);
+    } else if constexpr (NamedEnum<T>) {
+        return JsonDetail::WriteEnum(TableOf<T>(), ToInt(value));
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return value.ToIsoString();
+    } else if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) {
+        return value ? ToJson(*value, filter) : Json();
+    } else if constexpr (std::is_convertible_v<T, Json>) {
+        return value;
+    } else if constexpr (JsonDetail::Map<T>) {
+        return JsonDetail::WriteMap(value, filter);
+    } else {
+        Json items = Json::Array();
+        for (const auto& item : value) {
+            items.Add(ToJson<typename T::value_type>(item, filter));
+        }
+        return items;
+    }
+}
+
+template <typename T>
+void ReadJson(const Json& json, T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if (json.IsNull()) {
+        if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T> || requires { value.begin(); }) {
+            value = T();
+        }
+    } else if constexpr (JsonDetail::Custom<T>) {
+        value = T::FromJsonValue(json);
+    } else if constexpr (JsonDetail::Record<T>) {
+        ReadFields(T::Fields().All(), json, &value);
+        if constexpr (requires { value.AfterRead(); }) {
+            value.AfterRead();
+        }
+    } else if constexpr (NamedEnum<T>) {
+        value = static_cast<T>(JsonDetail::ReadEnum(TableOf<T>(), json));
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        value = JsonDetail::ReadDate(json);
+    } else if constexpr (JsonDetail::Pointer<T>) {
+        auto record = std::make_unique<std::remove_const_t<typename T::element_type>>();
+        ReadJson(json, *record);
+        value = std::move(record);
+    } else if constexpr (JsonDetail::Optional<T>) {
+        value = JsonDetail::Read<typename T::value_type>(json);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = json.AsBool();
+    } else if constexpr (std::is_same_v<T, int>) {
+        value = json.AsInt();
+    } else if constexpr (std::is_integral_v<T>) {
+        value = static_cast<T>(json.AsInt64());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(json.AsDouble());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.AsString();
+    } else if constexpr (JsonDetail::Map<T>) {
+        JsonDetail::ReadMap(json, value);
+    } else if constexpr (requires { value.clear(); }) {
+        value.clear();
+        for (const Json& item : JsonDetail::ExpectArray(json)) {
+            value.insert(value.end(), JsonDetail::Read<typename T::value_type>(item));
+        }
+    } else {
+        for (size_t i = 0; i < std::min(value.size(), JsonDetail::ExpectArray(json).size()); ++i) {
+            ReadJson(json[i], value[i]);
+        }
+    }
+}
+
+template <typename T>
+T FromJson(const Json& json) {
+    return JsonDetail::Read<T>(json);
+}
+
+template <typename T>
+T FromJsonText(std::string_view text) {
+    return FromJson<T>(Json::Parse(text));
+}
+
+template <typename T>
+std::string ToJsonText(const T& value, JsonFilter filter = JsonFilter::None) {
+    return ToJson(value, filter).Dump();
+}
+
+// A copy of everything stored that shares nothing with the original.
+template <typename T>
+T DeepCopy(const T& value) {
+    return FromJson<T>(ToJson(value));
+}
+
+} // namespace Tavrelo

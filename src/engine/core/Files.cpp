@@ -1,0 +1,96 @@
+#include "engine/core/Files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Tavrelo::Files {
+namespace {
+
+bool WriteWithFlags(const Path& path, std::string_view content, int flags) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
+    if (file < 0) {
+        return false;
+    }
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) {
+            break;
+        }
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return close(file) == 0 && content.empty();
+}
+
+Path FindAssetsFolder() {
+    const Path program = std::filesystem::read_symlink("/proc/self/exe");
+    // Programs lie in <prefix>/bin, tests one folder deeper.
+    const Path prefix = program.parent_path().parent_path();
+    for (const Path& candidate : {prefix / "share/lumfern/assets", prefix / "assets"}) {
+        if (Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return prefix.filename() == "tests" ? prefix.parent_path() / "assets" : prefix / "assets";
+}
+
+} // namespace
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::optional<std::string> Read(const Path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ignored)) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+bool Write(const Path& path, std::string_view content) {
+    const Path partial = Path(path).concat(".partial");
+    if (WriteWithFlags(partial, content, O_TRUNC | O_DSYNC) && rename(partial.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    unlink(partial.c_str());
+    return false;
+}
+
+bool Append(const Path& path, std::string_view content) {
+    return WriteWithFlags(path, content, O_APPEND);
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+bool IsSafeName(std::string_view name) {
+    const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+    return !name.empty() && name != "." && name.size() <= 200 && name.find("..") == name.npos &&
+           std::ranges::none_of(name, isUnsafe);
+}
+
+const Path& AssetsFolder() {
+    static const Path folder = FindAssetsFolder();
+    return folder;
+}
+
+} // namespace Tavrelo::Files

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavrelo {
+
+using Path = std::filesystem::path;
+
+namespace Files {
+
+bool Exists(const Path& path);
+// None when the file is missing or unreadable.
+std::optional<std::string> Read(const Path& path);
+// Writes beside the file and renames, so that a crash leaves the old content or the new, never half.
+// Creates missing folders; only the user can read the file. False on failure.
+[[nodiscard]] bool Write(const Path& path, std::string_view content);
+[[nodiscard]] bool Append(const Path& path, std::string_view content);
+// The regular files of a folder, sorted by name; empty when it is missing.
+std::vector<Path> List(const Path& folder);
+
+// Whether outside text can serve as one file name: not empty, with no separator, control character or "..".
+bool IsSafeName(std::string_view name);
+
+// Where the baked assets lie: found from the running program, in a build folder or an installation.
+const Path& AssetsFolder();
+
+} // namespace Files
+} // namespace Tavrelo
