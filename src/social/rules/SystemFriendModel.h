@@ -1,0 +1,51 @@
+#pragma once
+
+#include "social/rules/FriendSeedPackModel.h"
+
+namespace Tavrelo::Game {
+
+struct FriendDetailModel;
+struct FriendModel;
+
+struct SystemFriendDefines {
+    static constexpr int DefaultNPCLevel = 60;
+    static constexpr int DefaultNPCDiscoverWorld = 5;
+    static constexpr int DefaultNPCDiscoverPlant = 114;
+    static constexpr const char* DefaultNPCGameID = "0";
+    static constexpr const char* DefualtProfileImage = "bg_avatar_01";
+    static constexpr const char* DefaultNPCUserName = "Granny Fern";
+    static constexpr int DefaultNPCWorldPlaceCount = 8;
+    static constexpr double DefaultTimeDonateableSeconds = 28800.0;
+    static constexpr int DefaultVariationCollectCount = 120;
+};
+
+// The friend that every player has, and that lives only on the phone.
+struct SystemFriendModel {
+    // The wait until the friend next helps with the player's order.
+    double ActiveDonateSeconds = 0;
+    DateTime CheckDonatePointTime;
+    double WaitingDonateNeedSeconds = 0;
+    // A donation is on its way to the server.
+    bool IsDonateEnable = false;
+
+    static const FieldTable<SystemFriendModel>& Fields();
+
+    // The friend as the lists show it and as a visit does. Each is made on first use; they share residents.
+    const std::shared_ptr<FriendModel>& Data();
+    const std::shared_ptr<FriendDetailModel>& FriendWorldDetail();
+
+    double WaitingDonateRemainSeconds() const;
+    void RestartDonateWait();
+
+    // Brings an order of an old save to one plant for each sub-order, with energy rewards to match.
+    void MirageSocialOrderTask();
+
+private:
+    const ResidentList& Residents();
+
+    std::shared_ptr<FriendModel> m_systemNPCData;
+    std::shared_ptr<FriendDetailModel> m_friendWorldDetail;
+    ResidentList seedPackInfoVersion2;
+};
+
+} // namespace Tavrelo::Game
