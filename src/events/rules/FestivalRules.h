@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "state/rules/UserContextPart.h"
+
+#include <string>
+
+namespace Tavrelo::Game {
+
+class Message;
+
+// The festival: steps and orders pile up for ten days and are spent on chests, which may hold its skin.
+class FestivalRules : public UserContextPart {
+public:
+    using RefreshAction = Delegate<void(const std::string&)>;
+
+    void TryStartFestivalEvents();
+    // Whether the home page may show its events button.
+    bool HasEventAvailable() const;
+
+    // Each sends Events_Openbox_Succeeded and then Events_Rewards, or else Events_Openbox_Failed.
+    void SpendStepsToOpenEventTrunk();
+    void SpendOrdersToOpenEventTrunk();
+    // Rolls and grants one chest; the message that describes it is left to the caller to send.
+    Message CalculateEventsRewards();
+
+    // The countdown, which passes the time left as text to its listeners once a second.
+    void ResumeEventTimer();
+    void StopEventTimer();
+    void AddEventTimerRefreshAction(const RefreshAction& action);
+    void RemoveEventTimerRefreshAction(const RefreshAction& action);
+    void InvokeRefreshActions(const std::string& text);
+
+private:
+    void OpenEventTrunk(double& total, double cost, int counterIndex, const char* paidWith);
+    void RollFestivalSkin(Message& rewards);
+    void ClearFestivalTotals();
+
+    Event<const std::string&> m_refreshHandle;
+    // The countdown runs for as long as this lives.
+    std::unique_ptr<Object> m_countdown;
+};
+
+} // namespace Tavrelo::Game
