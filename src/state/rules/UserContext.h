@@ -1,0 +1,78 @@
+#pragma once
+
+#include "state/rules/BoostRules.h"
+#include "state/rules/CompensationRules.h"
+#include "state/rules/CurrencyRules.h"
+#include "state/rules/DisplayAssets.h"
+#include "state/rules/FeatureGates.h"
+#include "state/rules/LevelRules.h"
+#include "state/rules/PlantTimingRules.h"
+#include "state/rules/PossessionRules.h"
+#include "state/rules/ProductionRules.h"
+
+#include <memory>
+#include <string>
+
+namespace Tavrelo::Game {
+
+class PlantEnergyController;
+class PlantGrowthController;
+class PlantSynthesisController;
+struct UserModel;
+
+// The logged-in player: the record, the controllers, and every rule that changes them. Each login makes a
+// new one. A feature declares its share of the rules, and holds its controllers, in a base class.
+// clang-format off
+class UserContext final
+    : public BoostRules
+    , public CompensationRules
+    , public CurrencyRules
+    , public DisplayAssets
+    , public FeatureGates
+    , public LevelRules
+    , public PlantTimingRules
+    , public PossessionRules
+    , public ProductionRules
+{
+    // clang-format on
+public:
+    explicit UserContext(std::string userId);
+    ~UserContext() override;
+
+    // Migrates the record, creates the controllers and seeds what the record lacks. This must already be the
+    // current context. It starts no timer.
+    void Init(std::shared_ptr<UserModel> record);
+    // Restarts every timer of the game, each time that the home page starts.
+    void CheckTimers();
+    // Ends every subscription, timer listener and routine of the context and its controllers. The object may
+    // still be on the stack afterwards, so it is freed later.
+    void Clean();
+
+    const std::string& UserId() const { return m_UserId; }
+    bool HasUserModel() const { return m_UserModel != nullptr; }
+    UserModel& GetUserModel() const { return *m_UserModel; }
+    const std::shared_ptr<UserModel>& SharedUserModel() const { return m_UserModel; }
+    void SetUserModel(std::shared_ptr<UserModel> record);
+
+    PlantGrowthController& GetPlantGrowthController() const { return *m_PlantGrowthController; }
+    PlantSynthesisController& GetPlantSynthesisController() const { return *m_PlantSynthesisController; }
+    PlantEnergyController& GetPlantEnergyController() const { return *m_PlantEnergyController; }
+
+private:
+    void MigrateRecord();
+    void CreateControllers();
+    void SeedRecord();
+    void RestartPlantTimers();
+    void RestartResearchTimers();
+    void RestartOrderTimers();
+    void RestartCountdowns();
+    void RestartSkinsGenerator();
+
+    std::string m_UserId;
+    std::shared_ptr<UserModel> m_UserModel;
+    std::unique_ptr<PlantGrowthController> m_PlantGrowthController;
+    std::unique_ptr<PlantSynthesisController> m_PlantSynthesisController;
+    std::unique_ptr<PlantEnergyController> m_PlantEnergyController;
+};
+
+} // namespace Tavrelo::Game
