@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace Tavrelo::Game {
+
+struct SocialSeedPackModel;
+struct VillagerConfig;
+
+// Draws explorers' trips, notices their return, and tells the server when the player gains a resident.
+class SocialExploreController : public Object {
+public:
+    SocialExploreController();
+
+    // Draws the explorer's seed bag and gives the trip's seconds, or -1 without a villager.
+    static int SetSeedPackIngrediantConfigIds(SocialSeedPackModel& explorer, const VillagerConfig* villager);
+
+    void CheckThenStartExplore();
+    void StartWaitingTimer();
+    void StopWaitingTimer();
+
+private:
+    void OnTimedEvent();
+    void OnPlantUnlockMessage();
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/MonoSingleton.h"
+#include "framework/Namespaces.h"
+#include "store/rules/IAPProduct.h"
+
+#include <map>
+#include <vector>
+
+namespace Tavrelo::Game {
+
+// The bridge to the platform's store. In the China edition it never starts, and every purchase fails.
+class IAPCtrl : public MonoSingleton<IAPCtrl> {
+public:
+    // Ends in Model_IAP_BuyProduct_Success, after the delivery, or in Model_IAP_BuyProduct_Fail.
+    void BuyProductID(const std::string& productId);
+    // Everything is sold as a consumable, so the store has nothing to restore.
+    void RestorePurchase() {}
+
+    // Copies the store's price texts into the products, as far as it has told them.
+    void UpdateMetaData(std::vector<IAPProduct>& products) const;
+
+    // The store's callbacks
+    void OnConnected(const std::string& text);
+    void OnInitialized(const std::string& productsText);
+    void ReceiveProduct(const std::string& productsText);
+    void ProcessPurchase(const std::string& productText);
+    void OnPurchaseFailed(const std::string& reason);
+
+protected:
+    void Init() override;
+    void OnUpdate() override;
+
+private:
+    void StorePrices(const std::string& productsText);
+    void PurchaseSuccess(const IAPProduct& product);
+    void SendBuyProductCompleteMessage(bool success, const std::string& error, const std::string& productId);
+
+    bool m_hasStore = false;
+    bool m_initialized = false;
+    // Price texts by product id, for every product that the store sells.
+    std::map<std::string, std::optional<std::string>> m_productList;
+    // Paid for while nobody was logged in.
+    std::vector<IAPProduct> m_undelivered;
+};
+
+} // namespace Tavrelo::Game
