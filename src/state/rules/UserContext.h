@@ -1,5 +1,9 @@
 #pragma once
 
+#include "social/rules/FriendRules.h"
+#include "social/rules/ResidentRules.h"
+#include "social/rules/SocialMessageRules.h"
+#include "social/rules/SocialOrderRules.h"
 #include "state/rules/BoostRules.h"
 #include "state/rules/CompensationRules.h"
 #include "state/rules/CurrencyRules.h"
@@ -9,6 +13,15 @@
 #include "state/rules/PlantTimingRules.h"
 #include "state/rules/PossessionRules.h"
 #include "state/rules/ProductionRules.h"
+#include "store/rules/AdRevenueRules.h"
+#include "store/rules/AdRules.h"
+#include "store/rules/GiftPackRules.h"
+#include "store/rules/PurchaseRules.h"
+#include "store/rules/PurpleTreeRules.h"
+#include "store/rules/RandomPackRules.h"
+#include "store/rules/RewardPackRules.h"
+#include "store/rules/SkinsGeneratorRules.h"
+#include "store/rules/SkinsSaleRules.h"
 
 #include <memory>
 #include <string>
@@ -25,14 +38,27 @@ struct UserModel;
 // clang-format off
 class UserContext final
     : public BoostRules
+    , public AdRevenueRules
+    , public AdRules
     , public CompensationRules
     , public CurrencyRules
     , public DisplayAssets
     , public FeatureGates
+    , public FriendRules
+    , public GiftPackRules
     , public LevelRules
     , public PlantTimingRules
     , public PossessionRules
     , public ProductionRules
+    , public PurchaseRules
+    , public PurpleTreeRules
+    , public RandomPackRules
+    , public ResidentRules
+    , public RewardPackRules
+    , public SkinsGeneratorRules
+    , public SkinsSaleRules
+    , public SocialMessageRules
+    , public SocialOrderRules
 {
     // clang-format on
 public:
