@@ -24,9 +24,14 @@ struct Settings {
     std::string Key(std::string_view name) const;
     std::string Answer(std::string_view name) const;
 
+    // The edition's host for the game server, "china" or "world".
+    std::string GameServer() const;
+    void SetGameServer(const std::string& url);
+
     // Takes over what a JSON configuration sets. Throws a one-line reason for anything it cannot use.
     void Load(std::string_view configuration);
 
+    std::filesystem::path dataFolder;
     Edition edition = Edition::China;
     Platform platform = Platform::Android;
     int systemLevel = 33;
@@ -43,14 +48,15 @@ struct Settings {
     // Web pages that the game opens in the browser.
     Table addresses;
     Table keys;
-    // What stand-ins answer when they do not ask with a sheet.
+    // What stand-ins answer without asking: the outcome for a sheet's title, and the code for "gate".
     Table answers;
 };
 
 bool IsAndroid();
 bool IsIOS();
 
-// The application's private folder, where the stand-ins keep their files too.
+// The application's private folder, where the stand-ins keep their files too. With none set it is a
+// temporary one that the next reset removes.
 std::filesystem::path DataFolder();
 
 } // namespace Tavrelo::Device

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,9 +24,6 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 };
-
-// Percent-encodes all but the unreserved characters.
-std::string UrlEncode(std::string_view text);
 
 // True for an https address, and for an http address of this machine.
 bool IsPermittedUrl(const std::string& url);

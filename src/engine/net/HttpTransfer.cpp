@@ -1,7 +1,8 @@
 #include "engine/net/HttpTransfer.h"
 
 #include <arpa/inet.h>
-#include <strings.h>
+
+#include "engine/core/Strings.h"
 
 namespace Tavrelo {
 namespace {
@@ -49,16 +50,6 @@ std::string UrlEncodedForm(const HttpFields& form) {
 }
 
 } // namespace
-
-std::string UrlEncode(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    std::string result = escaped;
-    curl_free(escaped);
-    return result;
-}
 
 bool IsPermittedUrl(const std::string& url) {
     const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
@@ -108,7 +99,7 @@ void HttpTransfer::SetDestination(const HttpRequest& request) {
 
 void HttpTransfer::SetHeaders(const HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
-        if (!request.form.empty() && strcasecmp(name.c_str(), "Content-Type") == 0) {
+        if (!request.form.empty() && ToLower(name) == "content-type") {
             continue;
         }
         // A semicolon is how libcurl spells a header without a value.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "device/Settings.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Tavrelo::Game {
+
+// What the command line says about the game to run; shared by every program that launches it.
+struct GameOptions {
+    // A program with arguments of its own takes the link as --link.
+    enum class LinkArgument { Positional, Option };
+
+    // Declares the options on a program's command line, which fills this record in when it is parsed.
+    void AddTo(CLI::App& commandLine, LinkArgument linkArgument = LinkArgument::Positional);
+
+    // The folder given, or else the edition's own under XDG_DATA_HOME.
+    std::filesystem::path DataFolder() const;
+    // The phone that the options and their configuration file describe. Throws a one-line reason.
+    Device::Settings MakeSettings() const;
+
+    std::filesystem::path dataDir;
+    Device::Edition edition = Device::Edition::China;
+    // With none, and no host in the configuration, the game runs a server of its own.
+    std::string server;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::filesystem::path configFile;
+    std::string link;
+    // The phone's language, unless the configuration sets one. Empty means the desktop's own.
+    std::string language;
+};
+
+} // namespace Tavrelo::Game

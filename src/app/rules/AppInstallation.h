@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace Tavrelo::Game {
+
+struct AppModel;
+
+// AppContext's share for the installation: its record, its identity and the trusted clock.
+class AppInstallation {
+public:
+    AppModel& appModel() const { return *m_AppModel; }
+    void SaveAppModel() const;
+    // A missing or unreadable file gives a new record.
+    static AppModel LoadAppModelFromCache();
+    static std::filesystem::path appModelFilePath();
+
+    const std::string& CurrentUserId() const;
+    const std::string& CurrentCountry() const;
+
+    // The last server time plus the uptime since, so setting the phone's clock does not move it. Before the
+    // first login, and offline, it is the phone's clock.
+    static DateTime UtcNow();
+    static DateTime Today() { return UtcNow().Date(); }
+    // Whole days since the first login, at least 1 once there has been one.
+    int InGameDays() const;
+    static double SystemUptime();
+
+    const std::string& deviceUniqueIdentifier();
+    const std::string& uuid();
+    static std::string manufacturer();
+
+protected:
+    void LoadAppModel();
+
+private:
+    std::shared_ptr<AppModel> m_AppModel;
+    std::string m_deviceUniqueIdentifier;
+};
+
+} // namespace Tavrelo::Game

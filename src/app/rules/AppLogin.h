@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace Tavrelo::Game {
+
+enum class AppRunningMode {
+    None = 0,
+    NormalMode = 1,
+    SelfServerDownMode = 2,
+    TotallyOfflineMode = 3,
+    Debug_OfflineMode = 100,
+};
+
+// AppContext's share for logging in and for the server's backup of the player. A login ends in
+// Model_LoginFlow_LoginSuccessed or _LoginFailed, an upload in _MemberUpdateSuccessed or _MemberUpdateFailed.
+class AppLogin {
+public:
+    void MemberLogin();
+    void MemberLogin_SelfServerDownMode();
+    void MemberLogin_Debug_OfflineMode();
+    void MemberLogin_OfflineMode(AppRunningMode mode);
+
+    bool HasUserId() const;
+    bool HasToken() const;
+    // Actions that need the server are offered in NormalMode only.
+    bool IsNormalMode() const { return runningMode == AppRunningMode::NormalMode; }
+
+    // A positive flag comes back with the result.
+    void MemberUpdate(bool forced, int flag = 0);
+    void MemberResidentUpdate(bool forced, int residentId);
+
+    AppRunningMode runningMode = AppRunningMode::NormalMode;
+    // As the server placed the player at the last login.
+    std::string UserCountry;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,31 @@
+#include "device/Sharing.h"
+
+#include "device/Clipboard.h"
+#include "device/SimulatedSheets.h"
+#include "device/desktop/StandInFiles.h"
+
+namespace Tavrelo::Device {
+namespace {
+
+// Sharing copies the text to the clipboard and notes it in shared.log, with the picture's path.
+class DesktopSharing : public Sharing {
+public:
+    void Share(const SharedItem& item) override {
+        const std::string text = item.link.empty() ? item.text : item.text + " " + item.link;
+        const auto copy = [=] {
+            Service<Clipboard>().SetText(text);
+            AppendToJournal("shared.log", item.imagePath.empty() ? text : text + " " + item.imagePath);
+        };
+        SimulatedSheet sheet{"Share", {item.subject, text, item.imagePath}, {{"Copy", copy}, {"Cancel", {}}}};
+        std::erase(sheet.lines, "");
+        SimulatedSheets::Instance().Show(std::move(sheet));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Sharing> Sharing::Create() {
+    return std::make_unique<DesktopSharing>();
+}
+
+} // namespace Tavrelo::Device

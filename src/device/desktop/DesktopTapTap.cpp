@@ -1,0 +1,61 @@
+#include "device/TapTap.h"
+
+#include "device/Settings.h"
+#include "device/SimulatedSheets.h"
+#include "device/desktop/SimulatedAccounts.h"
+
+namespace Tavrelo::Device {
+namespace {
+
+constexpr int GATE_PASSED = 500;
+constexpr int GATE_NEEDS_REAL_NAME = 9002;
+constexpr int GATE_TIME_IS_UP = 1050;
+
+// The gate lets everyone in, unless the answer "gate" is set to another code or to "ask".
+class DesktopTapTap : public TapTap {
+public:
+    void InitSdk(Listener listener) override { m_listener = std::move(listener); }
+
+    void StartupAntiAddiction(const std::string& playerId) override {
+        const std::string answer = Settings::Current().Answer("gate");
+        if (answer != "ask") {
+            PostAnswer(GateAnswer(answer.empty() ? GATE_PASSED : std::atoi(answer.c_str())));
+            return;
+        }
+        SimulatedSheets::Instance().Show({"Real-name check",
+                                          {"Player " + playerId},
+                                          {{"May play", GateAnswer(GATE_PASSED)},
+                                           {"Play time is up", GateAnswer(GATE_TIME_IS_UP)},
+                                           {"Not verified", GateAnswer(GATE_NEEDS_REAL_NAME)}}});
+    }
+
+    void Login() override {
+        ShowSignInSheet("TapTap", [listener = m_listener](const std::string& person, bool cancelled) {
+            if (person.empty()) {
+                listener.onLoginFailed(cancelled ? "cancelled" : "failed");
+            } else {
+                listener.onLoginSuccess(SimulatedAccountId("taptap", person));
+            }
+        });
+    }
+
+    // Every sign-in asks for the account anew, so there is no session to end.
+    void Logout() override {}
+
+private:
+    std::function<void()> GateAnswer(int code) const {
+        return [code, listener = m_listener] {
+            listener.onGateAnswer(fmt::format(R"({{"code":{},"extras":""}})", code));
+        };
+    }
+
+    Listener m_listener;
+};
+
+} // namespace
+
+std::unique_ptr<TapTap> TapTap::Create() {
+    return std::make_unique<DesktopTapTap>();
+}
+
+} // namespace Tavrelo::Device

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Tavrelo::Device {
+
+// The people whom every sign-in stand-in offers. Choosing one of them in two data folders gives two phones
+// the same account.
+inline constexpr std::array<std::string_view, 3> SIMULATED_PEOPLE{"Alder", "Birch", "Cedar"};
+
+std::string SimulatedAccountId(std::string_view service, std::string_view person);
+
+// Shows the sheet "<service> sign-in". The person is empty when the sign-in failed or was cancelled.
+void ShowSignInSheet(const std::string& service,
+                     std::function<void(const std::string& person, bool cancelled)> onChosen);
+
+} // namespace Tavrelo::Device
