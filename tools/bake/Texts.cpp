@@ -1,0 +1,119 @@
+#include "bake/Texts.h"
+
+#include "bake/Workshop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Tavrelo::Bake {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> LANGUAGES = {"English", "Chinese_Hans", "Chinese_Hant", "French",
+                                                        "German",  "Italian",      "Portuguese",   "Russian",
+                                                        "Spanish", "Japanese",     "Korean"};
+
+struct TextEntry {
+    std::string table;
+    std::string text;
+    std::string where;
+};
+
+using TextsByKey = std::map<std::string, TextEntry>;
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A source may protect its commas in either of the ways that the game's reader knows, or not at all.
+std::string PlainText(std::string field) {
+    const bool isQuoted = field.size() >= 2 && field.starts_with('"') && field.ends_with('"');
+    if (isQuoted)
+        field = Replaced(field.substr(1, field.size() - 2), "\"\"", "\"");
+    return Replaced(field, "\\,", ",");
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"") == text.npos)
+        return text;
+    return '"' + Replaced(text, "\"", "\"\"") + '"';
+}
+
+// The positions of the values that a text takes, whether written "{0}" or "{@0:name}".
+std::set<char> Placeholders(const std::string& text) {
+    std::set<char> positions;
+    for (size_t brace = text.find('{'); brace != text.npos; brace = text.find('{', brace + 1)) {
+        const char position = text[brace + 1] == '@' ? text[brace + 2] : text[brace + 1];
+        if (position >= '0' && position <= '9')
+            positions.insert(position);
+    }
+    return positions;
+}
+
+void ReadTable(Workshop& workshop, const Path& source, TextsByKey& texts) {
+    int lineNumber = 0;
+    for (const std::string& line : Lines(ReadFile(workshop.sources / source))) {
+        const std::string where = fmt::format("{}:{}", workshop.NameOf(source), ++lineNumber);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const size_t comma = line.find(',');
+        if (comma == line.npos || comma == 0 || line.find('"') < comma) {
+            workshop.problems.Fail(where, "expected key,text");
+            continue;
+        }
+        const TextEntry entry{source.filename(), PlainText(line.substr(comma + 1)), where};
+        const auto [kept, isNew] = texts.emplace(line.substr(0, comma), entry);
+        if (!isNew)
+            workshop.problems.Warn(where,
+                                   fmt::format("{} is already at {}", kept->first, kept->second.where));
+    }
+}
+
+void CheckTranslation(const TextsByKey& translation, const TextsByKey& english, Problems& problems) {
+    for (const auto& [key, entry] : translation) {
+        const auto original = english.find(key);
+        if (original == english.end())
+            problems.Fail(entry.where, "English has no key " + key);
+        else if (!std::ranges::includes(Placeholders(original->second.text), Placeholders(entry.text)))
+            problems.Fail(entry.where, key + " has a placeholder that the English text lacks");
+    }
+}
+
+void WriteLanguage(std::string_view language, const TextsByKey& translation, const TextsByKey& english,
+                   OutputFolder& output) {
+    std::map<std::string, std::string> tables;
+    for (const auto& [key, original] : english) {
+        const auto translated = translation.find(key);
+        const TextEntry& entry = translated == translation.end() ? original : translated->second;
+        tables[original.table] += key + "," + CsvField(entry.text) + "\n";
+    }
+    for (const auto& [table, rows] : tables)
+        output.Write(Path("Resources/Localization") / language / table, rows);
+}
+
+} // namespace
+
+void BakeTexts(Workshop& workshop) {
+    std::map<std::string, TextsByKey> languages;
+    for (const Path& file : FilesBelow(workshop.sources / "text", ".csv")) {
+        const std::string language = file.parent_path();
+        if (std::ranges::count(LANGUAGES, language))
+            ReadTable(workshop, "text" / file, languages[language]);
+        else
+            workshop.problems.Fail(workshop.NameOf("text" / file), "not in the folder of a language");
+    }
+
+    const TextsByKey& english = languages["English"];
+    for (const auto& [key, entry] : english)
+        workshop.catalogue.textKeys.insert(key);
+    for (std::string_view language : LANGUAGES) {
+        const TextsByKey& translation = languages[std::string(language)];
+        CheckTranslation(translation, english, workshop.problems);
+        WriteLanguage(language, translation, english, workshop.output);
+    }
+}
+
+} // namespace Tavrelo::Bake

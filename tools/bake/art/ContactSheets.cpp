@@ -1,0 +1,116 @@
+#include "bake/art/ContactSheets.h"
+
+#include "bake/Catalogue.h"
+#include "bake/art/Picture.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Tavrelo::Bake {
+
+namespace {
+
+constexpr int SHEET_WIDTH = 1600;
+constexpr int MOST_COLUMNS = 8;
+constexpr int MOST_ROWS = 6;
+constexpr int LABEL_HEIGHT = 22;
+constexpr int CELL_MARGIN = 6;
+
+struct Specimen {
+    std::string name;
+    Path file;
+    const SpriteEntry* sprite;
+};
+
+bool IsAbout(const std::string& subject, const std::string& bundle, const SpriteEntry& sprite) {
+    if (subject.ends_with('*'))
+        return bundle.starts_with(subject.substr(0, subject.size() - 1));
+    return bundle == subject || ("/" + sprite.source).ends_with("/" + subject);
+}
+
+std::vector<Specimen> SpecimensOf(const std::string& subject, const Catalogue& catalogue, const Path& baked) {
+    std::vector<Specimen> specimens;
+    for (const auto& [bundle, contents] : catalogue.bundles) {
+        for (const auto& [name, sprite] : contents.sprites) {
+            const Path file = baked / Catalogue::FolderOf(bundle) / sprite.file;
+            if (!sprite.rect && IsAbout(subject, bundle, sprite) && std::filesystem::exists(file))
+                specimens.push_back({name, file, &sprite});
+        }
+    }
+    return specimens;
+}
+
+// Draws into the square of the given side at the pen's origin, with the name beneath.
+void DrawSpecimen(cairo_t* pen, const Specimen& specimen, int side) {
+    const Picture picture = Picture::Load(specimen.file);
+    const auto [width, height] = specimen.sprite->size;
+    const double zoom = std::min(1.0, (side - 2 * CELL_MARGIN) / std::max(width, height));
+    cairo_save(pen);
+    cairo_translate(pen, (side - width * zoom) / 2, (side - height * zoom) / 2);
+    cairo_scale(pen, width * zoom / picture.Width(), height * zoom / picture.Height());
+    cairo_set_source_surface(pen, picture.Surface(), 0, 0);
+    cairo_paint(pen);
+    cairo_restore(pen);
+
+    cairo_text_extents_t label;
+    cairo_text_extents(pen, specimen.name.c_str(), &label);
+    cairo_set_source_rgb(pen, 1, 1, 1);
+    cairo_move_to(pen, std::max(0.0, (side - label.width) / 2), side + LABEL_HEIGHT - CELL_MARGIN);
+    cairo_show_text(pen, specimen.name.c_str());
+}
+
+Picture DrawSheet(std::span<const Specimen> specimens, int columns) {
+    const int side = SHEET_WIDTH / columns;
+    const int count = static_cast<int>(specimens.size());
+    const Picture sheet(SHEET_WIDTH, (count + columns - 1) / columns * (side + LABEL_HEIGHT));
+    cairo_t* pen = sheet.Pen();
+    cairo_set_source_rgb(pen, 0.33, 0.45, 0.43);
+    cairo_paint(pen);
+    cairo_set_font_size(pen, 13);
+    for (int index = 0; index < count; ++index) {
+        cairo_identity_matrix(pen);
+        cairo_translate(pen, index % columns * side, index / columns * (side + LABEL_HEIGHT));
+        DrawSpecimen(pen, specimens[index], side);
+    }
+    return sheet;
+}
+
+// Fewer, larger cells when there are few sprites.
+int ColumnsFor(size_t count) {
+    int columns = 3;
+    while (columns < MOST_COLUMNS && count > static_cast<size_t>(columns * (columns - 1)))
+        ++columns;
+    return columns;
+}
+
+} // namespace
+
+std::vector<Path> WriteContactSheets(const Catalogue& catalogue, const Path& baked, const Path& folder,
+                                     std::vector<std::string> subjects) {
+    if (subjects.empty()) {
+        for (const auto& [bundle, contents] : catalogue.bundles) {
+            if (!contents.sprites.empty())
+                subjects.push_back(bundle);
+        }
+    }
+    std::vector<Path> written;
+    for (const std::string& subject : subjects) {
+        const std::vector<Specimen> specimens = SpecimensOf(subject, catalogue, baked);
+        if (specimens.empty())
+            throw std::runtime_error("no sprites in " + subject);
+        const std::string stem = fmt::format("{}", fmt::join(Split(subject, "/*."), "_"));
+        const size_t perSheet = MOST_COLUMNS * MOST_ROWS;
+        for (size_t first = 0; first < specimens.size(); first += perSheet) {
+            const auto page =
+                std::span(specimens).subspan(first, std::min(perSheet, specimens.size() - first));
+            written.push_back(folder / fmt::format("{}-{}.png", stem, first / perSheet + 1));
+            WriteFile(written.back(), DrawSheet(page, ColumnsFor(specimens.size())).ToPng());
+        }
+    }
+    return written;
+}
+
+} // namespace Tavrelo::Bake
