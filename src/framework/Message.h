@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Params.h"
+#include "framework/MessageType.h"
+
+namespace Tavrelo::Framework {
+
+// What travels on the bus: a name, a sender, and values by key.
+class Message : public Params {
+public:
+    explicit Message(std::string name, Object* sender = nullptr, Params values = {})
+        : Params(std::move(values)), Name(std::move(name)), Sender(sender) {}
+
+    bool Is(MessageType type) const { return Name == ToNameString(type); }
+
+    std::string Name;
+    Ref<Object> Sender;
+};
+
+// A message named by a member of MessageType.
+class TypableMessage : public Message {
+public:
+    explicit TypableMessage(MessageType type, Object* sender = nullptr, Params values = {})
+        : Message(ToNameString(type), sender, std::move(values)) {}
+};
+
+using MessageEvent = Delegate<void(const Message&)>;
+
+} // namespace Tavrelo::Framework

@@ -1,0 +1,101 @@
+#include "framework/MessageCenter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace Tavrelo::Framework {
+namespace {
+
+class DeliveryScope {
+public:
+    explicit DeliveryScope(int& count) : m_count(++count) {}
+    ~DeliveryScope() { --m_count; }
+
+private:
+    int& m_count;
+};
+
+} // namespace
+
+MessageCenter& MessageCenter::Instance() {
+    return Static<MessageCenter>();
+}
+
+void MessageCenter::AddListener(const std::string& name, MessageEvent handler) {
+    Listeners& listeners = m_listeners[name];
+    if (listeners.deliveries == 0) {
+        std::erase_if(listeners.handlers, [](const MessageEvent& old) { return !old; });
+    }
+    listeners.handlers.push_back(std::move(handler));
+}
+
+void MessageCenter::RemoveListener(const std::string& name, const MessageEvent& handler) {
+    std::vector<MessageEvent>& handlers = m_listeners[name].handlers;
+    if (const auto found = std::ranges::find(handlers, handler); found != handlers.end()) {
+        *found = {};
+    }
+}
+
+void MessageCenter::RemoveListener(const Object* target) {
+    for (auto& [name, listeners] : m_listeners) {
+        for (MessageEvent& handler : listeners.handlers) {
+            if (target && handler.Target() == target) {
+                handler = {};
+            }
+        }
+    }
+}
+
+void MessageCenter::RemoveAllListeners() {
+    for (auto& [name, listeners] : m_listeners) {
+        listeners.handlers.assign(listeners.handlers.size(), {});
+    }
+}
+
+void MessageCenter::SendMessage(const Message& message) {
+    const auto found = m_listeners.find(message.Name);
+    if (found == m_listeners.end()) {
+        return;
+    }
+    Listeners& listeners = found->second;
+    const DeliveryScope scope(listeners.deliveries);
+    for (size_t i = 0; i < listeners.handlers.size(); ++i) {
+        listeners.handlers[i](message);
+    }
+}
+
+void MessageCenter::LogMessageEventDic() const {
+    std::string listing;
+    for (const auto& [name, listeners] : m_listeners) {
+        int count = 0;
+        std::string targets;
+        for (const MessageEvent& handler : listeners.handlers) {
+            if (const Object* target = handler.Target()) {
+                ++count;
+                targets += fmt::format("{}, ", typeid(*target).name());
+            }
+        }
+        if (count > 0) {
+            listing += fmt::format("{}  |  {} | {}\n", name, count, targets);
+        }
+    }
+    Log::Warning("{}", listing);
+}
+
+void TypableMessageCenter::AddListener(MessageCenter& bus, MessageType type, MessageEvent handler) {
+    bus.AddListener(ToNameString(type), std::move(handler));
+}
+
+void TypableMessageCenter::RemoveListener(MessageCenter& bus, MessageType type, const MessageEvent& handler) {
+    bus.RemoveListener(ToNameString(type), handler);
+}
+
+void Send(MessageType type, Params values, Object* sender) {
+    MessageCenter::Instance().SendMessage(TypableMessage(type, sender, std::move(values)));
+}
+
+void UnsubscribeAll(const Object* owner) {
+    MessageCenter::Instance().RemoveListener(owner);
+}
+
+} // namespace Tavrelo::Framework

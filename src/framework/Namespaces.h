@@ -1,0 +1,16 @@
+#pragma once
+
+// Game code sees the framework's names unqualified.
+namespace Tavrelo {
+
+namespace Localization {}
+
+namespace Framework {
+using namespace Localization;
+}
+
+namespace Game {
+using namespace Framework;
+}
+
+} // namespace Tavrelo
