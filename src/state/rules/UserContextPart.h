@@ -1,25 +1,25 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "framework/Namespaces.h"
 
 namespace Tavrelo::Game {
 
 class UserContext;
-class UserModel;
+struct UserModel;
 
 // The base of each feature's share of UserContext. Through it a share reaches the others and the record.
-class UserContextPart {
+// All shares are one Object, so any of them may own a subscription or a timer listener.
+class UserContextPart : public virtual Object {
 public:
     UserContextPart(const UserContextPart&) = delete;
     UserContextPart& operator=(const UserContextPart&) = delete;
 
 protected:
     UserContextPart() = default;
-    ~UserContextPart() = default;
 
-    // UserContext overrides this once, for all its shares.
     virtual UserContext& User() const = 0;
-    UserModel& Model() const;
+    virtual UserModel& Model() const = 0;
 };
 
 } // namespace Tavrelo::Game
