@@ -48,8 +48,10 @@ public:
     static bool NeedLogForFlag(SectionFlags flag);
 
     static void Log(SectionFlags flag, std::string_view message, const char* caller = __builtin_FUNCTION());
-    static void LogWarning(SectionFlags flag, std::string_view message, const char* caller = __builtin_FUNCTION());
-    static void LogError(SectionFlags flag, std::string_view message, const char* caller = __builtin_FUNCTION());
+    static void LogWarning(SectionFlags flag, std::string_view message,
+                           const char* caller = __builtin_FUNCTION());
+    static void LogError(SectionFlags flag, std::string_view message,
+                         const char* caller = __builtin_FUNCTION());
 };
 
 } // namespace Tavrelo::Framework

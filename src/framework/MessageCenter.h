@@ -50,7 +50,8 @@ void Send(MessageType type, Params values = {}, Object* sender = nullptr);
 
 template <typename T, typename Handler>
 void Subscribe(MessageType type, T* owner, Handler handler) {
-    TypableMessageCenter::AddListener(MessageCenter::Instance(), type, MessageEvent(owner, std::move(handler)));
+    TypableMessageCenter::AddListener(MessageCenter::Instance(), type,
+                                      MessageEvent(owner, std::move(handler)));
 }
 
 template <typename T, typename Method>

@@ -3,10 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 
 namespace Tavrelo::Framework {
 
@@ -18,7 +16,7 @@ public:
     void Add(std::shared_ptr<Timer> timer) {
         if (!m_anchor) {
             CancelAll();
-            m_anchor = Node::Create("TimerManager");
+            m_anchor = &Node::Create("TimerManager");
         }
         m_timers.push_back(std::move(timer));
     }
@@ -93,9 +91,12 @@ void Timer::Update() {
     }
 }
 
-std::shared_ptr<Timer> TimerExtensions::AttachTimer(const Object& owner, float duration, std::function<void()> onComplete,
-                                                    std::function<void(float)> onUpdate, bool isLooped, bool useRealTime) {
-    return Timer::Register(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime, &owner);
+std::shared_ptr<Timer> TimerExtensions::AttachTimer(const Object& owner, float duration,
+                                                    std::function<void()> onComplete,
+                                                    std::function<void(float)> onUpdate, bool isLooped,
+                                                    bool useRealTime) {
+    return Timer::Register(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime,
+                           &owner);
 }
 
 } // namespace Tavrelo::Framework

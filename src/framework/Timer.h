@@ -41,8 +41,8 @@ private:
 namespace TimerExtensions {
 // Timer::Register for a timer that ends with its owner.
 std::shared_ptr<Timer> AttachTimer(const Object& owner, float duration, std::function<void()> onComplete,
-                                   std::function<void(float elapsed)> onUpdate = nullptr, bool isLooped = false,
-                                   bool useRealTime = false);
+                                   std::function<void(float elapsed)> onUpdate = nullptr,
+                                   bool isLooped = false, bool useRealTime = false);
 } // namespace TimerExtensions
 
 } // namespace Tavrelo::Framework

@@ -7,10 +7,12 @@
 namespace Tavrelo::Framework {
 
 void TimerManager::StartTimer(double boostFactor) {
-    LogUtil::Log(SectionFlags::GloableTimer, fmt::format("gloable timer start....boost factor = {}", boostFactor));
+    LogUtil::Log(SectionFlags::GloableTimer,
+                 fmt::format("gloable timer start....boost factor = {}", boostFactor));
     Timer::Cancel(m_GlobalTimer);
-    m_GlobalTimer = Timer::Register(1.0f / static_cast<float>(boostFactor), Guard(this, &TimerManager::OnTimerEvent),
-                                    Guard(this, [this](float) { Update(); }), true, true, this);
+    m_GlobalTimer =
+        Timer::Register(1.0f / static_cast<float>(boostFactor), Guard(this, &TimerManager::OnTimerEvent),
+                        Guard(this, [this](float) { Update(); }), true, true, this);
 }
 
 double TimerManager::Interval() const {
@@ -54,7 +56,8 @@ void TimerManager::RemoveAllListeners() {
 }
 
 void TimerManager::Update() {
-    std::erase_if(m_Listeners, [](const TimerListener& listener) { return listener.isLeaving || !listener.handler; });
+    std::erase_if(m_Listeners,
+                  [](const TimerListener& listener) { return listener.isLeaving || !listener.handler; });
     for (TimerListener& listener : m_Listeners) {
         listener.isJoining = false;
     }

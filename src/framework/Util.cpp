@@ -5,7 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "framework/localization/LocalizationService.h"
+#include "framework/LocalizationService.h"
 
 namespace Tavrelo::Framework::Util {
 namespace {

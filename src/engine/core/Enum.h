@@ -121,7 +121,7 @@ std::vector<E> EnumValues() {
 
 template <Tavrelo::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<std::string_view> {
-    auto format(E value, fmt::format_context& context) const {
+    auto format(E value, auto& context) const {
         return fmt::formatter<std::string_view>::format(Tavrelo::ToNameString(value), context);
     }
 };

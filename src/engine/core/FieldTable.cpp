@@ -61,6 +61,23 @@ DateTime ReadDate(const Json& json) {
     return *date;
 }
 
+// "hh:mm:ss", with "d." before it from one day on.
+Json WriteSpan(TimeSpan span) {
+    const std::string days = span.Days() > 0 ? fmt::format("{}.", span.Days()) : "";
+    return fmt::format("{}{:02}:{:02}:{:02}", days, span.Hours(), span.Minutes(), span.Seconds());
+}
+
+TimeSpan ReadSpan(const Json& json) {
+    const std::string& text = json.AsString();
+    const size_t clockStart = text.find('.') < text.find(':') ? text.find('.') + 1 : 0;
+    const std::optional<int> days = clockStart > 0 ? ParseInt(text.substr(0, clockStart - 1)) : 0;
+    const std::optional<DateTime> clock = DateTime::Parse("0001-01-01T" + text.substr(clockStart));
+    if (!days || !clock) {
+        throw JsonError(fmt::format("\"{:.60}\" is not a time span", text));
+    }
+    return TimeSpan::FromDays(*days) + clock->TimeOfDay();
+}
+
 const Json::Items& ExpectArray(const Json& json) {
     if (!json.IsArray()) {
         throw JsonError("Expected an array");

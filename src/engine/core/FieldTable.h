@@ -20,8 +20,8 @@
 //       return fields;
 //   }
 //
-// Members may be numbers, text, named enumerations, DateTime, Json, other records, and optionals, shared
-// pointers, vectors, sets and maps of these. Any other type brings `Json ToJsonValue() const` and
+// Members may be numbers, text, named enumerations, DateTime, TimeSpan, Json, other records, and optionals,
+// shared pointers, vectors, sets and maps of these. Any other type brings `Json ToJsonValue() const` and
 // `static T FromJsonValue(const Json&)`. A record's `void AfterRead()`, if it has one, runs after reading.
 namespace Tavrelo {
 
@@ -33,7 +33,12 @@ enum class FieldMark {
     Secret,
 };
 
-enum class JsonFilter { None, Level1 };
+enum class JsonFilter {
+    None,
+    Level1,
+    // For a single enumeration that goes into a column: its number instead of its name.
+    EnumAsNumber,
+};
 
 template <typename T>
 Json ToJson(const T& value, JsonFilter filter = JsonFilter::None);
@@ -43,10 +48,29 @@ Json ToJson(const T& value, JsonFilter filter = JsonFilter::None);
 template <typename T>
 void ReadJson(const Json& json, T& value);
 
+// What a member is, as far as a database column needs to know.
+enum class FieldKind { Text, Flag, Integer, BigInteger, Float, Enumeration, Structured };
+
+template <typename T>
+constexpr FieldKind KindOfField() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return FieldKind::Flag;
+    } else if constexpr (std::is_integral_v<T>) {
+        return sizeof(T) > sizeof(int) ? FieldKind::BigInteger : FieldKind::Integer;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return FieldKind::Float;
+    } else if constexpr (std::is_enum_v<T>) {
+        return FieldKind::Enumeration;
+    } else {
+        return std::is_same_v<T, std::string> ? FieldKind::Text : FieldKind::Structured;
+    }
+}
+
 // One stored member of a record, with the record's type erased so that each is compiled only once.
 struct Field {
     std::string name;
     FieldMark mark;
+    FieldKind kind;
     std::function<Json(const void* record, JsonFilter)> write;
     std::function<void(const Json&, void* record)> read;
 };
@@ -60,7 +84,7 @@ public:
     struct Entry : Field {
         template <typename T, typename Owner>
         Entry(const char* fieldName, T Owner::*member, FieldMark fieldMark = FieldMark::None)
-            : Field{fieldName, fieldMark,
+            : Field{fieldName, fieldMark, KindOfField<T>(),
                     [member](const void* record, JsonFilter filter) {
                         return ToJson(static_cast<const Record*>(record)->*member, filter);
                     },
@@ -105,6 +129,8 @@ concept KeyedByName = std::same_as<typename T::key_type, std::string> || NamedEn
 Json WriteEnum(const EnumTable& table, int value);
 int ReadEnum(const EnumTable& table, const Json& json);
 DateTime ReadDate(const Json& json);
+Json WriteSpan(TimeSpan span);
+TimeSpan ReadSpan(const Json& json);
 const Json::Items& ExpectArray(const Json& json);
 
 template <typename T>
@@ -152,9 +178,12 @@ Json ToJson(const T& value, JsonFilter filter) {
     } else if constexpr (JsonDetail::Record<T>) {
         return WriteFields(T::Fields().All(), &value, filter);
     } else if constexpr (NamedEnum<T>) {
-        return JsonDetail::WriteEnum(TableOf<T>(), ToInt(value));
+        return filter == JsonFilter::EnumAsNumber ? Json(ToInt(value))
+                                                  : JsonDetail::WriteEnum(TableOf<T>(), ToInt(value));
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return value.ToIsoString();
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        return JsonDetail::WriteSpan(value);
     } else if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) {
         return value ? ToJson(*value, filter) : Json();
     } else if constexpr (std::is_convertible_v<T, Json>) {
@@ -189,6 +218,8 @@ void ReadJson(const Json& json, T& value) {
         value = static_cast<T>(JsonDetail::ReadEnum(TableOf<T>(), json));
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = JsonDetail::ReadDate(json);
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        value = JsonDetail::ReadSpan(json);
     } else if constexpr (JsonDetail::Pointer<T>) {
         auto record = std::make_unique<std::remove_const_t<typename T::element_type>>();
         ReadJson(json, *record);

@@ -16,7 +16,8 @@ int BindValue(sqlite3_stmt* statement, int index, const Json& value) {
     if (value.IsBool() || value.IsInteger()) {
         return sqlite3_bind_int64(statement, index, value.Int64Or(value.BoolOr()));
     }
-    return value.IsNull() ? sqlite3_bind_null(statement, index) : sqlite3_bind_double(statement, index, value.AsDouble());
+    return value.IsNull() ? sqlite3_bind_null(statement, index)
+                          : sqlite3_bind_double(statement, index, value.AsDouble());
 }
 
 Json ColumnValue(sqlite3_stmt* statement, int column) {
@@ -42,8 +43,10 @@ bool SaysNothingAgainstTheFile(int result) {
 } // namespace
 
 Database::Database(Path path, Mode mode) : m_path(std::move(path)) {
-    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int result = sqlite3_open_v2(m_path.c_str(), &m_connection, access | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int access =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result =
+        sqlite3_open_v2(m_path.c_str(), &m_connection, access | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(m_connection);
         throw DatabaseUnavailable(fmt::format("{}: {}", m_path.filename().string(), sqlite3_errstr(result)));
@@ -91,7 +94,8 @@ void Database::RunInTransaction(const std::function<void()>& action) {
         Execute("release step");
     } catch (...) {
         // After some failures SQLite has rolled back by itself, so this one's result is of no interest.
-        sqlite3_exec(m_connection, isOutermost ? "rollback" : "rollback to step; release step", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_connection, isOutermost ? "rollback" : "rollback to step; release step", nullptr,
+                     nullptr, nullptr);
         throw;
     }
 }
@@ -108,7 +112,8 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) {
         return;
     }
-    const std::string reason = fmt::format("{}: {}", m_path.filename().string(), sqlite3_errmsg(m_connection));
+    const std::string reason =
+        fmt::format("{}: {}", m_path.filename().string(), sqlite3_errmsg(m_connection));
     if (SaysNothingAgainstTheFile(result)) {
         throw DatabaseUnavailable(reason);
     }

@@ -5,7 +5,8 @@
 namespace Tavrelo::Game {
 
 CurrencyPriceModel::CurrencyPriceModel(CustomDouble energy, CustomDouble ruby, CustomDouble purpleGem)
-    : m_CurrencyDict{{CurrencyType::Energy, energy}, {CurrencyType::Ruby, ruby}, {CurrencyType::Purplegem, purpleGem}} {}
+    : m_CurrencyDict{
+          {CurrencyType::Energy, energy}, {CurrencyType::Ruby, ruby}, {CurrencyType::Purplegem, purpleGem}} {}
 
 const CustomDouble CurrencyPriceModel::operator[](CurrencyType type) const {
     return Has(type) ? m_CurrencyDict.at(type) : CustomDouble();
@@ -49,7 +50,8 @@ CurrencyPriceModel CurrencyPriceModel::operator*(int factor) const {
 }
 
 const FieldTable<CurrencyPriceModel>& CurrencyPriceModel::Fields() {
-    static const FieldTable<CurrencyPriceModel> fields{{"m_CurrencyDict", &CurrencyPriceModel::m_CurrencyDict}};
+    static const FieldTable<CurrencyPriceModel> fields{
+        {"m_CurrencyDict", &CurrencyPriceModel::m_CurrencyDict}};
     return fields;
 }
 

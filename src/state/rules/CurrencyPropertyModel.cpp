@@ -13,7 +13,8 @@ const FieldTable<CurrencyQuantity>& CurrencyQuantity::Fields() {
 }
 
 const FieldTable<CurrencyPropertyModel>& CurrencyPropertyModel::Fields() {
-    static const FieldTable<CurrencyPropertyModel> fields{{"m_CurrencyDict", &CurrencyPropertyModel::m_CurrencyDict}};
+    static const FieldTable<CurrencyPropertyModel> fields{
+        {"m_CurrencyDict", &CurrencyPropertyModel::m_CurrencyDict}};
     return fields;
 }
 

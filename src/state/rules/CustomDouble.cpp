@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
-#include "framework/localization/StringCustomFormat.h"
+#include "framework/StringCustomFormat.h"
 
 namespace Tavrelo::Game {
 namespace {

@@ -55,7 +55,7 @@ private:
 
 template <>
 struct fmt::formatter<Tavrelo::Game::CustomDouble> : fmt::formatter<std::string_view> {
-    auto format(Tavrelo::Game::CustomDouble amount, fmt::format_context& context) const {
+    auto format(Tavrelo::Game::CustomDouble amount, auto& context) const {
         return fmt::formatter<std::string_view>::format(amount.ToString(), context);
     }
 };

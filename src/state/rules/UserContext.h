@@ -13,6 +13,7 @@
 #include "state/rules/PlantTimingRules.h"
 #include "state/rules/PossessionRules.h"
 #include "state/rules/ProductionRules.h"
+#include "state/storage/SaveRules.h"
 #include "store/rules/AdRevenueRules.h"
 #include "store/rules/AdRules.h"
 #include "store/rules/GiftPackRules.h"
@@ -55,6 +56,7 @@ class UserContext final
     , public RandomPackRules
     , public ResidentRules
     , public RewardPackRules
+    , public SaveRules
     , public SkinsGeneratorRules
     , public SkinsSaleRules
     , public SocialMessageRules
@@ -85,6 +87,9 @@ public:
     PlantEnergyController& GetPlantEnergyController() const { return *m_PlantEnergyController; }
 
 private:
+    UserContext& User() const override { return const_cast<UserContext&>(*this); }
+    UserModel& Model() const override { return *m_UserModel; }
+
     void MigrateRecord();
     void CreateControllers();
     void SeedRecord();

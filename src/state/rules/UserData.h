@@ -301,7 +301,7 @@ struct UserData {
     std::string BackupDeviceModel;
     std::string BackupDeviceName;
     DateTime BackupTimeServerUTC;
-    LanguageInfo CurrentLanguageInfo = LanguageInfo::English();
+    LanguageInfo CurrentLanguageInfo = LanguageInfo::English;
     bool isSettingDefaultLanguage = false;
     bool isNotificationModified = false;
     bool isNotificationTrigged = false;

@@ -13,7 +13,8 @@ const FieldTable<VersatileModel>& VersatileModel::Fields() {
 }
 
 const FieldTable<VersatileProperties>& VersatileProperties::Fields() {
-    static const FieldTable<VersatileProperties> fields{{"VersatileChips", &VersatileProperties::VersatileChips}};
+    static const FieldTable<VersatileProperties> fields{
+        {"VersatileChips", &VersatileProperties::VersatileChips}};
     return fields;
 }
 

@@ -26,7 +26,9 @@ struct VersatileProperties {
     };
 
     VersatileModel& operator[](PlantCellSlotBaseStyle kind) { return VersatileChips[kind]; }
-    const VersatileModel operator[](PlantCellSlotBaseStyle kind) const { return VersatileChips.ValueOr(kind); }
+    const VersatileModel operator[](PlantCellSlotBaseStyle kind) const {
+        return VersatileChips.ValueOr(kind);
+    }
 
     static const FieldTable<VersatileProperties>& Fields();
 };

@@ -30,18 +30,20 @@ public:
     static void CheckThenPrepareUserDB(const std::string& userId);
     static void DisposeUserConnection();
 
-    // Each call is one transaction. A queued one that fails is logged and changes nothing; a direct one throws.
+    // Each call is one transaction. A queued one that fails is logged and changes nothing; a direct one
+    // throws.
     static void UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames = {},
                                bool execInMainThread = false);
-    static void UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models, ColumnNames colNames = {},
-                                  bool excuteInMainThread = false);
+    static void UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models,
+                                  ColumnNames colNames = {}, bool excuteInMainThread = false);
     static void Delete(const std::string& userId, DBModel model) { DeleteAll(userId, {std::move(model)}); }
     static void DeleteAll(const std::string& userId, std::vector<DBModel> models);
     static void EnqueueTask(DBTask task);
 
     // With ids, only the rows that have one of them.
     template <typename Row>
-    static std::vector<Row> QueryAll(const std::string& userId, const std::vector<std::string>* ids = nullptr) {
+    static std::vector<Row> QueryAll(const std::string& userId,
+                                     const std::vector<std::string>* ids = nullptr) {
         std::vector<Row> rows;
         for (DBModel& row : QueryRows(userId, Row::Table(), ids)) {
             static_cast<DBModel&>(rows.emplace_back()) = std::move(row);
@@ -65,7 +67,8 @@ public:
     static std::vector<PlantCropOffset> GetPlantsCropOffsets(int worldLevel);
 
 private:
-    static std::vector<DBModel> QueryRows(const std::string& userId, const DBTable& table, const std::vector<std::string>* ids);
+    static std::vector<DBModel> QueryRows(const std::string& userId, const DBTable& table,
+                                          const std::vector<std::string>* ids);
     static int CountRows(const std::string& userId, const DBTable& table);
 };
 

@@ -34,7 +34,9 @@ public:
     DBWarehouseModel CurrentDBWarehouseModel() const;
     // Queues the named columns of one row. Into an empty database it saves in full instead.
     void SaveUserModel_DB(const DBModel& model, const ColumnNames& colNames);
-    void SaveUserModel_Custom(const DBModel& model, const ColumnNames& colNames) { SaveUserModel_DB(model, colNames); }
+    void SaveUserModel_Custom(const DBModel& model, const ColumnNames& colNames) {
+        SaveUserModel_DB(model, colNames);
+    }
 
     // Null when the user has nothing saved. Throws DatabaseUnavailable (Database.h) when the disk is busy or
     // full, which says nothing against the file; any other exception means that the file is damaged.

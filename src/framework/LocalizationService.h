@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Files.h"
-#include "framework/localization/LanguageInfo.h"
-#include "framework/localization/StringCustomFormat.h"
+#include "framework/LanguageInfo.h"
+#include "framework/StringCustomFormat.h"
 
 #include <map>
 #include <span>
@@ -37,7 +37,8 @@ public:
     // A missing key is logged as a warning and shows as the fallback, or else as itself.
     std::string Get(const std::string& key) const;
     std::string Get(const std::string& key, const std::string& fallback) const;
-    std::string GetFromFile(const std::string& groupId, const std::string& key, const std::string& fallback = {}) const;
+    std::string GetFromFile(const std::string& groupId, const std::string& key,
+                            const std::string& fallback = {}) const;
     bool Has(const std::string& key) const { return Strings.contains(key); }
     const Table& GetFile(const std::string& groupId) const { return StringsByFile.at(groupId); }
     void Localize(std::span<LocalizedAttribute> members) const;

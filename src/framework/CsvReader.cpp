@@ -1,4 +1,4 @@
-#include "framework/localization/CsvReader.h"
+#include "framework/CsvReader.h"
 
 #include "engine/core/Strings.h"
 
@@ -35,7 +35,8 @@ Record ParseCSVline(std::string_view text, size_t& start) {
 }
 
 void AddCSVtoken(Record& record, std::string_view text, size_t end, size_t& wordStart) {
-    std::string field = ReplaceAll(ReplaceAll(text.substr(wordStart, end - wordStart), "\"\"", "\""), "\\,", ",");
+    std::string field =
+        ReplaceAll(ReplaceAll(text.substr(wordStart, end - wordStart), "\"\"", "\""), "\\,", ",");
     if (field.size() >= 2 && field.starts_with('"') && field.ends_with('"')) {
         field = field.substr(1, field.size() - 2);
     }

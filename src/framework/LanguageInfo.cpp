@@ -1,4 +1,4 @@
-#include "framework/localization/LanguageInfo.h"
+#include "framework/LanguageInfo.h"
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/OrderedMap.h"
@@ -16,7 +16,9 @@ const LanguageInfo LanguageInfo::Russian{"Russian", "ru"};
 const LanguageInfo LanguageInfo::Spanish{"Spanish", "es"};
 const LanguageInfo LanguageInfo::Japanese{"Japanese", "ja"};
 const LanguageInfo LanguageInfo::Korean{"Korean", "ko"};
-const std::array<LanguageInfo, 11> LanguageInfo::All{English, Chinese_Hans, Chinese_Hant, French, German, Italian, Portuguese, Russian, Spanish, Japanese, Korean};
+const std::array<LanguageInfo, 11> LanguageInfo::All{English, Chinese_Hans, Chinese_Hant, French,
+                                                     German,  Italian,      Portuguese,   Russian,
+                                                     Spanish, Japanese,     Korean};
 
 const FieldTable<LanguageInfo>& LanguageInfo::Fields() {
     static const FieldTable<LanguageInfo> fields{

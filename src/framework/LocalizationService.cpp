@@ -1,10 +1,10 @@
-#include "framework/localization/LocalizationService.h"
+#include "framework/LocalizationService.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
-#include "framework/localization/CsvReader.h"
+#include "framework/CsvReader.h"
 
 namespace Tavrelo::Localization {
 namespace {
@@ -59,7 +59,8 @@ std::string LocalizationService::Get(const std::string& key, const std::string& 
     return fallback;
 }
 
-std::string LocalizationService::GetFromFile(const std::string& groupId, const std::string& key, const std::string& fallback) const {
+std::string LocalizationService::GetFromFile(const std::string& groupId, const std::string& key,
+                                             const std::string& fallback) const {
     if (!StringsByFile.contains(groupId)) {
         Log::Warning("Localization File Not Found : {}", groupId);
         return fallback;
@@ -89,7 +90,8 @@ void LocalizationService::LoadTextAssets() {
 void LocalizationService::TestAllLanguages() {
     for (const LanguageInfo& language : Languages) {
         ReadTables(language);
-        Log::Info("Localization Loaded. {0} : {1} files, {2} string", language.Name, Files.size(), Strings.size());
+        Log::Info("Localization Loaded. {0} : {1} files, {2} string", language.Name, Files.size(),
+                  Strings.size());
     }
     LoadTextAssets();
 }
@@ -112,7 +114,8 @@ void LocalizationService::ReadTables(const LanguageInfo& language) {
     Files.clear();
     // The name may come from a stored record.
     const bool isPlainName = Tavrelo::Files::IsSafeName(language.Name);
-    const std::vector<Path> files = isPlainName ? Tavrelo::Files::List(m_root / language.Name) : std::vector<Path>();
+    const std::vector<Path> files =
+        isPlainName ? Tavrelo::Files::List(m_root / language.Name) : std::vector<Path>();
     if (files.empty()) {
         Log::Error("Localization Files Not Found : {}", language.Name);
     }

@@ -1,4 +1,4 @@
-#include "framework/localization/StringCustomFormat.h"
+#include "framework/StringCustomFormat.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -37,7 +37,8 @@ std::string FormatNumber(double number, std::string_view format) {
 }
 
 // Takes what stands between the braces.
-std::optional<std::string> FillPlaceholder(std::string_view inside, std::initializer_list<Argument> arguments) {
+std::optional<std::string> FillPlaceholder(std::string_view inside,
+                                           std::initializer_list<Argument> arguments) {
     const bool isNamed = inside.starts_with('@');
     inside.remove_prefix(isNamed ? 1 : 0);
     const size_t colon = std::min(inside.find(':'), inside.size());
@@ -47,7 +48,8 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::initial
     }
     const Argument& argument = arguments.begin()[*position];
     const bool hasFormat = !isNamed && colon + 1 < inside.size();
-    return hasFormat && argument.number ? FormatNumber(*argument.number, inside.substr(colon + 1)) : argument.text;
+    return hasFormat && argument.number ? FormatNumber(*argument.number, inside.substr(colon + 1))
+                                        : argument.text;
 }
 
 } // namespace
