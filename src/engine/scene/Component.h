@@ -68,6 +68,7 @@ private:
         };
     }
 
+    void RunHook(void (Component::*hook)(), const char* hookName);
     void Create();
     void RefreshRunning();
     void Finish();

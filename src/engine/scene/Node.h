@@ -158,6 +158,7 @@ private:
     void Link(Node* parent);
     void Unlink();
     void NotifyParent();
+    void NotifyComponents(void (Component::*hook)(), const char* hookName);
 
     void RefreshActive();
     void SpreadActive();
@@ -172,6 +173,7 @@ private:
     Vec2 AnchorSpan() const;
     void RefreshRect(bool pivotMoved = false);
     void InvalidateWorld();
+    void SetWorldTransform(const Affine& world);
 
     std::string m_name;
     std::string m_tag;

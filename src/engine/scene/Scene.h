@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,7 +71,7 @@ private:
     std::vector<Component*> m_updating;
     std::vector<std::unique_ptr<Node>> m_destroyedNodes;
     std::vector<std::unique_ptr<Component>> m_destroyedComponents;
-    std::vector<std::pair<std::string, std::function<void()>>> m_definitions;
+    std::map<std::string, std::function<void()>> m_definitions;
     std::string m_activeName;
     std::optional<std::string> m_pendingName;
     std::uint64_t m_structureVersion = 0;

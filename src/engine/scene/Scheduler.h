@@ -4,6 +4,7 @@
 #include "engine/scene/Routine.h"
 
 #include <functional>
+#include <vector>
 
 namespace Tavrelo {
 
@@ -25,8 +26,8 @@ private:
     friend class Component;
     friend class FrameLoop;
 
-    static RoutineHandle StartForComponent(Routine routine);
-    static void RunFrame(float deltaSeconds);
+    static RoutineHandle StartForComponent(Routine routine, std::vector<RoutineHandle>& itsRoutines);
+    static void RunFrame();
     static void RunEndOfFrame();
 };
 
