@@ -3,7 +3,6 @@
 #include "engine/assets/Bundle.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +12,22 @@ namespace Tavrelo {
 // Where the baked assets are, and the bundles opened from there.
 class Assets {
 public:
-    // The folder "assets" beside the program's own folder, unless another is set.
+    // The baked folder that belongs to the program, unless another is set.
     static const std::filesystem::path& StreamingFolder();
     static void SetStreamingFolder(std::filesystem::path folder);
     // The name of the folder of bundles, and of the manifest bundle in it.
     static const std::string& PlatformName();
+    static void SetPlatformName(std::string name);
     static std::filesystem::path BundleFolder();
 
     // Each bundle is read once. Empty when there is none of that name.
     static Bundle FindBundle(std::string_view name);
+    // By "bundle/name"; empty when missing. A bundle name that begins "Resources/" is a built-in folder.
+    static Sprite FindSprite(std::string_view path);
+    static Template FindTemplate(std::string_view path);
+    static std::shared_ptr<const XmlFile> FindClipFile(std::string_view path);
+
+    static std::vector<std::string> BundleNames();
     // All that a bundle needs, directly or not, according to the manifest.
     static std::vector<std::string> DependenciesOf(std::string_view bundleName);
 

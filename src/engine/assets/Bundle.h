@@ -31,7 +31,7 @@ public:
     std::vector<Sprite> LoadAllSprites() const;
     Template LoadTemplate(std::string_view name) const;
     std::shared_ptr<const XmlFile> LoadClipFile(std::string_view name) const;
-    // The file of a sound.
+    // The file of a sound, or an empty path.
     std::filesystem::path FindSound(std::string_view name) const;
 
     std::vector<std::string> TemplateNames() const;
@@ -39,6 +39,8 @@ public:
 
 private:
     friend class Assets;
+
+    void ReleaseUnused() const;
 
     std::shared_ptr<BundleContents> m_contents;
 };

@@ -53,7 +53,7 @@ public:
     Rect Uv() const;
 
 private:
-    friend class Assets;
+    friend class Bundle;
 
     const SpriteData& Data() const;
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Caught.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TypeName.h"
@@ -40,8 +40,8 @@ void Component::StopAllRoutines() {
 void Component::RunHook(void (Component::*hook)(), const char* hookName) {
     try {
         (this->*hook)();
-    } catch (...) {
-        LogCaughtException(fmt::format("{}::{}", ShortTypeName(typeid(*this)), hookName));
+    } catch (const std::exception& failure) {
+        Log::Exception(failure, fmt::format("{}::{}", ShortTypeName(typeid(*this)), hookName));
     }
 }
 

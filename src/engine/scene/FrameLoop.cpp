@@ -1,7 +1,7 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -38,12 +38,12 @@ std::vector<void (*)()>& PermanentSystems(FramePhase phase) {
 
 void RunPhase(FrameState& frame, FramePhase phase) {
     for (void (*run)() : PermanentSystems(phase)) {
-        RunCaught("A frame system", run);
+        Log::Catching(run, "a frame system");
     }
     std::list<OwnedSystem>& owned = frame.ownedSystems[static_cast<size_t>(phase)];
     for (auto system = owned.begin(); system != owned.end();) {
         if (system->owner) {
-            RunCaught("A frame system", system->run);
+            Log::Catching(system->run, "a frame system");
             ++system;
         } else {
             system = owned.erase(system);
@@ -53,7 +53,7 @@ void RunPhase(FrameState& frame, FramePhase phase) {
 
 void RunActions(const std::vector<std::function<void()>>& actions) {
     for (const std::function<void()>& action : actions) {
-        RunCaught("A deferred call", action);
+        Log::Catching(action, "a deferred call");
     }
 }
 

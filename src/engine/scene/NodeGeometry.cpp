@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Tavrelo {
 
 namespace {
-
-constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180.0f;
 
 // A mirrored map counts as mirrored in x when its x axis points left, so that it needs no half turn.
 Vec2 ScaleOf(const Affine& map) {
@@ -109,8 +106,8 @@ const Affine& Node::WorldTransform() const {
     if (m_worldStale) {
         Affine local{{m_scale.x, 0.0f}, {0.0f, m_scale.y}, LocalPosition()};
         if (m_rotation != 0.0f) {
-            const float cosine = std::cos(m_rotation * RADIANS_PER_DEGREE);
-            const float sine = std::sin(m_rotation * RADIANS_PER_DEGREE);
+            const float cosine = std::cos(m_rotation * DEGREES_TO_RADIANS);
+            const float sine = std::sin(m_rotation * DEGREES_TO_RADIANS);
             local.xAxis = Vec2(cosine, sine) * m_scale.x;
             local.yAxis = Vec2(-sine, cosine) * m_scale.y;
         }
@@ -130,7 +127,7 @@ void Node::SetWorldTransform(const Affine& world) {
     SetLocalScale(ScaleOf(local));
     if (m_scale.x != 0.0f) {
         const Vec2 direction = local.xAxis / m_scale.x;
-        SetRotation(std::atan2(direction.y, direction.x) / RADIANS_PER_DEGREE);
+        SetRotation(std::atan2(direction.y, direction.x) / DEGREES_TO_RADIANS);
     }
 }
 

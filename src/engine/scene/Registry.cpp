@@ -48,10 +48,6 @@ std::string Registry::ClassNameOf(const Component& component) {
     return ShortTypeName(typeid(component));
 }
 
-bool Registry::IsExactly(const Component& component, const ComponentType& type) {
-    return Tables().exactTypes[typeid(component)] == &type;
-}
-
 const ComponentType::Field* Registry::FindField(const Component& component, std::string_view name) {
     for (const ComponentType* type : LineageOf(component)) {
         if (const auto field = type->fields.find(name); field != type->fields.end()) {

@@ -34,7 +34,6 @@ public:
 
     static const ComponentType* FindType(std::string_view className);
     static std::string ClassNameOf(const Component& component);
-    static bool IsExactly(const Component& component, const ComponentType& type);
     static const ComponentType::Field* FindField(const Component& component, std::string_view name);
     static ShorthandHandler FindShorthand(std::string_view attribute);
 

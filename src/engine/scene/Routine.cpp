@@ -1,6 +1,6 @@
 #include "engine/scene/Routine.h"
 
-#include "engine/scene/Caught.h"
+#include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/RoutineState.h"
 
@@ -69,7 +69,7 @@ void RoutineState::Resume() {
     resumeAt.resume();
     executing = false;
     if (routine.m_coroutine.done()) {
-        RunCaught("A routine", [this] { routine.await_resume(); });
+        Log::Catching([this] { routine.await_resume(); }, "a routine");
         stopped = true;
     }
     if (IsOver()) {

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 
 #include <algorithm>
 #include <ranges>
@@ -109,7 +108,7 @@ void Scene::LoadPendingScene() {
         }
     }
     m_activeName = name;
-    RunCaught("Loading a scene", std::function(definition->second));
+    Log::Catching(std::function(definition->second), "loading a scene");
     RunFirstFrames();
     FreeDestroyed();
     Assets::ReleaseUnused();
@@ -125,7 +124,7 @@ void Scene::Broadcast(const char* hookName, const std::function<void(Component&)
     }
     for (Component* listener : listeners) {
         if (!listener->m_destroyed) {
-            RunCaught(hookName, [&] { hook(*listener); });
+            Log::Catching([&] { hook(*listener); }, hookName);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/RoutineState.h"
 
@@ -45,8 +45,8 @@ struct RoutineList {
                 if (!state.IsOver() && state.wakesAtEndOfFrame == endOfFrame && state.IsDue()) {
                     Resume(state);
                 }
-            } catch (...) {
-                LogCaughtException("A routine's condition");
+            } catch (const std::exception& failure) {
+                Log::Exception(failure, "a routine's condition");
                 state.Stop();
             }
         }

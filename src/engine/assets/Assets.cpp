@@ -1,0 +1,137 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Tavrelo {
+
+namespace {
+
+struct AssetStore {
+    const Json& Manifest() {
+        if (!manifest) {
+            const std::optional<std::string> text = Files::Read(Assets::BundleFolder() / platform / "index.json");
+            manifest = Json::TryParse(text.value_or("")).value_or(Json());
+        }
+        return (*manifest)["bundles"];
+    }
+
+    Path folder = Files::AssetsFolder();
+    std::string platform = "Android";
+    std::optional<Json> manifest;
+    std::map<std::string, Bundle, std::less<>> bundles;
+};
+
+// The bundle and the asset's name in it.
+std::pair<Bundle, std::string_view> LocateAsset(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return {};
+    }
+    return {Assets::FindBundle(path.substr(0, slash)), path.substr(slash + 1)};
+}
+
+void CollectDependencies(std::string_view bundleName, std::vector<std::string>& found) {
+    for (const Json& entry : Static<AssetStore>().Manifest()[bundleName].GetItems()) {
+        const std::string name = entry.StringOr();
+        if (std::ranges::find(found, name) == found.end()) {
+            found.push_back(name);
+            CollectDependencies(name, found);
+        }
+    }
+}
+
+} // namespace
+
+const Path& Assets::StreamingFolder() {
+    return Static<AssetStore>().folder;
+}
+
+void Assets::SetStreamingFolder(Path folder) {
+    AssetStore& store = Static<AssetStore>();
+    store.folder = std::move(folder);
+    store.manifest.reset();
+    store.bundles.clear();
+}
+
+const std::string& Assets::PlatformName() {
+    return Static<AssetStore>().platform;
+}
+
+void Assets::SetPlatformName(std::string name) {
+    Static<AssetStore>().platform = std::move(name);
+}
+
+Path Assets::BundleFolder() {
+    return StreamingFolder() / "AssetBundles" / PlatformName();
+}
+
+Bundle Assets::FindBundle(std::string_view name) {
+    auto& bundles = Static<AssetStore>().bundles;
+    if (const auto known = bundles.find(name); known != bundles.end()) {
+        return known->second;
+    }
+    // Some names are built from what the server sends.
+    if (!std::ranges::all_of(Split(name, '/'), &Files::IsSafeName)) {
+        return {};
+    }
+    const bool builtIn = name == "Resources" || name.starts_with("Resources/");
+    const Bundle bundle = Bundle::Open((builtIn ? StreamingFolder() : BundleFolder()) / name);
+    bundles.emplace(name, bundle);
+    return bundle;
+}
+
+Sprite Assets::FindSprite(std::string_view path) {
+    const auto [bundle, name] = LocateAsset(path);
+    return bundle.LoadSprite(name);
+}
+
+Template Assets::FindTemplate(std::string_view path) {
+    const auto [bundle, name] = LocateAsset(path);
+    return bundle.LoadTemplate(name);
+}
+
+std::shared_ptr<const XmlFile> Assets::FindClipFile(std::string_view path) {
+    const auto [bundle, name] = LocateAsset(path);
+    return bundle.LoadClipFile(name);
+}
+
+std::vector<std::string> Assets::BundleNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, dependencies] : Static<AssetStore>().Manifest().GetMembers()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> Assets::DependenciesOf(std::string_view bundleName) {
+    std::vector<std::string> found;
+    CollectDependencies(bundleName, found);
+    std::erase(found, bundleName);
+    return found;
+}
+
+Path Assets::ResourcePath(std::string_view path) {
+    return StreamingFolder() / "Resources" / path;
+}
+
+Template Assets::LoadResourceTemplate(std::string_view path) {
+    return FindTemplate(fmt::format("Resources/{}", path));
+}
+
+Bundle Assets::LoadResourceSheet(std::string_view path) {
+    return FindBundle(fmt::format("Resources/{}", path));
+}
+
+void Assets::ReleaseUnused() {
+    for (const auto& [name, bundle] : Static<AssetStore>().bundles) {
+        bundle.ReleaseUnused();
+    }
+}
+
+} // namespace Tavrelo
