@@ -51,7 +51,8 @@ float ApplyEase(Ease ease, float progress) {
     case 1:
         return 1.0f - easeIn(1.0f - progress);
     default:
-        return progress < 0.5f ? easeIn(2.0f * progress) / 2.0f : 1.0f - easeIn(2.0f - 2.0f * progress) / 2.0f;
+        return progress < 0.5f ? easeIn(2.0f * progress) / 2.0f
+                               : 1.0f - easeIn(2.0f - 2.0f * progress) / 2.0f;
     }
 }
 

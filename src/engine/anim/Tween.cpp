@@ -20,7 +20,8 @@ void AdvanceTweens() {
     const size_t count = tweens.size();
     for (size_t index = 0; index < count; ++index) {
         TweenState& tween = *tweens[index];
-        if (!tween.paused && !tween.inSequence && !Log::Catching([&] { tween.Advance(seconds); }, "a tween")) {
+        if (!tween.paused && !tween.inSequence &&
+            !Log::Catching([&] { tween.Advance(seconds); }, "a tween")) {
             tween.killed = true;
         }
     }

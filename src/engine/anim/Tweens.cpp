@@ -39,7 +39,9 @@ template <typename Curve>
 Tween AnimateVector(Node& node, NodeVector vector, float seconds, Curve valueAt) {
     return FromStartValue(
         &node, seconds, [&node, vector] { return (node.*vector.get)(); },
-        [&node, vector, valueAt](Vec2 start, float progress) { (node.*vector.set)(valueAt(start, progress)); });
+        [&node, vector, valueAt](Vec2 start, float progress) {
+            (node.*vector.set)(valueAt(start, progress));
+        });
 }
 
 Tween VectorTo(Node& node, NodeVector vector, Vec2 target, float seconds) {
@@ -104,9 +106,10 @@ Tween FollowCurve(Node& node, NodeVector vector, std::vector<Vec2> points, float
         }
         return SampledCurve(route);
     };
-    return FromStartValue(&node, seconds, buildCurve, [&node, vector](const SampledCurve& curve, float progress) {
-        (node.*vector.set)(curve.At(progress));
-    });
+    return FromStartValue(&node, seconds, buildCurve,
+                          [&node, vector](const SampledCurve& curve, float progress) {
+                              (node.*vector.set)(curve.At(progress));
+                          });
 }
 
 // A swing that dies away: up to 1 at first, and exactly 0 at both ends.

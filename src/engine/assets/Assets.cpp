@@ -15,7 +15,8 @@ namespace {
 struct AssetStore {
     const Json& Manifest() {
         if (!manifest) {
-            const std::optional<std::string> text = Files::Read(Assets::BundleFolder() / platform / "index.json");
+            const std::optional<std::string> text =
+                Files::Read(Assets::BundleFolder() / platform / "index.json");
             manifest = Json::TryParse(text.value_or("")).value_or(Json());
         }
         return (*manifest)["bundles"];

@@ -44,7 +44,8 @@ Sprite ReadIndexedSprite(const std::string& name, const Json& entry, std::shared
     data.name = name;
     data.texture = std::move(texture);
     if (const Json& rect = entry["rect"]; rect.IsArray()) {
-        data.region = {IndexNumber(rect, 0), IndexNumber(rect, 1), IndexNumber(rect, 2), IndexNumber(rect, 3)};
+        data.region = {IndexNumber(rect, 0), IndexNumber(rect, 1), IndexNumber(rect, 2),
+                       IndexNumber(rect, 3)};
     }
     data.size = {IndexNumber(entry["size"], 0), IndexNumber(entry["size"], 1)};
     const Json& edge = entry["border"];

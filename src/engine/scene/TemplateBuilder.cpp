@@ -45,8 +45,8 @@ Node& CreateAtPath(Node& start, std::string_view path) {
 
 Node& TemplateBuilder::Build(const XmlFile& file, Node* parent) {
     const std::string fileName = std::filesystem::path(file.Origin()).stem().string();
-    Node& top = Node::Create(fmt::format("{}(Clone)", file.Top().attribute("name").as_string(fileName.c_str())),
-                             parent);
+    Node& top = Node::Create(
+        fmt::format("{}(Clone)", file.Top().attribute("name").as_string(fileName.c_str())), parent);
     const bool partOfAnother = std::exchange(top.m_building, true);
 
     TemplateBuilder builder;

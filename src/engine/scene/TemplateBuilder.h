@@ -36,7 +36,8 @@ private:
 
     void Describe(const Source& source, pugi::xml_node element, Node& node);
     void UsePiece(const Source& source, std::string_view path, Node& node);
-    void ReadAttribute(const Source& source, pugi::xml_node element, pugi::xml_attribute attribute, Node& node);
+    void ReadAttribute(const Source& source, pugi::xml_node element, pugi::xml_attribute attribute,
+                       Node& node);
     void DescribeChild(const Source& source, pugi::xml_node element, Node& parent, std::vector<Node*>& made);
     void DescribeComponent(const Source& source, pugi::xml_node element, Node& node);
     void ApplyRects(Node& node);
