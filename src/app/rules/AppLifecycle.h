@@ -30,6 +30,8 @@ public:
 
     // Drops the player and goes back to the loading page, which logs in again.
     void RelaunchApp();
+    // Stops the timers and shared routines, and closes every page.
+    void ClearDataWhenReLanching();
     bool IsNeedRelaunchAppFromLoadingPage();
     // The home page calls this once it has started.
     void OnRelaunchAppStateHandle();
@@ -59,7 +61,6 @@ protected:
 private:
     void OnFocusWithRelaunch();
     void OnFocusWithoutRelaunch();
-    void ClearDataWhenReLanching();
 
     int m_relauchFlag = 0;
     int m_relauchSpecialFlag = 0;

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/core/DateTime.h"
+
+namespace Tavrelo {
+class Object;
+}
+
 namespace Tavrelo::Game {
+
+enum class Festivals : int;
 
 enum class AppRunningMode {
     None = 0,
@@ -20,6 +29,8 @@ public:
     void MemberLogin_SelfServerDownMode();
     void MemberLogin_Debug_OfflineMode();
     void MemberLogin_OfflineMode(AppRunningMode mode);
+    // The answer to a login under way is then ignored, as it is when another login begins.
+    void AbandonLogin() { m_loginAttempt.reset(); }
 
     bool HasUserId() const;
     bool HasToken() const;
@@ -30,9 +41,16 @@ public:
     void MemberUpdate(bool forced, int flag = 0);
     void MemberResidentUpdate(bool forced, int residentId);
 
+    // Starts, announces or ends a festival for one of the windows that the login answer lists.
+    void PrepareEvents(const std::string& eventId, DateTime start, DateTime end);
+    void ResetFestivalFlags(Festivals festival);
+
     AppRunningMode runningMode = AppRunningMode::NormalMode;
     // As the server placed the player at the last login.
     std::string UserCountry;
+
+private:
+    std::shared_ptr<Object> m_loginAttempt;
 };
 
 } // namespace Tavrelo::Game

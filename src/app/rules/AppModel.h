@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "framework/LanguageInfo.h"
+#include "framework/localization/LanguageInfo.h"
 #include "store/rules/LuckyPackModel.h"
 
 namespace Tavrelo::Game {

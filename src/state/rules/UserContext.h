@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/rules/AccountRules.h"
+#include "app/rules/LanguageRules.h"
+#include "app/rules/ReminderRules.h"
 #include "social/rules/FriendRules.h"
 #include "social/rules/ResidentRules.h"
 #include "social/rules/SocialMessageRules.h"
@@ -39,6 +42,7 @@ struct UserModel;
 // clang-format off
 class UserContext final
     : public BoostRules
+    , public AccountRules
     , public AdRevenueRules
     , public AdRules
     , public CompensationRules
@@ -47,6 +51,7 @@ class UserContext final
     , public FeatureGates
     , public FriendRules
     , public GiftPackRules
+    , public LanguageRules
     , public LevelRules
     , public PlantTimingRules
     , public PossessionRules
@@ -54,6 +59,7 @@ class UserContext final
     , public PurchaseRules
     , public PurpleTreeRules
     , public RandomPackRules
+    , public ReminderRules
     , public ResidentRules
     , public RewardPackRules
     , public SaveRules
