@@ -1,0 +1,182 @@
+#include "engine/gfx/SdlRenderer.h"
+
+#include "engine/gfx/Picture.h"
+
+#include <SDL.h>
+
+namespace Tavrelo {
+
+namespace {
+
+struct SdlUpload final : Picture::Upload {
+    std::weak_ptr<SDL_Renderer> owner;
+    std::array<SDL_Texture*, Picture::MOST_HALVINGS + 1> textures{};
+
+    ~SdlUpload() override {
+        if (owner.expired())
+            return;
+        for (SDL_Texture* texture : textures) {
+            if (texture)
+                SDL_DestroyTexture(texture);
+        }
+    }
+};
+
+SDL_BlendMode BlendOf(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode KeepWhereOpaque() {
+    return BlendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+}
+
+// What is blended onto a clear layer ends up with its alpha multiplied in.
+SDL_BlendMode LayOverPremultiplied() {
+    return BlendOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+SDL_Rect ToSdlRect(const ClipBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, Picture::Rows rows) {
+    if (!texture || rows.begin == rows.end)
+        return;
+    const SDL_Rect area{0, rows.begin, bitmap.Width(), rows.end - rows.begin};
+    SDL_UpdateTexture(texture, &area, &bitmap.At(0, rows.begin), bitmap.Width() * int(sizeof(Pixel)));
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer)
+        throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    m_renderer.reset(renderer, SDL_DestroyRenderer);
+    m_canMask = SDL_RenderTargetSupported(renderer) && SDL_SetRenderDrawBlendMode(renderer, KeepWhereOpaque()) == 0;
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+Vec2 SdlRenderer::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    return {width, height};
+}
+
+void SdlRenderer::Draw(const DrawList& list, Pixel background) {
+    if (m_layerSize != Size())
+        DropLayers();
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(m_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_renderer.get());
+
+    bool skipping = false;
+    for (const DrawList::Command& command : list.Commands()) {
+        if (command.step == DrawList::Step::Triangles) {
+            if (!skipping)
+                DrawTriangles(list, command);
+        } else if (!m_canMask) {
+            skipping = command.step == DrawList::Step::BeginStencil;
+        } else if (command.step == DrawList::Step::EndMask) {
+            ApplyMask(command.brush.clip);
+        } else {
+            PushLayer(command.brush.clip);
+        }
+    }
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+    Bitmap bitmap(int(Size().x), int(Size().y));
+    if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, 0),
+                             bitmap.Width() * int(sizeof(Pixel))) != 0)
+        throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x)
+            bitmap.At(x, y).a = SDL_ALPHA_OPAQUE;
+    }
+    return bitmap;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(m_renderer.get());
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
+    const Picture& picture = *brush.picture;
+    auto* upload = static_cast<SdlUpload*>(picture.Uploaded().get());
+    if (!upload || upload->owner.lock() != m_renderer) {
+        picture.Uploaded() = std::make_unique<SdlUpload>();
+        upload = static_cast<SdlUpload*>(picture.Uploaded().get());
+        upload->owner = m_renderer;
+    }
+
+    SDL_Texture*& texture = upload->textures[brush.halvings];
+    const Picture::Rows painted = picture.TakePaintedRows();
+    if (texture) {
+        UploadRows(texture, picture.Canvas(), painted);
+        return texture;
+    }
+    const Bitmap bitmap = picture.Reduced(brush.halvings);
+    texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
+                                bitmap.Height());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    UploadRows(texture, bitmap, {0, bitmap.Height()});
+    return texture;
+}
+
+void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command) {
+    const SDL_BlendMode blend = command.brush.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = command.brush.picture ? TextureFor(command.brush) : nullptr;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer.get(), blend);
+
+    const SDL_Rect clip = ToSdlRect(command.brush.clip);
+    SDL_RenderSetClipRect(m_renderer.get(), &clip);
+    const DrawVertex& first = list.Vertices()[command.firstVertex];
+    constexpr int STRIDE = sizeof(DrawVertex);
+    SDL_RenderGeometryRaw(m_renderer.get(), texture, &first.position.x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
+                          command.vertexCount, &list.Indices()[command.firstIndex], command.indexCount,
+                          sizeof(int));
+}
+
+void SdlRenderer::PushLayer(const ClipBox& area) {
+    if (m_depth == m_layers.size()) {
+        m_layers.push_back(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             int(m_layerSize.x), int(m_layerSize.y)));
+    }
+    SDL_SetRenderTarget(m_renderer.get(), m_layers[m_depth++]);
+    const SDL_Rect rect = ToSdlRect(area);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 0);
+    SDL_RenderFillRect(m_renderer.get(), &rect);
+}
+
+void SdlRenderer::ApplyMask(const ClipBox& area) {
+    SDL_Texture* stencil = m_layers[--m_depth];
+    SDL_Texture* content = m_layers[--m_depth];
+    const SDL_Rect rect = ToSdlRect(area);
+    const auto lay = [&](SDL_Texture* layer, SDL_Texture* target, SDL_BlendMode blend) {
+        SDL_SetRenderTarget(m_renderer.get(), target);
+        SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+        SDL_SetTextureBlendMode(layer, blend);
+        SDL_RenderCopy(m_renderer.get(), layer, &rect, &rect);
+    };
+    lay(stencil, content, KeepWhereOpaque());
+    lay(content, m_depth > 0 ? m_layers[m_depth - 1] : nullptr, LayOverPremultiplied());
+}
+
+void SdlRenderer::DropLayers() {
+    for (SDL_Texture* layer : m_layers)
+        SDL_DestroyTexture(layer);
+    m_layers.clear();
+    m_layerSize = Size();
+}
+
+} // namespace Tavrelo

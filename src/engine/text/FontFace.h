@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace Tavrelo {
+
+// The coverage of one glyph, row by row from the top. Left and top are measured from the pen, y up.
+struct GlyphImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// One font file. Metrics are in ems and unhinted, so that a text breaks the same way at every window size.
+class FontFace {
+public:
+    // Throws when the file is not a font.
+    FontFace(const std::filesystem::path& file, int faceIndex);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    // 0 when the face lacks the character.
+    unsigned GlyphIndex(char32_t codePoint) const;
+    float Advance(unsigned glyph) const;
+    float Kerning(unsigned left, unsigned right) const;
+
+    // The glyph moved right by a fraction of a pixel, and grown all round by the outline's width.
+    GlyphImage Rasterise(unsigned glyph, float pixelSize, float shift, float outline) const;
+
+private:
+    FT_LibraryRec_* m_library = nullptr;
+    FT_FaceRec_* m_face = nullptr;
+};
+
+} // namespace Tavrelo

@@ -1,0 +1,81 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/text/FontFace.h"
+
+namespace Tavrelo {
+
+namespace {
+
+constexpr int ATLAS_SIDE = 2048;
+constexpr int SHELF_GRAIN = 8;
+// A clear border round each glyph, which filtering reads instead of the neighbour.
+constexpr int GLYPH_BORDER = 1;
+constexpr Pixel CLEAR_WHITE{255, 255, 255, 0};
+
+int ToSteps(float pixels) {
+    return int(std::lround(pixels * GlyphAtlas::STEPS_PER_PIXEL));
+}
+
+float FromSteps(int steps) {
+    return float(steps) / GlyphAtlas::STEPS_PER_PIXEL;
+}
+
+} // namespace
+
+GlyphAtlas::GlyphAtlas() : m_picture(Bitmap(ATLAS_SIDE, ATLAS_SIDE, CLEAR_WHITE)) {}
+
+GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
+    const Key key{glyph.face, glyph.index, ToSteps(pixelSize), ToSteps(shift), ToSteps(outline)};
+    if (const auto found = m_entries.find(key); found != m_entries.end())
+        return found->second;
+    return m_entries[key] = Add(key);
+}
+
+void GlyphAtlas::Clear() {
+    m_entries.clear();
+    m_shelves.clear();
+    m_full = false;
+    ++m_generation;
+}
+
+GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
+    const int shelfHeight = (height + SHELF_GRAIN - 1) / SHELF_GRAIN * SHELF_GRAIN;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height == shelfHeight && shelf.used + width <= ATLAS_SIDE)
+            return &shelf;
+    }
+    const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+    if (top + shelfHeight > ATLAS_SIDE || width > ATLAS_SIDE)
+        return nullptr;
+    return &m_shelves.emplace_back(Shelf{top, shelfHeight});
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
+    const GlyphImage image =
+        key.face->Rasterise(key.glyph, FromSteps(key.size), FromSteps(key.shift), FromSteps(key.outline));
+    if (image.coverage.empty())
+        return {};
+    const int width = image.width + 2 * GLYPH_BORDER;
+    const int height = image.height + 2 * GLYPH_BORDER;
+    Shelf* shelf = FindShelf(width, height);
+    if (!shelf) {
+        m_full = true;
+        return {};
+    }
+
+    const int left = std::exchange(shelf->used, shelf->used + width);
+    Bitmap& canvas = m_picture.Paint({shelf->top, shelf->top + shelf->height});
+    for (int y = 0; y < shelf->height; ++y)
+        std::fill_n(&canvas.At(left, shelf->top + y), width, CLEAR_WHITE);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x)
+            canvas.At(left + GLYPH_BORDER + x, shelf->top + GLYPH_BORDER + y).a = image.coverage[y * image.width + x];
+    }
+
+    const Rect bounds{float(image.left - GLYPH_BORDER), float(image.top + GLYPH_BORDER - height), float(width),
+                      float(height)};
+    const Vec2 corner(left, shelf->top);
+    return {bounds, corner / float(ATLAS_SIDE), (corner + Vec2(width, height)) / float(ATLAS_SIDE)};
+}
+
+} // namespace Tavrelo

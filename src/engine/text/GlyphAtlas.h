@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/gfx/Picture.h"
+#include "engine/text/Font.h"
+
+#include <map>
+
+namespace Tavrelo {
+
+// Packs the glyphs in use into one picture, so that a whole label draws in one call.
+class GlyphAtlas {
+public:
+    // Sizes and positions are kept to this fraction of a pixel.
+    static constexpr int STEPS_PER_PIXEL = 4;
+
+    struct Entry {
+        // Whole pixels from the pen, y up. Empty for a glyph that shows nothing.
+        Rect bounds;
+        Vec2 uvTopLeft{};
+        Vec2 uvBottomRight{};
+    };
+
+    GlyphAtlas();
+
+    // Rasterises on first use. Shift moves the glyph right by less than a pixel; outline grows it.
+    // When there is no room left the entry is empty, and IsFull tells.
+    Entry Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline);
+
+    bool IsFull() const { return m_full; }
+    void Clear();
+    // Changes whenever the entries that were given out lose their meaning.
+    int Generation() const { return m_generation; }
+    const Picture& GetPicture() const { return m_picture; }
+
+private:
+    struct Key {
+        const FontFace* face = nullptr;
+        unsigned glyph = 0;
+        int size = 0;
+        int shift = 0;
+        int outline = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    // A row of glyphs of about one height.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Shelf* FindShelf(int width, int height);
+    Entry Add(const Key& key);
+
+    Picture m_picture;
+    std::map<Key, Entry> m_entries;
+    std::vector<Shelf> m_shelves;
+    int m_generation = 1;
+    bool m_full = false;
+};
+
+} // namespace Tavrelo
