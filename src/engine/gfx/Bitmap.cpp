@@ -81,7 +81,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const SurfaceHandle decoded(DecodeKnownFormat(bytes), SDL_FreeSurface);
     if (!decoded || decoded->w > LARGEST_SIDE || decoded->h > LARGEST_SIDE)
         return std::nullopt;
-    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                             SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
     Bitmap bitmap(rgba->w, rgba->h);
@@ -99,10 +100,10 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width,
-                                                                   m_height, 32, m_width * int(sizeof(Pixel)),
-                                                                   SDL_PIXELFORMAT_RGBA32),
-                                SDL_FreeSurface);
+    const SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width, m_height, 32,
+                                           m_width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -58,7 +58,8 @@ public:
     void Clear();
 
     // Gives the vertices that the indices refer to, for the caller to fill at once.
-    std::span<DrawVertex> AddTriangles(const Brush& brush, std::size_t vertexCount, std::span<const int> indices);
+    std::span<DrawVertex> AddTriangles(const Brush& brush, std::size_t vertexCount,
+                                       std::span<const int> indices);
     // The three steps of one mask are given the same area.
     void AddMaskStep(Step step, const ClipBox& area);
 

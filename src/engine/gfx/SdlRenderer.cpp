@@ -54,7 +54,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
     if (!renderer)
         throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     m_renderer.reset(renderer, SDL_DestroyRenderer);
-    m_canMask = SDL_RenderTargetSupported(renderer) && SDL_SetRenderDrawBlendMode(renderer, KeepWhereOpaque()) == 0;
+    m_canMask =
+        SDL_RenderTargetSupported(renderer) && SDL_SetRenderDrawBlendMode(renderer, KeepWhereOpaque()) == 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -120,15 +121,16 @@ SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
         return texture;
     }
     const Bitmap bitmap = picture.Reduced(brush.halvings);
-    texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
-                                bitmap.Height());
+    texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                bitmap.Width(), bitmap.Height());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     UploadRows(texture, bitmap, {0, bitmap.Height()});
     return texture;
 }
 
 void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command) {
-    const SDL_BlendMode blend = command.brush.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend =
+        command.brush.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = command.brush.picture ? TextureFor(command.brush) : nullptr;
     if (texture)
         SDL_SetTextureBlendMode(texture, blend);
@@ -147,8 +149,9 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& c
 
 void SdlRenderer::PushLayer(const ClipBox& area) {
     if (m_depth == m_layers.size()) {
-        m_layers.push_back(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                             int(m_layerSize.x), int(m_layerSize.y)));
+        m_layers.push_back(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, int(m_layerSize.x),
+                                             int(m_layerSize.y)));
     }
     SDL_SetRenderTarget(m_renderer.get(), m_layers[m_depth++]);
     const SDL_Rect rect = ToSdlRect(area);

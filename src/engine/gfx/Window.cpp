@@ -70,8 +70,9 @@ std::unique_ptr<Window> Window::OpenOffscreen(int width, int height) {
 Window::Window(const std::string& title, int width, int height, bool offscreen) {
     StartVideo(offscreen);
     const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
-                   CloseWindow);
+    m_window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
+        CloseWindow);
     if (!m_window)
         throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     if (!offscreen)
@@ -92,7 +93,8 @@ std::optional<WindowEvent> Window::PollEvent() {
             if (event.button.button != SDL_BUTTON_LEFT)
                 break;
             m_pointer = ToSurface(event.button.x, event.button.y);
-            return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, m_pointer};
+            return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                               m_pointer};
         case SDL_MOUSEMOTION:
             m_pointer = ToSurface(event.motion.x, event.motion.y);
             return WindowEvent{Kind::PointerMove, m_pointer};
@@ -126,9 +128,9 @@ void Window::SetTyping(bool typing) {
 }
 
 void Window::SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&icon.At(0, 0)), icon.Width(),
-                                                              icon.Height(), 32, icon.Width() * int(sizeof(Pixel)),
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&icon.At(0, 0)), icon.Width(), icon.Height(),
+                                           32, icon.Width() * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_window.get(), surface);
     SDL_FreeSurface(surface);
 }

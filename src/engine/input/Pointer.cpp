@@ -59,7 +59,8 @@ void TrackExit(Gesture& gesture) {
 
 void BeginDragIfFar(Gesture& gesture) {
     const float travelled = glm::distance(gesture.event.position, gesture.event.pressPosition);
-    if (gesture.event.dragging || !gesture.dragged || travelled < Pointer::DRAG_THRESHOLD * Screen::CanvasScale())
+    if (gesture.event.dragging || !gesture.dragged ||
+        travelled < Pointer::DRAG_THRESHOLD * Screen::CanvasScale())
         return;
     gesture.event.dragging = true;
     gesture.clicked = {};
@@ -158,12 +159,14 @@ std::vector<Node*> Pointer::HitsAt(Vec2 position) {
 }
 
 Node* Pointer::HitWithTag(Vec2 position, std::string_view tag) {
-    return DisplayList::Current().FindHit(Screen::ToWorld(position), [tag](Node& node) { return node.Tag() == tag; });
+    return DisplayList::Current().FindHit(Screen::ToWorld(position),
+                                          [tag](Node& node) { return node.Tag() == tag; });
 }
 
 void Pointer::Click(Node& node) {
     const Vec2 centre = Screen::CentreOf(node);
-    Deliver(&node, &PointerClickHandler::OnPointerClick, {.position = centre, .pressPosition = centre, .hit = &node});
+    Deliver(&node, &PointerClickHandler::OnPointerClick,
+            {.position = centre, .pressPosition = centre, .hit = &node});
 }
 
 } // namespace Tavrelo

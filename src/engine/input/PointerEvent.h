@@ -24,7 +24,8 @@ struct PointerDownHandler {
     virtual void OnPointerDown(const PointerEvent& event) = 0;
 };
 
-// Goes to the node that was pressed, wherever the pointer is by then, and early if another node's drag takes over.
+// Goes to the node that was pressed, wherever the pointer is by then, and early if another node's drag takes
+// over.
 struct PointerUpHandler {
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 };

@@ -92,7 +92,8 @@ GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, flo
     FT_Glyph band = nullptr;
     FT_Stroker stroker = nullptr;
     if (outline > 0 && FT_Stroker_New(m_library, &stroker) == 0) {
-        FT_Stroker_Set(stroker, ToFixed26Dot6(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, ToFixed26Dot6(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         band = body;
         if (FT_Glyph_Stroke(&band, stroker, false) != 0)
             band = nullptr;

@@ -69,11 +69,12 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
         std::fill_n(&canvas.At(left, shelf->top + y), width, CLEAR_WHITE);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x)
-            canvas.At(left + GLYPH_BORDER + x, shelf->top + GLYPH_BORDER + y).a = image.coverage[y * image.width + x];
+            canvas.At(left + GLYPH_BORDER + x, shelf->top + GLYPH_BORDER + y).a =
+                image.coverage[y * image.width + x];
     }
 
-    const Rect bounds{float(image.left - GLYPH_BORDER), float(image.top + GLYPH_BORDER - height), float(width),
-                      float(height)};
+    const Rect bounds{float(image.left - GLYPH_BORDER), float(image.top + GLYPH_BORDER - height),
+                      float(width), float(height)};
     const Vec2 corner(left, shelf->top);
     return {bounds, corner / float(ATLAS_SIDE), (corner + Vec2(width, height)) / float(ATLAS_SIDE)};
 }

@@ -101,7 +101,8 @@ bool IsHangul(char32_t codePoint) {
 }
 
 bool TakesNoRoom(char32_t codePoint) {
-    return u_iscntrl(UChar32(codePoint)) || u_hasBinaryProperty(UChar32(codePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return u_iscntrl(UChar32(codePoint)) ||
+           u_hasBinaryProperty(UChar32(codePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 void MarkBreaks(std::vector<StyledCharacter>& characters) {

@@ -31,7 +31,8 @@ void ContentSizeFitter::SetMaxSize(Vec2 size) {
 }
 
 std::optional<float> ContentSizeFitter::FittedSize(int axis) const {
-    const std::optional<float> size = m_fits[axis] && Enabled() ? Layout::PreferredSize(GetNode(), axis) : std::nullopt;
+    const std::optional<float> size =
+        m_fits[axis] && Enabled() ? Layout::PreferredSize(GetNode(), axis) : std::nullopt;
     if (!size)
         return std::nullopt;
     return std::max(m_minSize[axis], std::min(*size, m_maxSize[axis]));

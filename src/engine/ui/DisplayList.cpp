@@ -120,7 +120,8 @@ void DisplayList::UpdateScopes(Painter& painter) {
         if (scope.group)
             around.alpha *= scope.group->Alpha();
         if (scope.button && scope.button->DrawnScale() != 1)
-            around.transform = around.transform * ScaleAboutCentre(scope.button->GetNode(), scope.button->DrawnScale());
+            around.transform =
+                around.transform * ScaleAboutCentre(scope.button->GetNode(), scope.button->DrawnScale());
         if (scope.clip) {
             painter.SetSurroundings(around);
             around.clip = around.clip.Within(painter.BoxOf(scope.clip->GetNode()));
@@ -144,7 +145,9 @@ void DisplayList::Paint(Painter& painter) {
             painter.List().AddMaskStep(DrawList::Step::EndMask, around.clip);
         } else if (item.graphic->Alpha() >= INVISIBLE_ALPHA && (!item.mask || item.mask->showGraphic)) {
             painter.SetSurroundings(around);
-            if (!painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang()).Within(around.clip).IsEmpty())
+            if (!painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang())
+                     .Within(around.clip)
+                     .IsEmpty())
                 RunCaught("drawing", [&] { item.graphic->Draw(painter); });
         }
     }
@@ -155,7 +158,8 @@ Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& ac
         if (item->kind != Item::Kind::Graphic || !item->touchable || !item->graphic->RaycastTarget())
             continue;
         Node& node = item->graphic->GetNode();
-        if (node.WorldTransform().Determinant() != 0 && item->graphic->Covers(node.WorldToLocal(worldPoint)) &&
+        if (node.WorldTransform().Determinant() != 0 &&
+            item->graphic->Covers(node.WorldToLocal(worldPoint)) &&
             LetsTouchThrough(item->scope, worldPoint) && accept(node))
             return &node;
     }

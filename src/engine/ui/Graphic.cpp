@@ -29,7 +29,8 @@ const Shorthand s_raycastShorthand("raycast", [](const FieldText& field) {
 bool Graphic::Covers(Vec2 localPoint) const {
     const Rect area = GetNode().LocalRect();
     const float margin = m_touchMargin;
-    return Rect{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin}.Contains(localPoint);
+    return Rect{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin}.Contains(
+        localPoint);
 }
 
 float Graphic::Overhang() const {

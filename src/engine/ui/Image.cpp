@@ -25,7 +25,8 @@ const Shorthand s_spriteShorthand("sprite", [](const FieldText& field) {
     Node& node = field.node;
     Image& image = node.GetOrAdd<Image>();
     // A size that the node already has, from the template that it starts from, is kept.
-    const bool unsized = !image.GetSprite() && node.SizeDelta() == Vec2(100) && node.AnchorMin() == node.AnchorMax();
+    const bool unsized =
+        !image.GetSprite() && node.SizeDelta() == Vec2(100) && node.AnchorMin() == node.AnchorMax();
     image.SetSprite(field.As<Sprite>());
     if (unsized)
         image.SetNativeSize();
@@ -34,8 +35,9 @@ const Shorthand s_spriteShorthand("sprite", [](const FieldText& field) {
 // The texture region under a part of an area that shows the whole region.
 Rect RegionUnder(const Rect& part, const Rect& area, const Rect& uv) {
     const Vec2 scale(uv.width / area.width, uv.height / area.height);
-    return {uv.x + (part.x - area.x) * scale.x, uv.y + (area.y + area.height - part.y - part.height) * scale.y,
-            part.width * scale.x, part.height * scale.y};
+    return {uv.x + (part.x - area.x) * scale.x,
+            uv.y + (area.y + area.height - part.y - part.height) * scale.y, part.width * scale.x,
+            part.height * scale.y};
 }
 
 void AddCropped(Mesh& mesh, const Rect& area, const Rect& uv, const Rect& window) {

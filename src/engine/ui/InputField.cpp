@@ -77,7 +77,8 @@ void InputField::OnLateUpdate() {
     Node& caret = Caret();
     caret.SetSize({CARET_WIDTH, size * 1.1f});
     caret.SetLocalPosition(label.EndPosition() + Vec2(CARET_WIDTH, size * 0.37f));
-    caret.SetActive(std::fmod(FrameLoop::Time() - m_lastEditTime, CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS / 2);
+    caret.SetActive(std::fmod(FrameLoop::Time() - m_lastEditTime, CARET_BLINK_SECONDS) <
+                    CARET_BLINK_SECONDS / 2);
 }
 
 void InputField::OnDisable() {

@@ -67,7 +67,8 @@ void Layout::Flush() {
     for (int pass = 0; pass < MOST_LAYOUT_PASSES && !queue.pending.empty(); ++pass) {
         queue.running.swap(queue.pending);
         for (const Ref<LayoutController>& controller : queue.running) {
-            if (!controller || !std::exchange(controller->m_layoutDirty, false) || !controller->IsActiveAndEnabled())
+            if (!controller || !std::exchange(controller->m_layoutDirty, false) ||
+                !controller->IsActiveAndEnabled())
                 continue;
             Node& top = OutermostLayout(controller->GetNode());
             RunCaught("layout", [&top] {

@@ -6,7 +6,9 @@
 
 namespace Tavrelo {
 
-LUMFERN_COMPONENT(LayoutGroup).Field("padding", &LayoutGroup::SetPadding).Field("align", &LayoutGroup::SetAlignment);
+LUMFERN_COMPONENT(LayoutGroup)
+    .Field("padding", &LayoutGroup::SetPadding)
+    .Field("align", &LayoutGroup::SetAlignment);
 LUMFERN_COMPONENT(LineLayoutGroup)
     .Field("spacing", &LineLayoutGroup::SetSpacing)
     .Field("childWidth", &LineLayoutGroup::SetChildWidth)
@@ -92,7 +94,8 @@ void LineLayoutGroup::PlaceChildren(int axis) {
 void LineLayoutGroup::PlaceAcross(int axis) {
     for (Node* child : Members()) {
         const Wish wish = WishOf(*child, axis);
-        const bool fills = m_childSize[axis] == ChildSize::Fill || (wish.squeezable && wish.size > InnerSize(axis));
+        const bool fills =
+            m_childSize[axis] == ChildSize::Fill || (wish.squeezable && wish.size > InnerSize(axis));
         const float size = fills ? InnerSize(axis) : wish.size;
         Layout::PlaceFromEdge(*child, axis, AlignedInset(axis, size), size);
     }
@@ -118,7 +121,8 @@ void LineLayoutGroup::PlaceInLine() {
         (wish.squeezable ? squeezable : fixed) += wish.size;
         fixed += m_spacing;
     }
-    const float squeeze = squeezable > 0 ? std::clamp((InnerSize(m_axis) - fixed) / squeezable, 0.0f, 1.0f) : 1;
+    const float squeeze =
+        squeezable > 0 ? std::clamp((InnerSize(m_axis) - fixed) / squeezable, 0.0f, 1.0f) : 1;
 
     float inset = AlignedInset(m_axis, fixed + squeezable * squeeze);
     for (Node* child : members) {
@@ -159,7 +163,8 @@ float GridLayoutGroup::SpanOf(int cells, int axis) const {
 float GridLayoutGroup::PreferredSize(int axis) {
     const int count = int(Members().size());
     const int columns = ColumnCount();
-    return SpanOf(axis == 0 ? std::min(count, columns) : (count + columns - 1) / columns, axis) + GetPadding().Along(axis);
+    return SpanOf(axis == 0 ? std::min(count, columns) : (count + columns - 1) / columns, axis) +
+           GetPadding().Along(axis);
 }
 
 void GridLayoutGroup::PlaceChildren(int axis) {
@@ -168,9 +173,11 @@ void GridLayoutGroup::PlaceChildren(int axis) {
     const int columns = ColumnCount();
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
-        const int cells = axis == 0 ? std::min(columns, count - row * columns) : (count + columns - 1) / columns;
+        const int cells =
+            axis == 0 ? std::min(columns, count - row * columns) : (count + columns - 1) / columns;
         const int place = axis == 0 ? i % columns : row;
-        const float inset = AlignedInset(axis, SpanOf(cells, axis)) + place * (m_cellSize[axis] + m_spacing[axis]);
+        const float inset =
+            AlignedInset(axis, SpanOf(cells, axis)) + place * (m_cellSize[axis] + m_spacing[axis]);
         Layout::PlaceFromEdge(*members[i], axis, inset, m_cellSize[axis]);
     }
 }

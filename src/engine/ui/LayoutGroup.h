@@ -25,8 +25,9 @@ private:
     std::vector<Node*> m_members;
 };
 
-// Own leaves a child's size alone. Preferred asks its text, group or LayoutElement, and squeezes those children
-// when there is too little room. Fill gives each an equal share, and Spread centres each in such a share.
+// Own leaves a child's size alone. Preferred asks its text, group or LayoutElement, and squeezes those
+// children when there is too little room. Fill gives each an equal share, and Spread centres each in such a
+// share.
 LUMFERN_ENUM(ChildSize, Own, Preferred, Fill, Spread);
 
 // A row or a column.

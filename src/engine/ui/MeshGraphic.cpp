@@ -28,7 +28,8 @@ const Mesh& MeshGraphic::GetMesh() {
     BuildMesh(m_mesh);
     if (m_gradient && area.height > 0) {
         for (MeshVertex& vertex : m_mesh.Vertices())
-            vertex.color = vertex.color * Lerp(m_gradient->bottom, m_gradient->top, (vertex.position.y - area.y) / area.height);
+            vertex.color = vertex.color * Lerp(m_gradient->bottom, m_gradient->top,
+                                               (vertex.position.y - area.y) / area.height);
     }
     return m_mesh;
 }

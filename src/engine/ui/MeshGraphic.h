@@ -28,7 +28,6 @@ protected:
     virtual void BuildMesh(Mesh& mesh) = 0;
     virtual Texture* MainTexture() const { return nullptr; }
 
-
 private:
     struct Gradient {
         Color top;

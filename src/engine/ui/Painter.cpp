@@ -33,7 +33,8 @@ float TexelsPerPixel(const Mesh& mesh, const Affine& toPixels, const Texture& te
     const MeshVertex& b = mesh.Vertices()[mesh.Indices()[1]];
     const MeshVertex& c = mesh.Vertices()[mesh.Indices()[2]];
     const float texels = Affine{b.uv - a.uv, c.uv - a.uv}.Determinant() * texture.Width() * texture.Height();
-    const float pixels = Affine{b.position - a.position, c.position - a.position}.Determinant() * toPixels.Determinant();
+    const float pixels =
+        Affine{b.position - a.position, c.position - a.position}.Determinant() * toPixels.Determinant();
     return pixels == 0 ? 1 : std::sqrt(std::abs(texels / pixels));
 }
 

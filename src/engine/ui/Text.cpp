@@ -25,7 +25,9 @@ struct DefaultFont {
     const Font* font = &Font::Get();
 };
 
-const Shorthand s_labelShorthand("label", [](const FieldText& field) { Text::LabelOf(field.node).SetText(field.text); });
+const Shorthand s_labelShorthand("label", [](const FieldText& field) {
+    Text::LabelOf(field.node).SetText(field.text);
+});
 
 const Shorthand s_fontSizeShorthand("fontSize", [](const FieldText& field) {
     Text::LabelOf(field.node).SetFontSize(field.As<int>());

@@ -27,7 +27,8 @@ void AddGlyph(Mesh& mesh, const GlyphAtlas::Entry& entry, Vec2 pen, Color color)
 } // namespace
 
 Affine TextBlock::Prepare(GlyphAtlas& atlas, const Affine& localToPixels, float outline) {
-    const float scale = std::max({glm::length(localToPixels.xAxis), glm::length(localToPixels.yAxis), 0.001f});
+    const float scale =
+        std::max({glm::length(localToPixels.xAxis), glm::length(localToPixels.yAxis), 0.001f});
     const float meshScale = std::min(ChooseScale(scale), LARGEST_GLYPH_PIXELS / layout.FittedSize());
     if (m_atlasGeneration != atlas.Generation() || !AboutEqual(meshScale, m_meshScale)) {
         m_meshScale = meshScale;
@@ -35,7 +36,8 @@ Affine TextBlock::Prepare(GlyphAtlas& atlas, const Affine& localToPixels, float 
         Build(atlas, outline);
     }
 
-    const Affine toPixels{localToPixels.xAxis / m_meshScale, localToPixels.yAxis / m_meshScale, localToPixels.origin};
+    const Affine toPixels{localToPixels.xAxis / m_meshScale, localToPixels.yAxis / m_meshScale,
+                          localToPixels.origin};
     const bool onPixelGrid = AboutEqual(toPixels.xAxis.x, 1) && AboutEqual(toPixels.yAxis.y, -1);
     return onPixelGrid ? Affine{{1, 0}, {0, -1}, glm::round(toPixels.origin)} : toPixels;
 }
@@ -64,7 +66,8 @@ void TextBlock::Build(GlyphAtlas& atlas, float outline) {
         const float x = std::round(placed.pen.x * m_meshScale * steps) / steps;
         const Vec2 pen(std::floor(x), std::round(placed.pen.y * m_meshScale));
         if (outline > 0)
-            AddGlyph(m_outline, atlas.Find(*placed.glyph, size, x - pen.x, outline * m_meshScale), pen, UNCOLORED);
+            AddGlyph(m_outline, atlas.Find(*placed.glyph, size, x - pen.x, outline * m_meshScale), pen,
+                     UNCOLORED);
         AddGlyph(placed.color ? m_colored : m_plain, atlas.Find(*placed.glyph, size, x - pen.x, 0), pen,
                  placed.color.value_or(UNCOLORED));
     }
