@@ -25,7 +25,9 @@ protected:
             <colour id="ink" value="#000"/><rect id="tile" x="-4" y="-4" width="8" height="8" fill="red"/>)");
     }
 
-    void Source(const Path& name, const std::string& text) { Bake::WriteFile(m_folder / "assets" / name, text); }
+    void Source(const Path& name, const std::string& text) {
+        Bake::WriteFile(m_folder / "assets" / name, text);
+    }
     void Art(const std::string& name, const std::string& elements) {
         Source("art/" + name + ".svg", "<svg>" + elements + "</svg>");
     }
@@ -108,11 +110,13 @@ TEST_F(BakeTest, ABadSourceIsNamedWithItsLine) {
         {"art/ui/x.svg", "<svg><sprite id='x' size='8'>\n<use href='#lost'/></sprite></svg>", "lost"},
         {"art/ui/x.svg", "<svg><sprite id='x' size='8'>\n<rect fill='puce'/></sprite></svg>", "puce"},
         {"templates/ui/X.xml", "<node>\n<node use='ui/Lost'/></node>", "template ui/Lost"},
-        {"templates/ui/X.xml", "<node sprite='ui/dot'>\n<Button disabledSprite='ui/lost'/></node>", "ui/lost"},
+        {"templates/ui/X.xml", "<node sprite='ui/dot'>\n<Button disabledSprite='ui/lost'/></node>",
+         "ui/lost"},
         {"templates/ui/X.xml", "<node text='hello'>\n<node text='lost.key'/></node>", "lost.key"},
         {"templates/ui/X.xml", "<node>\n<ClipPlayer clips='ui/lost'/></node>", "clip file ui/lost"},
         {"templates/ui/X.xml", "<node>\n<ClipPlayer clips='ui/moves' play='nap'/></node>", "clip nap"},
-        {"clips/ui/x.clip.xml", "<clips>\n<track property='sprite' keys='0: ui/dot; 1: ui/lost'/></clips>", "lost"},
+        {"clips/ui/x.clip.xml", "<clips>\n<track property='sprite' keys='0: ui/dot; 1: ui/lost'/></clips>",
+         "lost"},
         {"text/English/x.csv", "# Notes\nno comma here", "key,text"},
         {"text/French/x.csv", "\nadieu,Adieu", "no key adieu"},
         {"text/French/x.csv", "\nhello,Salut {1}", "placeholder"},

@@ -7,10 +7,12 @@ namespace Tavrelo::Bake {
 namespace {
 
 TEST(SoundTest, StepsHoldsChordsAndRepeatsFallOnTheBeat) {
-    const Score score = Score::Parse("x", "tempo 60\nvoice bell step 0.5 start 1 times 2\nA4+A5 - | . A#3>Bb4");
+    const Score score =
+        Score::Parse("x", "tempo 60\nvoice bell step 0.5 start 1 times 2\nA4+A5 - | . A#3>Bb4");
     std::vector<std::string> notes;
     for (const Note& note : score.notes)
-        notes.push_back(fmt::format("{} {} {:.0f}>{:.0f}", note.start, note.length, note.pitch, note.endPitch));
+        notes.push_back(
+            fmt::format("{} {} {:.0f}>{:.0f}", note.start, note.length, note.pitch, note.endPitch));
     EXPECT_THAT(notes, testing::ElementsAre("1 1 440>440", "1 1 880>880", "2.5 0.5 233>466", "3 1 440>440",
                                             "3 1 880>880", "4.5 0.5 233>466"));
 }
@@ -36,7 +38,8 @@ TEST(SoundTest, TheGamesSoundsAreAudibleWithHeadroomAndEndWhereTheyBegin) {
         const std::span samples(reinterpret_cast<const int16_t*>(wav.data() + HEADER_BYTES),
                                 (wav.size() - HEADER_BYTES) / sizeof(int16_t));
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(6000), testing::Lt(17000))) << file;
+        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(6000), testing::Lt(17000)))
+            << file;
         EXPECT_NEAR(samples.front(), samples[samples.size() - 2], 300) << file;
     }
 }
