@@ -71,16 +71,11 @@ private:
                    clip);
     }
 
-    // A built-in resource may be named with or without its "Resources/".
     template <typename Names>
-    bool Holds(Names BundleContents::*kind, const std::string& reference) const {
+    bool Holds(Names BundleContents::*kind, const Path& reference) const {
         const auto& bundles = m_workshop.catalogue.bundles;
-        for (const Path path : {reference, "Resources/" + reference}) {
-            const auto bundle = bundles.find(path.parent_path());
-            if (bundle != bundles.end() && (bundle->second.*kind).contains(path.filename()))
-                return true;
-        }
-        return false;
+        const auto bundle = bundles.find(reference.parent_path());
+        return bundle != bundles.end() && (bundle->second.*kind).contains(reference.filename());
     }
 
     void Expect(bool exists, pugi::xml_node element, const std::string& kind, const std::string& name) {
