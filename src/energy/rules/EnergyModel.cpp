@@ -5,6 +5,10 @@
 namespace Tavrelo::Game {
 
 EnergyModel::EnergyModel() {
+    ResetAuthStates();
+}
+
+void EnergyModel::ResetAuthStates() {
     for (const EnergySyncOptions option : SurpportedStepCellectionDevices) {
         EnergySyncOptionsStateus[option] = EnergySyncOptionAuthState::NotAuthed;
     }

@@ -45,6 +45,7 @@ struct EnergyModel {
     static std::string Id() { return DEFAULT_ID; }
 
     EnergySyncOptionAuthState GetAuthState(EnergySyncOptions option) const;
+    void ResetAuthStates();
     // Null for a source that does not report day totals.
     int* FindDayRecord(EnergySyncOptions option);
 };

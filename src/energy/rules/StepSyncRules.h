@@ -15,6 +15,8 @@ class StepSyncRules : public UserContextPart {
 public:
     // A sync that has had no answer for this long gives way to the next one.
     static constexpr double STEP_SYNC_TIMEOUT_SECONDS = 30;
+    // The "ErrorType" of a failure of the phone's sensor or of Google Fit.
+    static constexpr const char* PEDOMETER_ERROR_TYPE = "Pedometer Async Error.";
 
     // Choosing a source. SwitchToSync answers false for the source that is current already.
     void AuthDevice(EnergySyncOptions option);
@@ -45,10 +47,15 @@ public:
     void CreditWalkedSteps(CustomDouble steps, std::optional<DateTime> lastSyncTime = std::nullopt);
 
 private:
-    void CompleteSourceChange(DateTime time);
-    void StartWindowsAt(EnergyModel& energyModel, DateTime time);
+    struct SyncInFlight {
+        int id;
+        DateTime startedAt;
+    };
 
-    std::optional<StepSyncWindow> m_syncInFlight;
+    void CompleteSourceChange(DateTime time);
+    bool CanStartSync(DateTime now) const;
+
+    std::optional<SyncInFlight> m_syncInFlight;
 };
 
 } // namespace Tavrelo::Game

@@ -32,9 +32,7 @@ int PackagestoreSeedsPieceModel::TransVerstileTypeToLevel(PlantCellSlotBaseStyle
 }
 
 CurrencyPriceModel PackagestoreSeedsPieceModel::ChipPrice() const {
-    CurrencyPriceModel chipPrice;
-    chipPrice.Set(currencyType, price);
-    return chipPrice;
+    return CurrencyPriceModel(currencyType, price);
 }
 
 } // namespace Tavrelo::Game

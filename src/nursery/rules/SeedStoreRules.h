@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Tavrelo::Game {
 
@@ -32,6 +33,7 @@ public:
 
     // A plant's piece is on sale while it has chips left and its super plant can use them.
     void RefreshPieceBuyableState(PackagestoreSeedsPieceModel& piece) const;
+    void RefreshPiecesOfPlant(const std::string& plantConfigId);
 
 private:
     void CatchUpFreeRefreshes();

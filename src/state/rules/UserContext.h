@@ -3,6 +3,11 @@
 #include "app/rules/AccountRules.h"
 #include "app/rules/LanguageRules.h"
 #include "app/rules/ReminderRules.h"
+#include "collection/rules/VariationRules.h"
+#include "collection/rules/WarehouseRules.h"
+#include "energy/rules/StepSyncRules.h"
+#include "energy/rules/StepsContainerRules.h"
+#include "nursery/rules/SeedStoreRules.h"
 #include "social/rules/FriendRules.h"
 #include "social/rules/ResidentRules.h"
 #include "social/rules/SocialMessageRules.h"
@@ -26,6 +31,9 @@
 #include "store/rules/RewardPackRules.h"
 #include "store/rules/SkinsGeneratorRules.h"
 #include "store/rules/SkinsSaleRules.h"
+#include "worlds/rules/SeedBagRules.h"
+#include "worlds/rules/VillagerRules.h"
+#include "worlds/rules/WorldRules.h"
 
 #include <memory>
 #include <string>
@@ -63,10 +71,18 @@ class UserContext final
     , public ResidentRules
     , public RewardPackRules
     , public SaveRules
+    , public SeedBagRules
+    , public SeedStoreRules
     , public SkinsGeneratorRules
     , public SkinsSaleRules
     , public SocialMessageRules
     , public SocialOrderRules
+    , public StepSyncRules
+    , public StepsContainerRules
+    , public VariationRules
+    , public VillagerRules
+    , public WarehouseRules
+    , public WorldRules
 {
     // clang-format on
 public:

@@ -1,11 +1,12 @@
 #include "worlds/rules/VillagerConfig.h"
 
 #include "framework/LocalizationService.h"
+#include "framework/Namespaces.h"
 
 namespace Tavrelo::Game {
 
 std::string VillagerConfig::Name() const {
-    return Localize(configId + ".name");
+    return Tr(configId + ".name");
 }
 
 } // namespace Tavrelo::Game

@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace Tavrelo::Framework {
-class Message;
-}
-
 namespace Tavrelo::Game {
 
 class UserContext;
@@ -37,8 +33,8 @@ public:
     void GenerateSeedBag(VillagerSlotModel& slot);
 
 private:
-    void OnNewPlantUnlock(const Framework::Message& message);
-    void OnCollectNewPlant(const Framework::Message& message);
+    void OnNewPlantUnlock();
+    void OnCollectNewPlant();
     void CompleteResearch(const std::shared_ptr<VillagerSlotModel>& slot);
 
     UserContext& m_user;

@@ -1,6 +1,7 @@
 #include "worlds/rules/WorldConfig.h"
 
 #include "framework/LocalizationService.h"
+#include "framework/Namespaces.h"
 
 namespace Tavrelo::Game {
 
@@ -10,7 +11,7 @@ std::string WorldConfig::WorldShortName() const {
 }
 
 std::string WorldConfig::WorldName() const {
-    return Localize(Id + ".name");
+    return Tr(Id + ".name");
 }
 
 std::string WorldConfig::PlantCrownBaseImageNameInHomePage() {

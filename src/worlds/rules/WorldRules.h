@@ -10,6 +10,7 @@
 namespace Tavrelo::Game {
 
 class DishChoosePlantItemCellViewModel;
+struct WorldConfig;
 struct WorldModel;
 
 // The player's worlds: which positions are open, what stands on them, and unlocking and switching worlds.
@@ -39,7 +40,7 @@ public:
     void PlantPlantsToWorldGroundWithViewModel(
         const std::vector<std::shared_ptr<DishChoosePlantItemCellViewModel>>& viewModels);
 
-    // Moving and removing
+    // Moving and removing. A move to a position that is taken or does not exist is refused.
     void MovePlantModelToPosition(PlantPtr plant, int toPosition);
     void ReplacePlantInWorld(PlantPtr fromPlant, PlantPtr toPlant, const std::string& worldId,
                              bool updatePlantContentsNow = true);
@@ -66,7 +67,7 @@ public:
     void ClearVariationPlantNewsInWorld(const std::string& worldId);
 
 private:
-    void TrackWorldUnlock(const WorldModel& world);
+    void TrackWorldUnlock(const WorldConfig& config);
 };
 
 } // namespace Tavrelo::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "energy/rules/StepSyncWindow.h"
+
+#include <functional>
+#include <string>
+
+namespace Tavrelo::Game {
+
+// Google Fit as a step source. It keeps no state: each answer goes to the request that asked for it.
+class GoogleFitService {
+public:
+    static bool HasPermissions();
+    static void AuthGoogleFit();
+    static void RequestPermissionThenSyncSteps(const StepSyncWindow& window);
+
+private:
+    // The callback runs only while a player is logged in.
+    static void RequestPermissions(std::function<void(bool success)> callback);
+    static void OnAuthGoogleFitFinished(bool success);
+    static void SyncSteps(const StepSyncWindow& window);
+    static void OnQueryStepsFinished(const StepSyncWindow& window, const std::string& message);
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,285 @@
+#include "energy/rules/StepSyncRules.h"
+
+#include "app/rules/AppContext.h"
+#include "energy/rules/EnergyModel.h"
+#include "energy/rules/FitbitFuncs.h"
+#include "energy/rules/GoogleFitService.h"
+#include "energy/rules/PedometerManagerWrapper.h"
+#include "engine/scene/Scheduler.h"
+#include "framework/DateTimeUtil.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "tasks/rules/TutorialGuideType.h"
+#include "ui/alerts/AlertPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+// A pending change of source completes this close to its midnight, so that the countdown never shows zero.
+constexpr TimeSpan CHANGE_LEEWAY{TimeSpan::TICKS_PER_SECOND};
+
+struct StepSyncIds {
+    int last = 0;
+};
+
+DateTime TrustedNow() {
+    return AppContext::Instance().UtcNow();
+}
+
+bool IsSameLocalDay(DateTime first, DateTime second) {
+    return first.ToLocalTime().Date() == second.ToLocalTime().Date();
+}
+
+void ClearDayRecords(EnergyModel& energy) {
+    energy.RecordsSteps = 0;
+    energy.RecordsStepsAndroid = 0;
+    energy.RecordsGoogleFit = 0;
+}
+
+// The day records count steps of LastSyncDate's day. Carried into another day they would eat its steps.
+void MoveLastSyncDate(EnergyModel& energy, DateTime time) {
+    if (!IsSameLocalDay(energy.LastSyncDate, time)) {
+        ClearDayRecords(energy);
+    }
+    energy.LastSyncDate = time;
+}
+
+void SendSourceSelected(EnergySyncOptions option) {
+    Send(MessageType::View_Energy_SelectedIndexChanged, {{"Option", ToInt(option)}});
+}
+
+void SendSourceTaskDone() {
+    Send(MessageType::TutorialTask_SyncPhonePedometer, {{"Type", ToInt(TutorialGuideType::ConnectPhonesPedometer)}});
+}
+
+} // namespace
+
+void StepSyncRules::AuthDevice(EnergySyncOptions option) {
+    if (option == EnergySyncOptions::Phone) {
+        PedometerManagerWrapper::Instance().AuthPedometer();
+        return;
+    }
+    if (option == EnergySyncOptions::GoogleFit) {
+        GoogleFitService::AuthGoogleFit();
+    } else if (option == EnergySyncOptions::Fitbit) {
+        FitbitFuncs::Instance().AuthAndGetToken();
+    }
+    PedometerManagerWrapper::Instance().StopPedometerService();
+}
+
+void StepSyncRules::AutoAuthPhonePedometerDevice() {
+    EnergyModel& energy = Model().GetEnergyModel();
+    if (energy.CurrentOption == EnergySyncOptions::None && Model().HasTutorialFinished(TutorialPageMode::Main) && PedometerManagerWrapper::IsStepCountingAvailable() && PedometerManagerWrapper::HasPermission()) {
+        AuthDevice(EnergySyncOptions::Phone);
+        energy.SelectedOption = EnergySyncOptions::Phone;
+        SendSourceTaskDone();
+    }
+}
+
+bool StepSyncRules::SwitchToSync(EnergySyncOptions option) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    if (energy.CurrentOption == option) {
+        return false;
+    }
+    energy.CurrentOption = option;
+    energy.EnergySyncOptionsStateus[option] = EnergySyncOptionAuthState::NotAuthed;
+    m_syncInFlight.reset();
+    return true;
+}
+
+void StepSyncRules::SwitchAuthState(EnergySyncOptions option, EnergySyncOptionAuthState authState) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    if (authState == EnergySyncOptionAuthState::AuthSuccessed) {
+        if (!energy.SyncOptionConverted) {
+            energy.LastOption = option;
+        }
+        energy.LastOptionConvertedTagTime = TrustedNow();
+        energy.ResetAuthStates();
+    }
+    energy.EnergySyncOptionsStateus[option] = authState;
+}
+
+void StepSyncRules::ResetAuthState(EnergyModel& energyModel, bool clearTotalSteps) {
+    energyModel.ResetAuthStates();
+    energyModel.LastOption = EnergySyncOptions::None;
+    energyModel.CurrentOption = EnergySyncOptions::None;
+    energyModel.TargetOption = EnergySyncOptions::None;
+    energyModel.SelectedOption = EnergySyncOptions::None;
+    if (clearTotalSteps) {
+        energyModel.TotalSteps = 0;
+        ClearDayRecords(energyModel);
+    }
+    MoveLastSyncDate(energyModel, TrustedNow());
+    energyModel.SyncOptionConverted = false;
+    energyModel.LastOptionConvertedTagTime = TrustedNow();
+    m_syncInFlight.reset();
+}
+
+void StepSyncRules::ShowAuthDailog(EnergySyncOptions option) {
+    if (option != EnergySyncOptions::Fitbit) {
+        return;
+    }
+    Params params = AlertPage::MakeParams(Tr("energy.auth.dailog.title"), Tr("energy.auth.dailog.desc"), AlertPage::ButtonStyle::Double);
+    params.Add("RightText", Tr("energy.auth.dailog.submit"));
+    params.Add("RightAction", Guard(this, [this, option] {
+        AuthDevice(option);
+        AlertPage::OnCloseClicked();
+    }));
+    params.Add("LeftText", Tr("alert.cancel"));
+    params.Add("LeftAction", Guard(this, [this] {
+        ResetAuthState(Model().GetEnergyModel(), false);
+        AlertPage::OnCloseClicked();
+    }));
+    AlertPage::Open(std::move(params));
+}
+
+TimeSpan StepSyncRules::CheckDeviceOptionCouldBeChanged() {
+    EnergyModel& energy = Model().GetEnergyModel();
+    const DateTime now = TrustedNow();
+    if (!std::exchange(energy.hasChangedDeviceAuthBefore, true)) {
+        CompleteSourceChange(now);
+        return {};
+    }
+    const DateTime due = energy.LastOptionConvertedTagTime.ToLocalTime().Date().AddDays(1).ToUniversalTime();
+    const TimeSpan left = due - now;
+    if (left <= CHANGE_LEEWAY) {
+        if (int* record = energy.FindDayRecord(energy.CurrentOption)) {
+            *record = 0;
+        }
+        // The day that is ending belongs to the old source, which may have credited it already.
+        CompleteSourceChange(std::max(now, due));
+    }
+    return left;
+}
+
+void StepSyncRules::CompleteSourceChange(DateTime time) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    MoveLastSyncDate(energy, time);
+    energy.SyncOptionConverted = false;
+    energy.TargetOption = EnergySyncOptions::None;
+    m_syncInFlight.reset();
+    if (time <= TrustedNow()) {
+        SyncSteps();
+    } else {
+        const auto wait = static_cast<float>(CHANGE_LEEWAY.TotalSeconds());
+        Scheduler::After(this, wait, [this] { CheckAsyncSteps(false); });
+    }
+}
+
+void StepSyncRules::CheckAsyncSteps(bool showAuthTip) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    if (energy.CurrentOption == EnergySyncOptions::None || UIManager::Instance().HasOpenUI(UIType::StepsCollectionCanvas)) {
+        return;
+    }
+    const bool isChanging = energy.SyncOptionConverted;
+    const EnergySyncOptions source = isChanging ? energy.TargetOption : energy.CurrentOption;
+    const bool isAuthorised = energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthSuccessed;
+    if (source == EnergySyncOptions::None) {
+        energy.SyncOptionConverted = false;
+    } else if (isChanging && isAuthorised) {
+        CheckDeviceOptionCouldBeChanged();
+    } else if (!isChanging && (isAuthorised || source == EnergySyncOptions::Phone)) {
+        SyncSteps();
+    } else if (showAuthTip) {
+        ShowAuthDailog(source);
+    }
+}
+
+void StepSyncRules::SyncSteps() {
+    EnergyModel& energy = Model().GetEnergyModel();
+    const EnergySyncOptions source = energy.CurrentOption;
+    const DateTime now = TrustedNow();
+    if (!energy.FindDayRecord(source) || energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
+        return;
+    }
+    const DateTime end = now.ToLocalTime();
+    const DateTime start = energy.LastSyncDate.IsNever() ? end.Date() : energy.LastSyncDate.ToLocalTime();
+    const StepSyncWindow window{++Static<StepSyncIds>().last, source, start, end};
+    m_syncInFlight = SyncInFlight{window.id, now};
+
+    if (source == EnergySyncOptions::GoogleFit) {
+        GoogleFitService::RequestPermissionThenSyncSteps(window);
+    } else if (source == EnergySyncOptions::Fitbit) {
+        FitbitFuncs::Instance().SyncSteps(window);
+    } else {
+        PedometerManagerWrapper::Instance().RequestPermissionThenSyncSteps(window);
+    }
+}
+
+bool StepSyncRules::CanStartSync(DateTime now) const {
+    if (m_syncInFlight && std::abs((now - m_syncInFlight->startedAt).TotalSeconds()) < STEP_SYNC_TIMEOUT_SECONDS) {
+        return false;
+    }
+    // After a change of source in the last second of a day, the new source's first day has yet to begin.
+    const DateTime lastSync = Model().GetEnergyModel().LastSyncDate;
+    return lastSync <= now || lastSync - now > CHANGE_LEEWAY || IsSameLocalDay(lastSync, now);
+}
+
+void StepSyncRules::RequestCachedSpecialDaySteps(DateTime date) {
+    const EnergyModel& energy = Model().GetEnergyModel();
+    const EnergySyncOptions source = energy.SyncOptionConverted ? energy.LastOption : energy.CurrentOption;
+    const DateTime day = date.Date().WithKind(DateTimeKind::Local);
+    if (source == EnergySyncOptions::Phone) {
+        PedometerManagerWrapper::RequireSpecialDaySteps(day);
+    } else if (source == EnergySyncOptions::Fitbit) {
+        FitbitFuncs::Instance().RequestCachedSteps(day);
+    }
+}
+
+void StepSyncRules::BeginStepSourceAuth(EnergySyncOptions option) {
+    if (SwitchToSync(option)) {
+        SendSourceSelected(option);
+    }
+}
+
+void StepSyncRules::FinishStepSourceAuth(EnergySyncOptions option, bool success) {
+    if (!success) {
+        SwitchAuthState(option, EnergySyncOptionAuthState::AuthFailed);
+        Send(MessageType::Model_CollectedEnergyFromStepsFail, {{"ErrorType", PEDOMETER_ERROR_TYPE}});
+        return;
+    }
+    SwitchToSync(option);
+    SwitchAuthState(option, EnergySyncOptionAuthState::AuthSuccessed);
+    CheckDeviceOptionCouldBeChanged();
+    AnnounceStepSource(option);
+}
+
+void StepSyncRules::AnnounceStepSource(EnergySyncOptions option) {
+    SendSourceSelected(option);
+    Send(MessageType::Model_PedometerStateChanged);
+    SendSourceTaskDone();
+}
+
+bool StepSyncRules::EndStepSync(const StepSyncWindow& window) {
+    if (!m_syncInFlight || m_syncInFlight->id != window.id) {
+        return false;
+    }
+    m_syncInFlight.reset();
+    return true;
+}
+
+void StepSyncRules::CreditDayTotals(const StepSyncWindow& window, const DayTotals& totals) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    int& record = *energy.FindDayRecord(window.source);
+    std::int64_t walked = -record;
+    for (const auto& [day, steps] : totals) {
+        walked += steps;
+    }
+    // An answer that arrives after midnight still speaks of the day on which it was asked for.
+    const DateTime readUntil = IsSameLocalDay(window.end, TrustedNow()) ? TrustedNow() : window.end.ToUniversalTime();
+    MoveLastSyncDate(energy, readUntil);
+    const auto lastDay = totals.find(DateTimeUtil::ToDayString(window.end));
+    record = lastDay == totals.end() ? 0 : lastDay->second;
+    CreditWalkedSteps(static_cast<double>(std::max<std::int64_t>(walked, 0)), readUntil);
+}
+
+void StepSyncRules::CreditWalkedSteps(CustomDouble steps, std::optional<DateTime> lastSyncTime) {
+    EnergyModel& energy = Model().GetEnergyModel();
+    User().CollectionSteps(steps, lastSyncTime);
+    energy.LastOption = energy.CurrentOption;
+    Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", steps}});
+}
+
+} // namespace Tavrelo::Game
