@@ -30,7 +30,8 @@ SuperplantPopupSequence::Upgrades SuperplantPopupSequence::Arrange(const Upgrade
             });
         }
     }
-    std::ranges::copy_if(batch, std::back_inserter(sequence), [&](const auto& upgrade) { return !wonIds.contains(upgrade.plantConfigID); });
+    std::ranges::copy_if(batch, std::back_inserter(sequence),
+                         [&](const auto& upgrade) { return !wonIds.contains(upgrade.plantConfigID); });
     return sequence;
 }
 
@@ -38,7 +39,8 @@ Routine SuperplantPopupSequence::OpenProgress(Upgrades sequence) {
     auto next = sequence.begin();
     while (next != sequence.end()) {
         if (IsWon(*next)) {
-            const PlantConfig* kind = AppContext::Instance().GetPlantConfigForConfigId(next->plantConfigID, true);
+            const PlantConfig* kind =
+                AppContext::Instance().GetPlantConfigForConfigId(next->plantConfigID, true);
             CollectSuperPlantPopupPage::OpenPopup({kind});
             co_await WaitForClose(UIType::CollectSuperPlantPopupViewCanvas);
             ++next;

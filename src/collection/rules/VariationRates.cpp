@@ -12,11 +12,14 @@ std::string FirstRateText(const CurrencyRate& rate) {
 
 } // namespace
 
-CurrencyRate VariationRates::GetVariationCurrencyRate(const PlantConfig& config, int variationCollectLevel, int worldLevel) {
-    return PlantConfigDatabase::GetVariationPlantCurrencyCurrentRate(variationCollectLevel, config.Order, worldLevel, config.WorldId);
+CurrencyRate VariationRates::GetVariationCurrencyRate(const PlantConfig& config, int variationCollectLevel,
+                                                      int worldLevel) {
+    return PlantConfigDatabase::GetVariationPlantCurrencyCurrentRate(variationCollectLevel, config.Order,
+                                                                     worldLevel, config.WorldId);
 }
 
-std::string VariationRates::GetVariationCurrencyRateFriendlyString(const CurrencyRate& rate, CurrencyType type) {
+std::string VariationRates::GetVariationCurrencyRateFriendlyString(const CurrencyRate& rate,
+                                                                   CurrencyType type) {
     switch (type) {
     case CurrencyType::Energy:
         return FirstRateText(CurrencyRate::ConvertRateFromSecondToMinute(rate)) + "/min";

@@ -29,7 +29,8 @@ struct LevelTexts {
 LevelTexts DescribeCollectLevel(const PlantConfig& kind, int collectLevel) {
     const CurrencyRate rate = VariationRates::GetVariationCurrencyRate(kind, collectLevel, kind.WorldLevel);
     const CurrencyType currency = rate.enabledCurrencyTypes().at(0);
-    return {currency, VariationRates::GetVariationCurrencyRateFriendlyString(rate, currency), kind.GetMaxCurrencyLimit(rate[currency]).ToString()};
+    return {currency, VariationRates::GetVariationCurrencyRateFriendlyString(rate, currency),
+            kind.GetMaxCurrencyLimit(rate[currency]).ToString()};
 }
 
 SuperplantUpgradeModel DescribeUpgrade(const PlantConfig& kind, int fromLevel) {
@@ -44,7 +45,8 @@ SuperplantUpgradeModel DescribeUpgrade(const PlantConfig& kind, int fromLevel) {
             .originStorage = origin.storage,
             .targetGenRate = target.rate,
             .targetStorage = target.storage,
-            .plantImageModel = kind.GetPlantImageViewModel(PlantModel::MAX_GROWTH_STAGE, EnumPlantEmotionType::Smile)};
+            .plantImageModel =
+                kind.GetPlantImageViewModel(PlantModel::MAX_GROWTH_STAGE, EnumPlantEmotionType::Smile)};
 }
 
 PlantPtr FindOrAddVariationPlant(WorldModel& world, const PlantConfig& kind) {
@@ -61,11 +63,13 @@ PlantPtr FindOrAddVariationPlant(WorldModel& world, const PlantConfig& kind) {
 
 } // namespace
 
-std::vector<SuperplantUpgradeModel> VariationRules::CollectVariationChips(WorldModel& world, const PlantConfig& plantConfig, int chipsCount) {
+std::vector<SuperplantUpgradeModel>
+VariationRules::CollectVariationChips(WorldModel& world, const PlantConfig& plantConfig, int chipsCount) {
     const PlantPtr plant = FindOrAddVariationPlant(world, plantConfig);
     plant->variationChipsCollectedCount += chipsCount;
     std::vector<SuperplantUpgradeModel> upgrades;
-    while (!plant->IsVariationChipsFullyCollected() && plant->GetRemainNeedCollectVariationChipsCount() == 0) {
+    while (!plant->IsVariationChipsFullyCollected() &&
+           plant->GetRemainNeedCollectVariationChipsCount() == 0) {
         upgrades.push_back(RaiseCollectLevel(*plant));
     }
 
@@ -85,7 +89,8 @@ std::vector<SuperplantUpgradeModel> VariationRules::CollectVariationChips(WorldM
 SuperplantUpgradeModel VariationRules::RaiseCollectLevel(PlantModel& plant) {
     const PlantConfig& kind = *plant.GetPlantConfig();
     const int fromLevel = plant.variationCollectLevel++;
-    plant.variationChipsCollectedCount -= PlantConfigDatabase::GetVariationPlantNeededChipsCount(kind.Order, fromLevel, kind.WorldLevel);
+    plant.variationChipsCollectedCount -=
+        PlantConfigDatabase::GetVariationPlantNeededChipsCount(kind.Order, fromLevel, kind.WorldLevel);
     plant.showNEW = true;
     if (fromLevel == 0) {
         Model().showCHECKOnDishIcon = true;
@@ -116,32 +121,44 @@ int VariationRules::GetAllVariationCollectCount() const {
     return count;
 }
 
-bool VariationRules::IsVariationClipsCollectedBefore(const PlantConfig& plantConfig, const WorldModel& world) const {
+bool VariationRules::IsVariationClipsCollectedBefore(const PlantConfig& plantConfig,
+                                                     const WorldModel& world) const {
     const PlantPtr plant = world.GetVariationPlant(plantConfig.Order);
     return plant && (plant->variationChipsCollectedCount > 0 || plant->variationCollectLevel != 0);
 }
 
-bool VariationRules::IsVariationChipsFullyCollected(const PlantConfig& plantConfig, const WorldModel& world) const {
+bool VariationRules::IsVariationChipsFullyCollected(const PlantConfig& plantConfig,
+                                                    const WorldModel& world) const {
     return world.IsVariationPlanstCollectedInThisWorld(plantConfig.Order);
 }
 
-int VariationRules::GetVariationChipsRemainCollectedCount(const PlantConfig& plantConfig, const WorldModel& world) const {
+int VariationRules::GetVariationChipsRemainCollectedCount(const PlantConfig& plantConfig,
+                                                          const WorldModel& world) const {
     const PlantPtr plant = world.GetVariationPlant(plantConfig.Order);
     if (!plant) {
-        return PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(plantConfig.Order, plantConfig.WorldLevel);
+        return PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(plantConfig.Order,
+                                                                           plantConfig.WorldLevel);
     }
-    const int needed = PlantConfigDatabase::GetVariationPlantNeededToMaxChipsCount(plantConfig.Order, plant->variationCollectLevel, plantConfig.WorldLevel);
+    const int needed = PlantConfigDatabase::GetVariationPlantNeededToMaxChipsCount(
+        plantConfig.Order, plant->variationCollectLevel, plantConfig.WorldLevel);
     return std::max(needed - plant->variationChipsCollectedCount, 0);
 }
 
 bool VariationRules::HasPlantedThisVariationPlant(const PlantModel& plant) const {
-    const auto standsIn = [&](const WorldPtr& world) { return HasPlantedThisVariationPlantInWorld(plant.ConfigId, *world); };
-    const auto isThisPlant = [&](const PlantPtr& stored) { return stored->isVariationPlant && stored->ConfigId == plant.ConfigId; };
-    return std::ranges::any_of(Model().Worlds(), standsIn) || std::ranges::any_of(Model().GetWarehouseModel().Plants, isThisPlant);
+    const auto standsIn = [&](const WorldPtr& world) {
+        return HasPlantedThisVariationPlantInWorld(plant.ConfigId, *world);
+    };
+    const auto isThisPlant = [&](const PlantPtr& stored) {
+        return stored->isVariationPlant && stored->ConfigId == plant.ConfigId;
+    };
+    return std::ranges::any_of(Model().Worlds(), standsIn) ||
+           std::ranges::any_of(Model().GetWarehouseModel().Plants, isThisPlant);
 }
 
-bool VariationRules::HasPlantedThisVariationPlantInWorld(const std::string& plantConfigId, const WorldModel& world) const {
-    return std::ranges::any_of(world.PlantedVariationPlants, [&](const auto& entry) { return entry.second->ConfigId == plantConfigId; });
+bool VariationRules::HasPlantedThisVariationPlantInWorld(const std::string& plantConfigId,
+                                                         const WorldModel& world) const {
+    return std::ranges::any_of(world.PlantedVariationPlants,
+                               [&](const auto& entry) { return entry.second->ConfigId == plantConfigId; });
 }
 
 CustomDouble VariationRules::GetVersatileChipsCount(PlantCellSlotBaseStyle type) const {
@@ -171,7 +188,8 @@ int VariationRules::GetVersatileChipsCost(PlantCellSlotBaseStyle type) {
     }
 }
 
-void VariationRules::ExchangeVersatileChips(PlantCellSlotBaseStyle type, const PlantModel& plant, const std::function<void()>& callback) {
+void VariationRules::ExchangeVersatileChips(PlantCellSlotBaseStyle type, const PlantModel& plant,
+                                            const std::function<void()>& callback) {
     const PlantConfig& kind = *plant.GetPlantConfig();
     const int cost = GetVersatileChipsCost(type);
     if (HasCollectedThisSuperPlant(plant.ConfigId)) {
@@ -217,7 +235,8 @@ bool VariationRules::CheckAndOpenSuperplantsCollectionPopup(bool isVariationTab)
 }
 
 void VariationRules::RunOpenAlertPage(const std::vector<SuperplantUpgradeModel>& models) {
-    Scheduler::Start(&Player(), SuperplantPopupSequence::OpenProgress(SuperplantPopupSequence::Arrange(models)));
+    Scheduler::Start(&Player(),
+                     SuperplantPopupSequence::OpenProgress(SuperplantPopupSequence::Arrange(models)));
 }
 
 } // namespace Tavrelo::Game

@@ -31,7 +31,8 @@ const WarehouseModelDatabase& WarehouseModelDatabase::Instance() {
 }
 
 int WarehouseModelDatabase::GetWareHouseMaxSpaceByLevel(int level) const {
-    const float bonus = Player().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::IncreaseCapacityOfStorage);
+    const float bonus =
+        Player().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::IncreaseCapacityOfStorage);
     return static_cast<int>((1 + bonus) * static_cast<float>(WarehouseLevel(level).space));
 }
 

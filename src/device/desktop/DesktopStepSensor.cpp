@@ -16,9 +16,12 @@ public:
     void StartPedometer() override {}
     void StopPedometer() override {}
 
-    bool HasPermission() override { return Service<Permissions>().IsGranted(Permission::ActivityRecognition); }
+    bool HasPermission() override {
+        return Service<Permissions>().IsGranted(Permission::ActivityRecognition);
+    }
 
-    void GetActivitiesBetween(std::int64_t start, std::int64_t end, std::function<void(const std::string&)> onAnswer) override {
+    void GetActivitiesBetween(std::int64_t start, std::int64_t end,
+                              std::function<void(const std::string&)> onAnswer) override {
         Json days = Json::Array();
         for (const auto& [day, steps] : StepDiary::ReportTotals(start, end)) {
             days.Add(Json::Object({{"date", day}, {"steps", steps}}));

@@ -92,7 +92,8 @@ std::filesystem::path FilePath() {
 void Walk(int steps) {
     const std::string today = Clock::Now().ToString(DAY_PATTERN);
     const std::int64_t before = std::max(ReadTotals(FilePath())[today], ReadTotals(ReportedPath())[today]);
-    const std::int64_t after = std::clamp<std::int64_t>(before + steps, before, std::numeric_limits<int>::max());
+    const std::int64_t after =
+        std::clamp<std::int64_t>(before + steps, before, std::numeric_limits<int>::max());
 
     std::vector<std::string> lines = ReadLines(FilePath());
     if (lines.empty()) {

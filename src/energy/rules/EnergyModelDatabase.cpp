@@ -18,8 +18,11 @@ struct ContainerLevelRow {
 
 // No upgrade is offered at the last level, whose price only fills the table.
 constexpr ContainerLevelRow CONTAINER_LEVELS[EnergyModelDatabase::MAX_STEPS_COLLECTION_LEVEL] = {
-    {10000, 10000, 0, 0},   {20000, 50000, 0, 20}, {30000, 100000, 0, 50},
-    {40000, 500000, 0, 100}, {50000, 9999999, 9999999, 9999999},
+    {10000, 10000, 0, 0},
+    {20000, 50000, 0, 20},
+    {30000, 100000, 0, 50},
+    {40000, 500000, 0, 100},
+    {50000, 9999999, 9999999, 9999999},
 };
 
 constexpr int PLANT_LEVELS_EACH_WORLD = 6;
@@ -35,7 +38,8 @@ const PlantConfig* FindKindOfHighestOrder() {
     const PlantConfig* highest = nullptr;
     for (const WorldPtr& world : Player().GetUserModel().Worlds()) {
         for (const PlantConfig* kind : kinds.GetAllNormalPlantConfigsOfWorld(world->ConfigId)) {
-            const bool counts = world->IsPlantsContainsByThisWorld(kind->ConfigId) && !kinds.IsWitheredPlant(kind->ConfigId);
+            const bool counts =
+                world->IsPlantsContainsByThisWorld(kind->ConfigId) && !kinds.IsWitheredPlant(kind->ConfigId);
             if (counts && (!highest || kind->Order >= highest->Order)) {
                 highest = kind;
             }

@@ -68,7 +68,8 @@ void FitbitFuncs::AuthAndGetToken() {
 }
 
 void FitbitFuncs::OnSignInLink(std::string_view link) {
-    const std::optional<std::string> state = HasPlayer() ? Credentials().Read(SignInStateName()) : std::nullopt;
+    const std::optional<std::string> state =
+        HasPlayer() ? Credentials().Read(SignInStateName()) : std::nullopt;
     if (!state || !Crypto::SecretsEqual(*state, ReturnedState(link))) {
         return;
     }
@@ -93,10 +94,13 @@ std::string FitbitFuncs::GetRedirectUrl() {
 std::string FitbitFuncs::GetAuthorizationUrl(const std::string& state) {
     const Device::Settings& settings = Device::Settings::Current();
     const std::string clientId = settings.Key(CLIENT_ID_SETTING);
-    const std::int64_t timestamp = (Clock::Now() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TICKS_PER_MILLISECOND;
+    const std::int64_t timestamp =
+        (Clock::Now() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TICKS_PER_MILLISECOND;
     return fmt::format("{}/oauth2/authorize?response_type=token&client_id={}&redirect_uri={}"
                        "&scope=activity&expires_in={}&timestamp={}&state={}",
-                       settings.Host(AUTH_HOST_SETTING), UrlEncode(clientId.empty() ? DEFAULT_CLIENT_ID : clientId), GetRedirectUrl(), TOKEN_LIFETIME_SECONDS, timestamp, state);
+                       settings.Host(AUTH_HOST_SETTING),
+                       UrlEncode(clientId.empty() ? DEFAULT_CLIENT_ID : clientId), GetRedirectUrl(),
+                       TOKEN_LIFETIME_SECONDS, timestamp, state);
 }
 
 std::string FitbitFuncs::ParserRequest(std::string_view link) {
@@ -106,7 +110,8 @@ std::string FitbitFuncs::ParserRequest(std::string_view link) {
     }
     // The token goes into a request header, which blanks and line breaks would end.
     const std::string token = FindLinkField(link.substr(fragment + 1), "access_token");
-    return std::ranges::all_of(token, [](unsigned char letter) { return std::isgraph(letter) != 0; }) ? token : "";
+    return std::ranges::all_of(token, [](unsigned char letter) { return std::isgraph(letter) != 0; }) ? token
+                                                                                                      : "";
 }
 
 void FitbitFuncs::SyncSteps(const StepSyncWindow& window) {
@@ -125,7 +130,9 @@ void FitbitFuncs::SyncSteps(const StepSyncWindow& window) {
 }
 
 std::string FitbitFuncs::GetDataRequestUri(DateTime start, DateTime end) {
-    return fmt::format("{}/1/user/-/activities/steps/date/{}/{}.json", Device::Settings::Current().Host(API_HOST_SETTING), DateTimeUtil::ToDayString(start), DateTimeUtil::ToDayString(end));
+    return fmt::format("{}/1/user/-/activities/steps/date/{}/{}.json",
+                       Device::Settings::Current().Host(API_HOST_SETTING), DateTimeUtil::ToDayString(start),
+                       DateTimeUtil::ToDayString(end));
 }
 
 void FitbitFuncs::OnRequestResponse(const StepSyncWindow& window, const HttpResponse* response) {
@@ -153,10 +160,12 @@ void FitbitFuncs::RequestCachedSteps(DateTime day) const {
     Send(MessageType::Model_ReceiveCachedSteps, {{"Steps", steps}});
 }
 
-void FitbitFuncs::OnFitbitAsyncError(const std::string& errorType, const std::string& errorMessage, EnergySyncOptionAuthState state) {
+void FitbitFuncs::OnFitbitAsyncError(const std::string& errorType, const std::string& errorMessage,
+                                     EnergySyncOptionAuthState state) {
     Player().GetUserModel().GetEnergyModel().SyncOptionConverted = false;
     Player().SwitchAuthState(EnergySyncOptions::Fitbit, state);
-    Send(MessageType::Model_CollectedEnergyFromStepsFail, {{"ErrorType", errorType}, {"ErrorMessage", errorMessage}});
+    Send(MessageType::Model_CollectedEnergyFromStepsFail,
+         {{"ErrorType", errorType}, {"ErrorMessage", errorMessage}});
 }
 
 void FitbitFuncs::FailForMissingToken() {

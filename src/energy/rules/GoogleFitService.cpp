@@ -76,7 +76,8 @@ void GoogleFitService::RequestPermissionThenSyncSteps(const StepSyncWindow& wind
 void GoogleFitService::SyncSteps(const StepSyncWindow& window) {
     const auto start = static_cast<std::int64_t>(DateTimeUtil::ToUnixTimestamp(window.start.Date()));
     const auto end = static_cast<std::int64_t>(DateTimeUtil::ToUnixTimestamp(window.end));
-    Fit().QuerySteps(start, end, [window](const std::string& message) { OnQueryStepsFinished(window, message); });
+    Fit().QuerySteps(start, end,
+                     [window](const std::string& message) { OnQueryStepsFinished(window, message); });
 }
 
 // A failed query passes in silence: the next sync reads the same window again.

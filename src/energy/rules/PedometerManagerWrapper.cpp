@@ -158,11 +158,14 @@ void PedometerManagerWrapper::SyncSteps(const StepSyncWindow& window) {
 
 void PedometerManagerWrapper::QueryPedometerDataInternal(const StepSyncWindow& window) {
     if (Device::IsAndroid()) {
-        Sensor().GetActivitiesBetween(SensorTime(window.start), SensorTime(window.end), [window](const std::string& message) { OnQueryPedometerDataFinished(window, message); });
+        Sensor().GetActivitiesBetween(
+            SensorTime(window.start), SensorTime(window.end),
+            [window](const std::string& message) { OnQueryPedometerDataFinished(window, message); });
     }
 }
 
-void PedometerManagerWrapper::OnQueryPedometerDataFinished(const StepSyncWindow& window, const std::string& message) {
+void PedometerManagerWrapper::OnQueryPedometerDataFinished(const StepSyncWindow& window,
+                                                           const std::string& message) {
     if (!HasPlayer() || !Player().EndStepSync(window)) {
         return;
     }
@@ -179,7 +182,8 @@ void PedometerManagerWrapper::OnQueryPedometerDataFinished(const StepSyncWindow&
     }
     const std::string firstDay = DateTimeUtil::ToDayString(window.start);
     const std::string lastDay = DateTimeUtil::ToDayString(window.end);
-    std::erase_if(*totals, [&](const auto& total) { return total.first < firstDay || total.first > lastDay; });
+    std::erase_if(*totals,
+                  [&](const auto& total) { return total.first < firstDay || total.first > lastDay; });
     Player().CreditDayTotals(window, *totals);
 }
 
@@ -189,7 +193,8 @@ void PedometerManagerWrapper::HandleQueryPedometerSuccess(CustomDouble steps) {
 
 void PedometerManagerWrapper::HandleQueryPedometerFail(const std::string& errorText) {
     Player().SwitchAuthState(EnergySyncOptions::Phone, EnergySyncOptionAuthState::AuthFailed);
-    Send(MessageType::Model_CollectedEnergyFromStepsFail, {{"ErrorType", UserContext::PEDOMETER_ERROR_TYPE}, {"ErrorMessage", errorText}});
+    Send(MessageType::Model_CollectedEnergyFromStepsFail,
+         {{"ErrorType", UserContext::PEDOMETER_ERROR_TYPE}, {"ErrorMessage", errorText}});
 }
 
 void PedometerManagerWrapper::RequireSpecialDaySteps(DateTime day) {
@@ -197,10 +202,11 @@ void PedometerManagerWrapper::RequireSpecialDaySteps(DateTime day) {
         SendCachedSteps(Device::IsIOS() ? 0 : STEPS_WITHOUT_SENSOR);
         return;
     }
-    Sensor().GetActivitiesBetween(SensorTime(day), SensorTime(day.AddDays(1)), [day](const std::string& message) {
-        DayTotals totals = ReadSensorDays(Json::TryParse(message).value_or(Json())).value_or(DayTotals());
-        SendCachedSteps(totals[DateTimeUtil::ToDayString(day)]);
-    });
+    Sensor().GetActivitiesBetween(
+        SensorTime(day), SensorTime(day.AddDays(1)), [day](const std::string& message) {
+            DayTotals totals = ReadSensorDays(Json::TryParse(message).value_or(Json())).value_or(DayTotals());
+            SendCachedSteps(totals[DateTimeUtil::ToDayString(day)]);
+        });
 }
 
 } // namespace Tavrelo::Game

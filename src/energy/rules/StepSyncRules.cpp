@@ -51,7 +51,8 @@ void SendSourceSelected(EnergySyncOptions option) {
 }
 
 void SendSourceTaskDone() {
-    Send(MessageType::TutorialTask_SyncPhonePedometer, {{"Type", ToInt(TutorialGuideType::ConnectPhonesPedometer)}});
+    Send(MessageType::TutorialTask_SyncPhonePedometer,
+         {{"Type", ToInt(TutorialGuideType::ConnectPhonesPedometer)}});
 }
 
 } // namespace
@@ -71,7 +72,9 @@ void StepSyncRules::AuthDevice(EnergySyncOptions option) {
 
 void StepSyncRules::AutoAuthPhonePedometerDevice() {
     EnergyModel& energy = Model().GetEnergyModel();
-    if (energy.CurrentOption == EnergySyncOptions::None && Model().HasTutorialFinished(TutorialPageMode::Main) && PedometerManagerWrapper::IsStepCountingAvailable() && PedometerManagerWrapper::HasPermission()) {
+    if (energy.CurrentOption == EnergySyncOptions::None &&
+        Model().HasTutorialFinished(TutorialPageMode::Main) &&
+        PedometerManagerWrapper::IsStepCountingAvailable() && PedometerManagerWrapper::HasPermission()) {
         AuthDevice(EnergySyncOptions::Phone);
         energy.SelectedOption = EnergySyncOptions::Phone;
         SendSourceTaskDone();
@@ -121,17 +124,18 @@ void StepSyncRules::ShowAuthDailog(EnergySyncOptions option) {
     if (option != EnergySyncOptions::Fitbit) {
         return;
     }
-    Params params = AlertPage::MakeParams(Tr("energy.auth.dailog.title"), Tr("energy.auth.dailog.desc"), AlertPage::ButtonStyle::Double);
+    Params params = AlertPage::MakeParams(Tr("energy.auth.dailog.title"), Tr("energy.auth.dailog.desc"),
+                                          AlertPage::ButtonStyle::Double);
     params.Add("RightText", Tr("energy.auth.dailog.submit"));
     params.Add("RightAction", Guard(this, [this, option] {
-        AuthDevice(option);
-        AlertPage::OnCloseClicked();
-    }));
+                   AuthDevice(option);
+                   AlertPage::OnCloseClicked();
+               }));
     params.Add("LeftText", Tr("alert.cancel"));
     params.Add("LeftAction", Guard(this, [this] {
-        ResetAuthState(Model().GetEnergyModel(), false);
-        AlertPage::OnCloseClicked();
-    }));
+                   ResetAuthState(Model().GetEnergyModel(), false);
+                   AlertPage::OnCloseClicked();
+               }));
     AlertPage::Open(std::move(params));
 }
 
@@ -170,7 +174,8 @@ void StepSyncRules::CompleteSourceChange(DateTime time) {
 
 void StepSyncRules::CheckAsyncSteps(bool showAuthTip) {
     EnergyModel& energy = Model().GetEnergyModel();
-    if (energy.CurrentOption == EnergySyncOptions::None || UIManager::Instance().HasOpenUI(UIType::StepsCollectionCanvas)) {
+    if (energy.CurrentOption == EnergySyncOptions::None ||
+        UIManager::Instance().HasOpenUI(UIType::StepsCollectionCanvas)) {
         return;
     }
     const bool isChanging = energy.SyncOptionConverted;
@@ -191,7 +196,8 @@ void StepSyncRules::SyncSteps() {
     EnergyModel& energy = Model().GetEnergyModel();
     const EnergySyncOptions source = energy.CurrentOption;
     const DateTime now = TrustedNow();
-    if (!energy.FindDayRecord(source) || energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
+    if (!energy.FindDayRecord(source) ||
+        energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
         return;
     }
     const DateTime end = now.ToLocalTime();
@@ -209,7 +215,8 @@ void StepSyncRules::SyncSteps() {
 }
 
 bool StepSyncRules::CanStartSync(DateTime now) const {
-    if (m_syncInFlight && std::abs((now - m_syncInFlight->startedAt).TotalSeconds()) < STEP_SYNC_TIMEOUT_SECONDS) {
+    if (m_syncInFlight &&
+        std::abs((now - m_syncInFlight->startedAt).TotalSeconds()) < STEP_SYNC_TIMEOUT_SECONDS) {
         return false;
     }
     // After a change of source in the last second of a day, the new source's first day has yet to begin.
@@ -268,7 +275,8 @@ void StepSyncRules::CreditDayTotals(const StepSyncWindow& window, const DayTotal
         walked += steps;
     }
     // An answer that arrives after midnight still speaks of the day on which it was asked for.
-    const DateTime readUntil = IsSameLocalDay(window.end, TrustedNow()) ? TrustedNow() : window.end.ToUniversalTime();
+    const DateTime readUntil =
+        IsSameLocalDay(window.end, TrustedNow()) ? TrustedNow() : window.end.ToUniversalTime();
     MoveLastSyncDate(energy, readUntil);
     const auto lastDay = totals.find(DateTimeUtil::ToDayString(window.end));
     record = lastDay == totals.end() ? 0 : lastDay->second;

@@ -52,7 +52,8 @@ void StepsContainerRules::CollectBonusSteps(CustomDouble stepsCount) {
     stepsCountWatchAds = 0;
 }
 
-void StepsContainerRules::ConvertSteps(ProductionType type, CustomDouble stepsCost, CustomDouble currencyEarned) {
+void StepsContainerRules::ConvertSteps(ProductionType type, CustomDouble stepsCost,
+                                       CustomDouble currencyEarned) {
     EnergyModel& energy = Model().GetEnergyModel();
     if (energy.TotalSteps < stepsCost) {
         return;
@@ -65,7 +66,8 @@ void StepsContainerRules::ConvertSteps(ProductionType type, CustomDouble stepsCo
     Send(MessageType::View_Energy_OnInfoProgressChanged);
     if (type == ProductionType::Energy) {
         // The beginner task counts the steps spent, whatever the key says.
-        Send(MessageType::TutorialTask_ConverStepsFromPhone, {{"Type", ToInt(TutorialGuideType::ConvertPhonesSteps)}, {"Energy", stepsCost.ToInt32()}});
+        Send(MessageType::TutorialTask_ConverStepsFromPhone,
+             {{"Type", ToInt(TutorialGuideType::ConvertPhonesSteps)}, {"Energy", stepsCost.ToInt32()}});
     }
     Send(MessageType::Model_StepStore_Purchase);
 }
@@ -101,21 +103,28 @@ void StepsContainerRules::CheckThenShowConvertResoucesAlert() {
 }
 
 bool StepsContainerRules::IsNeedToShowConvertResourcesAlert_BasicCheck() const {
-    return !UIManager::Instance().HasOpenMoreThanOnePage() && Model().HasTutorialFinished(TutorialPageMode::Main) && Model().HasTutorialFinished(TutorialPageMode::StepCollection);
+    return !UIManager::Instance().HasOpenMoreThanOnePage() &&
+           Model().HasTutorialFinished(TutorialPageMode::Main) &&
+           Model().HasTutorialFinished(TutorialPageMode::StepCollection);
 }
 
 bool StepsContainerRules::IsNeedToShowConvertResourcesAlert_BecauseOfMissingResources() const {
-    return IsNeedToShowConvertResourcesAlert_BasicCheck() && !Model().HasShowedConvertResources_BecauseOfMissingResources && HasMissingResourcesLockedPlants();
+    return IsNeedToShowConvertResourcesAlert_BasicCheck() &&
+           !Model().HasShowedConvertResources_BecauseOfMissingResources && HasMissingResourcesLockedPlants();
 }
 
 bool StepsContainerRules::IsNeedToShowConvertResourcesAlert_BecauseOfSteps() const {
-    return IsNeedToShowConvertResourcesAlert_BasicCheck() && !IsNeedToShowConvertResourcesAlert_BecauseOfMissingResources() && !Model().HasShowedConvertResources_BecauseOfSteps && Model().GetEnergyModel().TotalSteps >= STEPS_WORTH_A_HINT;
+    return IsNeedToShowConvertResourcesAlert_BasicCheck() &&
+           !IsNeedToShowConvertResourcesAlert_BecauseOfMissingResources() &&
+           !Model().HasShowedConvertResources_BecauseOfSteps &&
+           Model().GetEnergyModel().TotalSteps >= STEPS_WORTH_A_HINT;
 }
 
 bool StepsContainerRules::HasMissingResourcesLockedPlants() const {
     const auto& worlds = Model().Worlds();
     return !worlds.empty() && std::ranges::any_of(worlds.back()->Plants, [this](const PlantPtr& plant) {
-        return !PlantModel::IsNullPlantModel(plant) && plant->State == EnumPlantState::Locked && !User().AffordSpendCurrency(plant->GetPlantConfig()->UnlockPrice());
+        return !PlantModel::IsNullPlantModel(plant) && plant->State == EnumPlantState::Locked &&
+               !User().AffordSpendCurrency(plant->GetPlantConfig()->UnlockPrice());
     });
 }
 

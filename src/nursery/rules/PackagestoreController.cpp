@@ -44,7 +44,8 @@ void AddVersatileCandidates(PieceList& candidates) {
 PieceList PickAllUnactivedSuperPlants() {
     PieceList candidates;
     for (const WorldPtr& world : Player().GetUserModel().Worlds()) {
-        std::ranges::copy_if(PlantCandidates(world->ConfigId), std::back_inserter(candidates), &PackagestoreSeedsPieceModel::isBuyable);
+        std::ranges::copy_if(PlantCandidates(world->ConfigId), std::back_inserter(candidates),
+                             &PackagestoreSeedsPieceModel::isBuyable);
     }
     return candidates;
 }
@@ -113,7 +114,8 @@ void PackagestoreController::RefreshAllPiecesOfSeeds(bool isPayed, bool isRestar
     }
     UserModel& model = Player().GetUserModel();
     if (!isRestart) {
-        model.RefreshAdditionalStep += isPayed ? PieceTable::PAYED_REFRESH_ADDITIONAL_STEP : PieceTable::FREE_REFRESH_ADDITIONAL_STEP;
+        model.RefreshAdditionalStep +=
+            isPayed ? PieceTable::PAYED_REFRESH_ADDITIONAL_STEP : PieceTable::FREE_REFRESH_ADDITIONAL_STEP;
         CheckConfigTypeNeedsChanged();
     }
     model.SeedPiecesGroupA = GetPieces();
@@ -131,19 +133,24 @@ void PackagestoreController::CheckConfigTypeNeedsChanged() {
         return;
     }
     UserModel& model = Player().GetUserModel();
-    LogUtil::Log(SectionFlags::PackcageStoreTimer, fmt::format("refresh additional steps:{}", model.RefreshAdditionalStep));
+    LogUtil::Log(SectionFlags::PackcageStoreTimer,
+                 fmt::format("refresh additional steps:{}", model.RefreshAdditionalStep));
     if (model.RefreshAdditionalStep >= PieceTable::REFRESH_ADDITIONAL_STEP_TO_RESET) {
         model.RefreshAdditionalStep = 0;
     }
-    const bool usesSecondSet = model.RefreshAdditionalStep >= PieceTable::REFRESH_ADDITIONAL_STEP_TO_CHANGE_CONFIG;
+    const bool usesSecondSet =
+        model.RefreshAdditionalStep >= PieceTable::REFRESH_ADDITIONAL_STEP_TO_CHANGE_CONFIG;
     model.PackagestoreConfigA = usesSecondSet ? PackagestoreConfigType::A2 : PackagestoreConfigType::A1;
     model.PackagestoreConfigB = usesSecondSet ? PackagestoreConfigType::B2 : PackagestoreConfigType::B1;
-    LogUtil::Log(SectionFlags::PackcageStoreTimer, fmt::format("package configs A:{}, B:{}", model.PackagestoreConfigA, model.PackagestoreConfigB));
+    LogUtil::Log(
+        SectionFlags::PackcageStoreTimer,
+        fmt::format("package configs A:{}, B:{}", model.PackagestoreConfigA, model.PackagestoreConfigB));
 }
 
 // Replacing a piece that is there would restock it for free, so only a gap is filled.
 void PackagestoreController::RefreshPieceInStoreWhenUnlockWorld(int worldOrder) {
-    const WorldConfig* world = AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByOrder(worldOrder);
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByOrder(worldOrder);
     if (!HasPlayer() || !world || !Player().HasWorldWithConfigId(world->Id)) {
         return;
     }
@@ -152,7 +159,8 @@ void PackagestoreController::RefreshPieceInStoreWhenUnlockWorld(int worldOrder) 
     if (!group || Player().GetAllPossessedPlantsCount(false) < neededKinds) {
         return;
     }
-    const std::vector<WorldConfig>& worlds = AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs();
+    const std::vector<WorldConfig>& worlds =
+        AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs();
     while (std::ssize(*group) < worldOrder) {
         group->push_back(GetWorldsPiece(worlds[group->size()].Id));
     }
@@ -168,8 +176,10 @@ std::vector<PackagestoreController::Piece> PackagestoreController::GetPieces() c
 
     std::vector<Piece> pieces;
     while (pieces.size() < GROUP_A_SIZE) {
-        const bool hasPlantsLeft = !std::ranges::all_of(candidates, &PackagestoreSeedsPieceModel::isVersatile);
-        auto piece = std::make_shared<PackagestoreSeedsPieceModel>(hasPlantsLeft ? TakeWeighted(candidates, type) : PickForCompleteCollection());
+        const bool hasPlantsLeft =
+            !std::ranges::all_of(candidates, &PackagestoreSeedsPieceModel::isVersatile);
+        auto piece = std::make_shared<PackagestoreSeedsPieceModel>(
+            hasPlantsLeft ? TakeWeighted(candidates, type) : PickForCompleteCollection());
         piece->count = PickMaxSellerCount(type, piece->plantOrder);
         piece->currencyType = PickCurrencyType(type, piece->plantOrder);
         piece->price = PickPrice(type, piece->currencyType, piece->plantOrder);
@@ -181,7 +191,8 @@ std::vector<PackagestoreController::Piece> PackagestoreController::GetPieces() c
 std::vector<PackagestoreController::Piece> PackagestoreController::GetWorldsPieces() const {
     std::vector<Piece> pieces;
     if (HasPlayer()) {
-        for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        for (const WorldConfig& world :
+             AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
             pieces.push_back(GetWorldsPiece(world.Id));
         }
     }

@@ -47,17 +47,20 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
     std::string report = fmt::format("Package store local time now:{}\nPackage store records time:{}\n"
                                      "Package store delta seconds:{}\nPackage store total seconds:{}\n"
                                      "Package store cycal count:{}\n",
-                                     now.ToString(), model.FreeRefreshRecordsTime.ToString(), elapsed, FREE_REFRESH_SECONDS, cycles);
+                                     now.ToString(), model.FreeRefreshRecordsTime.ToString(), elapsed,
+                                     FREE_REFRESH_SECONDS, cycles);
 
     for (int cycle = 0; cycle < cycles; ++cycle) {
         model.RefreshAdditionalStep += PackagestoreSeedspieceDatabase::FREE_REFRESH_ADDITIONAL_STEP;
         store.CheckConfigTypeNeedsChanged();
         model.FreeRefreshRecordsTime = model.FreeRefreshRecordsTime.AddSeconds(FREE_REFRESH_SECONDS);
     }
-    model.FreeRefreshTime = TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(elapsed, FREE_REFRESH_SECONDS));
+    model.FreeRefreshTime =
+        TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(elapsed, FREE_REFRESH_SECONDS));
     if (cycles > 0) {
         store.RefreshAllPiecesOfSeeds(false, true);
-        report += "Package store records time after refresh:" + model.FreeRefreshRecordsTime.ToString() + "\n";
+        report +=
+            "Package store records time after refresh:" + model.FreeRefreshRecordsTime.ToString() + "\n";
     }
     report += fmt::format("Package store free refresh time:{}", model.FreeRefreshTime.TotalSeconds());
     LogUtil::Log(SectionFlags::PackcageStoreTimer, report);
@@ -66,7 +69,8 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
 void SeedStoreRules::ResetPackagestoreFreeFreshTime(bool isRefresh) {
     Model().FreeRefreshTime = TimeSpan::FromSeconds(FREE_REFRESH_SECONDS);
     Model().FreeRefreshRecordsTime = AppContext::Instance().UtcNow().ToLocalTime();
-    LogUtil::Log(SectionFlags::PackcageStoreTimer, isRefresh ? "Refresh times cause records is refresh." : "Refresh times cause records is default.");
+    LogUtil::Log(SectionFlags::PackcageStoreTimer, isRefresh ? "Refresh times cause records is refresh."
+                                                             : "Refresh times cause records is default.");
     User().SaveUserModel_DB_All();
 }
 
@@ -82,7 +86,8 @@ void SeedStoreRules::OnPackagestoreTimeTick() {
 }
 
 void SeedStoreRules::PaiedToRefreshStorePieces(bool& hasAsked) {
-    const CurrencyPriceModel price(PackagestoreSeedspieceDatabase::PAYED_REFRESH_CURRENCYTYPE, PackagestoreSeedspieceDatabase::PAYED_REFRESH_PRICE);
+    const CurrencyPriceModel price(PackagestoreSeedspieceDatabase::PAYED_REFRESH_CURRENCYTYPE,
+                                   PackagestoreSeedspieceDatabase::PAYED_REFRESH_PRICE);
     ConfirmThenPurchase(price, hasAsked, [this, price] {
         User().SpendCurrency(price);
         PackagestoreController::Instance().RefreshAllPiecesOfSeeds(true, false);
@@ -94,7 +99,8 @@ void SeedStoreRules::PaiedToRefreshStorePieces(bool& hasAsked) {
 void SeedStoreRules::BuySeedsPiece(const SeedsPiece& piece, bool& hasAsked) {
     RefreshPieceBuyableState(*piece);
     if (piece->isBuyable) {
-        ConfirmThenPurchase(piece->ChipPrice(), hasAsked, [this, piece] { CompleteSeedsPiecePurchase(*piece); });
+        ConfirmThenPurchase(piece->ChipPrice(), hasAsked,
+                            [this, piece] { CompleteSeedsPiecePurchase(*piece); });
     }
 }
 
@@ -144,7 +150,9 @@ void SeedStoreRules::OpenSeedbagInPackstore(bool& isFirstOpen, const PackstroePr
 void SeedStoreRules::CompletePackagePurchase(const PackstroeProduceModel& product) {
     AppContext& app = AppContext::Instance();
     const std::string& worldId = app.GetWorldConfigDatabase().GetWorldConfigByOrder(product.worldOrder)->Id;
-    const SeedBagIngrediantConfig* config = app.GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(product.level, product.worldOrder);
+    const SeedBagIngrediantConfig* config =
+        app.GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(
+            product.level, product.worldOrder);
     const auto seedBag = User().GenerateSeedBagForSeedIngrediantModel(*config, worldId);
     User().SpendCurrency(product.price);
     User().OpenSeedbagModel(*seedBag, worldId);
@@ -156,7 +164,8 @@ void SeedStoreRules::CompletePackagePurchase(const PackstroeProduceModel& produc
 }
 
 void SeedStoreRules::RefreshPieceBuyableState(PackagestoreSeedsPieceModel& piece) const {
-    piece.isBuyable = piece.count > 0 && (piece.isVersatile || !User().HasCollectedThisSuperPlant(piece.plantConfigID));
+    piece.isBuyable =
+        piece.count > 0 && (piece.isVersatile || !User().HasCollectedThisSuperPlant(piece.plantConfigID));
 }
 
 void SeedStoreRules::RefreshPiecesOfPlant(const std::string& plantConfigId) {
@@ -169,7 +178,8 @@ void SeedStoreRules::RefreshPiecesOfPlant(const std::string& plantConfigId) {
     }
 }
 
-void SeedStoreRules::ConfirmThenPurchase(const CurrencyPriceModel& price, bool& hasAsked, std::function<void()> complete) {
+void SeedStoreRules::ConfirmThenPurchase(const CurrencyPriceModel& price, bool& hasAsked,
+                                         std::function<void()> complete) {
     if (!AffordOrExplain(price)) {
         return;
     }

@@ -63,7 +63,8 @@ const std::vector<int>* DrawOrderGroup(const SeedBagIngrediantConfig& config) {
     return nullptr;
 }
 
-std::optional<int> DrawChipOrder(const SeedBagIngrediantConfig& config, const std::vector<int>& completeOrders) {
+std::optional<int> DrawChipOrder(const SeedBagIngrediantConfig& config,
+                                 const std::vector<int>& completeOrders) {
     const std::vector<int>* group = DrawOrderGroup(config);
     if (!group) {
         return std::nullopt;
@@ -95,7 +96,9 @@ const PlantConfig* FindChipKind(const SeedSubBagModel& part, const std::string& 
 
 } // namespace
 
-std::shared_ptr<SeedBagModel> SeedBagRules::GenerateSeedBagForSeedIngrediantModel(const SeedBagIngrediantConfig& config, const std::string& worldConfigId) {
+std::shared_ptr<SeedBagModel>
+SeedBagRules::GenerateSeedBagForSeedIngrediantModel(const SeedBagIngrediantConfig& config,
+                                                    const std::string& worldConfigId) {
     auto seedBag = std::make_shared<SeedBagModel>();
     seedBag->level = config.level;
     GenerateCurrencySubSeedBag(*seedBag, config);
@@ -124,7 +127,8 @@ void SeedBagRules::GenerateCurrencySubSeedBag(SeedBagModel& seedBag, const SeedB
     }
 }
 
-void SeedBagRules::GeneratePlantPathSubBags(SeedBagModel& seedBag, const SeedBagIngrediantConfig& config, const std::string& worldConfigId) {
+void SeedBagRules::GeneratePlantPathSubBags(SeedBagModel& seedBag, const SeedBagIngrediantConfig& config,
+                                            const std::string& worldConfigId) {
     std::vector<int> completeOrders;
     std::vector<int> fixedOrders;
     if (const WorldPtr world = User().GetWorldModelForId(worldConfigId)) {
@@ -133,7 +137,8 @@ void SeedBagRules::GeneratePlantPathSubBags(SeedBagModel& seedBag, const SeedBag
     }
     for (int draw = 0; draw < config.plantPathCount; ++draw) {
         const bool isFixed = draw < config.fixedPlantCount && !fixedOrders.empty();
-        const std::optional<int> order = isFixed ? fixedOrders.front() : DrawChipOrder(config, completeOrders);
+        const std::optional<int> order =
+            isFixed ? fixedOrders.front() : DrawChipOrder(config, completeOrders);
         if (!order) {
             return;
         }
@@ -150,7 +155,8 @@ void SeedBagRules::OpenSeedbagModel(SeedBagModel& seedBag, const std::string& wo
         if (part.type == SeedSubBagType::Currency) {
             User().EarnCurrency(part.currencyType, part.currencyQuantity);
         } else if (kind && world && !part.isVariationClipsCollected) {
-            std::ranges::move(User().CollectVariationChips(*world, *kind, part.plantPatchQuantity), std::back_inserter(upgrades));
+            std::ranges::move(User().CollectVariationChips(*world, *kind, part.plantPatchQuantity),
+                              std::back_inserter(upgrades));
         }
     }
     seedBag.upgradePlantModels = std::move(upgrades);
@@ -187,7 +193,8 @@ void SeedBagRules::ConvertSurplusChips(SeedBagModel& seedBag, const std::string&
 
 WorldPtr SeedBagRules::PickWorldForRandomSeedBag() const {
     std::vector<WorldPtr> incomplete = Model().Worlds();
-    std::erase_if(incomplete, [](const WorldPtr& world) { return world->IsVariationPlantInThisWorldAllCollected(); });
+    std::erase_if(incomplete,
+                  [](const WorldPtr& world) { return world->IsVariationPlantInThisWorldAllCollected(); });
     return PickRandom(incomplete.empty() ? Model().Worlds() : incomplete);
 }
 

@@ -37,7 +37,8 @@ std::vector<SeedSubBagModel> TutorialBagParts() {
 
 VillagerController::VillagerController(UserContext& user) : m_user(user) {
     Subscribe(MessageType::Model_Plant_CollectedNewTypePlant, this, &VillagerController::OnNewPlantUnlock);
-    Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this, &VillagerController::OnCollectNewPlant);
+    Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this,
+              &VillagerController::OnCollectNewPlant);
 }
 
 void VillagerController::Dispose() {
@@ -48,11 +49,13 @@ void VillagerController::SetResearchPrices(VillagerSlotModel& slot) {
     using Table = VillagerConfigDatabase;
     const int index = slot.GetVillagerConfig()->level - 1;
     const int first = APIManager::IsChinaModify() ? Table::worldConst_china[index] : Table::worldConst[index];
-    const int price = std::min(first + Table::worldCoefient[index] * slot.researchFinishTime, Table::maxRepeat[index]);
+    const int price =
+        std::min(first + Table::worldCoefient[index] * slot.researchFinishTime, Table::maxRepeat[index]);
     slot.researchPrice = CurrencyPriceModel(CurrencyType::Energy, price - price % TRIP_PRICE_STEP);
 }
 
-CurrencyPriceModel VillagerController::GetVariationPlantRecyclePrice(const PlantConfig& plantConfig, int quality) {
+CurrencyPriceModel VillagerController::GetVariationPlantRecyclePrice(const PlantConfig& plantConfig,
+                                                                     int quality) {
     CurrencyPriceModel price;
     if (plantConfig.Order < 1 || plantConfig.Order > LAST_ORDER) {
         return price;
@@ -69,13 +72,16 @@ CurrencyPriceModel VillagerController::GetVariationPlantRecyclePrice(const Plant
 }
 
 int VillagerController::GetVillageStateIdleNum() const {
-    return static_cast<int>(std::ranges::count_if(m_user.GetUserModel().villagerSlotModels, [](const auto& slot) {
-        return slot->slotStatus == VillagersSlotStatus::Idle && slot->isOpened;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(m_user.GetUserModel().villagerSlotModels, [](const auto& slot) {
+            return slot->slotStatus == VillagersSlotStatus::Idle && slot->isOpened;
+        }));
 }
 
 int VillagerController::GetResearchCompleteCount() const {
-    return static_cast<int>(std::ranges::count(m_user.GetUserModel().villagerSlotModels, VillagersSlotStatus::ReseachingCompleted, &VillagerSlotModel::slotStatus));
+    return static_cast<int>(std::ranges::count(m_user.GetUserModel().villagerSlotModels,
+                                               VillagersSlotStatus::ReseachingCompleted,
+                                               &VillagerSlotModel::slotStatus));
 }
 
 void VillagerController::CheckThenStartResearch() {
@@ -95,7 +101,8 @@ void VillagerController::OnResearchTimedEvent() {
             continue;
         }
         const double elapsed = (now - slot->CheckPointTime).TotalSeconds();
-        slot->activeSeconds += m_user.GetConvertedDeltaSecondsWithBoostTimer(elapsed, BoostTimerAffectedFlag::VillagerResearch);
+        slot->activeSeconds +=
+            m_user.GetConvertedDeltaSecondsWithBoostTimer(elapsed, BoostTimerAffectedFlag::VillagerResearch);
         slot->CheckPointTime = now;
         if (slot->activeSeconds >= slot->NeedSeconds) {
             CompleteResearch(slot);
@@ -106,7 +113,8 @@ void VillagerController::OnResearchTimedEvent() {
 
 void VillagerController::GenerateSeedBag(VillagerSlotModel& slot) {
     if (const SeedBagIngrediantConfig* config = slot.GetIngrediantConfig()) {
-        slot.seedBagModel = m_user.GenerateSeedBagForSeedIngrediantModel(*config, slot.GetVillagerConfig()->worldConfigId);
+        slot.seedBagModel =
+            m_user.GenerateSeedBagForSeedIngrediantModel(*config, slot.GetVillagerConfig()->worldConfigId);
     }
 }
 
@@ -130,7 +138,8 @@ void VillagerController::OnNewPlantUnlock() {
     }
     for (const auto& slot : model.villagerSlotModels) {
         const VillagerConfig* villager = slot->GetVillagerConfig();
-        if (slot->slotStatus != VillagersSlotStatus::Lock || !villager || kindCount < villager->neededUnlockPlantCount) {
+        if (slot->slotStatus != VillagersSlotStatus::Lock || !villager ||
+            kindCount < villager->neededUnlockPlantCount) {
             continue;
         }
         slot->EnterStatus(VillagersSlotStatus::Idle);
@@ -145,8 +154,11 @@ void VillagerController::OnCollectNewPlant() {
     if (!m_unlockOne) {
         return;
     }
-    const WorldConfig* world = AppContext::Instance().GetWorldConfigByID(m_unlockOne->GetVillagerConfig()->worldConfigId);
-    Params params = AlertPage::MakeParams(Tr("villager.alert.getVillager.title"), Tr("villager.alert.getVillager.desc", world->WorldName()), AlertPage::ButtonStyle::Single);
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigByID(m_unlockOne->GetVillagerConfig()->worldConfigId);
+    Params params = AlertPage::MakeParams(Tr("villager.alert.getVillager.title"),
+                                          Tr("villager.alert.getVillager.desc", world->WorldName()),
+                                          AlertPage::ButtonStyle::Single);
     params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
     params.Add("LeftText", Tr("villager.alert.getVillager.ok"));
     params.Add("LeftAction", [] {

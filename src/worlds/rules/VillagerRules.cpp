@@ -20,7 +20,8 @@ constexpr int TRIP_STEP_SECONDS = 300;
 
 void DrawTrip(VillagerSlotModel& slot) {
     const int worldOrder = slot.GetVillagerConfig()->level;
-    const auto& table = worldOrder <= LAST_EARLY_WORLD ? VillagerConfigDatabase::ingrediantMaps : VillagerConfigDatabase::ingrediantMaps_2;
+    const auto& table = worldOrder <= LAST_EARLY_WORLD ? VillagerConfigDatabase::ingrediantMaps
+                                                       : VillagerConfigDatabase::ingrediantMaps_2;
     int draw = Random::Shared().Range(0, TRIP_WEIGHT_TOTAL);
     size_t row = 0;
     while (draw >= table.at(row).weight) {
@@ -28,7 +29,8 @@ void DrawTrip(VillagerSlotModel& slot) {
     }
 
     const auto& seedBags = AppContext::Instance().GetSeedBagIngrediantConfigDatabase();
-    slot.seedBagIngrediantConfigID = seedBags.GetSeedBagIngrediantConfigByWorldAndLevel(table[row].seedBagLevel, worldOrder)->configId;
+    slot.seedBagIngrediantConfigID =
+        seedBags.GetSeedBagIngrediantConfigByWorldAndLevel(table[row].seedBagLevel, worldOrder)->configId;
     slot.rewardPrice = CurrencyPriceModel(0, table[row].rubies, table[row].purpleGems);
     const VillagerTripTime& time = VillagerConfigDatabase::returnTimeRange[row];
     const int seconds = Random::Shared().Range(time.minSeconds, time.maxSeconds);
@@ -60,8 +62,10 @@ void VillagerRules::CheckThenInitVillagerSlots() {
 void VillagerRules::SetupInitVillagerSlots() {
     Model().villagerSlotModels.clear();
     const int kindCount = User().GetAllPossessedPlantsCount(false);
-    for (const VillagerConfig& villager : AppContext::Instance().GetVillagerConfigDatabase().VillagerConfigs()) {
-        const bool isAwake = User().HasWorldWithConfigId(villager.worldConfigId) && kindCount >= villager.neededUnlockPlantCount;
+    for (const VillagerConfig& villager :
+         AppContext::Instance().GetVillagerConfigDatabase().VillagerConfigs()) {
+        const bool isAwake = User().HasWorldWithConfigId(villager.worldConfigId) &&
+                             kindCount >= villager.neededUnlockPlantCount;
         auto slot = std::make_shared<VillagerSlotModel>();
         slot->villagerConfigID = villager.configId;
         slot->isOpened = !villager.isNeedPurchaseUnlock;
@@ -74,7 +78,8 @@ void VillagerRules::SetupInitVillagerSlots() {
     Send(MessageType::Villager_UpdateIdleNumberCount);
 }
 
-std::vector<std::shared_ptr<VillagerSlotModel>> VillagerRules::GetVillagerSlotByWorldID(const std::string& worldConfigId) const {
+std::vector<std::shared_ptr<VillagerSlotModel>>
+VillagerRules::GetVillagerSlotByWorldID(const std::string& worldConfigId) const {
     std::vector<std::shared_ptr<VillagerSlotModel>> slots;
     for (const auto& slot : Model().villagerSlotModels) {
         const VillagerConfig* villager = slot->GetVillagerConfig();

@@ -36,7 +36,8 @@ int WorldRules::GetFullyUnlockedWorldCount() const {
 
 bool WorldRules::IsClearUpCurrentWorld() const {
     const WorldPtr world = Model().CurrentWorld();
-    return world && world->GetUnwitheredKindCount() >= PlantConfigDatabase::NORMAL_PLANTS_CLEAN_NEED_EACH_WORLD;
+    return world &&
+           world->GetUnwitheredKindCount() >= PlantConfigDatabase::NORMAL_PLANTS_CLEAN_NEED_EACH_WORLD;
 }
 
 bool WorldRules::IsSlotUnlocked(int slotIndex, const WorldModel& world) const {
@@ -66,7 +67,8 @@ int WorldRules::GetCurrentWorldEmptySpaceCount() const {
     return world ? GetEmptySlotCountInWorld(*world) : 0;
 }
 
-int WorldRules::AddPlantModelIntoWorld(PlantPtr plant, WorldModel& world, int toPosition, bool updatePlantContentsNow) {
+int WorldRules::AddPlantModelIntoWorld(PlantPtr plant, WorldModel& world, int toPosition,
+                                       bool updatePlantContentsNow) {
     if (toPosition < 0 || toPosition >= std::ssize(world.Plants)) {
         return -1;
     }
@@ -80,7 +82,9 @@ int WorldRules::AddPlantModelIntoWorld(PlantPtr plant, WorldModel& world, int to
         }
     }
     if (world.Id == Model().CurrentWorldId()) {
-        Send(MessageType::View_WorldPlantsChanged, {{"position", toPosition}, {"plant", plant}, {"updatePlantContentsNow", updatePlantContentsNow}});
+        Send(
+            MessageType::View_WorldPlantsChanged,
+            {{"position", toPosition}, {"plant", plant}, {"updatePlantContentsNow", updatePlantContentsNow}});
     }
     return toPosition;
 }
@@ -102,7 +106,8 @@ void WorldRules::AddPlantModelsIntoCurrentWorld(PlantList plants) {
     }
 }
 
-void WorldRules::PlantPlantsToWorldGroundWithViewModel(const std::vector<std::shared_ptr<DishChoosePlantItemCellViewModel>>& viewModels) {
+void WorldRules::PlantPlantsToWorldGroundWithViewModel(
+    const std::vector<std::shared_ptr<DishChoosePlantItemCellViewModel>>& viewModels) {
     PlantList newPlants;
     for (const auto& card : viewModels) {
         for (int copy = 0; card && copy < card->Count(); ++copy) {
@@ -137,7 +142,8 @@ void WorldRules::MovePlantModelToPosition(PlantPtr plant, int toPosition) {
     AddPlantModelIntoWorld(plant, *world, toPosition);
 }
 
-void WorldRules::ReplacePlantInWorld(PlantPtr fromPlant, PlantPtr toPlant, const std::string& worldId, bool updatePlantContentsNow) {
+void WorldRules::ReplacePlantInWorld(PlantPtr fromPlant, PlantPtr toPlant, const std::string& worldId,
+                                     bool updatePlantContentsNow) {
     const WorldPtr world = GetWorldModelForId(worldId);
     const int position = world ? world->GetPositionOfPlant(fromPlant) : -1;
     if (position >= 0) {
@@ -164,20 +170,25 @@ void WorldRules::RemovePlantFromCurrentWorld(PlantPtr plant) {
     }
 }
 
-PlantList WorldRules::GetPlantModelsInWorld(const WorldModel& world, const std::string& plantConfigId, int stage, bool containsVariantPlants) const {
+PlantList WorldRules::GetPlantModelsInWorld(const WorldModel& world, const std::string& plantConfigId,
+                                            int stage, bool containsVariantPlants) const {
     PlantList plants;
     for (const PlantPtr& plant : world.Plants) {
-        if (!PlantModel::IsNullPlantModel(plant) && plant->ConfigId == plantConfigId && plant->GrowthStage == stage && (containsVariantPlants || !plant->isVariationPlant)) {
+        if (!PlantModel::IsNullPlantModel(plant) && plant->ConfigId == plantConfigId &&
+            plant->GrowthStage == stage && (containsVariantPlants || !plant->isVariationPlant)) {
             plants.push_back(plant);
         }
     }
     return plants;
 }
 
-void WorldRules::FindAndChangePlantStateInWorld(const std::string& plantConfigId, WorldModel& world, EnumPlantState fromPlantState, EnumPlantState toPlantState, bool justHandleUserModel) {
+void WorldRules::FindAndChangePlantStateInWorld(const std::string& plantConfigId, WorldModel& world,
+                                                EnumPlantState fromPlantState, EnumPlantState toPlantState,
+                                                bool justHandleUserModel) {
     for (int position = 0; position < std::ssize(world.Plants); ++position) {
         const PlantPtr plant = world.Plants[position];
-        if (PlantModel::IsNullPlantModel(plant) || plant->ConfigId != plantConfigId || plant->State != fromPlantState) {
+        if (PlantModel::IsNullPlantModel(plant) || plant->ConfigId != plantConfigId ||
+            plant->State != fromPlantState) {
             continue;
         }
         if (!justHandleUserModel) {
@@ -212,7 +223,8 @@ bool WorldRules::UnlockWorld(const std::string& worldConfigId) {
     User().AddActiveExp(AppContext::GetExpForAction(UserActionType::UnlockWorld, config->Price));
     AudioManager::Instance().PlayAudio(AudioType::UnlockWorld);
     if (config->Id == "world_desert") {
-        Send(MessageType::TutorialTask_UnlockDustyWorld, {{"Type", ToInt(TutorialGuideType::UnlockDustyWorld)}});
+        Send(MessageType::TutorialTask_UnlockDustyWorld,
+             {{"Type", ToInt(TutorialGuideType::UnlockDustyWorld)}});
     }
     User().SaveUserModel_DB_All();
     return true;
@@ -233,7 +245,8 @@ void WorldRules::TrackWorldUnlock(const WorldConfig& config) {
     } else {
         Analytics::LogEvent("first_world_unlocked");
     }
-    const CurrencyPriceModel spent(-config.Price[CurrencyType::Energy], 0, -config.Price[CurrencyType::Purplegem]);
+    const CurrencyPriceModel spent(-config.Price[CurrencyType::Energy], 0,
+                                   -config.Price[CurrencyType::Purplegem]);
     TrackingUtil::TrackEconomyTransactions("Unlock", spent, "World", {"World", config.WorldName(), "1"});
     if (worldCount == 2) {
         Analytics::LogEventWithAppsFlyer("world_2_unlocked");
@@ -245,11 +258,14 @@ void WorldRules::SwitchToWorld(std::string worldConfigId) {
     if (!world) {
         return;
     }
-    const bool isShowPolluted = world->GetWorldConfig()->Level == Model().showWorldBadgeIndex && std::exchange(Model().IsShowWorldUnlockBadge, false);
+    const bool isShowPolluted = world->GetWorldConfig()->Level == Model().showWorldBadgeIndex &&
+                                std::exchange(Model().IsShowWorldUnlockBadge, false);
     const std::string previousId = Model().CurrentWorldId();
     Model().SetCurrentWorldId(worldConfigId);
     AudioManager::Instance().PlayAudio(AudioType::SwitchWorld);
-    Send(MessageType::View_SwitchWorld, {{"FromWorldConfigId", previousId}, {"ToWorldConfigId", worldConfigId}, {"IsShowPolluted", isShowPolluted}});
+    Send(MessageType::View_SwitchWorld, {{"FromWorldConfigId", previousId},
+                                         {"ToWorldConfigId", worldConfigId},
+                                         {"IsShowPolluted", isShowPolluted}});
 }
 
 void WorldRules::ProcessUnlockNewWorldBadge() {
@@ -259,7 +275,8 @@ void WorldRules::ProcessUnlockNewWorldBadge() {
     }
     const WorldConfigDatabase& worlds = AppContext::Instance().GetWorldConfigDatabase();
     const WorldConfig* next = worlds.GetWorldConfigByOrder(current->GetWorldConfig()->Level + 1);
-    if (next && Model().showWorldBadgeIndex < next->Level && User().GetAllPossessedPlantsCount(false) >= next->NeededUnlockedPlantsCount) {
+    if (next && Model().showWorldBadgeIndex < next->Level &&
+        User().GetAllPossessedPlantsCount(false) >= next->NeededUnlockedPlantsCount) {
         Model().showWorldBadgeIndex = next->Level;
         Model().IsShowWorldUnlockBadge = true;
     }

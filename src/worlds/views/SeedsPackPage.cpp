@@ -7,7 +7,8 @@
 namespace Tavrelo::Game {
 
 void SeedsPackPage::OpenPackageAlert(std::shared_ptr<SeedBagModel> seedBag, const std::string& worldId) {
-    UIManager::Instance().OpenUI(UIType::SeedsPackageCanvas, {{"SeedBagModel", std::move(seedBag)}, {"WorldID", worldId}});
+    UIManager::Instance().OpenUI(UIType::SeedsPackageCanvas,
+                                 {{"SeedBagModel", std::move(seedBag)}, {"WorldID", worldId}});
 }
 
 } // namespace Tavrelo::Game
