@@ -36,13 +36,14 @@ private:
     void CheckAttribute(pugi::xml_node element, std::string_view name, const std::string& value) {
         const bool isNode = element.name() == std::string_view("node");
         const bool hasBundle = value.find('/') != value.npos;
-        if (name == "use" || name == "character")
+        const bool isTemplateField = hasBundle && (IsNamedLike(name, "prefab") || IsNamedLike(name, "template"));
+        if (name == "use" || name == "character" || isTemplateField)
             Expect(Holds(&BundleContents::templates, value), element, "template", value);
         else if (name == "clips")
             Expect(Holds(&BundleContents::clips, value), element, "clip file", value);
         else if (name == "sprite" || (hasBundle && IsNamedLike(name, "sprite")))
             CheckSprite(element, value);
-        else if (name == "key" || (isNode && name == "text"))
+        else if (name == "Key" || (isNode && name == "text"))
             Expect(m_workshop.catalogue.textKeys.contains(value), element, "text key", value);
         else if (name == "play")
             CheckClipName(element, value);

@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 
 namespace Tavrelo {
@@ -13,6 +14,7 @@ LUMFERN_COMPONENT(Button)
     .Field("transition", &Button::SetTransition)
     .Field("pressedColor", &Button::SetPressedColor)
     .Field("disabledColor", &Button::SetDisabledColor)
+    .Field("disabledSprite", &Button::SetDisabledSprite)
     .Field("pressedScale", &Button::SetPressedScale);
 
 void Button::SetInteractable(bool interactable) {
@@ -105,10 +107,33 @@ void Button::SetHeld(bool held) {
         ShowState(false);
 }
 
+void Button::SetDisabledSprite(Sprite sprite) {
+    m_disabledSprite = std::move(sprite);
+    ShowState(true);
+}
+
+// A sprite that the page has set in the meantime stays when the button is switched on again.
+void Button::ExchangeSprite() {
+    Image* image = m_disabledSprite ? dynamic_cast<Image*>(TargetGraphic()) : nullptr;
+    if (!image)
+        return;
+    const bool looksDisabled = image->GetSprite() == m_disabledSprite;
+    if (m_interactable) {
+        const Sprite replaced = std::exchange(m_enabledSprite, {});
+        if (replaced && looksDisabled)
+            image->SetSprite(replaced);
+    } else if (!looksDisabled) {
+        m_enabledSprite = image->GetSprite();
+        image->SetSprite(m_disabledSprite);
+    }
+}
+
 void Button::ShowState(bool instant) {
+    ExchangeSprite();
+    const Color disabled = m_disabledSprite ? m_colors.normal : m_colors.disabled;
     const bool shows = m_transition == ButtonTransition::ColorTint;
     const float depth = shows && m_held && m_interactable ? 1 : 0;
-    const Color state = !m_interactable ? m_colors.disabled : m_held ? m_colors.pressed : m_colors.normal;
+    const Color state = !m_interactable ? disabled : m_held ? m_colors.pressed : m_colors.normal;
     const float factor = m_colors.multiplier;
     const Color tint = shows ? state * factor : Color::White();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
@@ -40,6 +41,8 @@ public:
     void SetColors(const ColorBlock& colors);
     void SetPressedColor(Color color);
     void SetDisabledColor(Color color);
+    // Shown by the target image while the button is switched off, in place of the disabled colour.
+    void SetDisabledSprite(Sprite sprite);
     ButtonTransition Transition() const { return m_transition; }
     void SetTransition(ButtonTransition transition);
     // 1 keeps it from shrinking.
@@ -61,9 +64,13 @@ protected:
 private:
     void SetHeld(bool held);
     void ShowState(bool instant);
+    void ExchangeSprite();
 
     Ref<Graphic> m_targetGraphic;
     ColorBlock m_colors;
+    Sprite m_disabledSprite;
+    // What the disabled sprite has replaced.
+    Sprite m_enabledSprite;
     ButtonTransition m_transition = ButtonTransition::ColorTint;
     Tween m_fade;
     Color m_tint = Color::White();

@@ -1,10 +1,6 @@
 #include "bake/art/Picture.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
-
-#include <algorithm>
-#include <cstdint>
 
 namespace Tavrelo::Bake {
 
@@ -16,31 +12,9 @@ namespace {
     throw std::invalid_argument(message);
 }
 
-// In the byte order of cairo's pixels.
-struct Pixel {
-    uint8_t blue;
-    uint8_t green;
-    uint8_t red;
-    uint8_t alpha;
-};
-
-// The colour without its alpha multiplied in. A clear pixel takes that of its most opaque neighbour, so that
-// smooth scaling does not draw a dark fringe around light shapes.
-Pixel StraightPixel(const Pixel* pixels, int width, int height, int x, int y) {
-    const uint8_t alpha = pixels[y * width + x].alpha;
-    Pixel source = pixels[y * width + x];
-    for (int row = std::max(y - 1, 0); alpha == 0 && row < std::min(y + 2, height); ++row) {
-        for (int column = std::max(x - 1, 0); column < std::min(x + 2, width); ++column) {
-            if (pixels[row * width + column].alpha > source.alpha)
-                source = pixels[row * width + column];
-        }
-    }
-    if (source.alpha == 0)
-        return source;
-    const auto divided = [&](uint8_t channel) -> uint8_t {
-        return (channel * 255 + source.alpha / 2) / source.alpha;
-    };
-    return {divided(source.blue), divided(source.green), divided(source.red), alpha};
+cairo_status_t AppendBytes(void* text, const unsigned char* bytes, unsigned count) {
+    static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), count);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace
@@ -84,27 +58,9 @@ int Picture::Height() const {
 }
 
 std::string Picture::ToPng() const {
-    cairo_surface_flush(Surface());
-    const int width = Width();
-    const int height = Height();
-    const auto* pixels = reinterpret_cast<const Pixel*>(cairo_image_surface_get_data(Surface()));
-    std::vector<Pixel> straight(width * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            straight[y * width + x] = StraightPixel(pixels, width, height, x, y);
-    }
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_BGRA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, straight.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    png.resize(size);
+    std::string png;
+    if (const cairo_status_t status = cairo_surface_write_to_png_stream(Surface(), AppendBytes, &png))
+        throw std::runtime_error(cairo_status_to_string(status));
     return png;
 }
 
