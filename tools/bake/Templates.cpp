@@ -36,7 +36,8 @@ private:
     void CheckAttribute(pugi::xml_node element, std::string_view name, const std::string& value) {
         const bool isNode = element.name() == std::string_view("node");
         const bool hasBundle = value.find('/') != value.npos;
-        const bool isTemplateField = hasBundle && (IsNamedLike(name, "prefab") || IsNamedLike(name, "template"));
+        const bool isTemplateField =
+            hasBundle && (IsNamedLike(name, "prefab") || IsNamedLike(name, "template"));
         if (name == "use" || name == "character" || isTemplateField)
             Expect(Holds(&BundleContents::templates, value), element, "template", value);
         else if (name == "clips")

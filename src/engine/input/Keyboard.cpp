@@ -1,7 +1,7 @@
 #include "engine/input/Keyboard.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 
 namespace Tavrelo {
 
@@ -23,19 +23,19 @@ void Keyboard::SetFocus(TypingTarget* target) {
         return;
     Static<KeyboardFocus>().target = target;
     if (previous)
-        RunCaught("end of typing", [&] { previous->OnFocusChanged(false); });
+        Log::Catching([&] { previous->OnFocusChanged(false); }, "end of typing");
     if (target && Focus() == target)
         target->OnFocusChanged(true);
 }
 
 void Keyboard::Type(std::string_view text) {
     if (TypingTarget* target = Focus())
-        RunCaught("typing", [&] { target->OnTyped(text); });
+        Log::Catching([&] { target->OnTyped(text); }, "typing");
 }
 
 void Keyboard::Backspace() {
     if (TypingTarget* target = Focus())
-        RunCaught("typing", [&] { target->OnBackspace(); });
+        Log::Catching([&] { target->OnBackspace(); }, "typing");
 }
 
 } // namespace Tavrelo

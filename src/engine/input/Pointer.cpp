@@ -1,8 +1,8 @@
 #include "engine/input/Pointer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Keyboard.h"
-#include "engine/scene/Caught.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/Screen.h"
 
@@ -39,7 +39,7 @@ void Deliver(Node* node, void (Handler::*hook)(const PointerEvent&), PointerEven
         Component* component = node->Components()[i];
         auto* handler = dynamic_cast<Handler*>(component);
         if (handler && component->IsActiveAndEnabled())
-            RunCaught("pointer event", [&] { (handler->*hook)(event); });
+            Log::Catching([&] { (handler->*hook)(event); }, "pointer event");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/Sprite.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerEvent.h"

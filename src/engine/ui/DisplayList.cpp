@@ -1,7 +1,7 @@
 #include "engine/ui/DisplayList.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -141,14 +141,14 @@ void DisplayList::Paint(Painter& painter) {
             around.alpha = 1;
             painter.SetSurroundings(around);
             painter.List().AddMaskStep(DrawList::Step::BeginStencil, around.clip);
-            RunCaught("drawing", [&] { item.graphic->Draw(painter); });
+            Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
             painter.List().AddMaskStep(DrawList::Step::EndMask, around.clip);
         } else if (item.graphic->Alpha() >= INVISIBLE_ALPHA && (!item.mask || item.mask->showGraphic)) {
             painter.SetSurroundings(around);
             if (!painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang())
                      .Within(around.clip)
                      .IsEmpty())
-                RunCaught("drawing", [&] { item.graphic->Draw(painter); });
+                Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
         }
     }
 }

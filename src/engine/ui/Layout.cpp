@@ -1,7 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Caught.h"
 #include "engine/scene/FieldText.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/LayoutElement.h"
@@ -71,10 +71,12 @@ void Layout::Flush() {
                 !controller->IsActiveAndEnabled())
                 continue;
             Node& top = OutermostLayout(controller->GetNode());
-            RunCaught("layout", [&top] {
-                Arrange(top, 0);
-                Arrange(top, 1);
-            });
+            Log::Catching(
+                [&top] {
+                    Arrange(top, 0);
+                    Arrange(top, 1);
+                },
+                "layout");
             MarkClean(top);
         }
         queue.running.clear();
