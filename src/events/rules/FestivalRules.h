@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/scene/Routine.h"
 #include "state/rules/UserContextPart.h"
 
 #include <string>
 
-namespace Tavrelo::Game {
-
+namespace Tavrelo::Framework {
 class Message;
+}
+
+namespace Tavrelo::Game {
 
 // The festival: steps and orders pile up for ten days and are spent on chests, which may hold its skin.
 class FestivalRules : public UserContextPart {
@@ -35,10 +38,10 @@ private:
     void OpenEventTrunk(double& total, double cost, int counterIndex, const char* paidWith);
     void RollFestivalSkin(Message& rewards);
     void ClearFestivalTotals();
+    Routine CountDown();
 
     Event<const std::string&> m_refreshHandle;
-    // The countdown runs for as long as this lives.
-    std::unique_ptr<Object> m_countdown;
+    RoutineHandle m_countdown;
 };
 
 } // namespace Tavrelo::Game

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Framework {
+class Message;
+}
 
 namespace Tavrelo::Game {
-
-class Message;
 
 // Turns the game's events into points of the weekly pass, and renews the pass as days go by.
 class LoopPassController : public Object {

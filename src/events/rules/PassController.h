@@ -2,10 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "events/rules/PassTaskConfigDatabase.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Framework {
+class Message;
+}
 
 namespace Tavrelo::Game {
-
-class Message;
 
 // Counts the game's events towards the season's tasks.
 class PassController : public Object {

@@ -1,17 +1,18 @@
 #include "state/rules/PlantConfig.h"
 
 #include "framework/LocalizationService.h"
+#include "framework/Namespaces.h"
 
 #include <cmath>
 
 namespace Tavrelo::Game {
 
 std::string PlantConfig::Name() const {
-    return Localize(ResourceId + ".name");
+    return Tr(ResourceId + ".name");
 }
 
 std::string PlantConfig::Story() const {
-    return Localize(ResourceId + ".story");
+    return Tr(ResourceId + ".story");
 }
 
 std::string PlantConfig::DefaultIconName() const {

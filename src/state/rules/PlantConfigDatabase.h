@@ -2,6 +2,7 @@
 
 #include "state/rules/PlantConfig.h"
 #include "state/rules/PlantFormulas.h"
+#include "state/rules/PlantPictures.h"
 
 #include <map>
 #include <string>
@@ -13,7 +14,7 @@ using PlantConfigList = std::vector<const PlantConfig*>;
 
 // The plant table: twenty normal and twenty variation kinds for each world, built on first use. Rows never
 // move, and their rates are updated in place, so a pointer to one stays good across logins.
-class PlantConfigDatabase : public PlantFormulas {
+class PlantConfigDatabase : public PlantFormulas, public PlantPictures {
 public:
     static constexpr int NORMAL_PLANTS_COUNT_EACH_WORLD = 20;
     static constexpr int NORMAL_PLANTS_CLEAN_NEED_EACH_WORLD = 19;

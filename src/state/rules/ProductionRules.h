@@ -44,6 +44,7 @@ public:
 private:
     Routine RunGeneratorPass(PlantList plants);
     void UpdateStoreAndAnnounce(const PlantPtr& plant);
+    void RunFreeTryTimer();
     void On_CollectAllButtonFreeTry_TimerTimedEvent();
 };
 

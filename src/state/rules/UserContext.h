@@ -7,6 +7,14 @@
 #include "collection/rules/WarehouseRules.h"
 #include "energy/rules/StepSyncRules.h"
 #include "energy/rules/StepsContainerRules.h"
+#include "events/rules/FestivalRules.h"
+#include "events/rules/FundRules.h"
+#include "events/rules/LoopPassRules.h"
+#include "events/rules/LotteryRules.h"
+#include "events/rules/PassRules.h"
+#include "lab/rules/LabBoxRules.h"
+#include "lab/rules/LabPowerupRules.h"
+#include "lab/rules/LabResearchRules.h"
 #include "nursery/rules/SeedStoreRules.h"
 #include "social/rules/FriendRules.h"
 #include "social/rules/ResidentRules.h"
@@ -31,6 +39,7 @@
 #include "store/rules/RewardPackRules.h"
 #include "store/rules/SkinsGeneratorRules.h"
 #include "store/rules/SkinsSaleRules.h"
+#include "tasks/rules/TaskRules.h"
 #include "worlds/rules/SeedBagRules.h"
 #include "worlds/rules/VillagerRules.h"
 #include "worlds/rules/WorldRules.h"
@@ -49,18 +58,26 @@ struct UserModel;
 // new one. A feature declares its share of the rules, and holds its controllers, in a base class.
 // clang-format off
 class UserContext final
-    : public BoostRules
-    , public AccountRules
+    : public AccountRules
     , public AdRevenueRules
     , public AdRules
+    , public BoostRules
     , public CompensationRules
     , public CurrencyRules
     , public DisplayAssets
     , public FeatureGates
+    , public FestivalRules
     , public FriendRules
+    , public FundRules
     , public GiftPackRules
+    , public LabBoxRules
+    , public LabPowerupRules
+    , public LabResearchRules
     , public LanguageRules
     , public LevelRules
+    , public LoopPassRules
+    , public LotteryRules
+    , public PassRules
     , public PlantTimingRules
     , public PossessionRules
     , public ProductionRules
@@ -79,6 +96,7 @@ class UserContext final
     , public SocialOrderRules
     , public StepSyncRules
     , public StepsContainerRules
+    , public TaskRules
     , public VariationRules
     , public VillagerRules
     , public WarehouseRules
@@ -112,11 +130,10 @@ private:
     UserContext& User() const override { return const_cast<UserContext&>(*this); }
     UserModel& Model() const override { return *m_UserModel; }
 
-    void MigrateRecord();
     void CreateControllers();
     void SeedRecord();
+    void DisposeControllers();
     void RestartPlantTimers();
-    void RestartResearchTimers();
     void RestartOrderTimers();
     void RestartCountdowns();
     void RestartSkinsGenerator();

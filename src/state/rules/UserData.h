@@ -23,7 +23,6 @@ namespace Tavrelo::Game {
 
 enum class Festivals : int;
 struct EnergyModel;
-struct FestivalModel;
 struct FriendModel;
 struct FriendSeedPackModel;
 struct FundModel;
@@ -124,7 +123,6 @@ struct UserData {
 
     // Festival
     Festivals CurrentFestival{};
-    std::shared_ptr<FestivalModel> m_FestivalModel;
     double TotalStepCollected = 0;
     double TotalOrderFinished = 0;
     // Chests paid with steps, chests paid with orders, and the skin counter.

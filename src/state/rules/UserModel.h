@@ -11,7 +11,7 @@ struct PlantModel;
 // The whole saved state of one player: the stored values, the accessors that create some of them on first
 // use, and the daily and weekly resets.
 struct UserModel : UserData {
-    explicit UserModel(std::string id = {}, std::string shortId = {});
+    explicit UserModel(std::string id = {}, std::string shortUserId = {});
 
     // The JSON form, in which the server keeps the record.
     static const FieldTable<UserModel>& Fields();
@@ -86,7 +86,6 @@ struct UserModel : UserData {
     OrderedMap<std::string, int>& TutorialTaskProgress();
 
     // Festival
-    FestivalModel& GetFestivalModel() { return *m_FestivalModel; }
     std::int64_t EventStartTime() const { return _mEventStart; }
     void SetEventStartTime(std::int64_t binaryTime) { _mEventStart = binaryTime; }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/Namespaces.h"
 #include "tasks/rules/TaskDailyConfigDatabase.h"
 
-namespace Tavrelo::Game {
-
+namespace Tavrelo::Framework {
 class Message;
+}
+
+namespace Tavrelo::Game {
 
 // Counts the game's events towards the daily tasks, which in spite of their name are renewed weekly.
 class TaskDailyController : public Object {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/Namespaces.h"
 #include "tasks/rules/TaskOrderGenerator.h"
+
+namespace Tavrelo::Framework {
+class Message;
+}
 
 namespace Tavrelo::Game {
 
-class Message;
 class UserContext;
 
 // The player's order places: opening them, recounting their progress, submitting, and the wait that follows.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/Namespaces.h"
 #include "tasks/rules/TutorialTaskOrder.h"
 
-namespace Tavrelo::Game {
-
+namespace Tavrelo::Framework {
 class Message;
+}
+
+namespace Tavrelo::Game {
 
 // Counts progress for the beginner task lines and moves them on. Progress is kept by kind of action, so what
 // one task does not use carries over to the next.

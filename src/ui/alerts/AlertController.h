@@ -9,6 +9,7 @@
 
 namespace Tavrelo::Game {
 
+class DishChoosePlantItemCellViewModel;
 struct PlantConfig;
 struct PlantModel;
 
@@ -37,6 +38,10 @@ public:
     static void ShowUpgradeDailog(const CurrencyPriceModel& missingPrice,
                                   const CurrencyPriceModel& upgradePrice, Action ok, Action refresh,
                                   const std::string& type);
+    // Plants the chosen copies at once; there is no dialog.
+    static void
+    ShowDishPlantDailog(const Action& planted,
+                        const std::vector<std::shared_ptr<DishChoosePlantItemCellViewModel>>& cards);
     // Opens the book on a kind that is not discovered yet.
     static void ShowUnknownDailog(const PlantConfig& plant);
 

@@ -1,0 +1,113 @@
+#include "app/rules/AppContext.h"
+#include "state/rules/Player.h"
+#include "state/rules/UserModel.h"
+#include "store/rules/GiftPackConfig.h"
+#include "store/rules/GiftPackModel.h"
+#include "tasks/rules/TaskDailyConfigDatabase.h"
+#include "tasks/rules/TaskDailyModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+DateTime LocalDateOf(DateTime utc) {
+    return utc.ToLocalTime().Date();
+}
+
+DateTime LocalMondayOf(DateTime utc) {
+    const DateTime day = LocalDateOf(utc);
+    const int daysSinceMonday = (ToInt(day.GetDayOfWeek()) + 6) % 7;
+    return day.AddDays(-daysSinceMonday);
+}
+
+// Stamps the current week, and tells whether the stamp was of another one.
+bool BeginNewWeek(DateTime& stamp) {
+    const DateTime now = AppContext::UtcNow();
+    if (!stamp.IsNever() && stamp.Year() == now.Year() && LocalMondayOf(stamp) == LocalMondayOf(now)) {
+        return false;
+    }
+    stamp = now;
+    return true;
+}
+
+} // namespace
+
+void UserModel::SetAsyncTime() {
+    const DateTime now = AppContext::UtcNow();
+    if (!LastAsyncTime.IsNever() && LocalDateOf(LastAsyncTime) == LocalDateOf(now)) {
+        return;
+    }
+    m_playAdvertiseTimeToday = 0;
+    m_playRubyAdvertiseTimeToday = 0;
+    m_playEarnEnergyTimeToday = 0;
+    m_playAdvertiseOrderTimeToday = 0;
+    m_hasShowNewAdvertiseToday = true;
+    LastAsyncTime = now;
+}
+
+int UserModel::PlayAdvertiseTimeToday() {
+    SetAsyncTime();
+    return m_playAdvertiseTimeToday;
+}
+
+int UserModel::PlayRubyAdvertiseTimeToday() {
+    SetAsyncTime();
+    return m_playRubyAdvertiseTimeToday;
+}
+
+int UserModel::PlayEarnEnergyTimeToday() {
+    SetAsyncTime();
+    return m_playEarnEnergyTimeToday;
+}
+
+int UserModel::PlayAdvertiseOrderTimeToday() {
+    SetAsyncTime();
+    return m_playAdvertiseOrderTimeToday;
+}
+
+bool UserModel::HasShowNewAdvertiseToday() {
+    SetAsyncTime();
+    return m_hasShowNewAdvertiseToday;
+}
+
+void UserModel::SetWeeklyAsyncTime() {
+    if (BeginNewWeek(LastWeeklyAsyncTime)) {
+        m_taskDailyModels.clear();
+    }
+}
+
+UserModel::List<TaskDailyModel>& UserModel::TaskDailyModels() {
+    SetWeeklyAsyncTime();
+    if (m_taskDailyModels.empty()) {
+        ShowNEWOnTaskIcon = true;
+        for (const TaskDailyConfig& config :
+             AppContext::Instance().GetTaskDailyConfigDatabase().TaskDailyConfigs()) {
+            auto task = std::make_shared<TaskDailyModel>();
+            task->taskId = config.TaskId;
+            task->ResetState();
+            m_taskDailyModels.push_back(std::move(task));
+        }
+    }
+    return m_taskDailyModels;
+}
+
+void UserModel::CheckGiftPackRefresh() {
+    if (!BeginNewWeek(GiftPackLastSyncTime)) {
+        return;
+    }
+    for (const auto& pack : m_giftPackModels) {
+        const GiftPackConfig* config = pack->GetConfig();
+        if (config && config->type == GiftType::Weekly) {
+            pack->purchaseCount = 0;
+        }
+    }
+    if (HasPlayer() && &Player().GetUserModel() == this) {
+        Player().SaveGiftPackModels();
+    }
+}
+
+UserModel::List<GiftPackModel>& UserModel::GiftPackModels() {
+    CheckGiftPackRefresh();
+    return m_giftPackModels;
+}
+
+} // namespace Tavrelo::Game

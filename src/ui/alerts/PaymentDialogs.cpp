@@ -1,0 +1,142 @@
+#include "app/rules/Analytics.h"
+#include "app/rules/AppContext.h"
+#include "app/rules/TrackingUtil.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "social/rules/SocialTaskOrderController.h"
+#include "state/rules/Player.h"
+#include "store/rules/AdController.h"
+#include "tasks/rules/TaskAchievementController.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/AlertPage.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+// Something that the player wants and cannot quite pay for.
+struct Shortfall {
+    CurrencyPriceModel missing;
+    CurrencyPriceModel price;
+    AdVideoType videoType;
+    // Also the name of the video's analytics event.
+    std::string placement;
+    Action deliver;
+};
+
+void CoverShortfall(const Shortfall& shortfall, bool isFree) {
+    Player().ExchangeMissingPriceToRubyThenSpendCurrency(shortfall.missing, shortfall.price, isFree);
+    shortfall.deliver();
+}
+
+void CoverShortfallByVideo(const Shortfall& shortfall) {
+    const auto onReward = [shortfall] {
+        // Left open, the offer could be taken again at a price that no longer holds.
+        AlertPage::OnCloseClicked();
+        CoverShortfall(shortfall, true);
+        if (!Player().adController()->AdSkipped()) {
+            Analytics::LogEvent(shortfall.placement);
+        }
+    };
+    Player().adController()->ShowAd(Guard(&Player(), onReward), shortfall.videoType, shortfall.placement);
+}
+
+void OfferToCoverShortfall(const Shortfall& shortfall) {
+    const CustomDouble rubies = AppContext::GetNeededRubyForMissingPrice(shortfall.missing);
+    if (Player().IsPlayRewardedVideo(rubies, false)) {
+        AlertController::ShowRewardVideoToBuyMissingResourceDialog(
+            shortfall.missing, [shortfall] { CoverShortfallByVideo(shortfall); });
+        return;
+    }
+    AlertController::ShowSpendRubyToBuyMissingResourcesDailog(shortfall.missing, [shortfall, rubies] {
+        AlertPage::OnCloseClicked();
+        AlertController::SpendRubies(rubies, [shortfall] { CoverShortfall(shortfall, false); });
+    });
+}
+
+void TrackOutflow(std::string_view type, const CurrencyPriceModel& price, std::string_view context,
+                  const std::vector<std::string>& items = {}) {
+    TrackingUtil::TrackEconomyTransactions(type, price * -1, context, items);
+}
+
+// The price has been paid.
+void UnlockKind(const PlantConfig& kind, const Action& unlocked) {
+    UserContext& player = Player();
+    UserModel& record = player.GetUserModel();
+    player.GetWorldModelForId(kind.WorldId)->UnlockProssessedPlant(kind.ConfigId);
+    record.PlantsCountUnlocked = player.GetAllPossessedPlantsCount(true);
+    record.discoveredPlantsCount = record.PlantsCountUnlocked;
+    record.HasUnlcokedPlants = true;
+    record.home_showElements = true;
+    if (unlocked) {
+        unlocked();
+    }
+    player.FindAllPlantModelsWithConfigIdThenUnlockThemAndChangePlantStateTo(
+        kind.ConfigId, EnumPlantState::Locked, EnumPlantState::Normal, false);
+    player.GetTaskAchievementController().UpdateAchievementForPlantsCountUnlocked(true);
+    player.GetTaskAchievementController().UpdateAchievementForFullyUnlockedWorldCount(true);
+    player.ProcessUnlockNewWorldBadge();
+    player.GetSocialTaskOrderController().OnNewPlantUnlock();
+    player.SaveUserModel_DB_All();
+    Send(MessageType::Plant_UnlockSuccess);
+    Send(MessageType::TutorialTask_CheckPlantsCount, {{"Type", 0}});
+}
+
+void PayForUnlock(const PlantConfig& kind, CurrencyPriceModel price, Action unlocked) {
+    AlertPage::OnCloseClicked();
+    const std::vector<std::string> items{"Plant", kind.Name(), "1"};
+    if (Player().AffordSpendCurrency(price)) {
+        Player().SpendCurrency(price);
+        TrackOutflow("Speedup", price, "Home", items);
+        UnlockKind(kind, unlocked);
+        return;
+    }
+    const CurrencyPriceModel missing = Player().GetMissingPrice(price);
+    OfferToCoverShortfall({missing, price, AdVideoType::BuyMissingResources_Plant, "ad_plant_unlocked",
+                           [kind = &kind, missing, price, items] {
+                               TrackOutflow("Buy_missing_resrouce", missing, "Home", items);
+                               TrackOutflow("Speedup", price, "Home", items);
+                               UnlockKind(*kind, nullptr);
+                           }});
+}
+
+} // namespace
+
+void AlertController::ShowPlantLockedDailog(std::shared_ptr<PlantModel> plant, Action unlocked) {
+    const PlantConfig* kind = plant->GetPlantConfig();
+    const CurrencyPriceModel price = kind->UnlockPrice();
+    Params params = AlertPage::MakeParams(Tr("dish.popup.title"), Tr("dish.popup.desc", kind->Name()),
+                                          AlertPage::ButtonStyle::Single_MultiCurrency);
+    params.Add("SpecialStyle", AlertPage::SpecialStyle::HomePlantUnlockNotEnoughCurrency);
+    params.Add("SpecialStyleData", price);
+    params.Add("CurrencyModel", price);
+    params.Add("ShowFreeEnergy", true);
+    params.Add("LeftAction",
+               Guard(&Player(), [kind, price, unlocked] { PayForUnlock(*kind, price, unlocked); }));
+    AlertPage::Open(std::move(params));
+}
+
+void AlertController::ShowUpgradeDailog(const CurrencyPriceModel& missingPrice,
+                                        const CurrencyPriceModel& upgradePrice, Action ok, Action refresh,
+                                        const std::string& type) {
+    const auto upgrade = [ok, refresh] {
+        for (const Action& action : {ok, refresh}) {
+            if (action) {
+                action();
+            }
+        }
+    };
+    if (Player().AffordSpendCurrency(upgradePrice)) {
+        Player().SpendCurrency(upgradePrice);
+        upgrade();
+        return;
+    }
+    OfferToCoverShortfall({missingPrice, upgradePrice, AdVideoType::BuyMissingResources_Upgrade,
+                           type == "level_step" ? "ad_step_levelled" : "ad_storage_levelled",
+                           [missingPrice, upgrade] {
+                               TrackOutflow("Buy_missing_resrouce", missingPrice, "Upgrade");
+                               upgrade();
+                           }});
+}
+
+} // namespace Tavrelo::Game
