@@ -23,8 +23,7 @@ struct FestivalPercentage {
 };
 
 // What the current player's next festival chest costs, and the odds of its contents.
-class FestivalModel {
-public:
+struct FestivalModel {
     static constexpr TimeSpan TotaliyEventSpan{10 * TimeSpan::TICKS_PER_DAY};
     // From this chest on the skin is certain.
     static constexpr int GUARANTEE_COUNT = 70;

@@ -47,11 +47,13 @@ public:
     // A reward list as it is paid: every amount times the factor, and energy converted from rubies' worth.
     std::vector<CommonItemViewModel> GetParsePassRewards(const std::vector<CommonItemViewModel>& viewModels,
                                                          float multiFactor = 1.0f) const;
+    // Grants such a list, saves in full and shows what was granted.
+    void PayPassRewards(const std::vector<CommonItemViewModel>& items, float factor = 1.0f,
+                        const std::string& title = {});
 
 private:
     PassModel& Season() const;
     void ResetPass();
-    void PayPassRewards(const std::vector<CommonItemViewModel>& items, float factor);
 
     std::shared_ptr<PassController> m_passController;
 };

@@ -27,6 +27,9 @@ struct LabPowerupModel {
     void AddItems(int quantity);
 
     static const FieldTable<LabPowerupModel>& Fields();
+
+private:
+    mutable const LabPowerupConfig* m_Config = nullptr;
 };
 
 } // namespace Tavrelo::Game
