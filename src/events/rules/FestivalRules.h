@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Routine.h"
 #include "state/rules/UserContextPart.h"
 
 #include <string>
+#include <vector>
 
 namespace Tavrelo::Framework {
 class Message;
@@ -40,7 +41,7 @@ private:
     void ClearFestivalTotals();
     Routine CountDown();
 
-    Event<const std::string&> m_refreshHandle;
+    std::vector<RefreshAction> m_refreshActions;
     RoutineHandle m_countdown;
 };
 

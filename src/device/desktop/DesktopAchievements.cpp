@@ -1,0 +1,45 @@
+#include "device/Achievements.h"
+
+#include "device/PlayGames.h"
+#include "device/Settings.h"
+#include "device/desktop/StandInFiles.h"
+
+namespace Tavrelo::Device {
+namespace {
+
+// Writes what a games service would keep to achievements.log.
+class DesktopAchievements : public Achievements {
+public:
+    // An iPhone signs its owner in by itself.
+    bool IsSignedIn() override { return IsIOS() || Service<PlayGames>().IsAuthenticated(); }
+
+    void ReportProgress(const std::string& achievementId, double percent, Callback onResult) override {
+        Report(achievementId, percent, fmt::format("{:g}%", percent), std::move(onResult));
+    }
+
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, Callback onResult) override {
+        Report(leaderboardId, static_cast<double>(score), std::to_string(score), std::move(onResult));
+    }
+
+private:
+    // The game repeats its reports often, so only an improvement is written.
+    void Report(const std::string& id, double value, const std::string& text, Callback onResult) {
+        const bool success = IsSignedIn();
+        if (success && value > m_best[id]) {
+            m_best[id] = value;
+            AppendToJournal("achievements.log", fmt::format("{} {}", id, text));
+        }
+        if (onResult)
+            PostAnswer([onResult = std::move(onResult), success] { onResult(success); });
+    }
+
+    std::map<std::string, double> m_best;
+};
+
+} // namespace
+
+std::unique_ptr<Achievements> Achievements::Create() {
+    return std::make_unique<DesktopAchievements>();
+}
+
+} // namespace Tavrelo::Device

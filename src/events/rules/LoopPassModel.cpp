@@ -1,0 +1,76 @@
+#include "events/rules/LoopPassModel.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Math.h"
+#include "events/rules/PassRewardConfigDatabase.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+
+bool LoopPassModel::IsValid() const {
+    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    return StartTime < now && now < EndTime;
+}
+
+bool LoopPassModel::IsExpired() const {
+    return AppContext::Instance().UtcNow().ToLocalTime() > EndTime;
+}
+
+void LoopPassModel::Reset() {
+    Theme = GetNextTheme();
+    Advanced = false;
+    Point = 0;
+    Steps = 0;
+    Rewards.clear();
+    ResetTime();
+}
+
+void LoopPassModel::ResetTime() {
+    constexpr int PERIOD = LoopPassDefines::DURATION + LoopPassDefines::REST_TIME;
+    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    if (StartTime.IsNever()) {
+        EndTime = now.Date().AddDays(LoopPassDefines::DURATION);
+    } else {
+        const auto daysOver = static_cast<float>((now - EndTime).TotalDays());
+        EndTime = EndTime.AddDays(PERIOD * FloorToInt(daysOver / PERIOD + 1.0f));
+    }
+    StartTime = EndTime.AddDays(-LoopPassDefines::DURATION);
+}
+
+int LoopPassModel::GetNextTheme() const {
+    return Theme >= LoopPassDefines::THEME_EXPLORE ? LoopPassDefines::THEME_TASK : Theme + 1;
+}
+
+bool LoopPassModel::IsRewardClaimed(const std::string& rewardId, bool isBonus) const {
+    const PassRewardModel record = PassRewardModel::Read(Rewards, rewardId);
+    return isBonus ? record.bonusClaimed : record.baseClaimed;
+}
+
+bool LoopPassModel::IsBonusRewardActive(const PassRewardConfig& config) const {
+    return Advanced && Point >= config.Condition;
+}
+
+std::string LoopPassModel::GetThemeName() const {
+    return Tr(fmt::format("loopPass.theme.name.{}", Theme));
+}
+
+std::string LoopPassModel::GetThemeDesc() const {
+    return Tr(fmt::format("loopPass.theme.desc.{}", Theme));
+}
+
+const FieldTable<LoopPassModel>& LoopPassModel::Fields() {
+    static const FieldTable<LoopPassModel> fields{
+        {"Theme", &LoopPassModel::Theme},
+        {"Point", &LoopPassModel::Point},
+        {"Steps", &LoopPassModel::Steps},
+        {"Advanced", &LoopPassModel::Advanced},
+        {"StartTime", &LoopPassModel::StartTime},
+        {"EndTime", &LoopPassModel::EndTime},
+        {"Rewards", &LoopPassModel::Rewards},
+        {"PremiumPurchaseTimes", &LoopPassModel::PremiumPurchaseTimes},
+    };
+    return fields;
+}
+
+} // namespace Tavrelo::Game

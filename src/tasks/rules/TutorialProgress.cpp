@@ -1,0 +1,97 @@
+#include "tasks/rules/TutorialProgress.h"
+
+#include "energy/rules/EnergyModel.h"
+#include "engine/core/Statics.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "tasks/rules/TutorialConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+constexpr int STEPS_FOR_FIRST_EXCHANGE = 250;
+
+bool IsPageOpen(UIType type) {
+    return UIManager::Instance().HasOpenUI(type);
+}
+
+bool IsSecondWorldDue() {
+    if (Player().GetAllPossessedPlantsCount(false) <
+        UnlockThresholds::PlantCount_ToOpenUnlockWorldTutorialForEachWorlds)
+        return false;
+    UserModel& model = Player().GetUserModel();
+    if (model.Worlds().size() < 2)
+        return true;
+    model.hasUnlockedWorldTutorialFinished = true;
+    model.HasUnlockedWorldBefore = true;
+    return false;
+}
+
+bool IsFeatureReached(TutorialPageMode mode) {
+    UserContext& user = Player();
+    UserModel& model = user.GetUserModel();
+    switch (mode) {
+    case TutorialPageMode::StepCollection:
+        return !UIManager::Instance().HasOpenAnyMainPage() && IsPageOpen(UIType::StepsCollectionCanvas) &&
+               model.GetEnergyModel().TotalSteps >= STEPS_FOR_FIRST_EXCHANGE;
+    case TutorialPageMode::PlantStorage:
+        return !model.HasDragPlantIntoWarehouse && model.CurrentWorld() &&
+               user.GetEmptySlotCountInWorld(*model.CurrentWorld()) < 1;
+    case TutorialPageMode::SpeedBoost:
+        return !TutorialProgress::BoostBeforeTutorial() && model.boostTimerUsedCount <= 0 &&
+               user.CheckUnlockBoostTimer();
+    case TutorialPageMode::TaskOrder:
+        return user.CheckUnlockTaskOrder();
+    case TutorialPageMode::UnlockWorld:
+        return IsSecondWorldDue();
+    case TutorialPageMode::BurstWoods:
+        return model.hasMergeBurstWoods && !(IsPageOpen(UIType::CollectNewPlantPopupViewCanvas) &&
+                                             IsPageOpen(UIType::CollectNewFailPlantPopupViewCanvas));
+    case TutorialPageMode::Lab:
+        return user.CheckUnlockLab();
+    case TutorialPageMode::Villager:
+        return user.CheckUnlockExplore();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TutorialProgress::MayBegin(TutorialPageMode mode) {
+    UserModel& model = Player().GetUserModel();
+    if (model.HasTutorialFinished(mode) || IsPageOpen(UIType::TutorialCanvas))
+        return false;
+    return mode == TutorialPageMode::Main ||
+           (model.HasTutorialFinished(TutorialPageMode::Main) && IsFeatureReached(mode));
+}
+
+void TutorialProgress::Rollback() {
+    using enum TutorialPageMode;
+    const TutorialConfigDatabase& steps = TutorialConfigDatabase::Instance();
+    for (TutorialPageMode mode : {Main, TaskOrder, UnlockWorld, Lab, StepCollection, Villager, SpeedBoost}) {
+        int step = Player().GetUserModel().GetTutorialStep(mode);
+        while (const TutorialStepConfig* config = steps.GetConfigByStep(step, mode)) {
+            if (config->gRollbackMethod == TutorialStepRollbackMethod::None)
+                break;
+            step += config->gRollbackMethod == TutorialStepRollbackMethod::GobackOneStep ? -1 : 1;
+        }
+        MoveTo(mode, step);
+    }
+}
+
+void TutorialProgress::MoveTo(TutorialPageMode mode, int step) {
+    UserModel& model = Player().GetUserModel();
+    model.SetTutorialStep(mode, step);
+    model.SetTutorialFinished(mode, step > TutorialConfigDatabase::Instance().GetTotalSteps(mode));
+}
+
+bool& TutorialProgress::BoostBeforeTutorial() {
+    struct Flag {
+        bool isSet = false;
+    };
+    return Static<Flag>().isSet;
+}
+
+} // namespace Tavrelo::Game
