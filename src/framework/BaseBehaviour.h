@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override;
 
     // The text or image is that of the child, or else the first below it, such as a button's caption.
-    void SetTextAt(std::string_view path, std::string text) const;
+    void SetTextAt(std::string_view path, std::string_view text) const;
     void SetSpriteAt(std::string_view path, const Sprite& sprite) const;
     void SetColorAt(std::string_view path, Color color) const;
     void SetActiveAt(std::string_view path, bool active) const { Child(path).SetActive(active); }
@@ -56,9 +56,6 @@ protected:
 
     // Calls the action after a while, unless the view is hidden or destroyed first.
     RoutineHandle CallAfter(float seconds, std::function<void()> action);
-
-private:
-    void DropSubscriptions();
 };
 
 } // namespace Tavrelo::Framework

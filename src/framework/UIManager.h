@@ -19,7 +19,7 @@ struct UIInfoData {
     std::string assetBundleName;
     std::string assetName;
     Params UIParams;
-    // Below zero leaves the template's.
+    // A CanvasLayer; below zero leaves the template's.
     int sortingLayer = -1;
 };
 
@@ -41,8 +41,8 @@ public:
     // One press of the back button. False when no page took it.
     bool DoNavigationPage();
 
-    bool HasOpenUI(UIType type) const { return m_openUIs.contains(type); }
-    bool HasOpenMoreThanOnePage() const { return m_openUIs.size() > 1; }
+    bool HasOpenUI(UIType type) const;
+    bool HasOpenMoreThanOnePage() const;
     bool HasOpenAnyMainPage() const;
     // Null when the kind is not open, or there is no screen.
     Node* GetOpenUI(UIType type) const;
@@ -60,20 +60,18 @@ public:
 private:
     struct BackActions {
         UIType type;
+        Ref<Node> page;
         std::vector<std::function<void()>> actions;
     };
 
-    Routine LoadQueuedLater();
-    void LoadQueued();
+    Routine LoadQueued();
     void Load(const UIInfoData& request);
     void Present(const UIInfoData& request, Node& page);
-    void DropBackActions(UIType type);
 
     std::map<UIType, Ref<Node>> m_openUIs;
     std::vector<UIInfoData> m_loadQueue;
     // The back button serves the last.
     std::vector<BackActions> m_navigation;
-    bool m_loading = false;
     // The kind whose hooks are running, until somebody closes it.
     UIType m_beingBuilt = UIType::None;
 

@@ -26,6 +26,8 @@ public:
     // Removes this component alone. Its hooks run now, and its memory lasts until the end of the frame.
     void RemoveFromNode();
     bool IsDestroyed() const { return m_destroyed; }
+    // False while a template is still setting its fields.
+    bool IsCreated() const { return m_created; }
 
     // The first step runs inside the call. Routines end when the node is hidden or destroyed, and none
     // starts on a hidden node.

@@ -1,0 +1,94 @@
+#include "framework/AppImageCacheManager.h"
+
+#include "device/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <chrono>
+
+namespace Tavrelo::Framework {
+
+namespace {
+
+constexpr int HTTP_OK = 200;
+
+std::string CacheFileName(const std::string& url) {
+    const std::string firstFourBytes = Crypto::Md5Hex(url).substr(0, 8);
+    return std::to_string(static_cast<std::int32_t>(std::stoul(firstFourBytes, nullptr, 16)));
+}
+
+bool IsWebAddress(const std::string& url) {
+    const std::string lower = ToLower(url);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+// The device's clock, on the scale that files are stamped with.
+std::filesystem::file_time_type FileClockNow() {
+    const std::chrono::sys_seconds now{std::chrono::seconds(Clock::UtcNow().ToUnixSeconds())};
+    return std::chrono::file_clock::from_sys(now);
+}
+
+std::shared_ptr<Texture> DecodeAndStore(const HttpResponse* response, const Path& file) {
+    const bool answered = response && response->status == HTTP_OK;
+    std::shared_ptr<Texture> texture = answered ? Texture::FromEncoded(response->body) : nullptr;
+    if (texture && Files::Write(file, response->body)) {
+        std::error_code ignored;
+        std::filesystem::last_write_time(file, FileClockNow(), ignored);
+    }
+    return texture;
+}
+
+} // namespace
+
+AppImageCacheManager& AppImageCacheManager::Instance() {
+    return Static<AppImageCacheManager>();
+}
+
+AppImageCacheManager::AppImageCacheManager() : m_pathImageCache(Device::DataFolder() / "cache" / "imageCache") {
+    std::error_code ignored;
+    std::filesystem::create_directories(m_pathImageCache, ignored);
+}
+
+void AppImageCacheManager::LoadLocalOrDownload(const std::string& url, const Object* host, Callback callback) {
+    const Path file = m_pathImageCache / CacheFileName(url);
+    const std::optional<std::string> stored = Files::Read(file);
+    const std::shared_ptr<Texture> cached = stored ? Texture::FromEncoded(*stored) : nullptr;
+    if (cached || !IsWebAddress(url)) {
+        FrameLoop::Post(Guard(host, [callback, cached] { callback(cached); }));
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    HttpClient::Instance().Send(*host, std::move(request), [file, callback](const HttpResponse* response) {
+        const std::shared_ptr<Texture> texture = DecodeAndStore(response, file);
+        if (!texture) {
+            Log::Info("A picture could not be fetched (status {})", response ? response->status : 0);
+        }
+        callback(texture);
+    });
+}
+
+void AppImageCacheManager::ClearOvertimeData() {
+    const std::chrono::duration<double, std::chrono::hours::period> maxAge(cacheHour);
+    std::error_code failure;
+    for (const Path& file : Files::List(m_pathImageCache)) {
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, failure);
+        if (!failure && FileClockNow() - written >= maxAge) {
+            std::filesystem::remove(file, failure);
+        }
+    }
+}
+
+void AppImageCacheManager::ClearCache() {
+    std::error_code ignored;
+    for (const Path& file : Files::List(m_pathImageCache)) {
+        std::filesystem::remove(file, ignored);
+    }
+}
+
+} // namespace Tavrelo::Framework

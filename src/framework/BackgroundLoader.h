@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "framework/BaseBehaviour.h"
+
+#include <string>
+
+namespace Tavrelo::Framework {
+
+// Shows the current world's background of a bar in its node's image.
+class BackgroundLoader : public BaseBehaviour {
+public:
+    LUMFERN_NESTED_ENUM(TargetType, ButtonBar, TipsBar);
+
+    void ReloadBackground();
+
+    TargetType Mode = TargetType::ButtonBar;
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::string SpriteName() const;
+
+    std::string m_LastWorldId;
+};
+
+} // namespace Tavrelo::Framework

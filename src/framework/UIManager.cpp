@@ -1,0 +1,210 @@
+#include "framework/UIManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/ui/Canvas.h"
+#include "framework/AssetManager.h"
+#include "framework/BasePage.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIPathDefines.h"
+
+#include <algorithm>
+
+namespace Tavrelo::Framework {
+
+namespace {
+
+struct ScreenPresence {
+    bool hasScreen = false;
+};
+
+constexpr UIType MAIN_PAGES[] = {
+    UIType::DishCanvas, UIType::WarehouseCanvas, UIType::EnergyCanvas, UIType::AchievementCanvas,
+    UIType::BookCanvas, UIType::SettingCanvas,   UIType::TaskCanvas,   UIType::WorldCanvas,
+    UIType::LabCanvas,  UIType::TutorialCanvas,
+};
+
+Template LoadPageTemplate(const UIInfoData& request) {
+    if (request.assetSourceType == AssetSourceType::Resources) {
+        return AssetManager::LoadAssetFromResources<Template>(request.Path);
+    }
+    return AssetManager::LoadAssetBundleFromStreamingAssetsWithName(request.assetBundleName)
+        .LoadTemplate(request.assetName);
+}
+
+} // namespace
+
+void UIManager::OpenUI(UIType type, Params params, AssetSourceType source, std::string bundleName,
+                       std::string assetName, int sortingLayer) {
+    UIInfoData request{type, source, "", "", "", std::move(params), sortingLayer};
+    if (source == AssetSourceType::Resources) {
+        request.Path = UIPathDefines::GetPrefabPathByType(type);
+    } else {
+        request.assetBundleName = std::move(bundleName);
+        request.assetName = std::move(assetName);
+    }
+    if (!HasScreen()) {
+        m_openRequests.push_back(std::move(request));
+        m_openUIs.try_emplace(type);
+        return;
+    }
+    if (!HasOpenUI(type)) {
+        m_loadQueue.push_back(std::move(request));
+    }
+    if (!m_loadQueue.empty()) {
+        Scheduler::Start(this, LoadQueued());
+    }
+}
+
+void UIManager::OpenUI(UIType type, AssetSourceType source, std::string bundleName, std::string assetName) {
+    OpenUI(type, Params(), source, std::move(bundleName), std::move(assetName));
+}
+
+void UIManager::OpenUI(UIType type, Params params) {
+    const PageLocation location = UIPathDefines::Locate(type);
+    const auto source = location.bundleName.empty() ? AssetSourceType::Resources : AssetSourceType::AssetBundle;
+    OpenUI(type, std::move(params), source, std::string(location.bundleName), std::string(location.assetName));
+}
+
+Routine UIManager::LoadQueued() {
+    while (!m_loadQueue.empty()) {
+        const UIInfoData request = std::move(m_loadQueue.back());
+        m_loadQueue.pop_back();
+        if (!HasOpenUI(request.type)) {
+            Log::Catching([&] { Load(request); }, "opening " + ToString(request.type));
+        }
+    }
+    co_return;
+}
+
+void UIManager::Load(const UIInfoData& request) {
+    const Template pageTemplate = LoadPageTemplate(request);
+    if (!pageTemplate) {
+        Log::Warning("The page {} has no template", request.type);
+        return;
+    }
+    m_beingBuilt = request.type;
+    const Ref<Node> page = pageTemplate.Instantiate();
+    const bool closedMeanwhile = std::exchange(m_beingBuilt, UIType::None) != request.type;
+    if (closedMeanwhile) {
+        CloseUI(request.type, page.Get(), false);
+    } else if (page) {
+        Present(request, *page);
+    }
+}
+
+void UIManager::Present(const UIInfoData& request, Node& page) {
+    m_openUIs[request.type] = page;
+    if (Canvas* canvas = request.sortingLayer >= 0 ? page.GetInChildren<Canvas>() : nullptr) {
+        canvas->SetLayer(static_cast<CanvasLayer>(request.sortingLayer));
+    }
+    if (BaseUI* view = page.Get<BaseUI>()) {
+        // The back button must work even on a page that could not read its parameters.
+        Log::Catching([&] { view->SetUIParams(request.UIParams); }, "the parameters of " + page.Name());
+    }
+    BasePage* basePage = page.IsDestroyed() ? nullptr : page.Get<BasePage>();
+    BasePage::Navigations actions = basePage ? basePage->GetNavigations() : BasePage::Navigations();
+    if (!actions.empty()) {
+        m_navigation.push_back({basePage->GetUIType(), &page, std::move(actions)});
+    }
+}
+
+void UIManager::CloseUI(UIType type, bool unloadUnused) {
+    if (!HasScreen()) {
+        m_closeRequests.push_back(type);
+    }
+    const bool wasQueued = std::erase_if(m_loadQueue, [type](const auto& queued) { return queued.type == type; });
+    if (HasOpenUI(type)) {
+        CloseUI(type, GetOpenUI(type), unloadUnused);
+    } else if (m_beingBuilt == type) {
+        m_beingBuilt = UIType::None;
+    } else if (!wasQueued) {
+        Log::Info("dicOpenUIs TryGetValue Failure! _uiType :{}", type);
+    }
+}
+
+// The kind is forgotten first, so that the page's last hooks cannot close it twice and may open it anew.
+void UIManager::CloseUI(UIType type, Node* page, bool unloadUnused) {
+    m_openUIs.erase(type);
+    std::erase_if(m_navigation,
+                  [&](const BackActions& entry) { return entry.type == type || entry.page.Get() == page; });
+    if (page && !page->IsDestroyed()) {
+        if (BaseUI* view = page->Get<BaseUI>()) {
+            Log::Catching([view] { view->Release(); }, "releasing " + page->Name());
+        }
+        page->Destroy();
+    }
+    if (unloadUnused) {
+        FrameLoop::Post(&Assets::ReleaseUnused);
+    }
+    Send(MessageType::CloseUI, {}, this);
+}
+
+void UIManager::ClearAllUIs() {
+    for (const auto& [type, page] : std::map(m_openUIs)) {
+        CloseUI(type);
+    }
+    m_openUIs.clear();
+    m_navigation.clear();
+    m_loadQueue.clear();
+    FrameLoop::Post(&Assets::ReleaseUnused);
+}
+
+bool UIManager::DoNavigationPage() {
+    std::erase_if(m_navigation, [](const BackActions& entry) { return !entry.page; });
+    if (m_navigation.empty()) {
+        return false;
+    }
+    std::vector<std::function<void()>>& actions = m_navigation.back().actions;
+    const std::function<void()> action = std::move(actions.back());
+    actions.pop_back();
+    if (actions.empty()) {
+        m_navigation.pop_back();
+    }
+    if (action) {
+        action();
+    }
+    return true;
+}
+
+// A page that went with its scene no longer counts.
+bool UIManager::HasOpenUI(UIType type) const {
+    const auto entry = m_openUIs.find(type);
+    return entry != m_openUIs.end() && !entry->second.IsLost();
+}
+
+bool UIManager::HasOpenMoreThanOnePage() const {
+    return std::ranges::count_if(m_openUIs, [](const auto& entry) { return !entry.second.IsLost(); }) > 1;
+}
+
+bool UIManager::HasOpenAnyMainPage() const {
+    return std::ranges::any_of(MAIN_PAGES, [this](UIType type) { return HasOpenUI(type); });
+}
+
+Node* UIManager::GetOpenUI(UIType type) const {
+    const auto entry = m_openUIs.find(type);
+    return entry == m_openUIs.end() ? nullptr : entry->second.Get();
+}
+
+void UIManager::SetHasScreen(bool hasScreen) {
+    Static<ScreenPresence>().hasScreen = hasScreen;
+}
+
+bool UIManager::HasScreen() {
+    return Static<ScreenPresence>().hasScreen;
+}
+
+const UIInfoData* UIManager::LastRequest(UIType type) const {
+    const auto found = std::find_if(m_openRequests.rbegin(), m_openRequests.rend(),
+                                    [type](const UIInfoData& request) { return request.type == type; });
+    return found == m_openRequests.rend() ? nullptr : &*found;
+}
+
+void UIManager::ForgetRequests() {
+    m_openRequests.clear();
+    m_closeRequests.clear();
+}
+
+} // namespace Tavrelo::Framework
