@@ -29,8 +29,8 @@ bool IsWebAddress(const std::string& url) {
 
 // The device's clock, on the scale that files are stamped with.
 std::filesystem::file_time_type FileClockNow() {
-    const std::chrono::sys_seconds now{std::chrono::seconds(Clock::UtcNow().ToUnixSeconds())};
-    return std::chrono::file_clock::from_sys(now);
+    const std::chrono::milliseconds sinceEpoch(Clock::UtcNow().ToUnixMilliseconds());
+    return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(sinceEpoch));
 }
 
 std::shared_ptr<Texture> DecodeAndStore(const HttpResponse* response, const Path& file) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/StaticRandom.h"
+
+#include <memory>
+#include <vector>
+
+// Helpers on lists. Where a list is empty they give the element type's zero value.
+namespace Tavrelo::Framework::EnumerableExtension {
+
+// An empty list makes no draw.
+template <typename List>
+typename List::value_type PickRandom(const List& list) {
+    if (list.empty()) {
+        return {};
+    }
+    return list[StaticRandom::Next(0, static_cast<int>(list.size()))];
+}
+
+template <typename T>
+T GetLast(const std::vector<T>& list) {
+    return list.empty() ? T() : list.back();
+}
+
+template <typename T>
+T RemoveLast(std::vector<T>& list) {
+    T last = GetLast(list);
+    if (!list.empty()) {
+        list.pop_back();
+    }
+    return last;
+}
+
+// A record that shares nothing with the original, provided that its fields are values.
+template <typename T>
+std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& record) {
+    return record ? std::make_shared<T>(*record) : nullptr;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& records) {
+    std::vector<std::shared_ptr<T>> copies;
+    for (const std::shared_ptr<T>& record : records) {
+        copies.push_back(DeepClone(record));
+    }
+    return copies;
+}
+
+// Null stands for no array, which equals only itself.
+template <typename T>
+bool ArraysEqual(const std::vector<T>* first, const std::vector<T>* second) {
+    return first == second || (first && second && *first == *second);
+}
+
+} // namespace Tavrelo::Framework::EnumerableExtension

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Node.h"
+
+namespace Tavrelo::Framework {
+
+// Passes a pointer event on to what lies beneath a node:
+//     ForwardPointerEvent(GetNode(), event).To(&DragHandler::OnDrag);
+class ForwardPointerEvent {
+public:
+    ForwardPointerEvent(Node& root, PointerEvent data) : m_root(root), m_data(std::move(data)) {}
+
+    // Only the first node behind the root that has such a handler gets it.
+    template <typename Handler>
+    void To(void (Handler::*method)(const PointerEvent&)) const {
+        bool behindRoot = false;
+        for (Node* hit : Pointer::HitsAt(m_data.position)) {
+            if (Handler* handler = behindRoot ? hit->Get<Handler>() : nullptr) {
+                (handler->*method)(m_data);
+                return;
+            }
+            behindRoot = behindRoot || m_root == hit;
+        }
+    }
+
+private:
+    Ref<Node> m_root;
+    PointerEvent m_data;
+};
+
+} // namespace Tavrelo::Framework
