@@ -49,12 +49,14 @@ AppImageCacheManager& AppImageCacheManager::Instance() {
     return Static<AppImageCacheManager>();
 }
 
-AppImageCacheManager::AppImageCacheManager() : m_pathImageCache(Device::DataFolder() / "cache" / "imageCache") {
+AppImageCacheManager::AppImageCacheManager()
+    : m_pathImageCache(Device::DataFolder() / "cache" / "imageCache") {
     std::error_code ignored;
     std::filesystem::create_directories(m_pathImageCache, ignored);
 }
 
-void AppImageCacheManager::LoadLocalOrDownload(const std::string& url, const Object* host, Callback callback) {
+void AppImageCacheManager::LoadLocalOrDownload(const std::string& url, const Object* host,
+                                               Callback callback) {
     const Path file = m_pathImageCache / CacheFileName(url);
     const std::optional<std::string> stored = Files::Read(file);
     const std::shared_ptr<Texture> cached = stored ? Texture::FromEncoded(*stored) : nullptr;

@@ -34,7 +34,9 @@ public:
 
     int Count() const { return static_cast<int>(m_Values.size()); }
     bool ContainsKey(const Key& key) const { return m_SearchDictionary.contains(key); }
-    bool Contains(const Key& key, const Value& value) const { return ContainsKey(key) && (*this)[key] == value; }
+    bool Contains(const Key& key, const Value& value) const {
+        return ContainsKey(key) && (*this)[key] == value;
+    }
     // Null when the key is missing.
     const Value* TryGetValue(const Key& key) const { return ContainsKey(key) ? &(*this)[key] : nullptr; }
 

@@ -34,8 +34,9 @@ bool RectUtility::IsEmpty(const Rect& rect) {
 }
 
 Rect RectUtility::Union(const Rect& first, const Rect& second) {
-    return Rect::FromCorners({std::min(first.x, second.x), std::min(first.y, second.y)},
-                             {std::max(first.Max().x, second.Max().x), std::max(first.Max().y, second.Max().y)});
+    return Rect::FromCorners(
+        {std::min(first.x, second.x), std::min(first.y, second.y)},
+        {std::max(first.Max().x, second.Max().x), std::max(first.Max().y, second.Max().y)});
 }
 
 Rect TransformExtension::Bounds(const Node& node) {

@@ -38,7 +38,8 @@ std::optional<std::string> RunDes(bool encrypt, std::string_view input, std::str
     int length = 0;
     int lastLength = 0;
     const bool succeeded =
-        EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, AsBytes(tripleKey), AsBytes(vector), encrypt) &&
+        EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, AsBytes(tripleKey), AsBytes(vector),
+                          encrypt) &&
         EVP_CipherUpdate(cipher.get(), out, &length, AsBytes(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(cipher.get(), out + length, &lastLength);
     return succeeded ? std::optional(output.substr(0, length + lastLength)) : std::nullopt;
@@ -69,8 +70,9 @@ std::string GetMD5_32(std::string_view text, const std::string& characterSet) {
     constexpr size_t MOST_BYTES_PER_CHARACTER = 8;
     std::string encoded((text.size() + 1) * MOST_BYTES_PER_CHARACTER, '\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int length = ucnv_convert(characterSet.c_str(), "UTF-8", encoded.data(), static_cast<int>(encoded.size()),
-                                    text.data(), static_cast<int>(text.size()), &status);
+    const int length =
+        ucnv_convert(characterSet.c_str(), "UTF-8", encoded.data(), static_cast<int>(encoded.size()),
+                     text.data(), static_cast<int>(text.size()), &status);
     if (U_FAILURE(status)) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a known character set", characterSet));
     }

@@ -64,8 +64,10 @@ void UIManager::OpenUI(UIType type, AssetSourceType source, std::string bundleNa
 
 void UIManager::OpenUI(UIType type, Params params) {
     const PageLocation location = UIPathDefines::Locate(type);
-    const auto source = location.bundleName.empty() ? AssetSourceType::Resources : AssetSourceType::AssetBundle;
-    OpenUI(type, std::move(params), source, std::string(location.bundleName), std::string(location.assetName));
+    const auto source =
+        location.bundleName.empty() ? AssetSourceType::Resources : AssetSourceType::AssetBundle;
+    OpenUI(type, std::move(params), source, std::string(location.bundleName),
+           std::string(location.assetName));
 }
 
 Routine UIManager::LoadQueued() {
@@ -115,7 +117,8 @@ void UIManager::CloseUI(UIType type, bool unloadUnused) {
     if (!HasScreen()) {
         m_closeRequests.push_back(type);
     }
-    const bool wasQueued = std::erase_if(m_loadQueue, [type](const auto& queued) { return queued.type == type; });
+    const bool wasQueued =
+        std::erase_if(m_loadQueue, [type](const auto& queued) { return queued.type == type; });
     if (HasOpenUI(type)) {
         CloseUI(type, GetOpenUI(type), unloadUnused);
     } else if (m_beingBuilt == type) {

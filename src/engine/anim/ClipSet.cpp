@@ -76,7 +76,8 @@ ClipKey ReadKey(std::string_view text, ClipProperty property, Ease trackEase) {
 }
 
 ClipTrack ReadTrack(pugi::xml_node element) {
-    ClipTrack track{element.attribute("path").value(), ReadProperty(element.attribute("property").value()), {}};
+    ClipTrack track{
+        element.attribute("path").value(), ReadProperty(element.attribute("property").value()), {}};
     const std::string_view easeName = element.attribute("ease").as_string("Linear");
     const std::optional<Ease> ease = ParseEnum<Ease>(easeName);
     Expect(ease.has_value(), easeName, "an ease");
@@ -102,12 +103,12 @@ Clip ReadClip(const XmlFile& file, pugi::xml_node element) {
                 clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
             } else {
                 const float time = ReadClipNumber(child.attribute("time").value());
-                clip.events.push_back({time, child.attribute("name").value()});
+                const auto place = std::ranges::upper_bound(clip.events, time, {}, &ClipEvent::time);
+                clip.events.insert(place, {time, child.attribute("name").value()});
                 clip.length = std::max(clip.length, time);
             }
         });
     }
-    std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
     clip.length = element.attribute("length").as_float(clip.length);
     return clip;
 }
