@@ -13,6 +13,7 @@
 #include "app/rules/AppPermissions.h"
 #include "app/rules/AppPrompts.h"
 #include "framework/MonoSingleton.h"
+#include "social/rules/SocialRequests.h"
 #include "state/rules/ConfigTables.h"
 #include "state/rules/GameFormulas.h"
 #include "state/rules/UnlockThresholds.h"
@@ -48,6 +49,7 @@ class AppContext : public Framework::MonoSingleton<AppContext>,
                    public AppPrompts,
                    public ConfigTables,
                    public GameFormulas,
+                   public SocialRequests,
                    public UnlockThresholds {
 public:
     static constexpr const char* LOADING_SCENE = "_LoadingScene";
@@ -87,7 +89,6 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
 private:
     void StartFirebase();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "framework/localization/LanguageInfo.h"
+#include "framework/LanguageInfo.h"
 #include "store/rules/LuckyPackModel.h"
 
 namespace Tavrelo::Game {
@@ -46,7 +46,7 @@ struct AppModel {
     // The phone's copy of the player could not be read, which the next login reports.
     bool needRestore = false;
 
-    // Takes the server's time, from which the trusted clock runs on.
+    // Takes the time of a login, from which the trusted clock runs on.
     void SetTimeUTC(DateTime serverTime);
 
     std::string ToFileText() const;

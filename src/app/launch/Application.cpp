@@ -1,0 +1,109 @@
+#include "app/launch/Application.h"
+
+#include "app/launch/GameScenes.h"
+#include "app/rules/AppContext.h"
+#include "device/SimulatedSheets.h"
+#include "device/desktop/DataFolderLock.h"
+#include "device/desktop/StepDiary.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/FrameLoop.h"
+#include "state/storage/DBController.h"
+
+namespace Tavrelo::Game {
+
+Application::Application(GameOptions options)
+    : m_options(std::move(options)), m_settings(m_options.MakeSettings()) {
+    m_settings.dataFolder = m_options.DataFolder();
+    m_lock = std::make_unique<Device::DataFolderLock>(m_settings.dataFolder);
+}
+
+Application::~Application() {
+    Log::Catching([this] { Shutdown(); }, "Shutting down");
+}
+
+bool Application::IsAlreadyRunning() const {
+    return !m_lock->IsHeld();
+}
+
+bool Application::HandOverLink() const {
+    return m_options.link.empty() || m_lock->HandOver(m_options.link);
+}
+
+void Application::Launch() {
+    if (IsAlreadyRunning()) {
+        throw std::runtime_error(fmt::format("a game already runs on {}", m_settings.dataFolder.string()));
+    }
+    m_isLaunched = true;
+    Device::Settings::Current() = m_settings;
+    HttpClient::Instance().SetOffline(m_settings.network == Device::Network::None);
+    // Virtual time races ahead of any server, so each frame waits for its answers.
+    HttpClient::Instance().SetLockstep(Clock::IsVirtual());
+
+    AppContext& app = AppContext::Instance();
+    DefineGameScenes();
+    Scene::Load(AppContext::LOADING_SCENE);
+    FrameLoop::Add(FramePhase::Input, this, [this] { OpenHandedOverLinks(); });
+    app.OnOpenURL(std::exchange(m_options.link, {}));
+    m_isPaused = true;
+    Resume();
+}
+
+void Application::Shutdown() {
+    if (!std::exchange(m_isLaunched, false)) {
+        return;
+    }
+    Pause();
+    Scene::SendQuit();
+    Scene::Clear();
+    DBController::StopDBWorker();
+    ResetStatics();
+}
+
+void Application::Pause() {
+    if (!std::exchange(m_isPaused, true)) {
+        Scene::SendPause(true);
+    }
+}
+
+void Application::Resume() {
+    if (std::exchange(m_isPaused, false)) {
+        Scene::SendPause(false);
+    }
+}
+
+void Application::SetFocus(bool focused) {
+    Scene::SendFocus(focused);
+}
+
+void Application::PressBack() {
+    if (!Device::SimulatedSheets::Instance().Dismiss()) {
+        Log::Catching([] { AppContext::Instance().OnAndroidBackButtonPressed("back"); }, "The back key");
+    }
+}
+
+void Application::OpenLink(const std::string& link) {
+    WhileInBackground([&] { AppContext::Instance().OnOpenURL(link); });
+}
+
+void Application::Walk(int steps) {
+    WhileInBackground([steps] { Device::StepDiary::Walk(steps); });
+}
+
+void Application::WhileInBackground(const std::function<void()>& action) {
+    const bool wasInFront = !m_isPaused;
+    Pause();
+    Log::Catching(action);
+    if (wasInFront) {
+        Resume();
+    }
+}
+
+void Application::OpenHandedOverLinks() {
+    for (const std::string& link : m_lock->TakeLinks()) {
+        OpenLink(link);
+    }
+}
+
+} // namespace Tavrelo::Game

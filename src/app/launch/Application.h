@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/launch/GameOptions.h"
+#include "engine/core/Object.h"
+
+namespace Tavrelo::Device {
+class DataFolderLock;
+}
+
+namespace Tavrelo::Game {
+
+// One run of the game on the desktop phone, from launch to quit. Whoever owns it brings the window and steps
+// the frames. One can follow another in a process, but no two run at once.
+class Application : public Object {
+public:
+    // Reads the configuration and claims the data folder. Throws a one-line reason when it cannot.
+    explicit Application(GameOptions options);
+    Application(const Application&) = delete;
+    ~Application() override;
+
+    // When another game runs on the data folder, this one can only hand it the link, and must not launch.
+    bool IsAlreadyRunning() const;
+    // False when there was a link and the running game could not be reached.
+    bool HandOverLink() const;
+
+    // Starts the services and asks for the loading scene, which the next frame brings.
+    void Launch();
+    // Pauses, quits, waits for the save, and resets every static. The destructor does this too.
+    void Shutdown();
+
+    // What the phone does to a launched game. Pausing and resuming twice in a row does nothing more.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return m_isPaused; }
+    void SetFocus(bool focused);
+    // A stand-in's sheet takes the key before the game does.
+    void PressBack();
+    // Both of these happen outside the game, so it makes a brief trip to the background.
+    void OpenLink(const std::string& link);
+    void Walk(int steps);
+
+private:
+    void WhileInBackground(const std::function<void()>& action);
+    void OpenHandedOverLinks();
+
+    GameOptions m_options;
+    Device::Settings m_settings;
+    std::unique_ptr<Device::DataFolderLock> m_lock;
+    bool m_isLaunched = false;
+    bool m_isPaused = false;
+};
+
+} // namespace Tavrelo::Game

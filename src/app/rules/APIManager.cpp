@@ -1,0 +1,131 @@
+#include "app/rules/APIManager.h"
+
+#include "app/rules/AppContext.h"
+#include "app/rules/AppModel.h"
+#include "app/rules/Env.h"
+#include "device/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "engine/net/HttpClient.h"
+#include "framework/LocalizationService.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+struct DefaultHeaders {
+    DefaultHeaders() {
+        AppContext& app = AppContext::Instance();
+        const char* client = Device::IsAndroid() ? "android" : Device::IsIOS() ? "ios" : "unsupported";
+        fields = {{"client", client}, {"deviceId", app.deviceUniqueIdentifier()}, {"version", Env::VERSION}};
+        if (const LanguageInfo& language = app.appModel().currentLanguageInfo; !language.Name.empty()) {
+            fields.emplace_back("language", language.Abbreviation);
+        }
+        fields.emplace_back("timeUTC", Clock::UtcNow().ToString());
+        fields.emplace_back("time", Clock::Now().ToString());
+        fields.emplace_back("Content-Type", "application/json");
+        fields.emplace_back("bundleIdentifier", APIManager::IsChinaModify()
+                                                    ? AppContext::BUNDLE_ID_ANDROID_CHINA
+                                                    : AppContext::BUNDLE_ID_ANDROID);
+        fields.emplace_back("channel", "taptap");
+    }
+
+    HttpFields fields;
+};
+
+std::string JoinUrl(std::string_view host, std::string_view path) {
+    while (host.ends_with('/')) {
+        host.remove_suffix(1);
+    }
+    while (path.starts_with('/')) {
+        path.remove_prefix(1);
+    }
+    return fmt::format("{}/v1/{}", host, path);
+}
+
+// The HTTP status is not looked at: any body that is a JSON object counts.
+APIResponse ReadEnvelope(const HttpResponse* response) {
+    if (!response) {
+        return {.errorMessage = Tr("alert.connectionerror.desc")};
+    }
+    if (response->body.empty()) {
+        return {.errorMessage = "Error: Response Data is empty", .raw = *response};
+    }
+    const Json envelope = Json::TryParse(response->body).value_or(Json());
+    if (!envelope.IsObject()) {
+        return {.errorMessage = "Error: Response Data is not json", .raw = *response};
+    }
+    const Json& code = envelope["errorCode"];
+    return {.isSuccess = envelope["isSuccess"].BoolOr(),
+            .data = envelope["data"].IsObject() ? envelope["data"] : Json(),
+            .errorCode = code.IsString() ? ParseInt(code.AsString()).value_or(0) : code.IntOr(),
+            .errorMessage = envelope["errorMessage"].StringOr(),
+            .country = envelope["country"].StringOr(),
+            .raw = *response};
+}
+
+} // namespace
+
+void APIRequest::Send(const Object& owner) const {
+    HttpClient::Instance().Send(owner, http, [onFinished = callback](const HttpResponse* response) {
+        const APIResponse answer = ReadEnvelope(response);
+        if (answer.errorCode == APIManager::AUTH_INVALID_TOKEN ||
+            answer.errorCode == APIManager::AUTH_UNAUTHORIZED) {
+            AppContext::Instance().RelaunchApp();
+        } else if (onFinished) {
+            onFinished(answer);
+        }
+    });
+}
+
+APIRequest APIPath::operator()(HttpFields fields, OnAPIRequestFinishedDelegate callback) const {
+    return APIManager::POSTRequest(APIManager::GetURLWithPath(path), std::move(fields), std::move(callback));
+}
+
+bool APIManager::IsChinaModify() {
+    return Device::Settings::Current().edition == Device::Edition::China;
+}
+
+std::string APIManager::Host() {
+    return Device::Settings::Current().GameServer();
+}
+
+std::string APIManager::GetURLWithPath(std::string_view path) {
+    return JoinUrl(Host(), path);
+}
+
+std::string APIManager::GetLogServerURLWithPath(std::string_view path) {
+    const std::string logHost = Device::Settings::Current().Host("errorLog");
+    return JoinUrl(logHost.empty() ? Host() : logHost, path);
+}
+
+std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
+    return GetURLWithPath("/invite?id=" + UrlEncode(shortID));
+}
+
+const HttpFields& APIManager::defaultHttpHeader() {
+    return Static<DefaultHeaders>().fields;
+}
+
+APIRequest APIManager::POSTRequest(std::string url, HttpFields fields,
+                                   OnAPIRequestFinishedDelegate callback) {
+    HttpRequest request{std::move(url), HttpMethod::Post, defaultHttpHeader(), std::move(fields)};
+    if (AppContext::Instance().HasToken()) {
+        request.headers.emplace_back("token", Player().GetUserModel().token);
+        request.headers.emplace_back("tokenIssued", Player().GetUserModel().tokenIssued);
+    }
+    return {std::move(request), std::move(callback)};
+}
+
+void APIManager::SendCrashReport(const Object& owner, const Json& report,
+                                 std::function<void(bool)> callback) {
+    HttpRequest request{.url = GetLogServerURLWithPath("/errorlog/submit"),
+                        .method = HttpMethod::Post,
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = report.Dump()};
+    HttpClient::Instance().Send(owner, std::move(request), [callback](const HttpResponse* response) {
+        callback(response && ReadEnvelope(response).isSuccess);
+    });
+}
+
+} // namespace Tavrelo::Game

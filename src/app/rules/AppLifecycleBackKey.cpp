@@ -1,0 +1,62 @@
+#include "app/rules/AppContext.h"
+#include "app/rules/AppRoutines.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+bool CloseIfOpen(UIType type) {
+    const bool isOpen = UIManager::Instance().HasOpenUI(type);
+    if (isOpen) {
+        UIManager::Instance().CloseUI(type);
+    }
+    return isOpen;
+}
+
+// Rules know no page's class, so a page that has its own way of ending registers the method by name.
+bool EndIfOpen(UIType type, std::string_view pageClass, std::string_view method) {
+    const Node* root = UIManager::Instance().GetOpenUI(type);
+    if (!root) {
+        return CloseIfOpen(type);
+    }
+    Component* page = Registry::FindComponent(*root, pageClass);
+    if (!page || !Registry::Invoke(*page, method)) {
+        Log::Error("The back key found no method {}.{}", pageClass, method);
+    }
+    return true;
+}
+
+void DoNavigation() {
+    UIManager& pages = UIManager::Instance();
+    if (pages.DoNavigationPage() || pages.HasOpenAnyMainPage() || !pages.HasOpenUI(UIType::HomeCanvas)) {
+        return;
+    }
+    Player().SaveUserModel_DB_All();
+    pages.OpenUI(UIType::QuitAlert, AssetSourceType::AssetBundle, "prefab_alert", "QuitAlertCanvas");
+}
+
+} // namespace
+
+void AppLifecycle::OnAndroidBackButtonPressed(std::string_view text) {
+    if (text.empty()) {
+        AppContext::QuitApp();
+        return;
+    }
+    if (HasPlayer() && EndIfOpen(UIType::StoryCanvas, "StoryPage", "OnStoryButtonClicked")) {
+        return;
+    }
+    if (HasPlayer() && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main)) {
+        if (EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage") || CloseIfOpen(UIType::QuitAlert) ||
+            CloseIfOpen(UIType::HalloweenCanvas)) {
+            return;
+        }
+        RunOnAppAfter(EndOfFrame(), &DoNavigation);
+    }
+    Send(MessageType::AndroidDeviceBackbuttonPressed);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,235 @@
+#include "app/rules/AppLogin.h"
+
+#include "app/rules/APIManager.h"
+#include "app/rules/Analytics.h"
+#include "app/rules/AppContext.h"
+#include "app/rules/AppModel.h"
+#include "app/rules/MemberRecords.h"
+#include "device/Facebook.h"
+#include "engine/core/Log.h"
+#include "engine/sql/Database.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "state/storage/DBController.h"
+#include "store/rules/AdController.h"
+#include "store/rules/Festivals.h"
+#include "store/rules/SkinsController.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+// Ends a login without a player. With no text the loading page shows its own.
+struct LoginFailure {
+    int errorCode = APIManager::UNKNOWN_ERROR;
+    std::string errorMessage;
+};
+
+bool IsLocalOnlyId(const std::string& id) {
+    return id == AppContext::UID_SELF_SERVER_DOWN_MODE || id == AppContext::UID_DEBUG_OFFLINE_MODE;
+}
+
+bool NeedsRestore(const std::string& id) {
+    AppModel& appModel = AppContext::Instance().appModel();
+    if (appModel.needRestore || !DBController::IsUserDBExists(id)) {
+        return appModel.needRestore;
+    }
+    try {
+        if (UserContext::LoadUserModelFromCache_DB(id)) {
+            return false;
+        }
+    } catch (const std::exception& error) {
+        Analytics::LogEvent("db_error", {{"exception", error.what()}, {"uid", id}});
+        appModel.needRestore = true;
+    }
+    Analytics::LogEvent("db_error", {{"needRestore", "true"}, {"uid", id}});
+    return true;
+}
+
+// A damaged file is set aside. A disk that is only busy or full fails the login, and the file stays.
+std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id) {
+    try {
+        return UserContext::LoadUserModelFromCache_DB(id);
+    } catch (const DatabaseUnavailable& error) {
+        throw LoginFailure{.errorMessage = error.what()};
+    } catch (const std::exception& error) {
+        Log::Warning("The phone's copy of the player is damaged: {}", error.what());
+        UserContext::BackupUserDBFile(id);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
+    const std::shared_ptr<UserModel> record = LoadLocalRecord(AppContext::UID_SELF_SERVER_DOWN_MODE);
+    if (record) {
+        record->Id = member["id"].StringOr();
+        record->shortId = member["shortId"].StringOr();
+    }
+    return record;
+}
+
+std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
+    const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
+    const std::shared_ptr<UserModel> local = LoadLocalRecord(member["id"].StringOr());
+    const bool hasBackup = !member["gameData"].IsNull() && member["gameData"] != Json("");
+    if (hasBackup && !server && !local) {
+        // A new player would overwrite the backup with the first upload.
+        throw LoginFailure{};
+    }
+    return MemberRecords::GetActiveUserModel(server, local ? local : AdoptOfflineRecord(member), member);
+}
+
+// Someone else's Facebook session must not act for this player.
+void HandleAccountSpecialProcess() {
+    const std::optional<SNSUserModel> bound = Player().GetSNSUserModel(SNSPlatform::Facebook);
+    Device::Facebook& facebook = Device::Service<Device::Facebook>();
+    if (bound && facebook.IsLoggedIn() && facebook.UserId() != bound->snsUserId) {
+        facebook.LogOut();
+    }
+}
+
+// A time without a zone is taken as it stands.
+std::optional<DateTime> ParseWindowTime(const Json& text) {
+    const std::optional<DateTime> time = DateTime::Parse(text.StringOr());
+    return time && time->Kind() == DateTimeKind::Local ? time->ToUniversalTime() : time;
+}
+
+void ApplyEventWindows(const Json& windows) {
+    if (windows.GetItems().empty()) {
+        AppContext::Instance().ResetFestivalFlags(Festivals::None);
+    }
+    for (const Json& window : windows.GetItems()) {
+        const std::string eventId = window["eventId"].StringOr();
+        const std::optional<DateTime> start = ParseWindowTime(window["startTime"]);
+        const std::optional<DateTime> end = ParseWindowTime(window["endTime"]);
+        if (!start || !end) {
+            Log::Warning("The window of the event {} is unreadable", eventId);
+        } else if (eventId.find("draw") != std::string::npos) {
+            Player().PrepareLottery(eventId, *start, *end);
+        } else {
+            AppContext::Instance().PrepareEvents(eventId, *start, *end);
+        }
+    }
+}
+
+void StartSession(const Json& data) {
+    const Json& member = data["member"];
+    UserModel& model = Player().GetUserModel();
+    model.token = data["token"].StringOr();
+    model.tokenIssued = data["tokenIssued"].StringOr();
+    model.hasRecommendedEnabled = member["recommendEnabled"].BoolOr(model.hasRecommendedEnabled);
+    Player().OnLoginComplete(member["unreadMessageCount"], data["systemMessage"],
+                             member["socialOrderFinished"], member["friend"]);
+    HandleAccountSpecialProcess();
+    Player().SaveUserModel_DB_All();
+    UserContext::DeleteUserModelFile(AppContext::UID_SELF_SERVER_DOWN_MODE);
+
+    Player().adController()->InitializeAd(member["abTest"].StringOr());
+    if (data["limitedSales"].IsArray()) {
+        SkinsController::Instance().SetSkinsLimitedSaleMessage(data["limitedSales"]);
+    }
+    ApplyEventWindows(data["events"]);
+}
+
+void LogInWith(const APIResponse& answer) {
+    if (!answer.raw) {
+        throw LoginFailure{.errorMessage = Tr("alert.connectionerror.desc")};
+    }
+    if (!answer.isSuccess || answer.data.IsNull()) {
+        Analytics::LogEvent("member_login_response",
+                            {{"member_login_response_error", "response data is null"}});
+        throw LoginFailure{answer.errorCode,
+                           answer.isSuccess ? "response data is null" : answer.errorMessage};
+    }
+    const std::optional<DateTime> serverTime = DateTime::Parse(answer.data["timeUTC"].StringOr());
+    if (!serverTime || serverTime->IsNever() || !MemberRecords::HasUsableId(answer.data["member"])) {
+        throw LoginFailure{};
+    }
+    AppContext& app = AppContext::Instance();
+    app.UserCountry = answer.country;
+    app.appModel().SetTimeUTC(serverTime->ToUniversalTime());
+    app.InitUserContext(ChooseRecord(answer.data["member"]));
+    StartSession(answer.data);
+}
+
+void LogInOffline(bool isDebugPlayer) {
+    AppContext& app = AppContext::Instance();
+    app.appModel().SetTimeUTC(AppContext::UtcNow());
+    const std::string id = isDebugPlayer     ? AppContext::UID_DEBUG_OFFLINE_MODE
+                           : app.HasUserId() ? app.CurrentUserId()
+                                             : AppContext::UID_SELF_SERVER_DOWN_MODE;
+    const char* shortId =
+        isDebugPlayer ? AppContext::SHORTID_DEBUG_OFFLINE_MODE : AppContext::SHORTID_SELF_SERVER_DOWN_MODE;
+    const std::shared_ptr<UserModel> stored = LoadLocalRecord(id);
+    app.InitUserContext(stored ? stored : std::make_shared<UserModel>(id, shortId));
+    Player().GetUserModel().token.clear();
+    Player().GetUserModel().tokenIssued.clear();
+    Player().SaveUserModel_DB_All();
+    Player().OnLoginComplete({}, {}, {}, {});
+}
+
+// Whatever happens, the loading page hears of it. True when the login succeeded.
+bool RunLogin(const std::function<void()>& logIn, const std::string& successText) {
+    std::optional<LoginFailure> failure;
+    try {
+        logIn();
+    } catch (const LoginFailure& refusal) {
+        failure = refusal;
+    } catch (const std::exception& error) {
+        Log::Exception(error, "Logging in");
+        AppContext::Instance().DropUserContext();
+        failure.emplace();
+    }
+    if (failure) {
+        Send(MessageType::Model_LoginFlow_LoginFailed,
+             {{"errorCode", failure->errorCode}, {"errorMessage", failure->errorMessage}});
+    } else {
+        Send(MessageType::Model_LoginFlow_LoginSuccessed, {{"errorMessage", successText}});
+    }
+    return !failure;
+}
+
+} // namespace
+
+void AppLogin::MemberLogin() {
+    AppContext& app = AppContext::Instance();
+    HttpFields fields{{"deviceId", app.deviceUniqueIdentifier()},
+                      {"manufacturer", app.manufacturer()},
+                      {"uuid", app.uuid()}};
+    if (const std::string& id = app.CurrentUserId(); Files::IsSafeName(id) && !IsLocalOnlyId(id)) {
+        fields.emplace_back("id", id);
+        if (NeedsRestore(id)) {
+            fields.emplace_back("needRestore", "true");
+        }
+    }
+    Analytics::LogEvent("member_login_send", {{"member_login_send", "start_send"}});
+    m_loginAttempt = std::make_shared<Object>();
+    APIManager::Request_MemberLogin(std::move(fields), [](const APIResponse& answer) {
+        if (RunLogin([&] { LogInWith(answer); }, answer.errorMessage)) {
+            AppContext::Instance().appModel().needRestore = false;
+        }
+    }).Send(*m_loginAttempt);
+}
+
+void AppLogin::MemberLogin_SelfServerDownMode() {
+    MemberLogin_OfflineMode(AppRunningMode::SelfServerDownMode);
+}
+
+void AppLogin::MemberLogin_Debug_OfflineMode() {
+    MemberLogin_OfflineMode(AppRunningMode::Debug_OfflineMode);
+}
+
+void AppLogin::MemberLogin_OfflineMode(AppRunningMode mode) {
+    RunLogin([mode] { LogInOffline(mode == AppRunningMode::Debug_OfflineMode); }, "Success");
+}
+
+bool AppLogin::HasUserId() const {
+    return !AppContext::Instance().CurrentUserId().empty();
+}
+
+bool AppLogin::HasToken() const {
+    return HasPlayer() && Player().HasUserModel() && !Player().GetUserModel().token.empty() &&
+           !Player().GetUserModel().tokenIssued.empty();
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,37 @@
+#include "app/rules/NotificationManager.h"
+
+#include "app/rules/APIManager.h"
+#include "app/rules/AppContext.h"
+#include "device/Firebase.h"
+#include "device/Settings.h"
+#include "engine/core/Log.h"
+
+namespace Tavrelo::Game {
+
+NotificationManager& NotificationManager::Instance() {
+    return Static<NotificationManager>();
+}
+
+void NotificationManager::RegisterRemoteNotification() {
+    if (m_tokenSent || APIManager::IsChinaModify() || !AppContext::Instance().IsFirebaseAvaliable) {
+        return;
+    }
+    Device::Service<Device::Firebase>().SubscribeToMessages(
+        Guard(this, &NotificationManager::SubmitToken),
+        [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
+    m_tokenSent = true;
+}
+
+void NotificationManager::SubmitToken(const std::string& token) {
+    const HttpFields fields{{"token", token}, {"pushProvider", Device::IsAndroid() ? "GooglePlay" : ""}};
+    APIManager::Request_SubmitDeviceTokenV1(fields, [](const APIResponse& answer) {
+        Log::Info("Submitting the device token {}", answer.isSuccess ? "succeeded" : "failed");
+    }).Send(*this);
+    m_tokenSent = true;
+}
+
+void NotificationManager::OnGetDeviceToken(const std::string& token) {
+    Instance().SubmitToken(token);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,98 @@
+#include "app/rules/TDSManager.h"
+
+#include "app/rules/AppContext.h"
+#include "device/TapTap.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "framework/LocalizationService.h"
+#include "state/rules/Player.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/AlertPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr int PLAYER_MAY_PLAY = 500;
+constexpr int REAL_NAME_NEEDED = 9002;
+
+} // namespace
+
+TDSManager& TDSManager::Instance() {
+    return Static<TDSManager>();
+}
+
+void TDSManager::Init() {
+    if (std::exchange(m_initialized, true)) {
+        return;
+    }
+    Device::Service<Device::TapTap>().InitSdk({
+        .onGateAnswer = Guard(this, &TDSManager::HandleAntiAddictionCallbackMsg),
+        .onLoginSuccess = Guard(this, &TDSManager::HandleAuthenticateCallback),
+        .onLoginFailed = Guard(this, [this](const std::string&) { HandleAuthenticateCallback(""); }),
+    });
+}
+
+void TDSManager::CheckAntiAddiction(std::function<void()> onAdmitted) {
+    if (!m_initialized) {
+        onAdmitted();
+        return;
+    }
+    m_antiAddictionCallback = std::move(onAdmitted);
+    AppContext::Instance().AddSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
+    if (!std::exchange(m_processingAntiAddiction, true)) {
+        Device::Service<Device::TapTap>().StartupAntiAddiction(Player().GetUserModel().shortId);
+    }
+}
+
+// Any other code keeps the callback, so that a later pass still lets the player in.
+void TDSManager::HandleAntiAddictionCallbackMsg(const std::string& json) {
+    const Json answer = Json::TryParse(json).value_or(Json());
+    const int code = answer["code"].IntOr();
+    Log::Info("The real-name gate answered {}", code);
+    m_processingAntiAddiction = false;
+    AppContext::Instance().RemoveSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
+
+    if (code == REAL_NAME_NEEDED) {
+        ShowRealNameAlert(answer["extras"].StringOr());
+    } else if (code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
+        std::exchange(m_antiAddictionCallback, {})();
+    }
+}
+
+void TDSManager::ShowRealNameAlert(const std::string& extras) {
+    const Json texts = Json::TryParse(extras).value_or(Json());
+    const std::string title = texts["title"].StringOr();
+    const std::string description = texts["description"].StringOr();
+    const auto retry = [this] {
+        AlertPage::OnCloseClicked();
+        if (HasPlayer()) {
+            CheckAntiAddiction(m_antiAddictionCallback);
+        }
+    };
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        title.empty() ? "提示" : title, description.empty() ? "需要完成实名认证才能进入游戏" : description,
+        Tr("alert.retry"), Guard(this, retry));
+}
+
+void TDSManager::Authenticate(std::function<void(const std::string&)> callback) {
+    if (!m_initialized) {
+        callback("");
+        return;
+    }
+    m_authenticateCallback = std::move(callback);
+    Device::Service<Device::TapTap>().Login();
+}
+
+void TDSManager::HandleAuthenticateCallback(const std::string& openId) {
+    if (m_authenticateCallback) {
+        std::exchange(m_authenticateCallback, {})(openId);
+    }
+}
+
+void TDSManager::Logout() {
+    if (m_initialized) {
+        Device::Service<Device::TapTap>().Logout();
+    }
+}
+
+} // namespace Tavrelo::Game

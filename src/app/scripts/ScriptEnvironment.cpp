@@ -1,0 +1,77 @@
+#include "app/scripts/ScriptEnvironment.h"
+
+#include <lua.hpp>
+
+#include "app/scripts/ScriptApi.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr int MOST_SCRIPT_INSTRUCTIONS = 20'000'000;
+
+void OpenSafeLibraries(lua_State* lua) {
+    static constexpr luaL_Reg LIBRARIES[] = {
+        {LUA_GNAME, luaopen_base},       {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8},
+    };
+    for (const luaL_Reg& library : LIBRARIES) {
+        luaL_requiref(lua, library.name, library.func, 1);
+        lua_pop(lua, 1);
+    }
+    for (const char* loader : {"dofile", "loadfile", "load"}) {
+        lua_pushnil(lua);
+        lua_setglobal(lua, loader);
+    }
+}
+
+void StopRunawayScript(lua_State* lua, lua_Debug*) {
+    // From now on every instruction fails, so that the script cannot catch the error and go on.
+    lua_sethook(lua, &StopRunawayScript, LUA_MASKCOUNT, 1);
+    luaL_error(lua, "the script runs too long");
+}
+
+} // namespace
+
+ScriptEnvironment& ScriptEnvironment::Instance() {
+    return Static<ScriptEnvironment>();
+}
+
+ScriptEnvironment::ScriptEnvironment() : m_lua(luaL_newstate()) {
+    OpenSafeLibraries(m_lua);
+    OpenScriptApi(m_lua);
+    LocalizationService::Instance().OnLanguageChanged.Add(this, &ScriptEnvironment::ApplyTexts);
+}
+
+ScriptEnvironment::~ScriptEnvironment() {
+    lua_close(m_lua);
+}
+
+void ScriptEnvironment::Run(std::string_view script) {
+    lua_sethook(m_lua, &StopRunawayScript, LUA_MASKCOUNT, MOST_SCRIPT_INSTRUCTIONS);
+    if (luaL_loadbufferx(m_lua, script.data(), script.size(), "chunk", "t") != LUA_OK ||
+        lua_pcall(m_lua, 0, 0, 0) != LUA_OK) {
+        Log::Error("Script error: {}", lua_isstring(m_lua, -1) ? lua_tostring(m_lua, -1) : "(not a text)");
+        lua_pop(m_lua, 1);
+    }
+}
+
+void ScriptEnvironment::ReplaceText(const std::string& language, const std::string& key,
+                                    const std::string& text) {
+    m_texts[{language, key}] = text;
+    ApplyTexts();
+}
+
+void ScriptEnvironment::ApplyTexts() const {
+    LocalizationService& localization = LocalizationService::Instance();
+    for (const auto& [place, text] : m_texts) {
+        const auto& [language, key] = place;
+        if (language.empty() || language == localization.Language().Abbreviation) {
+            localization.Strings[key] = text;
+        }
+    }
+}
+
+} // namespace Tavrelo::Game
