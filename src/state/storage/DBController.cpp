@@ -1,0 +1,130 @@
+#include "state/storage/DBController.h"
+
+#include "device/Settings.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+#include "state/storage/DBWorker.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr const char* plantsInfoDBName = "plants_info.db";
+constexpr int CROP_KEYS_PER_WORLD = 10000;
+
+DBWorker& Worker() {
+    return Static<DBWorker>();
+}
+
+void RunOrEnqueue(DBTask task, bool onThisThread) {
+    if (onThisThread) {
+        Worker().Open(task.dbPath).Run(task);
+    } else {
+        DBController::EnqueueTask(std::move(task));
+    }
+}
+
+// The copy may be missing because the disk was full; the package's own file serves as well.
+struct PlantsInfoConnection : Database {
+    PlantsInfoConnection()
+        : Database(Files::Exists(DBController::plantsInfoDBPath_To()) ? DBController::plantsInfoDBPath_To()
+                                                                      : DBController::plantsInfoDBPath_From(),
+                   Mode::ReadOnly) {}
+};
+
+} // namespace
+
+std::string DBTask::ToString() const {
+    const std::vector<DBModel>& rows = models.empty() ? deletions : models;
+    std::string subject = rows.empty() ? "" : rows.front().table->name;
+    if (rows.size() > 1) {
+        subject += fmt::format(" count: {}", rows.size());
+    }
+    return fmt::format("[DBTask] {0}: {1} {2}", type, subject, colNames.empty() ? " all colNames" : Join(colNames, ","));
+}
+
+void DBController::StartDBWorker() {
+    Worker().Start();
+}
+
+bool DBController::Drain() {
+    Worker().WaitUntilIdle();
+    return !Worker().TakeFailure();
+}
+
+void DBController::StopDBWorker() {
+    Worker().Stop();
+}
+
+Path DBController::GetUserDBPath(const std::string& userId) {
+    if (!Files::IsSafeName(userId)) {
+        throw std::invalid_argument("The user id cannot be the name of a file");
+    }
+    return Device::DataFolder() / (userId + ".db");
+}
+
+bool DBController::IsUserDBExists(const std::string& userId) {
+    Worker().WaitUntilIdle();
+    return Files::IsSafeName(userId) && Files::Exists(GetUserDBPath(userId));
+}
+
+void DBController::DeleteUserDB(const std::string& userId) {
+    if (IsUserDBExists(userId)) {
+        DisposeUserConnection();
+        std::filesystem::remove(GetUserDBPath(userId));
+    }
+}
+
+void DBController::CheckThenPrepareUserDB(const std::string& userId) {
+    Worker().Open(GetUserDBPath(userId));
+}
+
+void DBController::DisposeUserConnection() {
+    Worker().Close();
+}
+
+void DBController::UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames, bool execInMainThread) {
+    RunOrEnqueue({DBTaskType::UpdateOrInsert, GetUserDBPath(userId), {std::move(model)}, std::move(colNames)}, execInMainThread);
+}
+
+void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models, ColumnNames colNames, bool excuteInMainThread) {
+    RunOrEnqueue({DBTaskType::UpdateOrInsertAll, GetUserDBPath(userId), std::move(models), std::move(colNames)}, excuteInMainThread);
+}
+
+void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
+    EnqueueTask({.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = std::move(models)});
+}
+
+void DBController::EnqueueTask(DBTask task) {
+    if (!task.dbPath.empty() && !(task.models.empty() && task.deletions.empty())) {
+        Worker().Enqueue(std::move(task));
+    }
+}
+
+Path DBController::plantsInfoDBPath_From() {
+    return Files::AssetsFolder() / plantsInfoDBName;
+}
+
+Path DBController::plantsInfoDBPath_To() {
+    return Device::DataFolder() / plantsInfoDBName;
+}
+
+std::vector<PlantCropOffset> DBController::GetPlantsCropOffsets(int worldLevel) {
+    const int base = worldLevel * CROP_KEYS_PER_WORLD;
+    std::vector<PlantCropOffset> offsets;
+    for (const Database::Row& row : Static<PlantsInfoConnection>().Query(
+             "select key_id, offset_X, offset_Y from PlantCropOffset where key_id > ? and key_id < ?",
+             {base, base + CROP_KEYS_PER_WORLD})) {
+        offsets.push_back({row[0].AsInt(), static_cast<float>(row[1].AsDouble()), static_cast<float>(row[2].AsDouble())});
+    }
+    return offsets;
+}
+
+std::vector<DBModel> DBController::QueryRows(const std::string& userId, const DBTable& table, const std::vector<std::string>* ids) {
+    return Worker().Open(GetUserDBPath(userId)).Select(table, ids);
+}
+
+int DBController::CountRows(const std::string& userId, const DBTable& table) {
+    return Worker().Open(GetUserDBPath(userId)).Count(table);
+}
+
+} // namespace Tavrelo::Game

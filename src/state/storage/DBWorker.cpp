@@ -1,0 +1,98 @@
+#include "state/storage/DBWorker.h"
+
+#include "device/Settings.h"
+#include "engine/core/Log.h"
+#include "framework/LogUtil.h"
+
+namespace Tavrelo::Game {
+
+DBWorker::DBWorker() {
+    // Statics end newest first, and the last writes still need their folder.
+    Device::DataFolder();
+}
+
+void DBWorker::Start() {
+    if (!m_thread.joinable()) {
+        m_isStopping = false;
+        m_thread = std::thread(&DBWorker::DoWork, this);
+        LogUtil::Log(SectionFlags::DB, "work thread start ....");
+    }
+}
+
+void DBWorker::Enqueue(DBTask task) {
+    Start();
+    {
+        const std::scoped_lock lock(m_locker);
+        LogUtil::Log(SectionFlags::DB, fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
+        m_tasks.push_back(std::move(task));
+    }
+    m_changed.notify_all();
+}
+
+void DBWorker::WaitUntilIdle() {
+    std::unique_lock lock(m_locker);
+    m_changed.wait(lock, [this] { return m_tasks.empty(); });
+}
+
+bool DBWorker::TakeFailure() {
+    const std::scoped_lock lock(m_locker);
+    return std::exchange(m_hasFailed, false);
+}
+
+void DBWorker::Stop() {
+    if (m_thread.joinable()) {
+        {
+            const std::scoped_lock lock(m_locker);
+            m_isStopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    m_connection.reset();
+}
+
+UserDatabase& DBWorker::Open(const Path& path) {
+    WaitUntilIdle();
+    return Connect(path);
+}
+
+void DBWorker::Close() {
+    WaitUntilIdle();
+    m_connection.reset();
+}
+
+void DBWorker::DoWork() {
+    Log::SetThreadName("DBThread");
+    std::unique_lock lock(m_locker);
+    while (true) {
+        LogUtil::Log(SectionFlags::DB, fmt::format("Remain task : {}", m_tasks.size()));
+        m_changed.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+        if (m_tasks.empty()) {
+            return;
+        }
+        const DBTask task = std::move(m_tasks.front());
+        lock.unlock();
+        const bool succeeded = Execute(task);
+        lock.lock();
+        m_hasFailed = m_hasFailed || !succeeded;
+        m_tasks.pop_front();
+        m_changed.notify_all();
+    }
+}
+
+bool DBWorker::Execute(const DBTask& task) {
+    LogUtil::Log(SectionFlags::DB, "exec begin ..");
+    const bool succeeded = Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
+    LogUtil::Log(SectionFlags::DB, "exec end ..");
+    return succeeded;
+}
+
+UserDatabase& DBWorker::Connect(const Path& path) {
+    if (!m_connection || m_connection->GetPath() != path) {
+        m_connection.reset();
+        m_connection = std::make_unique<UserDatabase>(path);
+    }
+    return *m_connection;
+}
+
+} // namespace Tavrelo::Game

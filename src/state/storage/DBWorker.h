@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state/storage/UserDatabase.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace Tavrelo::Game {
+
+// The thread "DBThread", its queue and the one open player's file. The file is the thread's while a task is
+// waiting or running, and the main thread's otherwise, so it needs no lock of its own.
+class DBWorker {
+public:
+    DBWorker();
+    ~DBWorker() { Stop(); }
+
+    void Start();
+    void Enqueue(DBTask task);
+    void WaitUntilIdle();
+    // Whether a task has failed since the last call.
+    bool TakeFailure();
+    // Writes what is queued first.
+    void Stop();
+
+    // For the main thread: both wait for the queue.
+    UserDatabase& Open(const Path& path);
+    void Close();
+
+private:
+    void DoWork();
+    bool Execute(const DBTask& task);
+    UserDatabase& Connect(const Path& path);
+
+    std::mutex m_locker;
+    std::condition_variable m_changed;
+    // A task stays at the front until it is written.
+    std::deque<DBTask> m_tasks;
+    bool m_isStopping = false;
+    bool m_hasFailed = false;
+    std::thread m_thread;
+    std::unique_ptr<UserDatabase> m_connection;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,97 @@
+#include "state/storage/UserLoader.h"
+
+#include "collection/rules/WarehouseModel.h"
+#include "engine/sql/Database.h"
+#include "state/rules/UserModel.h"
+#include "state/storage/DBController.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+
+std::shared_ptr<UserModel> UserLoader::Load() {
+    const auto userRow = DBController::QueryFirst<DBUserModel>(m_userId);
+    if (!userRow) {
+        return nullptr;
+    }
+    auto user = std::make_shared<UserModel>();
+    FillUserModelFromDBUserModel(*user, *userRow);
+    if (const auto row = DBController::QueryFirst<DBEnergyModel>(m_userId)) {
+        user->m_EnergyModel = GetEnergyModelFromDEnergyModel(*row);
+    }
+    if (const auto row = DBController::QueryFirst<DBWarehouseModel>(m_userId)) {
+        user->m_WarehouseModel = GetWarehouseModelFromDBWarehouseModel(*row);
+        FillWarehouse(*user->m_WarehouseModel);
+    }
+    user->SetWorlds(LoadWorlds(user->worldIds));
+    return user;
+}
+
+std::vector<WorldPtr> UserLoader::LoadWorlds(const std::vector<std::string>& worldIds) {
+    // Rows of a record that this one replaced stay in the table, so the list of ids decides.
+    std::vector<WorldPtr> worlds;
+    for (const auto& row : DBController::QueryAll<DBWorldModel>(m_userId, worldIds.empty() ? nullptr : &worldIds)) {
+        WorldModel& world = *worlds.emplace_back(GetWorldModelFromDBWorldModel(row));
+        FillPositions(world);
+        FillVariationPlants(world);
+    }
+    if (worlds.empty()) {
+        throw DatabaseError("The saved player has no world");
+    }
+    std::ranges::stable_sort(worlds, {}, [&](const WorldPtr& world) { return std::ranges::find(worldIds, world->Id); });
+    return worlds;
+}
+
+void UserLoader::FillWarehouse(WarehouseModel& warehouse) {
+    ReadPlants(warehouse.PlantIds);
+    for (const std::string& id : warehouse.PlantIds) {
+        if (const PlantPtr plant = FindPlant(id)) {
+            warehouse.Plants.push_back(plant);
+        }
+    }
+}
+
+void UserLoader::FillPositions(WorldModel& world) {
+    ReadPlants(world.GetActiveUniquePlantIds());
+    const bool hasAnyRow = std::ranges::any_of(world.PlantIds, [this](const auto& id) { return m_plants.contains(id); });
+    world.Plants.clear();
+    for (std::string& id : world.PlantIds) {
+        const PlantPtr plant = FindPlant(id);
+        world.Plants.push_back(plant ? plant : PlantModel::NullPlantModel());
+        if (!plant && hasAnyRow) {
+            id = PlantModel::PLANT_ID_NullPlantModel;
+        }
+    }
+    for (const auto& [position, id] : world.PlantedVariationPlantIds) {
+        if (position >= 0 && position < std::ssize(world.Plants)) {
+            world.PlantedVariationPlants[position] = world.Plants[position];
+        }
+    }
+}
+
+void UserLoader::FillVariationPlants(WorldModel& world) {
+    std::vector<std::string> ids;
+    for (const auto& [order, id] : world.VariationPlantIds) {
+        ids.push_back(id);
+    }
+    ReadPlants(ids);
+    for (const auto& [order, id] : world.VariationPlantIds) {
+        if (const PlantPtr plant = FindPlant(id)) {
+            world.VariationPlants[order] = plant;
+        }
+    }
+}
+
+void UserLoader::ReadPlants(const std::vector<std::string>& ids) {
+    for (const DBPlantModel& row : DBController::QueryAll<DBPlantModel>(m_userId, &ids)) {
+        if (!m_plants.contains(row.Id())) {
+            m_plants[row.Id()] = GetPlantModelFromDBPlantModel(row);
+        }
+    }
+}
+
+PlantPtr UserLoader::FindPlant(const std::string& id) const {
+    const auto found = m_plants.find(id);
+    return found == m_plants.end() ? nullptr : found->second;
+}
+
+} // namespace Tavrelo::Game
