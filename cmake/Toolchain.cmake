@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# The standard library warns about its own stable_sort, and class or struct is all one to our ABI.
+add_compile_options(-Wno-deprecated-declarations -Wno-mismatched-tags)
 # Prices and times depend on every float operation being rounded on its own.
 add_compile_options(-ffp-contract=off)
 # These let ccache reuse objects that were built on a precompiled header.

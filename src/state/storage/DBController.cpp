@@ -39,7 +39,8 @@ std::string DBTask::ToString() const {
     if (rows.size() > 1) {
         subject += fmt::format(" count: {}", rows.size());
     }
-    return fmt::format("[DBTask] {0}: {1} {2}", type, subject, colNames.empty() ? " all colNames" : Join(colNames, ","));
+    return fmt::format("[DBTask] {0}: {1} {2}", type, subject,
+                       colNames.empty() ? " all colNames" : Join(colNames, ","));
 }
 
 void DBController::StartDBWorker() {
@@ -82,16 +83,22 @@ void DBController::DisposeUserConnection() {
     Worker().Close();
 }
 
-void DBController::UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames, bool execInMainThread) {
-    RunOrEnqueue({DBTaskType::UpdateOrInsert, GetUserDBPath(userId), {std::move(model)}, std::move(colNames)}, execInMainThread);
+void DBController::UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames,
+                                  bool execInMainThread) {
+    RunOrEnqueue({DBTaskType::UpdateOrInsert, GetUserDBPath(userId), {std::move(model)}, std::move(colNames)},
+                 execInMainThread);
 }
 
-void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models, ColumnNames colNames, bool excuteInMainThread) {
-    RunOrEnqueue({DBTaskType::UpdateOrInsertAll, GetUserDBPath(userId), std::move(models), std::move(colNames)}, excuteInMainThread);
+void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models,
+                                     ColumnNames colNames, bool excuteInMainThread) {
+    RunOrEnqueue(
+        {DBTaskType::UpdateOrInsertAll, GetUserDBPath(userId), std::move(models), std::move(colNames)},
+        excuteInMainThread);
 }
 
 void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
-    EnqueueTask({.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = std::move(models)});
+    EnqueueTask(
+        {.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = std::move(models)});
 }
 
 void DBController::EnqueueTask(DBTask task) {
@@ -114,12 +121,14 @@ std::vector<PlantCropOffset> DBController::GetPlantsCropOffsets(int worldLevel) 
     for (const Database::Row& row : Static<PlantsInfoConnection>().Query(
              "select key_id, offset_X, offset_Y from PlantCropOffset where key_id > ? and key_id < ?",
              {base, base + CROP_KEYS_PER_WORLD})) {
-        offsets.push_back({row[0].AsInt(), static_cast<float>(row[1].AsDouble()), static_cast<float>(row[2].AsDouble())});
+        offsets.push_back(
+            {row[0].AsInt(), static_cast<float>(row[1].AsDouble()), static_cast<float>(row[2].AsDouble())});
     }
     return offsets;
 }
 
-std::vector<DBModel> DBController::QueryRows(const std::string& userId, const DBTable& table, const std::vector<std::string>* ids) {
+std::vector<DBModel> DBController::QueryRows(const std::string& userId, const DBTable& table,
+                                             const std::vector<std::string>* ids) {
     return Worker().Open(GetUserDBPath(userId)).Select(table, ids);
 }
 

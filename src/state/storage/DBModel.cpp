@@ -47,74 +47,79 @@ std::shared_ptr<Record> MakeRecord(const DBModelOf<Record>& row) {
 
 template <>
 const DBTable& DBModelOf<EnergyModel>::Table() {
-    static const DBTable table = BuildTable("EnergyModel", EnergyModel::Fields().All(), {
-        ConstantColumn("Id", DBColumn::Type::Text, EnergyModel::Id()),
-        "EnergySyncOptionsStateus",
-        "LastOption",
-        "CurrentOption",
-        "TargetOption",
-        "SelectedIndex",
-        "SelectedOption",
-        "TotalSteps",
-        "StepsCollectionLevel",
-        "RecordsSteps",
-        "RecordsStepsAndroid",
-        "RecordsAppleWatch",
-        "RecordsGoogleFit",
-        "LastSyncDate",
-        "SyncOptionConverted",
-        "LastOptionConvertedTagTime",
-        "hasChangedDeviceAuthBefore",
-    });
+    static const DBTable table = BuildTable("EnergyModel", EnergyModel::Fields().All(),
+                                            {
+                                                ConstantColumn("Id", DBColumn::Type::Text, EnergyModel::Id()),
+                                                "EnergySyncOptionsStateus",
+                                                "LastOption",
+                                                "CurrentOption",
+                                                "TargetOption",
+                                                "SelectedIndex",
+                                                "SelectedOption",
+                                                "TotalSteps",
+                                                "StepsCollectionLevel",
+                                                "RecordsSteps",
+                                                "RecordsStepsAndroid",
+                                                "RecordsAppleWatch",
+                                                "RecordsGoogleFit",
+                                                "LastSyncDate",
+                                                "SyncOptionConverted",
+                                                "LastOptionConvertedTagTime",
+                                                "hasChangedDeviceAuthBefore",
+                                            });
     return table;
 }
 
 template <>
 const DBTable& DBModelOf<WarehouseModel>::Table() {
-    static const DBTable table = BuildTable("WarehouseModel", WarehouseModel::Fields().All(), {
-        ConstantColumn("Id", DBColumn::Type::Text, WarehouseModel::Id()),
-        "Level",
-        "PlantIds",
-    });
+    static const DBTable table =
+        BuildTable("WarehouseModel", WarehouseModel::Fields().All(),
+                   {
+                       ConstantColumn("Id", DBColumn::Type::Text, WarehouseModel::Id()),
+                       "Level",
+                       "PlantIds",
+                   });
     return table;
 }
 
 template <>
 const DBTable& DBModelOf<WorldModel>::Table() {
-    static const DBTable table = BuildTable("WorldModel", WorldModel::Fields().All(), {
-        "Id",
-        "ConfigId",
-        "PlantIds",
-        "PlantedVariationPlantIds",
-        "VariationPlantIds",
-        "PossessedPlantConfigIds",
-        "LockedProssessedPlantConfigIds",
-    });
+    static const DBTable table = BuildTable("WorldModel", WorldModel::Fields().All(),
+                                            {
+                                                "Id",
+                                                "ConfigId",
+                                                "PlantIds",
+                                                "PlantedVariationPlantIds",
+                                                "VariationPlantIds",
+                                                "PossessedPlantConfigIds",
+                                                "LockedProssessedPlantConfigIds",
+                                            });
     return table;
 }
 
 template <>
 const DBTable& DBModelOf<PlantModel>::Table() {
-    static const DBTable table = BuildTable("PlantModel", PlantModel::Fields().All(), {
-        "Id",
-        "ConfigId",
-        "PlantedWorldId",
-        "State",
-        "EmotionType",
-        "StoredCurrency",
-        "StoredActivedSeconds",
-        "GenerateCurrencyCheckPointTime",
-        "GrowthStage",
-        "ActiveSecondsDict",
-        "CheckPointTime",
-        "SynthesisNeedSeconds",
-        "SynthesisSourcePlantConfigId1",
-        "SynthesisSourcePlantConfigId2",
-        "isVariationPlant",
-        "variationChipsCollectedCount",
-        "variationCollectLevel",
-        "showNEW",
-    });
+    static const DBTable table = BuildTable("PlantModel", PlantModel::Fields().All(),
+                                            {
+                                                "Id",
+                                                "ConfigId",
+                                                "PlantedWorldId",
+                                                "State",
+                                                "EmotionType",
+                                                "StoredCurrency",
+                                                "StoredActivedSeconds",
+                                                "GenerateCurrencyCheckPointTime",
+                                                "GrowthStage",
+                                                "ActiveSecondsDict",
+                                                "CheckPointTime",
+                                                "SynthesisNeedSeconds",
+                                                "SynthesisSourcePlantConfigId1",
+                                                "SynthesisSourcePlantConfigId2",
+                                                "isVariationPlant",
+                                                "variationChipsCollectedCount",
+                                                "variationCollectLevel",
+                                                "showNEW",
+                                            });
     return table;
 }
 

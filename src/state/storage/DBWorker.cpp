@@ -23,7 +23,8 @@ void DBWorker::Enqueue(DBTask task) {
     Start();
     {
         const std::scoped_lock lock(m_locker);
-        LogUtil::Log(SectionFlags::DB, fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
+        LogUtil::Log(SectionFlags::DB,
+                     fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
         m_tasks.push_back(std::move(task));
     }
     m_changed.notify_all();

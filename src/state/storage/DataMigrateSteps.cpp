@@ -65,7 +65,8 @@ void GrantFirstSkin(SkinsRef skin, SkinsType type) {
 
 } // namespace
 
-DataMigrateController::DataMigrateController(UserContext& user) : m_user(user), m_model(user.GetUserModel()) {}
+DataMigrateController::DataMigrateController(UserContext& user)
+    : m_user(user), m_model(user.GetUserModel()) {}
 
 void DataMigrateController::MigrateAll() {
     const auto once = [this](bool& isDone, void (DataMigrateController::*step)()) {
@@ -95,7 +96,8 @@ void DataMigrateController::MigrateAll() {
 }
 
 void DataMigrateController::MigrateForPowerupModels() {
-    std::erase_if(m_model.labPowerupModels_v2, [](const auto& powerup) { return !powerup || !powerup->config(); });
+    std::erase_if(m_model.labPowerupModels_v2,
+                  [](const auto& powerup) { return !powerup || !powerup->config(); });
     for (const auto& powerup : m_model.labPowerupModels_v2) {
         const int highest = static_cast<int>(powerup->config()->RewardQuantities.size());
         powerup->powerupLevel = std::clamp(powerup->powerupLevel, 1, highest);
@@ -104,13 +106,15 @@ void DataMigrateController::MigrateForPowerupModels() {
 
 void DataMigrateController::MigrateForDuplicatedWorlds() {
     std::set<std::string> seen;
-    if (std::erase_if(m_model.Worlds(), [&](const WorldPtr& world) { return !seen.insert(world->ConfigId).second; })) {
+    if (std::erase_if(m_model.Worlds(),
+                      [&](const WorldPtr& world) { return !seen.insert(world->ConfigId).second; })) {
         m_user.SaveUserModel_DB_All();
     }
 }
 
 void DataMigrateController::MigrateHideElements() {
-    if (!m_model.Home_ShowAllElements() && m_user.GetAllPossessedPlantConfigIds().size() >= KINDS_TO_SHOW_HOME_ELEMENTS) {
+    if (!m_model.Home_ShowAllElements() &&
+        m_user.GetAllPossessedPlantConfigIds().size() >= KINDS_TO_SHOW_HOME_ELEMENTS) {
         m_model.home_showElements = true;
     }
 }
@@ -123,7 +127,8 @@ void DataMigrateController::MigrateForPlantsOnDirtyBlock() {
 
 void DataMigrateController::HandleMigrateForPlantsOnDirtyBlock(WorldModel& world) {
     for (int position = 0; position < std::ssize(world.Plants); ++position) {
-        if (!PlantModel::IsNullPlantModel(world.Plants[position]) && !m_user.IsSlotUnlocked(position, world)) {
+        if (!PlantModel::IsNullPlantModel(world.Plants[position]) &&
+            !m_user.IsSlotUnlocked(position, world)) {
             PutAt(world.Plants, world.PlantIds, position, PlantModel::NullPlantModel());
         }
     }
@@ -156,9 +161,12 @@ void DataMigrateController::ConvertChipsToCurrentTable(WorldModel& world) {
         }
         const int level = world.GetWorldConfig()->Level;
         const int collected = plant->variationChipsCollectedCount;
-        const float share = PlantConfigDatabase::GetVariationPlantChipsCollectedPercent_Old(collected, order, level);
-        const auto total = static_cast<float>(PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(order, level));
-        m_user.CollectVariationChips(world, *plant->GetPlantConfig(), std::max(0, CeilToInt(share * total) - collected));
+        const float share =
+            PlantConfigDatabase::GetVariationPlantChipsCollectedPercent_Old(collected, order, level);
+        const auto total =
+            static_cast<float>(PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(order, level));
+        m_user.CollectVariationChips(world, *plant->GetPlantConfig(),
+                                     std::max(0, CeilToInt(share * total) - collected));
     }
 }
 
@@ -185,7 +193,8 @@ void DataMigrateController::MigrateTutorialTask() {
             const auto task = TutorialTaskDatabase::Instance().GetTask(TutorialTaskOrder::One, index);
             counted += task ? task->require : 0;
         }
-        m_model.TutorialTaskProgress()["UnlockPlants"] = m_model.GetAllPossessedProcessedPlantsCount() - counted;
+        m_model.TutorialTaskProgress()["UnlockPlants"] =
+            m_model.GetAllPossessedProcessedPlantsCount() - counted;
     }
     if (m_model.Worlds().size() >= 2) {
         m_model.TutorialTaskProgress()["UnlockDustyWorld"] = 1;
@@ -202,7 +211,8 @@ void DataMigrateController::MigrateCompensatedOldUser() {
 
 void DataMigrateController::MigrateVariationPlantChipsMigratePopupOldUser() {
     if (IsFromOtherVersion()) {
-        m_user.IsVariationPlantChipsMigratePopupPopupTrigger = !m_model.IsVariationPlantChipsMigratePopupOldUser;
+        m_user.IsVariationPlantChipsMigratePopupPopupTrigger =
+            !m_model.IsVariationPlantChipsMigratePopupOldUser;
     } else {
         m_model.IsVariationPlantChipsMigratePopupOldUser = true;
     }
@@ -220,7 +230,8 @@ void DataMigrateController::MigrateSkins() {
         }
     }
     if (!std::exchange(m_model.HasFinishedTreeMigrate, true) && m_model.is_collectPurplegemButton_Possessed) {
-        m_model.SkinTypesStoredCurrency()[SkinsType::AmethystTree].Add(CurrencyType::Purplegem, m_model.collectPurplegem_storedPurplegem);
+        m_model.SkinTypesStoredCurrency()[SkinsType::AmethystTree].Add(
+            CurrencyType::Purplegem, m_model.collectPurplegem_storedPurplegem);
         GrantFirstSkin(SkinsRef::AmethystTree_01, SkinsType::AmethystTree);
     }
 }
@@ -268,7 +279,8 @@ void DataMigrateController::MigrateSocialSystemResident() {
     if (IsNewPlayer()) {
         return;
     }
-    for (const ExplorerPtr& explorer : m_user.GetFriendSocialSeedPackList(SystemFriendDefines::DefaultNPCGameID)) {
+    for (const ExplorerPtr& explorer :
+         m_user.GetFriendSocialSeedPackList(SystemFriendDefines::DefaultNPCGameID)) {
         const ResidentList& residents = m_model.GetSystemFriendModel().Residents();
         if (explorer->worldOrder >= 1 && explorer->worldOrder <= std::ssize(residents)) {
             residents[explorer->worldOrder - 1]->returnTime = explorer->finishTime;

@@ -30,7 +30,8 @@ void MoveAside(const Path& file) {
 std::string WithoutSecrets(std::string json) {
     for (const std::string_view key : {"\"token\"", "\"FitbitToken\""}) {
         const size_t keyAt = json.find(key);
-        const size_t open = keyAt == json.npos ? json.npos : json.find_first_not_of(": \t\r\n", keyAt + key.size());
+        const size_t open =
+            keyAt == json.npos ? json.npos : json.find_first_not_of(": \t\r\n", keyAt + key.size());
         if (open != json.npos && json[open] == '"') {
             json.erase(open + 1, std::min(json.find('"', open + 1), json.size()) - open - 1);
         }
@@ -155,7 +156,8 @@ std::shared_ptr<UserModel> SaveRules::LoadUserModelFromCache(const std::string& 
     const auto user = text.empty() ? nullptr : FromJsonText<std::shared_ptr<UserModel>>(text);
     Analytics::Parameters outcome;
     if (!user) {
-        outcome.emplace_back("usermodel_deserialize_error", text.empty() ? "null_or_empty" : "deserialize_failed");
+        outcome.emplace_back("usermodel_deserialize_error",
+                             text.empty() ? "null_or_empty" : "deserialize_failed");
     }
     Analytics::LogEvent("usermodel_deserialize", outcome);
     return user;

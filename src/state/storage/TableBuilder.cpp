@@ -29,7 +29,8 @@ Json FieldValueOf(FieldKind kind, const Json& stored) {
 
 } // namespace
 
-DBTable BuildTable(std::string name, const std::vector<Field>& fields, std::initializer_list<ColumnSource> columns) {
+DBTable BuildTable(std::string name, const std::vector<Field>& fields,
+                   std::initializer_list<ColumnSource> columns) {
     DBTable table{std::move(name)};
     for (const ColumnSource& source : columns) {
         if (const auto* column = std::get_if<DBColumn>(&source)) {
@@ -47,10 +48,13 @@ DBTable BuildTable(std::string name, const std::vector<Field>& fields, std::init
 }
 
 DBColumn ColumnOfField(const Field& field) {
-    const JsonFilter filter = field.kind == FieldKind::Enumeration ? JsonFilter::EnumAsNumber : JsonFilter::None;
+    const JsonFilter filter =
+        field.kind == FieldKind::Enumeration ? JsonFilter::EnumAsNumber : JsonFilter::None;
     return {field.name, ColumnTypeOf(field.kind),
             [write = field.write, filter](const void* record) { return write(record, filter); },
-            [read = field.read, kind = field.kind](const Json& stored, void* record) { read(FieldValueOf(kind, stored), record); }};
+            [read = field.read, kind = field.kind](const Json& stored, void* record) {
+                read(FieldValueOf(kind, stored), record);
+            }};
 }
 
 DBColumn ConstantColumn(std::string name, DBColumn::Type type, Json value) {

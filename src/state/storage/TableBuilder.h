@@ -11,7 +11,8 @@ namespace Tavrelo::Game {
 using ColumnSource = std::variant<const char*, DBColumn>;
 
 // Lays out a table. A column that mirrors a field takes its type and its encoding from the field.
-DBTable BuildTable(std::string name, const std::vector<Field>& fields, std::initializer_list<ColumnSource> columns);
+DBTable BuildTable(std::string name, const std::vector<Field>& fields,
+                   std::initializer_list<ColumnSource> columns);
 
 DBColumn ColumnOfField(const Field& field);
 // Always written with this value, and never read.

@@ -125,7 +125,9 @@ void UserDatabase::Insert(const DBModel& row) {
         values.push_back(Encode(row, i));
     }
     const std::string places = Join(std::vector<std::string>(values.size(), "?"), ",");
-    m_database.Execute(fmt::format("insert or replace into \"{}\" ({}) values ({})", row.table->name, QuotedNames(*row.table), places), values);
+    m_database.Execute(fmt::format("insert or replace into \"{}\" ({}) values ({})", row.table->name,
+                                   QuotedNames(*row.table), places),
+                       values);
 }
 
 } // namespace Tavrelo::Game

@@ -29,7 +29,8 @@ std::shared_ptr<UserModel> UserLoader::Load() {
 std::vector<WorldPtr> UserLoader::LoadWorlds(const std::vector<std::string>& worldIds) {
     // Rows of a record that this one replaced stay in the table, so the list of ids decides.
     std::vector<WorldPtr> worlds;
-    for (const auto& row : DBController::QueryAll<DBWorldModel>(m_userId, worldIds.empty() ? nullptr : &worldIds)) {
+    for (const auto& row :
+         DBController::QueryAll<DBWorldModel>(m_userId, worldIds.empty() ? nullptr : &worldIds)) {
         WorldModel& world = *worlds.emplace_back(GetWorldModelFromDBWorldModel(row));
         FillPositions(world);
         FillVariationPlants(world);
@@ -37,7 +38,8 @@ std::vector<WorldPtr> UserLoader::LoadWorlds(const std::vector<std::string>& wor
     if (worlds.empty()) {
         throw DatabaseError("The saved player has no world");
     }
-    std::ranges::stable_sort(worlds, {}, [&](const WorldPtr& world) { return std::ranges::find(worldIds, world->Id); });
+    std::ranges::stable_sort(worlds, {},
+                             [&](const WorldPtr& world) { return std::ranges::find(worldIds, world->Id); });
     return worlds;
 }
 
@@ -52,7 +54,8 @@ void UserLoader::FillWarehouse(WarehouseModel& warehouse) {
 
 void UserLoader::FillPositions(WorldModel& world) {
     ReadPlants(world.GetActiveUniquePlantIds());
-    const bool hasAnyRow = std::ranges::any_of(world.PlantIds, [this](const auto& id) { return m_plants.contains(id); });
+    const bool hasAnyRow =
+        std::ranges::any_of(world.PlantIds, [this](const auto& id) { return m_plants.contains(id); });
     world.Plants.clear();
     for (std::string& id : world.PlantIds) {
         const PlantPtr plant = FindPlant(id);
