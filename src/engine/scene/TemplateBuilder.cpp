@@ -20,9 +20,9 @@ bool AsksForRemoval(pugi::xml_node element) {
     return element.attribute("remove").as_bool();
 }
 
-// These two may add the component that other shorthands, such as a colour, then change.
+// These may add the component that other shorthands, such as a colour, then change.
 bool ComesFirst(std::string_view attribute) {
-    return attribute == "sprite" || attribute == "text";
+    return attribute == "sprite" || attribute == "text" || attribute == "label";
 }
 
 int ReadOrder(const FieldText& field) {

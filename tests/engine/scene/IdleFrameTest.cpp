@@ -1,0 +1,53 @@
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+#include "support/StepFrames.h"
+#include "support/TestBundles.h"
+
+#include <cstdlib>
+
+namespace {
+thread_local int s_allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++s_allocations;
+    return std::malloc(size);
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Tavrelo {
+namespace {
+
+Routine TickForever() {
+    while (true) {
+        co_await Seconds(0.1f);
+    }
+}
+
+TEST(FrameLoop, AFrameOfIdleAnimationsAllocatesNothing) {
+    TestBundles bundles;
+    bundles.AddClips("home", "sway", R"(<clips><clip name="idle" loop="true">
+        <track path="leaf" property="rotation" keys="0: 0; 0.2: 9"/></clip></clips>)");
+    Node& page = Template::Parse(R"(<node><Canvas/><ClipPlayer clips="home/sway" play="idle"/>
+        <node name="leaf"><Image/></node></node>)")
+                     .Instantiate();
+    Sequence(&page).Append(ScaleTo(page.Child("leaf"), 2, 0.2f)).SetLoops(Tween::FOREVER);
+    Scheduler::Start(TickForever());
+    StepFrames(2);
+
+    const int before = s_allocations;
+    StepFrames(120);
+    EXPECT_EQ(s_allocations, before);
+}
+
+} // namespace
+} // namespace Tavrelo
