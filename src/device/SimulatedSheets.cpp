@@ -2,9 +2,13 @@
 
 #include "device/Services.h"
 #include "device/Settings.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Tavrelo::Device {
 namespace {
+
+const FrameSystem s_sheetSystem(FramePhase::Animation,
+                                [] { SimulatedSheets::Instance().Play(FrameLoop::DeltaSeconds()); });
 
 std::size_t IndexOfOutcome(const SimulatedSheet& sheet, std::string_view label) {
     return std::ranges::find(sheet.outcomes, label, &SimulatedSheet::Outcome::label) - sheet.outcomes.begin();
@@ -47,12 +51,24 @@ bool SimulatedSheets::ChooseAt(std::size_t index) {
         return false;
     }
     m_sheets.pop_front();
+    m_playedSeconds = 0;
     ++m_revision;
     return true;
 }
 
 bool SimulatedSheets::Dismiss() {
     return Current() && ChooseAt(Current()->outcomes.size() - 1);
+}
+
+float SimulatedSheets::Progress() const {
+    return Current() && Current()->playSeconds > 0 ? m_playedSeconds / Current()->playSeconds : 0.0f;
+}
+
+void SimulatedSheets::Play(float seconds) {
+    m_playedSeconds += Current() ? seconds : 0.0f;
+    if (Progress() >= 1.0f) {
+        ChooseAt(0);
+    }
 }
 
 } // namespace Tavrelo::Device

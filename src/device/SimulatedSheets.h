@@ -19,6 +19,8 @@ struct SimulatedSheet {
     std::vector<std::string> lines;
     // The last one is what backing out of the sheet means.
     std::vector<Outcome> outcomes;
+    // Above zero, the sheet plays for so long and then takes its first outcome, which needs no button.
+    float playSeconds = 0;
 };
 
 // The sheets that wait for a choice. They show one at a time, oldest first, above everything else.
@@ -37,9 +39,14 @@ public:
     bool ChooseAt(std::size_t index);
     bool Dismiss();
 
+    // How far the current sheet has played, from 0 to 1. Every frame moves it on.
+    float Progress() const;
+    void Play(float seconds);
+
 private:
     std::deque<SimulatedSheet> m_sheets;
     int m_revision = 0;
+    float m_playedSeconds = 0;
 };
 
 } // namespace Tavrelo::Device

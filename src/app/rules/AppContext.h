@@ -13,7 +13,9 @@
 #include "app/rules/AppPermissions.h"
 #include "app/rules/AppPrompts.h"
 #include "framework/MonoSingleton.h"
+#include "social/rules/SocialOrderRequests.h"
 #include "social/rules/SocialRequests.h"
+#include "social/rules/SocialSharing.h"
 #include "state/rules/ConfigTables.h"
 #include "state/rules/GameFormulas.h"
 #include "state/rules/UnlockThresholds.h"
@@ -49,7 +51,9 @@ class AppContext : public Framework::MonoSingleton<AppContext>,
                    public AppPrompts,
                    public ConfigTables,
                    public GameFormulas,
+                   public SocialOrderRequests,
                    public SocialRequests,
+                   public SocialSharing,
                    public UnlockThresholds {
 public:
     static constexpr const char* LOADING_SCENE = "_LoadingScene";

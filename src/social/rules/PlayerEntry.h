@@ -13,7 +13,9 @@ namespace Tavrelo::Game::PlayerEntry {
 FriendData ReadStatistics(const Json& entry);
 // The same with the residents and the last login.
 FriendData ReadFriendData(const Json& entry);
-// The JSON text under "socialResidents".
+// One object of "returnTime" in Unix milliseconds, "sendTimes" and "status".
+FriendSeedPackModel ReadResident(const Json& state);
+// A list of those, as JSON text under "socialResidents".
 ResidentList ReadResidents(const Json& entry);
 // An order as JSON text. Null when it is unreadable or could not be shown.
 SocialOrderPtr ReadOrder(const Json& text);

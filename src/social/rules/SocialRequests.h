@@ -3,7 +3,9 @@
 #include "app/rules/SNSUserModel.h"
 #include "social/rules/FriendSeedPackModel.h"
 #include "social/rules/SocialSeedPackModel.h"
-#include "social/rules/SocialTaskOrderModel.h"
+#include "state/rules/CurrencyPriceModel.h"
+
+#include <optional>
 
 namespace Tavrelo::Game {
 
@@ -28,14 +30,6 @@ public:
     // Recommendations. The reward is paid the first time they are switched on.
     void RequestRecommendedFriends();
     void RequestUpdateRecommendStatus(std::optional<CurrencyPriceModel> reward = std::nullopt);
-
-    // Help orders
-    void RequestGetFriendsOrderByGameId();
-    void RequestNewSocialTaskOrder();
-    // Does nothing while the player's order is unfinished or is being handed in.
-    void RequestSubmitSocialTaskOrder();
-    void RequestDonateSocialTaskOrder(const std::string& friendId, SocialSubOrderPtr subOrder);
-    void RequestSystemDonateUserSocialTaskOrder();
 
     // Residents. `resident`, when given, takes the state that the answer reports.
     void RequestResident(const std::string& friendId, int residentId, int needSeconds, ExplorerPtr explorer,

@@ -17,7 +17,7 @@ class SystemFriendController : public Object {
 public:
     SystemFriendController();
 
-    // After a login. A donation that was on its way when the game was saved is forgotten.
+    // After a login
     void CheckThenStartTimer();
     void StartWaitingTimer();
     void StopWaitingTimer();

@@ -37,6 +37,9 @@ struct SystemFriendModel {
     double WaitingDonateRemainSeconds() const;
     void RestartDonateWait();
 
+    // No request outlives the game that saved the record.
+    void AfterRead() { IsDonateEnable = false; }
+
     // Brings an order of an old save to one plant for each sub-order, with energy rewards to match.
     void MirageSocialOrderTask();
 

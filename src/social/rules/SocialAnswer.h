@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/rules/APIResponse.h"
+#include "framework/MessageCenter.h"
+
+#include <vector>
+
+// What the handlers of the social requests share.
+
+namespace Tavrelo::Game::SocialAnswer {
+
+// Sends the message with the answer's "errorCode" and "errorMessage" beside the given values.
+void Report(MessageType type, const APIResponse& response, Params values = {});
+void Report(const APIResponse& response, MessageType success, MessageType failure);
+
+// The objects of a list in the data of a successful answer; nothing for any other answer.
+std::vector<Json> Entries(const APIResponse& response, std::string_view key);
+
+// A refusal with that code which brings data along.
+bool IsRefusedWith(const APIResponse& response, int errorCode);
+
+} // namespace Tavrelo::Game::SocialAnswer

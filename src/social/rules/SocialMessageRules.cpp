@@ -1,0 +1,135 @@
+#include "social/rules/SocialMessageRules.h"
+
+#include "energy/rules/EnergyModelDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "events/rules/LotteryModel.h"
+#include "framework/LogUtil.h"
+#include "social/rules/PlayerEntry.h"
+#include "state/rules/Player.h"
+#include "store/rules/SkinsConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+void DrawGiftReward(SocialMessageModel& gift) {
+    const int draw = Random::Shared().Range(0, 100);
+    if (draw <= 48) {
+        gift.currencyType = SocialCurrencyTypeDefines::energyDefines;
+        gift.currencyQuantity =
+            RoundHalfToEven(EnergyModelDatabase::Instance().GetFactor(ProductionType::Energy) * 25.0f);
+    } else {
+        gift.currencyType =
+            draw <= 97 ? SocialCurrencyTypeDefines::rubyDefines : SocialCurrencyTypeDefines::amethystDefines;
+        gift.currencyQuantity = 1;
+    }
+}
+
+bool HoldsMessage(const std::vector<SocialMessagePtr>& messages, const std::string& id) {
+    return std::ranges::count(messages, id, &SocialMessageModel::id) > 0;
+}
+
+const SkinsConfig* FindRewardedSkin(const std::string& name) {
+    const std::optional<SkinsRef> id = name == SocialCurrencyTypeDefines::amethystTreeDefines
+                                           ? SkinsRef::AmethystTree_01
+                                           : ParseEnum<SkinsRef>(name);
+    return id ? SkinsConfigDatabase::Instance().GetSkinsConfigById(*id) : nullptr;
+}
+
+} // namespace
+
+SocialMessagePtr SocialMessageRules::ParseSocialMessageJson(const Json& message) const {
+    const auto model = std::make_shared<SocialMessageModel>();
+    model->title = message["title"].StringOr();
+    model->desc = message["description"].StringOr();
+    model->thumbnail = message["thumbnail"].StringOr();
+    model->id = message["id"].StringOr();
+    model->type = message["type"].StringOr();
+
+    const auto quantity = static_cast<double>(PlayerEntry::ReadWholeNumber(message["quantity"]));
+    if (model->type == SocialMessageTypeDefines::announcementDefines) {
+        model->url = message["url"].StringOr();
+    } else if (model->type == SocialMessageTypeDefines::rewardDefines) {
+        model->currencyType = message["currency"].StringOr();
+        model->currencyQuantity = quantity;
+    } else if (model->type == SocialMessageTypeDefines::giftDefines) {
+        model->giftQuantity = quantity;
+        DrawGiftReward(*model);
+    } else if (model->IsFriendNotice()) {
+        model->addFriendName = message["name"].StringOr();
+        model->addFriendUserID = message["userId"].StringOr();
+    }
+    return model;
+}
+
+void SocialMessageRules::OnReceiveServerMessage(const Json& message) {
+    const SocialMessagePtr model = ParseSocialMessageJson(message);
+    if (!HoldsMessage(Model().SocialMessageList(), model->id)) {
+        Model().SocialMessageList().push_back(model);
+    }
+}
+
+void SocialMessageRules::OnReceiveSystemMessages(const Json& messages) {
+    if (!messages.IsArray()) {
+        Model().HasNewSystemMessage = false;
+        return;
+    }
+    std::vector<SocialMessagePtr> received;
+    for (const Json& message : messages.GetItems()) {
+        if (!message.IsObject()) {
+            LogUtil::Log(SectionFlags::Social, "RequestSystemMessage systemMessageInfoList miss type!");
+            continue;
+        }
+        const SocialMessagePtr& model = received.emplace_back(ParseSocialMessageJson(message));
+        model->isSystemMessage = true;
+        if (!HoldsMessage(Model().SystemMessageList(), model->id)) {
+            Model().HasNewSystemMessage = true;
+        }
+    }
+    Model().SystemMessageList() = std::move(received);
+}
+
+bool SocialMessageRules::ClaimSocialMessage(SocialMessagePtr message) {
+    // A system message stays listed for as long as the server sends it.
+    if (!message->IsClaimable() || !(message->isSystemMessage || RemoveSocialMessage(message))) {
+        return false;
+    }
+    GrantMessageReward(message->currencyType, message->currencyQuantity);
+    User().SaveUserModel_DB_All();
+    return true;
+}
+
+bool SocialMessageRules::RemoveSocialMessage(SocialMessagePtr message) {
+    if (std::erase(Model().SocialMessageList(), message) == 0) {
+        LogUtil::Log(SectionFlags::Social, "user content did not found social message");
+        return false;
+    }
+    return true;
+}
+
+void SocialMessageRules::GrantMessageReward(const std::string& name, CustomDouble amount) {
+    using Names = SocialCurrencyTypeDefines;
+    static const std::map<std::string, CurrencyType> currencies{
+        {Names::rubyDefines, CurrencyType::Ruby},
+        {Names::energyDefines, CurrencyType::Energy},
+        {Names::amethystDefines, CurrencyType::Purplegem},
+        {Names::AdVoucher, CurrencyType::AdTicket},
+    };
+    if (const auto currency = currencies.find(name); currency != currencies.end()) {
+        User().EarnCurrency(currency->second, amount);
+    } else if (name == Names::LotteryTicket) {
+        if (Model().lotteryModel && Model().lotteryModel->IsValid()) {
+            User().EarnCurrency(CurrencyType::LotteryTicket, amount);
+        }
+    } else if (name == Names::StarterPass) {
+        User().BuyPassVip();
+    } else if (const SkinsConfig* skin = FindRewardedSkin(name)) {
+        User().BuyIAPSkinsSuccess(skin->id, skin->type);
+    } else {
+        Log::Warning("unsupport currency type: {}", name);
+    }
+}
+
+} // namespace Tavrelo::Game
