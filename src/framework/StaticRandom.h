@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Tavrelo::Framework {
 
@@ -18,5 +19,11 @@ public:
     static double NextDouble();
     static void NextBytes(std::span<std::uint8_t> buffer);
 };
+
+// Every element is equally likely. An empty list gives the zero value, without a draw.
+template <typename T>
+T PickRandom(const std::vector<T>& list) {
+    return list.empty() ? T() : list[StaticRandom::Next(0, static_cast<int>(list.size()))];
+}
 
 } // namespace Tavrelo::Framework
