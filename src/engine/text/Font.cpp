@@ -19,6 +19,8 @@ const FontFace& PrimaryFace() {
 // The collection holds its faces in the order of HanForms.
 const FontFace& FallbackFace(HanForms forms) {
     static std::map<HanForms, FontFace> faces;
+    if (forms == HanForms::Unspecified)
+        forms = HanForms::Simplified;
     if (const auto found = faces.find(forms); found != faces.end())
         return found->second;
     return faces.try_emplace(forms, FontFile("NotoSansCJK-Bold.ttc"), int(forms)).first->second;
@@ -27,8 +29,8 @@ const FontFace& FallbackFace(HanForms forms) {
 } // namespace
 
 const Font& Font::Get(HanForms forms) {
-    static const std::array<Font, 4> fonts{Font(HanForms::Japanese), Font(HanForms::Korean),
-                                           Font(HanForms::Simplified), Font(HanForms::Traditional)};
+    static const std::array<Font, 5> fonts{Font(HanForms::Japanese), Font(HanForms::Korean),
+                                           Font(HanForms::Simplified), Font(HanForms::Traditional), Font(HanForms::Unspecified)};
     return fonts[int(forms)];
 }
 

@@ -8,7 +8,7 @@ namespace Tavrelo {
 class FontFace;
 
 // Which regional forms the characters that Chinese and Japanese share are drawn in.
-enum class HanForms { Japanese, Korean, Simplified, Traditional };
+enum class HanForms { Japanese, Korean, Simplified, Traditional, Unspecified };
 
 // The game's typeface with a fallback for the scripts that it lacks. Fonts last as long as the process.
 class Font {
@@ -22,7 +22,7 @@ public:
         bool IsMissing() const { return index == 0; }
     };
 
-    static const Font& Get(HanForms forms = HanForms::Simplified);
+    static const Font& Get(HanForms forms = HanForms::Unspecified);
 
     // A character that no face has gives the fallback's empty box.
     const Glyph& Find(char32_t codePoint) const;

@@ -1,0 +1,16 @@
+#include "ui/lists/CollectionViewLayout.h"
+
+#include "ui/lists/CollectionView.h"
+
+namespace Tavrelo::CollectionView {
+
+void CollectionViewLayout::InvalidateLayout() {
+    if (collectionView)
+        collectionView->InvalidateLayout();
+}
+
+void CollectionViewLayout::RegisterPrefabForDecorationView(Template prefab, const std::string& kind) {
+    m_decorationViewPrefabs[kind] = std::move(prefab);
+}
+
+} // namespace Tavrelo::CollectionView

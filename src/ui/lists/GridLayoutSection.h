@@ -1,0 +1,61 @@
+// The flow layout's model. It speaks of the scroll axis as "along" and of the other as "across".
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/Alignment.h"
+
+#include <vector>
+
+namespace Tavrelo::CollectionView {
+
+enum class RowType { Common, Last };
+enum class AlignmentType { Left, Center, Right, Justify };
+
+struct GridLayoutRow {
+    int firstItem = 0;
+    int itemCount = 0;
+    // From the section's origin.
+    Rect rowFrame;
+};
+
+struct GridLayoutItem {
+    // From the section's origin. Only the size is given; ComputeLayout finds the place.
+    Rect itemFrame;
+};
+
+// Fills rows across the content with one section's items, between its header and footer.
+class GridLayoutSection {
+public:
+    std::vector<GridLayoutItem> items;
+    Padding sectionMargins;
+    float lineSpacing = 0;
+    float interitemSpacing = 0;
+    float headerDimension = 0;
+    float footerDimension = 0;
+
+    std::vector<GridLayoutRow> rows;
+    Rect frame;
+    // From the section's origin.
+    Rect headerFrame;
+    Rect footerFrame;
+
+    // The dimension is the content's extent across; the section begins this far along.
+    void ComputeLayout(bool isHorizontal, float dimension, AlignmentType alignment, float start);
+
+private:
+    int Across() const { return 1 - m_along; }
+    float ExtentAcross(int item) const { return items[item].itemFrame.Size()[Across()]; }
+    Rect FrameOf(float along, float across, float length, float breadth) const;
+
+    int CountFitting(int firstItem, float available) const;
+    void LayoutRow(GridLayoutRow& row, float available, AlignmentType alignment, float along);
+
+    int m_along = 1;
+};
+
+struct GridLayoutInfo {
+    std::vector<GridLayoutSection> sections;
+    Vec2 contentSize{};
+};
+
+} // namespace Tavrelo::CollectionView

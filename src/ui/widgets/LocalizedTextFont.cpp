@@ -1,0 +1,92 @@
+#include "ui/widgets/LocalizedTextFont.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/text/Font.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Framework {
+
+namespace {
+
+constexpr int RUSSIAN_SIZE_REDUCTION = 12;
+constexpr int IDEOGRAPH_SHRINK_RANGE = 12;
+
+// Each item is a language's code, a space and a style.
+void ReadSpecialLanguages(LocalizedTextFont& font, const FieldText& field) {
+    font.specialHandleLanguage.clear();
+    for (const std::string_view item : field.Items()) {
+        const std::size_t space = item.find(' ');
+        const std::optional<GameFontStyle> style = ParseEnum<GameFontStyle>(item.substr(space + 1));
+        if (space == std::string_view::npos || !style)
+            field.Reject("a language code and a font style");
+        font.specialHandleLanguage.push_back({std::string(item.substr(0, space)), *style});
+    }
+}
+
+bool IsWrittenInIdeographs(const LanguageInfo& language) {
+    return language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Chinese_Hant || language == LanguageInfo::Japanese;
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(LocalizedTextFont)
+    .Field("IsDigitText", &LocalizedTextFont::IsDigitText)
+    .Field("IsNoNeedsOverrideBestFit", &LocalizedTextFont::IsNoNeedsOverrideBestFit)
+    .Field("holdBestFitSize", &LocalizedTextFont::holdBestFitSize)
+    .Field("specialHandleLanguage", &ReadSpecialLanguages);
+
+const Font& LocalizedTextFont::EnglishFont() {
+    return Font::Get(HanForms::Unspecified);
+}
+
+const Font& LocalizedTextFont::ChineseFont() {
+    return Font::Get(HanForms::Simplified);
+}
+
+const Font& LocalizedTextFont::JapaneseFont() {
+    return Font::Get(HanForms::Japanese);
+}
+
+const Font& LocalizedTextFont::FontFor(const LanguageInfo& language) {
+    if (language == LanguageInfo::Chinese_Hant)
+        return Font::Get(HanForms::Traditional);
+    if (language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Korean)
+        return ChineseFont();
+    return language == LanguageInfo::Japanese ? JapaneseFont() : EnglishFont();
+}
+
+void LocalizedTextFont::UpdateFont() {
+    const LanguageInfo& language = LocalizationService::Instance().Language();
+    const GameFontStyle forced = IsDigitText ? GameFontStyle::EnglishFont : ForcedStyle(language);
+    if (forced != GameFontStyle::Default) {
+        GetText().SetFont(forced == GameFontStyle::EnglishFont ? EnglishFont() : ChineseFont());
+        return;
+    }
+    GetText().SetFont(FontFor(language));
+    UpdateSize(language);
+}
+
+void LocalizedTextFont::OnCreate() {
+    m_normalSize = GetText().FontSize();
+    m_isBestFit = GetText().BestFit();
+    UpdateFont();
+    LocalizationService::Instance().OnLanguageChanged.Add(this, &LocalizedTextFont::UpdateFont);
+}
+
+GameFontStyle LocalizedTextFont::ForcedStyle(const LanguageInfo& language) const {
+    const auto found = std::ranges::find(specialHandleLanguage, language.Abbreviation, &LocalizedSpecialLanguageExpect::targetAbbreviation);
+    return found != specialHandleLanguage.end() ? found->targetFontStyle : GameFontStyle::Default;
+}
+
+void LocalizedTextFont::UpdateSize(const LanguageInfo& language) {
+    Text& label = GetText();
+    const int size = m_normalSize - (language == LanguageInfo::Russian ? RUSSIAN_SIZE_REDUCTION : 0);
+    label.SetFontSize(size);
+    label.SetBestFit(IsNoNeedsOverrideBestFit ? m_isBestFit : true);
+    if (!IsWrittenInIdeographs(language))
+        label.SetMinSize(Text::DEFAULT_MIN_SIZE);
+    else
+        label.SetMinSize(IsNoNeedsOverrideBestFit && holdBestFitSize ? size : size - IDEOGRAPH_SHRINK_RANGE);
+}
+
+} // namespace Tavrelo::Framework
