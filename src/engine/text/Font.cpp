@@ -30,7 +30,8 @@ const FontFace& FallbackFace(HanForms forms) {
 
 const Font& Font::Get(HanForms forms) {
     static const std::array<Font, 5> fonts{Font(HanForms::Japanese), Font(HanForms::Korean),
-                                           Font(HanForms::Simplified), Font(HanForms::Traditional), Font(HanForms::Unspecified)};
+                                           Font(HanForms::Simplified), Font(HanForms::Traditional),
+                                           Font(HanForms::Unspecified)};
     return fonts[int(forms)];
 }
 

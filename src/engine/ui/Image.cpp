@@ -22,14 +22,7 @@ LUMFERN_COMPONENT(VectorImage);
 namespace {
 
 const Shorthand s_spriteShorthand("sprite", [](const FieldText& field) {
-    Node& node = field.node;
-    Image& image = node.GetOrAdd<Image>();
-    // A size that the node already has, from the template that it starts from, is kept.
-    const bool unsized =
-        !image.GetSprite() && node.SizeDelta() == Vec2(100) && node.AnchorMin() == node.AnchorMax();
-    image.SetSprite(field.As<Sprite>());
-    if (unsized)
-        image.SetNativeSize();
+    field.node.GetOrAdd<Image>().SetSprite(field.As<Sprite>());
 });
 
 // The texture region under a part of an area that shows the whole region.

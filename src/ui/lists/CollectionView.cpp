@@ -47,7 +47,8 @@ void CollectionView::MakeMissingParts() {
     m_reusablePool->SetActive(false);
 }
 
-void CollectionView::Init(std::shared_ptr<CollectionViewLayout> layout, ICollectionViewDataSource* dataSource, ICollectionViewDelegate* theDelegate) {
+void CollectionView::Init(std::shared_ptr<CollectionViewLayout> layout, ICollectionViewDataSource* dataSource,
+                          ICollectionViewDelegate* theDelegate) {
     MakeMissingParts();
     SetDataSource(dataSource);
     SetDelegate(theDelegate);
@@ -88,11 +89,13 @@ void CollectionView::RegisterPrefabForCell(const std::string& reuseIdentifier, T
     m_cellKinds[reuseIdentifier].prefab = std::move(prefab);
 }
 
-void CollectionView::RegisterPrefabForSupplementaryView(const std::string& kind, const std::string& reuseIdentifier, Template prefab) {
+void CollectionView::RegisterPrefabForSupplementaryView(const std::string& kind,
+                                                        const std::string& reuseIdentifier, Template prefab) {
     m_supplementaryKinds[SupplementaryKey(kind, reuseIdentifier)].prefab = std::move(prefab);
 }
 
-CollectionViewCell& CollectionView::DequeueReusableCellWithReuseIdentifier(const std::string& reuseIdentifier, IndexPath indexPath) {
+CollectionViewCell& CollectionView::DequeueReusableCellWithReuseIdentifier(const std::string& reuseIdentifier,
+                                                                           IndexPath indexPath) {
     ViewKind& kind = m_cellKinds[reuseIdentifier];
     auto* cell = static_cast<CollectionViewCell*>(TakeQueued(kind));
     if (!cell) {
@@ -105,7 +108,9 @@ CollectionViewCell& CollectionView::DequeueReusableCellWithReuseIdentifier(const
     return *cell;
 }
 
-CollectionReusableView& CollectionView::DequeueReusableSupplementaryView(const std::string& kind, const std::string& reuseIdentifier, IndexPath indexPath) {
+CollectionReusableView& CollectionView::DequeueReusableSupplementaryView(const std::string& kind,
+                                                                         const std::string& reuseIdentifier,
+                                                                         IndexPath indexPath) {
     const std::string key = SupplementaryKey(kind, reuseIdentifier);
     CollectionReusableView* view = TakeQueued(m_supplementaryKinds[key]);
     if (!view) {
@@ -144,7 +149,8 @@ void CollectionView::QueueReusableView(const ShownView& shown) {
     if (shown.key.type == CollectionViewItemType::Cell)
         m_cellKinds[view->ReuseIdentifier()].queue.emplace_back(view);
     else
-        m_supplementaryKinds[SupplementaryKey(shown.key.identifier, view->ReuseIdentifier())].queue.emplace_back(view);
+        m_supplementaryKinds[SupplementaryKey(shown.key.identifier, view->ReuseIdentifier())]
+            .queue.emplace_back(view);
 }
 
 void CollectionView::ReloadData() {
@@ -169,7 +175,8 @@ void CollectionView::OnUpdate() {
 void CollectionView::OnLateUpdate() {
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
-    if (m_data && !IsDestroyed() && (m_requiresRefresh || GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList))
+    if (m_data && !IsDestroyed() &&
+        (m_requiresRefresh || GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList))
         UpdateVisibleCells();
 }
 
@@ -195,7 +202,8 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
     UpdateBounds();
     const Rect& view = ViewBounds();
     const Rect& content = ContentBounds();
-    return m_data->LayoutAttributesForElementsInRect({view.x - content.x, content.Max().y - view.Max().y, view.width, view.height});
+    return m_data->LayoutAttributesForElementsInRect(
+        {view.x - content.x, content.Max().y - view.Max().y, view.width, view.height});
 }
 
 void CollectionView::UpdateVisibleCells() {
@@ -243,7 +251,8 @@ void CollectionView::ShowElement(const CollectionViewLayoutAttributes& attribute
 }
 
 CollectionReusableView* CollectionView::FindShown(const CollectionViewItemKey& key) const {
-    const auto found = std::ranges::find_if(m_shownViews, [&key](const ShownView& shown) { return shown.view && shown.key == key; });
+    const auto found = std::ranges::find_if(
+        m_shownViews, [&key](const ShownView& shown) { return shown.view && shown.key == key; });
     return found != m_shownViews.end() ? found->view.Get() : nullptr;
 }
 
@@ -258,7 +267,8 @@ CollectionViewLayoutAttributes CollectionView::LayoutAttributesForItem(IndexPath
     return PreparedLayout().LayoutAttributesForItemAtIndexPath(indexPath);
 }
 
-std::optional<CollectionViewLayoutAttributes> CollectionView::LayoutAttributesForSupplementary(const std::string& kind, IndexPath indexPath) {
+std::optional<CollectionViewLayoutAttributes>
+CollectionView::LayoutAttributesForSupplementary(const std::string& kind, IndexPath indexPath) {
     return PreparedLayout().LayoutAttributesForSupplementaryView(kind, indexPath);
 }
 
@@ -293,7 +303,8 @@ std::vector<IndexPath> CollectionView::IndexPathsForVisibleItems() const {
 }
 
 CollectionViewCell* CollectionView::CellForItemAtIndexPath(IndexPath indexPath) const {
-    return static_cast<CollectionViewCell*>(FindShown(CollectionViewItemKey::CollectionItemKeyForCellWithIndexPath(indexPath)));
+    return static_cast<CollectionViewCell*>(
+        FindShown(CollectionViewItemKey::CollectionItemKeyForCellWithIndexPath(indexPath)));
 }
 
 std::optional<IndexPath> CollectionView::IndexPathForCell(const CollectionViewCell& cell) const {

@@ -8,8 +8,8 @@
 
 namespace Tavrelo::CollectionView {
 
-// The list or grid behind every list page. Only what is in view has a node; cells that leave are put aside and
-// filled again for the next. Most pages drive it through a ListSource.
+// The list or grid behind every list page. Only what is in view has a node; cells that leave are put aside
+// and filled again for the next. Most pages drive it through a ListSource.
 class CollectionView : public Framework::CustomScrollRect {
 public:
     CollectionView() { scrollsByWheel = true; }
@@ -17,7 +17,8 @@ public:
     bool showDragShadow = true;
 
     // The source and the delegate have to live as long as the view, or be taken off it.
-    void Init(std::shared_ptr<CollectionViewLayout> layout, ICollectionViewDataSource* dataSource, ICollectionViewDelegate* theDelegate);
+    void Init(std::shared_ptr<CollectionViewLayout> layout, ICollectionViewDataSource* dataSource,
+              ICollectionViewDelegate* theDelegate);
     ICollectionViewDataSource* DataSource() const { return m_dataSource; }
     void SetDataSource(ICollectionViewDataSource* dataSource);
     ICollectionViewDelegate* GetDelegate() const { return m_delegate; }
@@ -27,10 +28,16 @@ public:
 
     // For the data source. New cells are named Cell_1, Cell_2 and so on.
     void RegisterPrefabForCell(const std::string& reuseIdentifier, Template prefab);
-    bool HasPrefabForCell(const std::string& reuseIdentifier) const { return m_cellKinds.contains(reuseIdentifier); }
-    void RegisterPrefabForSupplementaryView(const std::string& kind, const std::string& reuseIdentifier, Template prefab);
-    CollectionViewCell& DequeueReusableCellWithReuseIdentifier(const std::string& reuseIdentifier, IndexPath indexPath);
-    CollectionReusableView& DequeueReusableSupplementaryView(const std::string& kind, const std::string& reuseIdentifier, IndexPath indexPath);
+    bool HasPrefabForCell(const std::string& reuseIdentifier) const {
+        return m_cellKinds.contains(reuseIdentifier);
+    }
+    void RegisterPrefabForSupplementaryView(const std::string& kind, const std::string& reuseIdentifier,
+                                            Template prefab);
+    CollectionViewCell& DequeueReusableCellWithReuseIdentifier(const std::string& reuseIdentifier,
+                                                               IndexPath indexPath);
+    CollectionReusableView& DequeueReusableSupplementaryView(const std::string& kind,
+                                                             const std::string& reuseIdentifier,
+                                                             IndexPath indexPath);
 
     // Puts every cell aside; they are asked for again after this frame's updates.
     void ReloadData();
@@ -41,7 +48,8 @@ public:
     int NumberOfSections() { return m_data ? m_data->NumberOfSections() : 0; }
     int NumberOfItemsInSection(int section) { return m_data ? m_data->NumberOfItemsInSection(section) : 0; }
     CollectionViewLayoutAttributes LayoutAttributesForItem(IndexPath indexPath);
-    std::optional<CollectionViewLayoutAttributes> LayoutAttributesForSupplementary(const std::string& kind, IndexPath indexPath);
+    std::optional<CollectionViewLayoutAttributes> LayoutAttributesForSupplementary(const std::string& kind,
+                                                                                   IndexPath indexPath);
     // Brings the item to the view's start (0), its middle (0.5) or its end (1), as far as the content allows.
     void ScrollToItem(IndexPath indexPath, float place = 0.5f);
 

@@ -45,7 +45,8 @@ Rect CollectionViewData::CollectionViewContentRect() {
     return {0, 0, m_contentSize.x, m_contentSize.y};
 }
 
-const std::vector<CollectionViewLayoutAttributes>& CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
+const std::vector<CollectionViewLayoutAttributes>&
+CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
     PrepareToLoadData();
     if (m_validLayoutRect != rect) {
         m_cachedLayoutAttributesInRect = m_layout.LayoutAttributesForElementsInRect(rect);
@@ -58,7 +59,8 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionViewData::LayoutAtt
 }
 
 std::string CollectionViewData::ToString() {
-    return fmt::format("[CollectionViewData]: numberOfItems={0}, numberOfSections={1}", NumberOfItems(), NumberOfSections());
+    return fmt::format("[CollectionViewData]: numberOfItems={0}, numberOfSections={1}", NumberOfItems(),
+                       NumberOfSections());
 }
 
 void CollectionViewData::ValidateItemCounts() {

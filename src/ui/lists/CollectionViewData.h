@@ -7,7 +7,8 @@ namespace Tavrelo::CollectionView {
 // Remembers a collection view's counts, content size and visible elements until they are invalidated.
 class CollectionViewData {
 public:
-    CollectionViewData(CollectionView& view, CollectionViewLayout& layout) : m_collectionView(view), m_layout(layout) {}
+    CollectionViewData(CollectionView& view, CollectionViewLayout& layout)
+        : m_collectionView(view), m_layout(layout) {}
 
     void Invalidate();
     void PrepareToLoadData();
@@ -16,7 +17,9 @@ public:
     int NumberOfItems() { return CountBefore(NumberOfSections()); }
     // 0 for a section that does not exist.
     int NumberOfItemsInSection(int section);
-    int NumberOfItemsBeforeSection(int section) { return CountBefore(std::min(section, NumberOfSections() - 1)); }
+    int NumberOfItemsBeforeSection(int section) {
+        return CountBefore(std::min(section, NumberOfSections() - 1));
+    }
     int GlobalIndexForItemAtIndexPath(IndexPath indexPath);
     std::optional<IndexPath> IndexPathForItemAtGlobalIndex(int index);
 

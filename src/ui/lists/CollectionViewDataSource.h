@@ -19,7 +19,8 @@ public:
     virtual int NumberOfItemsInSection(int section, CollectionView& view) = 0;
     virtual CollectionViewCell& CellForItemAtIndexPath(IndexPath indexPath, CollectionView& view) = 0;
     // Null leaves the header's or footer's room empty.
-    virtual CollectionReusableView* ViewForSupplementaryElement(const std::string& /*kind*/, IndexPath, CollectionView&) {
+    virtual CollectionReusableView* ViewForSupplementaryElement(const std::string& /*kind*/, IndexPath,
+                                                                CollectionView&) {
         return nullptr;
     }
 };
@@ -31,10 +32,17 @@ public:
 
 class ICollectionViewDelegateFlowLayout : public ICollectionViewDelegate {
 public:
-    virtual Vec2 SizeForItemAtIndexPath(CollectionView& view, CollectionViewLayout& layout, IndexPath indexPath) = 0;
-    virtual Padding InsetForSectionAtIndex(CollectionView&, CollectionViewLayout&, int /*section*/) { return {}; }
-    virtual float MinimumLineSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) { return 0; }
-    virtual float MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) { return 0; }
+    virtual Vec2 SizeForItemAtIndexPath(CollectionView& view, CollectionViewLayout& layout,
+                                        IndexPath indexPath) = 0;
+    virtual Padding InsetForSectionAtIndex(CollectionView&, CollectionViewLayout&, int /*section*/) {
+        return {};
+    }
+    virtual float MinimumLineSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) {
+        return 0;
+    }
+    virtual float MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) {
+        return 0;
+    }
     virtual Vec2 ReferenceSizeForHeaderInSection(CollectionView&, CollectionViewLayout&, int) { return {}; }
     virtual Vec2 ReferenceSizeForFooterInSection(CollectionView&, CollectionViewLayout&, int) { return {}; }
 };

@@ -23,9 +23,11 @@ void CollectionViewFlowLayout::PrepareLayout() {
     GridLayoutInfo model;
     for (int index = 0; index < collectionView->NumberOfSections(); ++index) {
         GridLayoutSection& section = model.sections.emplace_back(GetSizingInfos(index));
-        section.ComputeLayout(IsHorizontal(), dimension, rowAlignmentOptions[RowType::Last], model.contentSize[along]);
+        section.ComputeLayout(IsHorizontal(), dimension, rowAlignmentOptions[RowType::Last],
+                              model.contentSize[along]);
         model.contentSize[along] += section.frame.Size()[along];
-        model.contentSize[across] = std::max(model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
+        model.contentSize[across] = std::max(
+            model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
     }
     m_gridLayoutInfo = std::move(model);
 }
@@ -34,7 +36,8 @@ GridLayoutSection CollectionViewFlowLayout::GetSizingInfos(int index) {
     CollectionView& view = *collectionView;
     auto* sizes = dynamic_cast<ICollectionViewDelegateFlowLayout*>(view.GetDelegate());
     if (!sizes)
-        throw std::logic_error("The delegate of " + view.GetNode().Path() + " gives no sizes for a flow layout");
+        throw std::logic_error("The delegate of " + view.GetNode().Path() +
+                               " gives no sizes for a flow layout");
 
     const int along = IsHorizontal() ? 0 : 1;
     GridLayoutSection section;
@@ -50,7 +53,8 @@ GridLayoutSection CollectionViewFlowLayout::GetSizingInfos(int index) {
     return section;
 }
 
-std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::LayoutAttributesForElementsInRect(const Rect& rect) {
+std::vector<CollectionViewLayoutAttributes>
+CollectionViewFlowLayout::LayoutAttributesForElementsInRect(const Rect& rect) {
     std::vector<Attributes> found;
     const auto addIfSeen = [&](std::optional<Attributes> attributes) {
         if (attributes && attributes->frame.Overlaps(rect))
@@ -70,16 +74,19 @@ std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::LayoutAttr
     return found;
 }
 
-CollectionViewLayoutAttributes CollectionViewFlowLayout::LayoutAttributesForItemAtIndexPath(IndexPath indexPath) {
+CollectionViewLayoutAttributes
+CollectionViewFlowLayout::LayoutAttributesForItemAtIndexPath(IndexPath indexPath) {
     const GridLayoutSection& section = Model().sections.at(indexPath.section);
     Attributes attributes = Attributes::LayoutAttributesForCell(indexPath);
     attributes.frame = InContent(section.items.at(indexPath.row).itemFrame, section);
     return attributes;
 }
 
-std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::LayoutAttributesForSupplementaryView(const std::string& kind, IndexPath indexPath) {
+std::optional<CollectionViewLayoutAttributes>
+CollectionViewFlowLayout::LayoutAttributesForSupplementaryView(const std::string& kind, IndexPath indexPath) {
     const bool isHeader = kind == CollectionElementKindSectionHeader;
-    if (indexPath.section < 0 || indexPath.section >= std::ssize(Model().sections) || (!isHeader && kind != CollectionElementKindSectionFooter))
+    if (indexPath.section < 0 || indexPath.section >= std::ssize(Model().sections) ||
+        (!isHeader && kind != CollectionElementKindSectionFooter))
         return std::nullopt;
     const GridLayoutSection& section = Model().sections[indexPath.section];
     const Rect& frame = isHeader ? section.headerFrame : section.footerFrame;

@@ -7,14 +7,15 @@ namespace Tavrelo::CollectionView {
 
 enum class ScrollDirection { Vertical, Horizontal };
 
-// Puts each section's items in rows across the content, one row after another. Sizes and spacings come from the
-// view's delegate, an ICollectionViewDelegateFlowLayout.
+// Puts each section's items in rows across the content, one row after another. Sizes and spacings come from
+// the view's delegate, an ICollectionViewDelegateFlowLayout.
 class CollectionViewFlowLayout : public CollectionViewLayout {
 public:
     static constexpr const char* CollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
     static constexpr const char* CollectionElementKindSectionFooter = "UICollectionElementKindSectionFooter";
 
-    explicit CollectionViewFlowLayout(ScrollDirection direction = ScrollDirection::Vertical) : scrollDirection(direction) {}
+    explicit CollectionViewFlowLayout(ScrollDirection direction = ScrollDirection::Vertical)
+        : scrollDirection(direction) {}
 
     ScrollDirection scrollDirection;
     // A row is laid out before the next is begun, so every row counts as the last.
@@ -26,7 +27,8 @@ public:
     void PrepareLayout() override;
     std::vector<Attributes> LayoutAttributesForElementsInRect(const Rect& rect) override;
     Attributes LayoutAttributesForItemAtIndexPath(IndexPath indexPath) override;
-    std::optional<Attributes> LayoutAttributesForSupplementaryView(const std::string& kind, IndexPath indexPath) override;
+    std::optional<Attributes> LayoutAttributesForSupplementaryView(const std::string& kind,
+                                                                   IndexPath indexPath) override;
 
 private:
     const GridLayoutInfo& Model();

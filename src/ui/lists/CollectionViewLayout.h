@@ -25,8 +25,10 @@ public:
     virtual void PrepareLayout() = 0;
     virtual std::vector<Attributes> LayoutAttributesForElementsInRect(const Rect& rect) = 0;
     virtual Attributes LayoutAttributesForItemAtIndexPath(IndexPath indexPath) = 0;
-    virtual std::optional<Attributes> LayoutAttributesForSupplementaryView(const std::string& kind, IndexPath indexPath) = 0;
-    virtual std::optional<Attributes> LayoutAttributesForDecorationView(const std::string& /*kind*/, IndexPath) {
+    virtual std::optional<Attributes> LayoutAttributesForSupplementaryView(const std::string& kind,
+                                                                           IndexPath indexPath) = 0;
+    virtual std::optional<Attributes> LayoutAttributesForDecorationView(const std::string& /*kind*/,
+                                                                        IndexPath) {
         return std::nullopt;
     }
 

@@ -7,18 +7,27 @@ std::string IndexPath::ToString() const {
 }
 
 CollectionViewLayoutAttributes CollectionViewLayoutAttributes::LayoutAttributesForCell(IndexPath indexPath) {
-    return {.indexPath = indexPath, .elementKind = CollectionViewItemKey::CollectionElementKindCell, .elementCategory = CollectionViewItemType::Cell};
+    return {.indexPath = indexPath,
+            .elementKind = CollectionViewItemKey::CollectionElementKindCell,
+            .elementCategory = CollectionViewItemType::Cell};
 }
 
-CollectionViewLayoutAttributes CollectionViewLayoutAttributes::LayoutAttributesForSupplementaryView(std::string kind, IndexPath indexPath) {
-    return {.indexPath = indexPath, .elementKind = std::move(kind), .elementCategory = CollectionViewItemType::SupplementaryView};
+CollectionViewLayoutAttributes
+CollectionViewLayoutAttributes::LayoutAttributesForSupplementaryView(std::string kind, IndexPath indexPath) {
+    return {.indexPath = indexPath,
+            .elementKind = std::move(kind),
+            .elementCategory = CollectionViewItemType::SupplementaryView};
 }
 
-CollectionViewLayoutAttributes CollectionViewLayoutAttributes::LayoutAttributesForDecorationView(std::string kind, IndexPath indexPath) {
-    return {.indexPath = indexPath, .elementKind = std::move(kind), .elementCategory = CollectionViewItemType::DecorationView};
+CollectionViewLayoutAttributes
+CollectionViewLayoutAttributes::LayoutAttributesForDecorationView(std::string kind, IndexPath indexPath) {
+    return {.indexPath = indexPath,
+            .elementKind = std::move(kind),
+            .elementCategory = CollectionViewItemType::DecorationView};
 }
 
-CollectionViewItemKey CollectionViewItemKey::CollectionViewItemKeyForLayoutAttributes(const CollectionViewLayoutAttributes& attributes) {
+CollectionViewItemKey CollectionViewItemKey::CollectionViewItemKeyForLayoutAttributes(
+    const CollectionViewLayoutAttributes& attributes) {
     return {attributes.elementCategory, attributes.indexPath, attributes.elementKind};
 }
 
@@ -26,7 +35,9 @@ CollectionViewItemKey CollectionViewItemKey::CollectionItemKeyForCellWithIndexPa
     return {CollectionViewItemType::Cell, indexPath, CollectionElementKindCell};
 }
 
-CollectionViewUpdateItem::CollectionViewUpdateItem(std::optional<IndexPath> before, std::optional<IndexPath> after, CollectionUpdateAction action)
+CollectionViewUpdateItem::CollectionViewUpdateItem(std::optional<IndexPath> before,
+                                                   std::optional<IndexPath> after,
+                                                   CollectionUpdateAction action)
     : indexPathBeforeUpdate(before), indexPathAfterUpdate(after), updateAction(action) {}
 
 CollectionViewUpdateItem::CollectionViewUpdateItem(IndexPath indexPath, CollectionUpdateAction action) {

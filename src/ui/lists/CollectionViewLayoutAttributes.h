@@ -29,8 +29,10 @@ struct CollectionViewLayoutAttributes {
     CollectionViewItemType elementCategory = CollectionViewItemType::None;
 
     static CollectionViewLayoutAttributes LayoutAttributesForCell(IndexPath indexPath);
-    static CollectionViewLayoutAttributes LayoutAttributesForSupplementaryView(std::string kind, IndexPath indexPath);
-    static CollectionViewLayoutAttributes LayoutAttributesForDecorationView(std::string kind, IndexPath indexPath);
+    static CollectionViewLayoutAttributes LayoutAttributesForSupplementaryView(std::string kind,
+                                                                               IndexPath indexPath);
+    static CollectionViewLayoutAttributes LayoutAttributesForDecorationView(std::string kind,
+                                                                            IndexPath indexPath);
 
     bool operator==(const CollectionViewLayoutAttributes&) const = default;
 };
@@ -43,7 +45,8 @@ struct CollectionViewItemKey {
     IndexPath indexPath;
     std::string identifier;
 
-    static CollectionViewItemKey CollectionViewItemKeyForLayoutAttributes(const CollectionViewLayoutAttributes& attributes);
+    static CollectionViewItemKey
+    CollectionViewItemKeyForLayoutAttributes(const CollectionViewLayoutAttributes& attributes);
     static CollectionViewItemKey CollectionItemKeyForCellWithIndexPath(IndexPath indexPath);
 
     bool operator==(const CollectionViewItemKey&) const = default;
@@ -53,7 +56,8 @@ enum class CollectionUpdateAction { None, Insert, Delete, Reload, Move };
 
 // One change to a collection's items.
 struct CollectionViewUpdateItem {
-    CollectionViewUpdateItem(std::optional<IndexPath> before, std::optional<IndexPath> after, CollectionUpdateAction action);
+    CollectionViewUpdateItem(std::optional<IndexPath> before, std::optional<IndexPath> after,
+                             CollectionUpdateAction action);
     // For an insertion, a deletion or a reload.
     CollectionViewUpdateItem(IndexPath indexPath, CollectionUpdateAction action);
 

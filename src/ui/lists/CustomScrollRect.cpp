@@ -33,7 +33,8 @@ constexpr float WHEEL_CATCH_UP_RATE = 18;
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0)
         return 0;
-    return std::copysign((1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize, overStretching);
+    return std::copysign((1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize,
+                         overStretching);
 }
 
 // One critically damped step, which never passes the target.
@@ -93,11 +94,13 @@ void CustomScrollRect::OnDrag(const PointerEvent& event) {
     if (disableDrag || !m_dragging || !m_content)
         return;
     UpdateBounds();
-    Vec2 position = m_contentStartPosition + Screen::ToLocal(ViewRect(), event.position) - m_pointerStartLocalCursor;
+    Vec2 position =
+        m_contentStartPosition + Screen::ToLocal(ViewRect(), event.position) - m_pointerStartLocalCursor;
     const Vec2 offset = CalculateOffset(position - m_content->AnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic)
-        position -= Vec2(RubberDelta(offset.x, m_viewBounds.width), RubberDelta(offset.y, m_viewBounds.height));
+        position -=
+            Vec2(RubberDelta(offset.x, m_viewBounds.width), RubberDelta(offset.y, m_viewBounds.height));
     SetContentAnchoredPosition(position);
 }
 
@@ -207,7 +210,8 @@ void CustomScrollRect::SpringBack(Vec2 offset, float seconds) {
     for (int axis = 0; axis < 2; ++axis) {
         float& speed = velocity[axis];
         if (movementType == MovementType::Elastic && offset[axis] != 0) {
-            position[axis] = SmoothTowards(current[axis], current[axis] + offset[axis], speed, elasticity, seconds);
+            position[axis] =
+                SmoothTowards(current[axis], current[axis] + offset[axis], speed, elasticity, seconds);
         } else {
             speed = inertia ? speed * std::pow(decelerationRate, seconds) : 0;
             if (std::abs(speed) < 1)
@@ -230,7 +234,8 @@ void CustomScrollRect::GlideByWheel(float seconds) {
 
 void CustomScrollRect::ReportChange(Vec2 offset) {
     const Vec2 position = m_content->AnchoredPosition();
-    if (m_viewBounds == m_prevViewBounds && m_contentBounds == m_prevContentBounds && position == m_prevContentPosition)
+    if (m_viewBounds == m_prevViewBounds && m_contentBounds == m_prevContentBounds &&
+        position == m_prevContentPosition)
         return;
     m_prevViewBounds = m_viewBounds;
     m_prevContentBounds = m_contentBounds;
@@ -258,7 +263,8 @@ void CustomScrollRect::UpdateScrollBars(Vec2 offset) {
         if (!m_scrollBars[axis])
             continue;
         const float content = m_contentBounds.Size()[axis];
-        m_scrollBars[axis]->SetSize(content > 0 ? (m_viewBounds.Size()[axis] - std::abs(offset[axis])) / content : 1);
+        m_scrollBars[axis]->SetSize(
+            content > 0 ? (m_viewBounds.Size()[axis] - std::abs(offset[axis])) / content : 1);
         m_scrollBars[axis]->SetValue(GetNormalizedPosition(axis));
     }
     m_updatingScrollBars = false;

@@ -28,7 +28,8 @@ Image& AddShadow(Node& viewport, const char* name, bool atTop) {
 } // namespace
 
 DragShadows::DragShadows(Node& viewport)
-    : m_UpShadowImage(AddShadow(viewport, "up_shadow", true)), m_DownShadowImage(AddShadow(viewport, "down_shadow", false)) {}
+    : m_UpShadowImage(AddShadow(viewport, "up_shadow", true)),
+      m_DownShadowImage(AddShadow(viewport, "down_shadow", false)) {}
 
 void DragShadows::ShowFor(Vec2 pointerDelta) {
     FadeIn(pointerDelta.y < 0 ? Edge::Down : Edge::Up, TweenDuration);

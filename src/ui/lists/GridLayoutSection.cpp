@@ -9,7 +9,8 @@ constexpr float ROW_TOLERANCE = 0.001f;
 
 } // namespace
 
-void GridLayoutSection::ComputeLayout(bool isHorizontal, float dimension, AlignmentType alignment, float start) {
+void GridLayoutSection::ComputeLayout(bool isHorizontal, float dimension, AlignmentType alignment,
+                                      float start) {
     m_along = isHorizontal ? 0 : 1;
     const float available = dimension - sectionMargins.Along(Across());
     headerFrame = FrameOf(0, 0, headerDimension, dimension);

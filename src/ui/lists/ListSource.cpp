@@ -1,6 +1,6 @@
 #include "ui/lists/ListSource.h"
 
-#include "engine/scene/Caught.h"
+#include "engine/core/Log.h"
 
 namespace Tavrelo::CollectionView {
 
@@ -40,7 +40,7 @@ CollectionViewCell& ListSource::CellForItemAtIndexPath(IndexPath indexPath, Coll
     if (!view.HasPrefabForCell(path))
         view.RegisterPrefabForCell(path, Template::Load(path));
     CollectionViewCell& cell = view.DequeueReusableCellWithReuseIdentifier(path, indexPath);
-    RunCaught("filling a cell", [&] { section.fill(cell.GetNode(), indexPath.row); });
+    Log::Catching([&] { section.fill(cell.GetNode(), indexPath.row); }, "filling a cell");
     return cell;
 }
 
@@ -59,7 +59,8 @@ float ListSource::MinimumLineSpacingForSectionAtIndex(CollectionView&, Collectio
     return m_sections[section].look.lineSpacing;
 }
 
-float ListSource::MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int section) {
+float ListSource::MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&,
+                                                           int section) {
     return m_sections[section].look.itemSpacing;
 }
 

@@ -44,13 +44,16 @@ public:
     // takes the element, or a function of the cell and the element.
     template <typename Cell, typename Row, typename Fill>
     void AddSection(ListSection section, std::vector<Row>& rows, Fill fill) {
-        AddSection<Cell>(std::move(section), [&rows] { return int(rows.size()); },
-                         [&rows, fill](Cell& cell, int row) { std::invoke(fill, cell, rows.at(row)); });
+        AddSection<Cell>(
+            std::move(section), [&rows] { return int(rows.size()); },
+            [&rows, fill](Cell& cell, int row) { std::invoke(fill, cell, rows.at(row)); });
     }
 
     template <typename Cell>
-    void AddSection(ListSection section, std::function<int()> count, std::function<void(Cell&, int row)> fill) {
-        Add({std::move(section), std::move(count), [fill](Node& cell, int row) { fill(cell.Require<Cell>(), row); }});
+    void AddSection(ListSection section, std::function<int()> count,
+                    std::function<void(Cell&, int row)> fill) {
+        Add({std::move(section), std::move(count),
+             [fill](Node& cell, int row) { fill(cell.Require<Cell>(), row); }});
     }
 
     // Counts, measures and fills everything again, keeping the scroll position.
@@ -74,7 +77,8 @@ public:
     Vec2 SizeForItemAtIndexPath(CollectionView& view, CollectionViewLayout&, IndexPath indexPath) override;
     Padding InsetForSectionAtIndex(CollectionView&, CollectionViewLayout&, int section) override;
     float MinimumLineSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int section) override;
-    float MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int section) override;
+    float MinimumInteritemSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&,
+                                                   int section) override;
     Vec2 ReferenceSizeForHeaderInSection(CollectionView&, CollectionViewLayout&, int section) override;
     Vec2 ReferenceSizeForFooterInSection(CollectionView&, CollectionViewLayout&, int section) override;
 

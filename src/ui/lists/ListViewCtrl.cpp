@@ -5,7 +5,9 @@
 namespace Tavrelo::Framework {
 
 LUMFERN_COMPONENT(ListViewCell);
-LUMFERN_COMPONENT(ListViewCtrl).Field("content", &ListViewCtrl::content).Field("cellPrefab", &ListViewCtrl::cellPrefab);
+LUMFERN_COMPONENT(ListViewCtrl)
+    .Field("content", &ListViewCtrl::content)
+    .Field("cellPrefab", &ListViewCtrl::cellPrefab);
 
 void ListViewCtrl::Register(Template prefab, UpdateCell updateCell) {
     cellPrefab = std::move(prefab);

@@ -28,7 +28,9 @@ public:
     // takes the row, or a function of the cell and the row.
     template <typename Cell, typename Rows, typename Fill>
     void Show(const Rows& rows, Fill fill) {
-        ShowCells(int(rows.size()), [&](int index, ListViewCell& cell) { std::invoke(fill, cell.Sibling<Cell>(), rows[index]); });
+        ShowCells(int(rows.size()), [&](int index, ListViewCell& cell) {
+            std::invoke(fill, cell.Sibling<Cell>(), rows[index]);
+        });
     }
 
 private:

@@ -5,11 +5,13 @@
 
 namespace Tavrelo::TabBarView {
 
-LUMFERN_COMPONENT(TabBarViewController).Method("ClickTabForTutorial", &TabBarViewController::ClickTabForTutorial);
+LUMFERN_COMPONENT(TabBarViewController)
+    .Method("ClickTabForTutorial", &TabBarViewController::ClickTabForTutorial);
 
 std::vector<Node*> TabBarViewController::Contents() const {
     std::vector<Node*> panels = ContentsRoot().Children();
-    std::erase_if(panels, [](const Node* panel) { return panel->Name().find("content_") == std::string::npos; });
+    std::erase_if(panels,
+                  [](const Node* panel) { return panel->Name().find("content_") == std::string::npos; });
     return panels;
 }
 

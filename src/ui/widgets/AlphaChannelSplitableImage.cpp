@@ -5,7 +5,8 @@
 
 namespace Tavrelo::Framework {
 
-LUMFERN_COMPONENT(AlphaChannelSplitableImage).Field("isAlphaChannelSplit", &AlphaChannelSplitableImage::isAlphaChannelSplit);
+LUMFERN_COMPONENT(AlphaChannelSplitableImage)
+    .Field("isAlphaChannelSplit", &AlphaChannelSplitableImage::isAlphaChannelSplit);
 
 void AlphaChannelSplitableImage::SetSpriteRGB(Sprite sprite) {
     if (!m_IsCloneFromSplitDefaultMaterial)

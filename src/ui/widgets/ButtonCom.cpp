@@ -6,9 +6,11 @@
 namespace Tavrelo::Framework {
 
 LUMFERN_COMPONENT(ButtonCom).Field("isDragHandleButton", &ButtonCom::isDragHandleButton);
-LUMFERN_COMPONENT(ButtonComTab).Method("OnPointerClickWithoutSounds", &ButtonComTab::OnPointerClickWithoutSounds);
+LUMFERN_COMPONENT(ButtonComTab)
+    .Method("OnPointerClickWithoutSounds", &ButtonComTab::OnPointerClickWithoutSounds);
 LUMFERN_COMPONENT(ButtonComSetingCell);
-LUMFERN_COMPONENT(MultiTargetGraphicButton).Field("targetGraphics", &MultiTargetGraphicButton::targetGraphics);
+LUMFERN_COMPONENT(MultiTargetGraphicButton)
+    .Field("targetGraphics", &MultiTargetGraphicButton::targetGraphics);
 
 namespace {
 

@@ -42,7 +42,9 @@ void ButtonComAnimation::OnUpOrExit() {
         return;
     }
     const float overshoot = 2 - node.LocalScale().x;
-    m_animation = Sequence(this).Append(ScaleTo(node, overshoot, SQUASH_SECONDS / 2)).Append(ScaleTo(node, 1.0f, SQUASH_SECONDS / 2));
+    m_animation = Sequence(this)
+                      .Append(ScaleTo(node, overshoot, SQUASH_SECONDS / 2))
+                      .Append(ScaleTo(node, 1.0f, SQUASH_SECONDS / 2));
 }
 
 } // namespace Tavrelo::Framework

@@ -39,7 +39,8 @@ void FixedGridLayoutGroup::SetupSlots() {
             m_Children.emplace_back(slot);
             slot.SetName(fmt::format("PlantCellSlot_{:02}", m_Children.size()));
             slot.SetSize(m_CellSize);
-            const Vec2 centre = m_CellSize * 0.5f + Vec2(m_Padding.left, m_Padding.top) + (m_CellSize + m_Spacing) * Vec2(column, row);
+            const Vec2 centre = m_CellSize * 0.5f + Vec2(m_Padding.left, m_Padding.top) +
+                                (m_CellSize + m_Spacing) * Vec2(column, row);
             slot.SetLocalPosition({centre.x, -centre.y});
         }
     }
@@ -67,8 +68,10 @@ void FixedGridLayoutGroup::UpdateSlotsBaseImage() {
     const Game::WorldConfig* config = world ? world->GetWorldConfig() : nullptr;
     if (!config)
         return;
-    const Sprite sprite = AssetManager::LoadSprite(config->WorldSheetsAssetBundleName(), config->PlantBaseImageNameInHomePage() + "_RGB");
-    const auto material = std::make_shared<Material>(Material{config->WorldSheetsMaterialName_AlphaChannelSplit()});
+    const Sprite sprite = AssetManager::LoadSprite(config->WorldSheetsAssetBundleName(),
+                                                   config->PlantBaseImageNameInHomePage() + "_RGB");
+    const auto material =
+        std::make_shared<Material>(Material{config->WorldSheetsMaterialName_AlphaChannelSplit()});
     for (const Ref<Node>& slot : m_Children) {
         auto& base = slot->Child<AlphaChannelSplitableImage>("base");
         base.SetSpriteRGB(sprite);

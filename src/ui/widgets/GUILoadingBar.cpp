@@ -23,7 +23,8 @@ void GUILoadingBar::Draw(Painter& painter) {
     m_mesh.Clear();
     m_mesh.AddQuad({0, 0, seam, PIXELS.height}, {1 - loadBarProgress, 1 - SHOWN, beforeSeam, SHOWN});
     m_mesh.AddQuad({seam, 0, PIXELS.width - seam, PIXELS.height}, {0, 1 - SHOWN, SHOWN - beforeSeam, SHOWN});
-    painter.Draw(m_mesh, {{1, 0}, {0, -1}, {PIXELS.x, PIXELS.Max().y}}, loadBarTexture.GetTexture().get(), GetColor());
+    painter.Draw(m_mesh, {{1, 0}, {0, -1}, {PIXELS.x, PIXELS.Max().y}}, loadBarTexture.GetTexture().get(),
+                 GetColor());
 }
 
 } // namespace Tavrelo::Framework

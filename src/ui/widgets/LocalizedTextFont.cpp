@@ -24,7 +24,8 @@ void ReadSpecialLanguages(LocalizedTextFont& font, const FieldText& field) {
 }
 
 bool IsWrittenInIdeographs(const LanguageInfo& language) {
-    return language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Chinese_Hant || language == LanguageInfo::Japanese;
+    return language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Chinese_Hant ||
+           language == LanguageInfo::Japanese;
 }
 
 } // namespace
@@ -74,7 +75,8 @@ void LocalizedTextFont::OnCreate() {
 }
 
 GameFontStyle LocalizedTextFont::ForcedStyle(const LanguageInfo& language) const {
-    const auto found = std::ranges::find(specialHandleLanguage, language.Abbreviation, &LocalizedSpecialLanguageExpect::targetAbbreviation);
+    const auto found = std::ranges::find(specialHandleLanguage, language.Abbreviation,
+                                         &LocalizedSpecialLanguageExpect::targetAbbreviation);
     return found != specialHandleLanguage.end() ? found->targetFontStyle : GameFontStyle::Default;
 }
 

@@ -19,7 +19,8 @@ void SVGBackgroundableText::SetPadding(Padding padding) {
 
 void SVGBackgroundableText::ReBuildLayout() {
     if (IsActiveAndEnabled())
-        TextRectTransform().SetOffsets({m_padding.left, m_padding.bottom}, {-m_padding.right, -m_padding.top});
+        TextRectTransform().SetOffsets({m_padding.left, m_padding.bottom},
+                                       {-m_padding.right, -m_padding.top});
 }
 
 } // namespace Tavrelo::Framework

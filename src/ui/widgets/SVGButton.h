@@ -20,7 +20,9 @@ private:
 
 class SVGIconButton : public SVGButton {
 public:
-    SVGBackgroundableImage& BackgroundableImage() const { return GetNode().ChildAt(0).Require<SVGBackgroundableImage>(); }
+    SVGBackgroundableImage& BackgroundableImage() const {
+        return GetNode().ChildAt(0).Require<SVGBackgroundableImage>();
+    }
 
 protected:
     void SetUp(Button& button) override;
@@ -38,7 +40,9 @@ protected:
 
 class SVGTextButton : public SVGButton {
 public:
-    SVGBackgroundableText& BackgroundableText() const { return GetNode().ChildAt(0).Require<SVGBackgroundableText>(); }
+    SVGBackgroundableText& BackgroundableText() const {
+        return GetNode().ChildAt(0).Require<SVGBackgroundableText>();
+    }
     const std::string& ContentText() const { return BackgroundableText().GetText().GetText(); }
     void SetContentText(std::string_view text) { BackgroundableText().GetText().SetText(text); }
     void SetContentBackgroundVectorGraphic(Sprite graphic);

@@ -7,7 +7,8 @@
 
 namespace Tavrelo::Framework {
 
-LUMFERN_COMPONENT(SVGImageAutoAspect).Field("VectorGraphicsNamePrefix", &SVGImageAutoAspect::VectorGraphicsNamePrefix);
+LUMFERN_COMPONENT(SVGImageAutoAspect)
+    .Field("VectorGraphicsNamePrefix", &SVGImageAutoAspect::VectorGraphicsNamePrefix);
 
 std::string SVGImageAutoAspect::SuffixFor(Vec2 screenSize) {
     const float ratio = screenSize.y / screenSize.x;

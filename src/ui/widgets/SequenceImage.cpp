@@ -9,7 +9,8 @@
 namespace Tavrelo::Framework {
 
 LUMFERN_COMPONENT(SequenceImage).Field("ImageNames", &SequenceImage::ImageNames);
-LUMFERN_COMPONENT(ImageSequenceTextureArray).Field("SequenceFolder", &ImageSequenceTextureArray::SetSequenceFolder);
+LUMFERN_COMPONENT(ImageSequenceTextureArray)
+    .Field("SequenceFolder", &ImageSequenceTextureArray::SetSequenceFolder);
 
 void SequenceImage::OnUpdate() {
     constexpr int FRAMES_PER_PICTURE = 3;
