@@ -43,9 +43,9 @@ struct SystemFriendModel {
     // Brings an order of an old save to one plant for each sub-order, with energy rewards to match.
     void MirageSocialOrderTask();
 
-private:
     const ResidentList& Residents();
 
+private:
     std::shared_ptr<FriendModel> m_systemNPCData;
     std::shared_ptr<FriendDetailModel> m_friendWorldDetail;
     ResidentList seedPackInfoVersion2;

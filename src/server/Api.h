@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/Request.h"
+#include "server/Schedule.h"
+#include "server/Store.h"
+
+#include <mutex>
+
+namespace Tavrelo::Server {
+
+// What a path's handler works with. On the open paths there is no caller.
+struct Call {
+    const Request& request;
+    Store& store;
+    const Schedule& schedule;
+    Member caller;
+    // Identifies the caller's phone.
+    std::string deviceHash;
+    // A refusal to answer with although what the handler wrote is kept.
+    std::optional<ApiError> refusal;
+};
+
+struct Route {
+    std::string_view path;
+    // Gives the answer's data, or throws ApiError.
+    Json (*handle)(Call&);
+    bool needsToken = true;
+};
+
+std::vector<Route> MemberRoutes();
+std::vector<Route> FriendRoutes();
+std::vector<Route> HelpRoutes();
+std::vector<Route> MessageRoutes();
+
+// Turns a request into its answer envelope. Each runs alone and in one transaction.
+class Api {
+public:
+    Api(const Path& dataFolder, Schedule schedule);
+
+    Json Handle(const Request& request);
+
+private:
+    Json Dispatch(const Request& request);
+    void Authenticate(Call& call);
+
+    std::mutex m_mutex;
+    Store m_store;
+    Schedule m_schedule;
+    std::vector<Route> m_routes;
+};
+
+} // namespace Tavrelo::Server

@@ -1,0 +1,162 @@
+#include "server/Social.h"
+
+// Finding, adding and visiting other players.
+namespace Tavrelo::Server {
+namespace {
+
+constexpr size_t MAX_FRIENDS = 100;
+constexpr int MAX_RECOMMENDED = 10;
+constexpr size_t MAX_STATISTIC_BYTES = 512;
+
+constexpr std::array PUBLIC_KEYS{"userLevel",
+                                 "userName",
+                                 "userProfileImage",
+                                 "discoveredPlantsCount",
+                                 "unlockedWorldsCount",
+                                 "VariationCollectCount",
+                                 "is_collectPurplegemButton_Possessed",
+                                 "is_collectAllCurrencyButtonHasProssessed",
+                                 "EquipedZavirovaVkin",
+                                 "EquipedAmethystTreeSkin"};
+
+Member Existing(std::optional<Member> member) {
+    if (!member) {
+        throw ApiError(ErrorCode::MEMBER_NOT_EXIST, "There is no such player.");
+    }
+    return std::move(*member);
+}
+
+// The game learns its own residents and its own order from its entry in these lists.
+Json CallerAndFriends(Call& call, bool withOrders) {
+    std::vector<std::string> ids = call.store.FriendIds(call.caller.id);
+    ids.insert(ids.begin(), call.caller.id);
+    Json entries = Json::Array();
+    for (const std::string& id : ids) {
+        const Member member = call.store.FindById(id).value();
+        Json entry = PlayerEntry(member);
+        if (withOrders && member.order.IsObject()) {
+            entry.Set("socialOrder", member.order.Dump());
+        }
+        entries.Add(std::move(entry));
+    }
+    return Json::Object({{"friends", entries}});
+}
+
+bool HasRoomForFriend(Call& call) {
+    return call.store.FriendIds(call.caller.id).size() < MAX_FRIENDS;
+}
+
+Json Befriend(Call& call, const Member& other) {
+    if (other.id == call.caller.id) {
+        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "That is your own id.");
+    }
+    if (call.store.IsFriend(call.caller.id, other.id)) {
+        throw ApiError(ErrorCode::FRIEND_ALREADY_EXIST, "You are friends already.", PlayerEntry(other));
+    }
+    if (!HasRoomForFriend(call)) {
+        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "Your list of friends is full.");
+    }
+    call.store.Execute("insert into friends values (?, ?)", {call.caller.id, other.id});
+    Notify(call.store, other.id, "addFriend", call.caller);
+    return PlayerEntry(other);
+}
+
+Json AddByGameId(Call& call) {
+    return Befriend(call, Existing(call.store.FindById(call.request.Required("friendId"))));
+}
+
+Json AddByShortId(Call& call) {
+    return Befriend(call, Existing(call.store.FindByShortId(call.request.Required("shortId"))));
+}
+
+Json AddByAccounts(Call& call) {
+    const std::string service = call.request.Required("service");
+    Json added = Json::Array();
+    for (const std::string& accountId : call.request.TextList("friendIds")) {
+        const std::optional<Member> other = call.store.FindByAccount(service, accountId);
+        const bool isNew =
+            other && other->id != call.caller.id && !call.store.IsFriend(call.caller.id, other->id);
+        if (isNew && HasRoomForFriend(call)) {
+            added.Add(Befriend(call, *other));
+        }
+    }
+    return Json::Object({{"friends", added}});
+}
+
+Json RemoveFriend(Call& call) {
+    call.store.Execute("delete from friends where member = ? and friend = ?",
+                       {call.caller.id, call.request.Required("friendId")});
+    return Json::Object();
+}
+
+// Recommended players may be visited before they are added.
+Json Visit(Call& call) {
+    const Member host = Existing(call.store.FindById(call.request.Required("gameId")));
+    Json gameData = Json::Object(host.statistics.GetMembers());
+    const Json record = Json::Parse(call.store.GameData(host.id).value_or("null"));
+    if (record["m_Worlds"].IsArray()) {
+        gameData.Set("m_Worlds", record["m_Worlds"].Dump());
+    }
+    return PlayerEntry(host).Set("gameData", gameData);
+}
+
+Json Recommend(Call& call) {
+    const std::vector<std::string> excluded = call.request.TextList("excludeIds");
+    Json members = Json::Array();
+    for (const std::string& id : call.store.Texts(
+             "select id from members where recommendEnabled and id != ?1 "
+             "and id not in (select friend from friends where member = ?1) "
+             "and id not in (select value from json_each(?2)) order by lastLoginDate desc limit ?3",
+             {call.caller.id, Json::Array({excluded.begin(), excluded.end()}).Dump(), MAX_RECOMMENDED})) {
+        members.Add(PlayerEntry(call.store.FindById(id).value()));
+    }
+    return Json::Object({{"members", members}});
+}
+
+Json SetRecommendable(Call& call) {
+    call.caller.recommendEnabled = call.request.Flag("recommendEnabled");
+    call.store.Save(call.caller);
+    return Json::Object();
+}
+
+} // namespace
+
+Json PublicStatistics(const Json& record) {
+    Json statistics = Json::Object();
+    for (const char* key : PUBLIC_KEYS) {
+        if (!record[key].IsNull() && record[key].Dump().size() <= MAX_STATISTIC_BYTES) {
+            statistics.Set(key, record[key]);
+        }
+    }
+    return statistics;
+}
+
+Json PlayerEntry(const Member& member) {
+    return Json::Object({
+        {"id", member.id},
+        {"gameData", Json::Object(member.statistics.GetMembers())},
+        {"socialResidents", Json::Array(member.residents.GetItems()).Dump()},
+        {"lastLoginDate", member.lastLoginDate},
+    });
+}
+
+Member FriendOfCaller(Call& call, const std::string& friendId) {
+    return Existing(call.store.IsFriend(call.caller.id, friendId) ? call.store.FindById(friendId)
+                                                                  : std::nullopt);
+}
+
+std::vector<Route> FriendRoutes() {
+    return {
+        {"/social/getFriendsByGameId", [](Call& call) { return CallerAndFriends(call, false); }},
+        {"/social/getFriendsOrders", [](Call& call) { return CallerAndFriends(call, true); }},
+        {"/social/addFriendByGameId", AddByGameId},
+        {"/social/addFriendByShortId", AddByShortId},
+        {"/social/addFriendsBySNSId", AddByAccounts},
+        {"/social/removeFriendByGameId", RemoveFriend},
+        {"/social/getMemberPublicDataByGameId", Visit},
+        {"/social/getRecommendedFriends", Recommend},
+        {"/member/updateRecommendStatus", SetRecommendable},
+    };
+}
+
+} // namespace Tavrelo::Server

@@ -1,0 +1,102 @@
+#include "server/LocalServer.h"
+
+#include "engine/core/Strings.h"
+#include "server/Api.h"
+
+#include <httplib.h>
+
+namespace Tavrelo::Server {
+namespace {
+
+constexpr size_t MAX_BODY_BYTES = 4 << 20;
+constexpr size_t HTTP_THREADS = 4;
+constexpr const char* PACKAGE_NAME = "lua.zip";
+
+Request ReadRequest(const httplib::Request& http) {
+    Request request{http.path.substr(std::string_view("/v1").size())};
+    request.fields.insert(http.params.begin(), http.params.end());
+    for (const auto& [name, part] : http.files) {
+        request.fields[name] = part.content;
+    }
+    request.token = http.get_header_value("token");
+    request.language = http.get_header_value("language");
+    request.body = http.body;
+    return request;
+}
+
+void Answer(httplib::Response& response, const Json& envelope) {
+    response.set_content(envelope.Dump(), "application/json");
+}
+
+// What a friend sees who opens an invitation in a browser.
+void ShowInvitation(const httplib::Request& request, httplib::Response& response) {
+    const std::string link = "lumfern://addFriend?id=" + UrlEncode(request.get_param_value("id"));
+    response.set_content(
+        fmt::format("<!doctype html><meta charset=utf-8><title>Lumfern</title>"
+                    "<p>A friend has invited you. <a href=\"{}\">Open Lumfern</a> to join them.",
+                    link),
+        "text/html");
+}
+
+} // namespace
+
+LocalServer::LocalServer(ServerOptions options)
+    : m_options(std::move(options)),
+      m_api(std::make_unique<Api>(m_options.dataFolder, Schedule(m_options.scheduleFile))),
+      m_http(std::make_unique<httplib::Server>()) {
+    AddRoutes();
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(HTTP_THREADS); };
+    m_http->set_payload_max_length(MAX_BODY_BYTES);
+    // An idle connection would hold one of the few threads, and hold up quitting.
+    m_http->set_keep_alive_max_count(1);
+    m_http->set_tcp_nodelay(true);
+    // The library's default would let a second server share the port and half of the players.
+    m_http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+
+    const int wanted = m_options.port;
+    m_options.port = wanted == 0 ? m_http->bind_to_any_port(m_options.host) : wanted;
+    if (m_options.port < 0 || (wanted != 0 && !m_http->bind_to_port(m_options.host, wanted))) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", m_options.host, wanted));
+    }
+    m_listener = std::thread([this] { m_http->listen_after_bind(); });
+    // A stop that came before the listener runs would be lost.
+    while (!m_http->is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+LocalServer::~LocalServer() {
+    m_http->stop();
+    m_listener.join();
+}
+
+std::string LocalServer::Url() const {
+    return fmt::format("http://{}:{}", m_options.host, m_options.port);
+}
+
+void LocalServer::AddRoutes() {
+    m_http->Get("/v1/invite", ShowInvitation);
+    m_http->Post(
+        "/v1/util/downloadFile", [this](const httplib::Request& request, httplib::Response& response) {
+            const bool isPackage = ReadRequest(request).Optional("fileName") == PACKAGE_NAME;
+            if (const auto package = isPackage ? Files::Read(m_options.packageFile) : std::nullopt) {
+                response.set_content(*package, "application/zip");
+            } else {
+                Answer(response,
+                       ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "There is no such file.").Envelope());
+            }
+        });
+    m_http->Post(R"(/v1/\w{1,40}/\w{1,40})",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     Answer(response, m_api->Handle(ReadRequest(request)));
+                 });
+    m_http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        const std::string reason = fmt::format("The request was refused ({}).", response.status);
+        Answer(response, ApiError(ErrorCode::MISSING_REQUIRED_PARAM, reason).Envelope());
+    });
+}
+
+} // namespace Tavrelo::Server

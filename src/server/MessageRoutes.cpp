@@ -1,0 +1,99 @@
+#include "server/Social.h"
+
+// The inbox.
+namespace Tavrelo::Server {
+namespace {
+
+// The game shows a message's words as they come, so they are chosen here, by the reader's language.
+struct NoticeTexts {
+    std::string_view language;
+    std::string_view unnamed;
+    std::string_view addFriend;
+    std::string_view donateOrder;
+    std::string_view completeOrder;
+};
+
+constexpr NoticeTexts NOTICE_TEXTS[] = {
+    {"en", "A gardener", "Added you as a friend.", "Gave a plant to your order.", "Completed your order!"},
+    {"zh-Hans", "一位园丁", "把你加为了好友。", "为你的订单送来了一株植物。", "完成了你的订单！"},
+    {"zh-Hant", "一位園丁", "把你加為了好友。", "為你的訂單送來了一株植物。", "完成了你的訂單！"},
+    {"fr", "Un jardinier", "T'a ajouté à ses amis.", "A offert une plante à ta commande.",
+     "A terminé ta commande !"},
+    {"de", "Ein Gärtner", "Hat dich als Freund hinzugefügt.", "Hat eine Pflanze gespendet.",
+     "Hat deinen Auftrag erfüllt!"},
+    {"it", "Un giardiniere", "Ti ha aggiunto agli amici.", "Ha donato una pianta al tuo ordine.",
+     "Ha completato il tuo ordine!"},
+    {"pt", "Um jardineiro", "Adicionou-te aos amigos.", "Deu uma planta ao teu pedido.",
+     "Concluiu o teu pedido!"},
+    {"ru", "Садовник", "Добавляет вас в друзья.", "Дарит растение для вашего заказа.",
+     "Завершает ваш заказ!"},
+    {"es", "Un jardinero", "Te ha añadido a sus amigos.", "Ha donado una planta a tu pedido.",
+     "¡Ha completado tu pedido!"},
+    {"ja", "庭師さん", "あなたをフレンドに追加しました。", "注文に植物を届けてくれました。",
+     "注文を完了してくれました！"},
+    {"ko", "정원사", "나를 친구로 추가했어요.", "내 주문에 식물을 보냈어요.", "내 주문을 완료했어요!"},
+};
+
+Json InWords(Json message, std::string_view language) {
+    if (!message.Has("userId")) {
+        return message;
+    }
+    const auto found = std::ranges::find(NOTICE_TEXTS, language, &NoticeTexts::language);
+    const NoticeTexts& texts = found == std::end(NOTICE_TEXTS) ? NOTICE_TEXTS[0] : *found;
+    const std::string name = message["name"].StringOr();
+    const std::string type = message["type"].StringOr();
+    message.Set("title", name.empty() ? texts.unnamed : name);
+    message.Set("description", type == "addFriend"     ? texts.addFriend
+                               : type == "donateOrder" ? texts.donateOrder
+                                                       : texts.completeOrder);
+    return message;
+}
+
+Json TakeMessages(Call& call) {
+    Json messages = Json::Array();
+    for (const std::string& text :
+         call.store.Texts("select message from messages where member = ? order by rowid", {call.caller.id})) {
+        messages.Add(InWords(Json::Parse(text), call.request.language));
+    }
+    call.store.Execute("delete from messages where member = ?", {call.caller.id});
+    return Json::Object({{"messages", messages}});
+}
+
+Json RefuseToPlayers(Call&) {
+    throw ApiError(ErrorCode::AUTH_UNAUTHORIZED, "Only the server's operator may do that.");
+}
+
+// For testing: a player may post an announcement to themselves.
+Json AddAnnouncement(Call& call) {
+    if (call.request.Required("shortId") != call.caller.shortId) {
+        return RefuseToPlayers(call);
+    }
+    Json message = Json::Object({{"type", "announcement"}});
+    for (const char* key : {"title", "description", "thumbnail", "url"}) {
+        message.Set(key, call.request.Optional(key));
+    }
+    call.store.Post(call.caller.id, message);
+    return Json::Object();
+}
+
+} // namespace
+
+void Notify(Store& store, const std::string& recipient, const std::string& type, const Member& sender) {
+    store.Post(recipient, Json::Object({
+                              {"type", type},
+                              {"userId", sender.id},
+                              {"name", sender.statistics["userName"].StringOr()},
+                              {"thumbnail", sender.statistics["userProfileImage"].StringOr()},
+                          }));
+}
+
+std::vector<Route> MessageRoutes() {
+    return {
+        {"/message/get", TakeMessages},
+        {"/message/addAnnouncement", AddAnnouncement},
+        {"/message/addReward", RefuseToPlayers},
+        {"/message/sendGift", RefuseToPlayers},
+    };
+}
+
+} // namespace Tavrelo::Server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/Api.h"
+
+// What the social paths share.
+namespace Tavrelo::Server {
+
+inline constexpr int MAX_RESIDENTS = 10;
+
+// The part of a player's record that anyone may see.
+Json PublicStatistics(const Json& record);
+// A player as the lists of friends show them.
+Json PlayerEntry(const Member& member);
+
+// Refuses unless the caller has added that player.
+Member FriendOfCaller(Call& call, const std::string& friendId);
+
+// Gives the member one resident for each world order up to this one.
+void AddResidents(Member& member, int count);
+bool IsOrderFinished(const Json& order);
+
+// Tells a player what another has done: "addFriend", "donateOrder" or "completeOrder".
+void Notify(Store& store, const std::string& recipient, const std::string& type, const Member& sender);
+
+} // namespace Tavrelo::Server

@@ -1,0 +1,115 @@
+#include "server/Store.h"
+
+#include "engine/core/Strings.h"
+
+namespace Tavrelo::Server {
+namespace {
+
+constexpr std::array SCHEMA{
+    "create table if not exists members (id text primary key, shortId text unique not null, lastLoginDate "
+    "text, "
+    "recommendEnabled integer, statistics text, updateInfo text, residents text, socialOrder text, "
+    "pushToken text, fileVersion integer default 0, gameData text)",
+    "create table if not exists devices (member text references members on delete cascade, deviceHash text, "
+    "tokenHash text unique, primary key (member, deviceHash))",
+    "create table if not exists accounts (service text, accountId text, "
+    "member text references members on delete cascade, primary key (service, accountId))",
+    "create table if not exists friends (member text references members on delete cascade, "
+    "friend text references members on delete cascade, primary key (member, friend))",
+    "create table if not exists messages (member text references members on delete cascade, message text)",
+    "create table if not exists crashes (time text, report text)",
+};
+
+// Without the letters and digits that are easily taken for each other.
+constexpr std::string_view SHORT_ID_LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr size_t SHORT_ID_LENGTH = 8;
+
+Path PrepareFolder(const Path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+Json ParseColumn(const Json& column) {
+    return Json::TryParse(column.StringOr()).value_or(Json());
+}
+
+} // namespace
+
+Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "server.db") {
+    Execute("pragma foreign_keys = on");
+    RunInTransaction([this] {
+        for (const char* statement : SCHEMA) {
+            Execute(statement);
+        }
+    });
+}
+
+Member Store::CreateMember() {
+    Member member;
+    do {
+        member.id = ReplaceAll(m_random.NewGuid(), "-", "");
+        member.shortId.clear();
+        while (member.shortId.size() < SHORT_ID_LENGTH) {
+            member.shortId += SHORT_ID_LETTERS[m_random.NextBits() % SHORT_ID_LETTERS.size()];
+        }
+    } while (Execute("insert or ignore into members (id, shortId) values (?, ?)",
+                     {member.id, member.shortId}) == 0);
+    return member;
+}
+
+std::optional<Member> Store::FindByAccount(const std::string& service, const std::string& accountId) {
+    const auto owners =
+        Texts("select member from accounts where service = ? and accountId = ?", {service, accountId});
+    return owners.empty() ? std::nullopt : FindById(owners.front());
+}
+
+void Store::Save(const Member& member) {
+    Execute("update members set lastLoginDate = ?, recommendEnabled = ?, statistics = ?, updateInfo = ?, "
+            "residents = ?, socialOrder = ? where id = ?",
+            {member.lastLoginDate, member.recommendEnabled, member.statistics.Dump(),
+             member.updateInfo.Dump(), member.residents.Dump(), member.order.Dump(), member.id});
+}
+
+std::optional<std::string> Store::GameData(const std::string& id) {
+    const auto found = Texts("select gameData from members where id = ? and gameData is not null", {id});
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::vector<std::string> Store::FriendIds(const std::string& id) {
+    return Texts("select friend from friends where member = ? order by rowid", {id});
+}
+
+bool Store::IsFriend(const std::string& id, const std::string& friendId) {
+    return !Query("select 1 from friends where member = ? and friend = ?", {id, friendId}).empty();
+}
+
+void Store::Post(const std::string& id, Json message) {
+    // The game drops a message whose id it has seen, so ids must not repeat when a seeded server starts
+    // again.
+    const std::string unique = Texts("select lower(hex(randomblob(12)))").front();
+    Execute("insert into messages values (?, ?)", {id, message.Set("id", unique).Dump()});
+}
+
+std::vector<std::string> Store::Texts(const std::string& sql, const Row& values) {
+    std::vector<std::string> texts;
+    for (const Row& row : Query(sql, values)) {
+        texts.push_back(row.front().StringOr());
+    }
+    return texts;
+}
+
+std::optional<Member> Store::FindWhere(const std::string& condition, const std::string& value) {
+    const auto rows =
+        Query("select id, shortId, lastLoginDate, recommendEnabled, statistics, updateInfo, residents, "
+              "socialOrder from members where " +
+                  condition,
+              {value});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Row& row = rows.front();
+    return Member{row[0].AsString(),   row[1].AsString(),   row[2].StringOr(),   row[3].IntOr() != 0,
+                  ParseColumn(row[4]), ParseColumn(row[5]), ParseColumn(row[6]), ParseColumn(row[7])};
+}
+
+} // namespace Tavrelo::Server

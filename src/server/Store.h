@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/sql/Database.h"
+
+namespace Tavrelo::Server {
+
+// One player, as the server knows them. The JSON members are null until the game has sent them.
+struct Member {
+    std::string id;
+    std::string shortId;
+    std::string lastLoginDate;
+    bool recommendEnabled = false;
+    // What other players may see of the upload.
+    Json statistics;
+    Json updateInfo;
+    Json residents;
+    Json order;
+};
+
+// The server's database.
+class Store : public Database {
+public:
+    explicit Store(const Path& dataFolder);
+
+    Member CreateMember();
+    std::optional<Member> FindById(const std::string& id) { return FindWhere("id = ?", id); }
+    std::optional<Member> FindByShortId(const std::string& shortId) {
+        return FindWhere("shortId = upper(?)", shortId);
+    }
+    std::optional<Member> FindByAccount(const std::string& service, const std::string& accountId);
+    void Save(const Member& member);
+
+    // The player's whole record. It is large, so it is read only when needed.
+    std::optional<std::string> GameData(const std::string& id);
+
+    // A friendship is one-way: these are the players whom that one has added, oldest first.
+    std::vector<std::string> FriendIds(const std::string& id);
+    bool IsFriend(const std::string& id, const std::string& friendId);
+
+    // Puts a message into an inbox, from which it is delivered once.
+    void Post(const std::string& id, Json message);
+
+    // The first column of each row.
+    std::vector<std::string> Texts(const std::string& sql, const Row& values = {});
+
+private:
+    std::optional<Member> FindWhere(const std::string& condition, const std::string& value);
+
+    Random m_random;
+};
+
+} // namespace Tavrelo::Server
