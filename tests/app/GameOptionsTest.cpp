@@ -1,0 +1,37 @@
+#include "app/launch/GameOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <gtest/gtest.h>
+
+namespace Tavrelo::Game {
+namespace {
+
+GameOptions ParseOptions(const std::string& arguments) {
+    GameOptions options;
+    CLI::App commandLine;
+    options.AddTo(commandLine);
+    commandLine.parse(arguments);
+    return options;
+}
+
+TEST(GameOptions, EachEditionHasItsOwnFolderAndServer) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(ParseOptions("").DataFolder(), "/data/lumfern/china");
+
+    const GameOptions options =
+        ParseOptions("--edition world --server http://localhost:9 --window 768x1024 lumfern://addFriend?id=A");
+    EXPECT_EQ(options.DataFolder(), "/data/lumfern/world");
+    EXPECT_EQ(options.MakeSettings().Host("world"), "http://localhost:9");
+    EXPECT_EQ(options.windowHeight, 1024);
+    EXPECT_EQ(options.link, "lumfern://addFriend?id=A");
+}
+
+TEST(GameOptions, BadOnesAreRefused) {
+    for (const char* arguments : {"--edition moon", "--server http://game.example", "--window 540", "--window 0x0",
+                                  "--window 540x960x2", "--config /no/such/file", "https://game.example"}) {
+        EXPECT_THROW(ParseOptions(arguments), CLI::ParseError) << arguments;
+    }
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,89 @@
+#include "app/AppTest.h"
+#include "app/rules/Env.h"
+#include "engine/core/Clock.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using InstallationTest = AppTest;
+
+TEST_F(InstallationTest, TheAppModelFileHoldsNoStampsAndIsReplacedWhole) {
+    ASSERT_TRUE(Files::Write(folder / "appModel.txt", "{\"uuid\": \"cut"));
+    std::filesystem::create_hard_link(folder / "appModel.txt", folder / "earlier");
+    Start();
+    App().appModel().needRestore = true;
+    game->Pause();
+
+    const Json file = Json::Parse(DataFile("appModel.txt"));
+    EXPECT_EQ(file.Size(), 18u);
+    EXPECT_EQ(file["currentUserId"], Json(MEMBER_ID));
+    EXPECT_EQ(file["country"], Json());
+    EXPECT_EQ(file["RateGameOption"], Json("None"));
+    EXPECT_EQ(file["RelauchFlagSetTime"], Json("0001-01-01T00:00:00.0000000"));
+    EXPECT_EQ(file["luckyPacksFromAppleWatch"], Json::Object());
+    EXPECT_FALSE(file.Has("needRestore"));
+    // Writing in place would have changed the link's content too.
+    EXPECT_EQ(DataFile("earlier"), "{\"uuid\": \"cut");
+}
+
+TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
+    const auto deviceIdFor = [this](const char* platformId) {
+        configuration.Set("phone", Json::Object({{"id", platformId}}));
+        Launch();
+        return App().deviceUniqueIdentifier();
+    };
+    const std::string generated = deviceIdFor("0000000000000000");
+    EXPECT_THAT(generated, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(deviceIdFor(""), generated);
+    EXPECT_EQ(deviceIdFor("00a0"), "00a0");
+}
+
+TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {
+    const std::map<std::string, std::string> languages{
+        {"zh", "zh-Hans"},    {"zh_CN.UTF-8", "zh-Hans"}, {"zh-Hans-HK", "zh-Hans"}, {"zh_TW", "zh-Hant"},
+        {"zh-Hant", "zh-Hant"}, {"pt_BR", "pt"},          {"nl_NL", "en"},           {"C.UTF-8", "en"},
+    };
+    for (const auto& [locale, abbreviation] : languages) {
+        Device::Settings::Current().language = locale;
+        EXPECT_EQ(AppContext::GetSystemLanguageInfo().Abbreviation, abbreviation) << locale;
+    }
+}
+
+TEST_F(InstallationTest, TheLanguageIsThePhonesAtFirstAndThePlayersAfterwards) {
+    options.language = "de_DE";
+    Start();
+    User().ChangeLanguageTo("French", "fr");
+    App().MemberUpdate(false);
+    RunFrames();
+    EXPECT_EQ(HeaderSent("/member/update", "language"), "de");
+
+    options.language = "ko";
+    Start();
+    EXPECT_EQ(HeaderSent("/member/login", "language"), "fr");
+    EXPECT_EQ(LocalizationService::Instance().Language().Abbreviation, "fr");
+}
+
+TEST_F(InstallationTest, TheRatingPromptComesAt23KindsThenEveryThirdDayUntilRated) {
+    Start();
+    Grants::Kinds(22);
+    EXPECT_FALSE(App().CanShowRateGameAlert());
+    Grants::Kinds(23);
+    EXPECT_TRUE(App().CanShowRateGameAlert());
+
+    App().ShowRateGameAlert(1);
+    EXPECT_TRUE(IsOpen(UIType::RatingAlertCanvas));
+    Clock::Advance(TimeSpan::FromHours(71));
+    EXPECT_FALSE(App().CanShowRateGameAlert());
+    Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_TRUE(App().CanShowRateGameAlert());
+
+    App().appModel().RateGameOption = RateGameOptions::RateGame;
+    App().appModel().RatedGameVersion = Env::VERSION;
+    EXPECT_FALSE(App().CanShowRateGameAlert());
+    App().appModel().RatedGameVersion = "1.0";
+    EXPECT_TRUE(App().CanShowRateGameAlert());
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,128 @@
+#include "app/AppTest.h"
+#include "app/rules/LoadingFlow.h"
+#include "app/rules/TDSManager.h"
+#include "device/SimulatedSheets.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using testing::HasSubstr;
+
+// In the world edition, which asks for no consent.
+class LoadingTest : public AppTest {
+protected:
+    LoadingTest() { options.edition = Device::Edition::World; }
+
+    void Load(const char* configurationText = "{}") {
+        configuration = Json::Parse(configurationText);
+        Launch();
+        RunLoading();
+    }
+
+    static float Progress() { return Scene::FindComponent<LoadingFlow>()->Progress(); }
+    static bool IsSheetShown() { return Device::SimulatedSheets::Instance().Current() != nullptr; }
+};
+
+TEST_F(LoadingTest, TheChinaEditionSendsNothingBeforeConsentAndAsksOnce) {
+    options.edition = Device::Edition::China;
+    Load();
+    EXPECT_TRUE(IsOpen(UIType::GDPRAlertCanvas));
+    EXPECT_TRUE(RequestsTo("/member/login").empty());
+
+    App().appModel().isShowGDRPAlert = true;
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+    Load();
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_FALSE(IsOpen(UIType::GDPRAlertCanvas));
+}
+
+TEST_F(LoadingTest, OnlyAndroidLevels23To32AskForStorage) {
+    for (const auto& [phone, asks] : std::map<std::string, bool>{{R"({"systemLevel": 22})", false},
+                                                                 {R"({"systemLevel": 23})", true},
+                                                                 {R"({"systemLevel": 32})", true},
+                                                                 {R"({"systemLevel": 33})", false},
+                                                                 {R"({"systemLevel": 30, "platform": "ios"})", false}}) {
+        Load(fmt::format(R"({{"phone": {}}})", phone).c_str());
+        EXPECT_EQ(IsSheetShown(), asks) << phone;
+        EXPECT_EQ(IsAtHome(), !asks) << phone;
+    }
+}
+
+TEST_F(LoadingTest, ARefusedStoragePermissionCanBeGrantedInTheSystemSettings) {
+    Load(R"({"phone": {"systemLevel": 30}})");
+    ChooseOnSheet("Deny");
+    EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("permission.writeStorage.needByGame.title"));
+    PressAlert("LeftAction");
+    ChooseOnSheet("Allow");
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+
+    GoAway(60);
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_FALSE(IsSheetShown());
+}
+
+TEST_F(LoadingTest, WithoutAServerTheBarRestsUntilARetrySucceeds) {
+    answers["/member/login"] = std::nullopt;
+    Load();
+    EXPECT_GT(Progress(), 0.9f);
+    EXPECT_LT(Progress(), 0.91f);
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+
+    answers.clear();
+    PressAlert("LeftAction");
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_FALSE(IsAlertOpen());
+}
+
+TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
+    for (const auto& [code, title] : {std::pair{2, "alert.mustupgrade.title"}, {3, "alert.invalidpackage.title"}}) {
+        answers["/member/login"] = Failure(code, "");
+        Load(R"({"addresses": {"store.world": "https://store.example/lumfern"}})");
+        PressAlert("LeftAction");
+        EXPECT_EQ(Alert().Get<std::string>("Title"), Tr(title));
+    }
+    EXPECT_THAT(DataFile("browser.log"), HasSubstr("https://store.example/lumfern"));
+}
+
+TEST_F(LoadingTest, TheGateLetsThePlayerInOnlyWithItsPass) {
+    Load(R"({"answers": {"gate": "ask"}})");
+    EXPECT_EQ(Progress(), 1.0f);
+    ChooseOnSheet("Not verified");
+    EXPECT_EQ(Alert().Get<std::string>("Title"), "提示");
+
+    PressAlert("LeftAction");
+    ChooseOnSheet("Play time is up");
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_FALSE(IsAtHome());
+
+    TDSManager::Instance().HandleAntiAddictionCallbackMsg(R"({"code": 9002, "extras": "{\"title\": \"Who?\"}"})");
+    EXPECT_EQ(Alert().Get<std::string>("Title"), "Who?");
+    TDSManager::Instance().HandleAntiAddictionCallbackMsg(R"({"code": 500})");
+    RunFrames();
+    EXPECT_TRUE(IsAtHome());
+}
+
+TEST_F(LoadingTest, ACheckThatOutlastsASoftRestartAdmitsTheNewLogin) {
+    Load(R"({"answers": {"gate": "ask"}})");
+    App().RelaunchApp();
+    RunLoading();
+    ChooseOnSheet("May play");
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_FALSE(IsSheetShown());
+}
+
+TEST_F(LoadingTest, TheAnswerToALoginFromBeforeASoftRestartIsIgnored) {
+    Load();
+    App().MemberLogin();
+    App().RelaunchApp();
+    RunFrames();
+    EXPECT_FALSE(HasPlayer());
+}
+
+} // namespace
+} // namespace Tavrelo::Game

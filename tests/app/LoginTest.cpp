@@ -1,0 +1,199 @@
+#include "app/AppTest.h"
+#include "engine/core/Clock.h"
+#include "framework/LocalizationService.h"
+#include "store/rules/Festivals.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class LoginTest : public AppTest {
+protected:
+    static constexpr const char* LOGIN = "/member/login";
+
+    // Logs in once more, and gives the failure's values, or none.
+    static std::optional<Params> LogInAgain() {
+        const MessageLog results({MessageType::Model_LoginFlow_LoginSuccessed, MessageType::Model_LoginFlow_LoginFailed});
+        App().MemberLogin();
+        RunFrames();
+        EXPECT_EQ(results.Count(), 1);
+        const bool failed = results.Types().at(0) == MessageType::Model_LoginFlow_LoginFailed;
+        return failed ? std::optional(results.Last()) : std::nullopt;
+    }
+
+    void AnnounceWindow(const std::string& eventId, double startsInDays, double endsInDays) {
+        const Json window = Json::Object({{"eventId", eventId},
+                                          {"startTime", Clock::UtcNow().AddDays(startsInDays).ToIsoString()},
+                                          {"endTime", Clock::UtcNow().AddDays(endsInDays).ToIsoString()}});
+        loginData.Set("events", Json::Array({window}));
+    }
+};
+
+TEST_F(LoginTest, TheFirstLoginCreatesThePlayerAndLaterOnesNameThem) {
+    Start();
+    const std::string deviceId = FieldSent(LOGIN, "deviceId");
+    EXPECT_EQ(FieldSent(LOGIN, "id"), "absent");
+    EXPECT_EQ(HeaderSent(LOGIN, "token"), "absent");
+    EXPECT_EQ(Model().Id, MEMBER_ID);
+    EXPECT_EQ(Model().shortId, "SHORT1");
+    EXPECT_EQ(App().UserCountry, "NZ");
+    Model().userName = "Moss";
+
+    Start();
+    EXPECT_EQ(FieldSent(LOGIN, "id"), MEMBER_ID);
+    EXPECT_EQ(FieldSent(LOGIN, "deviceId"), deviceId);
+    EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
+    EXPECT_EQ(Model().userName, "Moss");
+}
+
+TEST_F(LoginTest, TheServersCopyWinsOnlyWhenItIsNewer) {
+    Start();
+    Model().userName = "phone";
+    Model().RangeIndex = 4;
+    User().SaveUserModel_DB_All();
+    member.Set("gameData", GameData("server", Model().FileVersion));
+    LogInAgain();
+    EXPECT_EQ(Model().userName, "phone");
+
+    member.Set("gameData", GameData("server", Model().FileVersion + 1));
+    member.Set("account", Json::Parse(R"([{"service": "MySpace", "accountId": "a"},
+        {"service": "TapTap", "accountId": "b"}, {"service": "Facebook", "accountId": ""}])"));
+    member.Set("updateInfo", Json::Parse(R"({"time": "2025-03-01T08:00:00Z", "deviceName": "Old phone"})"));
+    LogInAgain();
+    EXPECT_EQ(Model().userName, "server");
+    EXPECT_EQ(Model().Id, MEMBER_ID);
+    EXPECT_EQ(Model().RangeIndex, 4);
+    EXPECT_EQ(Model().BindedSNSPlantforms(), std::vector{SNSPlatform::TapTap});
+    EXPECT_EQ(Model().BackupTimeServerUTC, DateTime(2025, 3, 1, 8));
+    EXPECT_EQ(Model().BackupDeviceName, "Old phone");
+}
+
+TEST_F(LoginTest, ADamagedDatabaseIsSetAsideAndRestoredFromTheServer) {
+    Start();
+    game.reset();
+    const std::string rubbish(2000, 'x');
+    ASSERT_TRUE(Files::Write(folder / "member1.db", rubbish));
+    member.Set("gameData", GameData("server", 1));
+
+    Start();
+    EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "true");
+    EXPECT_EQ(Model().userName, "server");
+    EXPECT_EQ(DataFile("member1.db_backup"), rubbish);
+    LogInAgain();
+    EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
+}
+
+TEST_F(LoginTest, AnUnusableSuccessFailsTheLoginAndWritesNoPlayer) {
+    Launch();
+    for (const char* change : {R"({"member": null})", R"({"member": {"shortId": "S"}})",
+                               R"({"member": {"id": "../outside"}})", R"({"timeUTC": "soon"})",
+                               R"({"member": {"id": "member1", "gameData": "{cut"}})",
+                               R"({"member": {"id": "member1", "gameData": "[]"}})",
+                               R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
+        loginData = Json::Parse(change);
+        EXPECT_TRUE(LogInAgain()) << change;
+        EXPECT_FALSE(HasPlayer()) << change;
+    }
+    EXPECT_FALSE(Files::Exists(folder / "member1.db"));
+}
+
+TEST_F(LoginTest, AnUnreadableBackupDoesNotLockOutAPlayerWhoHasACopy) {
+    Start();
+    Model().userName = "phone";
+    member.Set("gameData", "{cut");
+    Start();
+    EXPECT_EQ(Model().userName, "phone");
+}
+
+TEST_F(LoginTest, EachKindOfFailureHasItsCodeAndText) {
+    struct Case {
+        std::optional<std::string> body;
+        int code;
+        std::string text;
+    };
+    Launch();
+    for (const Case& failure : std::vector<Case>{{std::nullopt, -1, Tr("alert.connectionerror.desc")},
+                                                 {"", 0, "Error: Response Data is empty"},
+                                                 {"[]", 0, "Error: Response Data is not json"},
+                                                 {"<html>", 0, "Error: Response Data is not json"},
+                                                 {R"({"isSuccess": true, "data": []})", 0, "response data is null"},
+                                                 {Failure(503, "Resting"), 503, "Resting"}}) {
+        answers[LOGIN] = failure.body;
+        const Params values = LogInAgain().value();
+        EXPECT_EQ(values.Get<int>("errorCode"), failure.code);
+        EXPECT_EQ(values.Get<std::string>("errorMessage"), failure.text);
+    }
+}
+
+TEST_F(LoginTest, AnOfflinePlayerIsNeverNamedToTheServerAndBecomesTheMember) {
+    Launch();
+    App().runningMode = AppRunningMode::SelfServerDownMode;
+    App().appModel().isShowGDRPAlert = true;
+    RunLoading();
+    ASSERT_TRUE(IsAtHome());
+    EXPECT_EQ(Model().shortId, "ABCDEFGH");
+    EXPECT_TRUE(RequestsTo(LOGIN).empty());
+    Model().userName = "offline";
+
+    Start();
+    EXPECT_EQ(FieldSent(LOGIN, "id"), "absent");
+    EXPECT_EQ(Model().userName, "offline");
+    EXPECT_EQ(Model().Id, MEMBER_ID);
+    Start();
+    EXPECT_EQ(Model().userName, "offline");
+}
+
+TEST_F(LoginTest, TheTrustedClockRunsFromTheServersTimeAndIgnoresThePhones) {
+    loginData.Set("timeUTC", "2030-01-01T02:00:00+02:00");
+    Launch();
+    EXPECT_EQ(AppContext::UtcNow(), Clock::UtcNow());
+    EXPECT_EQ(App().InGameDays(), 0);
+
+    LogInAgain();
+    Clock::ShiftWallClock(TimeSpan::FromDays(9));
+    Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(AppContext::UtcNow(), DateTime(2030, 1, 1, 1));
+    EXPECT_EQ(App().InGameDays(), 1);
+
+    loginData.Set("timeUTC", "2030-01-03T00:00:00Z");
+    LogInAgain();
+    EXPECT_EQ(App().InGameDays(), 2);
+    App().runningMode = AppRunningMode::SelfServerDownMode;
+    EXPECT_EQ(AppContext::UtcNow(), Clock::UtcNow());
+}
+
+TEST_F(LoginTest, AFestivalIsAnnouncedStartedKeptAndEnded) {
+    AnnounceWindow("2020_xmas", 1, 5);
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::None);
+    EXPECT_EQ(Model().NextFestival, Festivals::Christmas);
+
+    Clock::Advance(TimeSpan::FromDays(2));
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::Christmas);
+    Model().TotalStepCollected = 700;
+
+    for (const int daysLater : {1, 8}) {
+        Clock::Advance(TimeSpan::FromDays(daysLater));
+        Start();
+        EXPECT_EQ(Model().TotalStepCollected, 700) << daysLater;
+    }
+    Clock::Advance(TimeSpan::FromDays(1.5));
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::None);
+    EXPECT_EQ(Model().TotalStepCollected, 0);
+}
+
+TEST_F(LoginTest, ALotteryWindowLeavesTheFestivalAloneButNoWindowEndsIt) {
+    AnnounceWindow("2021_summer", -1, 5);
+    Start();
+    AnnounceWindow("april_draw_2", 1, 5);
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::Summer);
+
+    loginData.Remove("events");
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::None);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,128 @@
+#include "app/AppTest.h"
+#include "app/rules/PushController.h"
+#include "device/Notifications.h"
+#include "device/SimulatedSheets.h"
+#include "lab/rules/LabSlotModel.h"
+#include "state/rules/PlantGrowthController.h"
+#include "worlds/rules/VillagerSlotModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using Reminder = UserContext::LocalPushType;
+
+class ReminderTest : public AppTest {
+protected:
+    void SetUp() override { Start(); }
+
+    // As scheduled by going to the background now.
+    std::optional<Device::Notification> Scheduled(Reminder type) {
+        game->Pause();
+        const std::vector<Device::Notification> pending = Device::Service<Device::Notifications>().Pending();
+        game->Resume();
+        EXPECT_TRUE(Device::Service<Device::Notifications>().Pending().empty());
+        const auto found = std::ranges::find(pending, ToInt(type), &Device::Notification::id);
+        return found == pending.end() ? std::nullopt : std::optional(*found);
+    }
+
+    std::optional<int> SecondsUntil(Reminder type) {
+        const std::optional<Device::Notification> reminder = Scheduled(type);
+        return reminder ? std::optional<int>(reminder->delayMilliseconds / 1000) : std::nullopt;
+    }
+
+    static void SendVillagerFor(int seconds) {
+        const auto slot = Model().villagerSlotModels.emplace_back(std::make_shared<VillagerSlotModel>());
+        slot->slotStatus = VillagersSlotStatus::Researching;
+        slot->seedBagIngrediantConfigID = "bag";
+        slot->NeedSeconds = seconds;
+    }
+};
+
+TEST_F(ReminderTest, GrowthRemindsWhileSomethingGrowsAndItsSwitchIsOn) {
+    User().CheckTimers();
+    Plant(3);
+    const double left = User().GetPlantGrowthController().GetTotalRemainSecondsNeededForAllPlantsGrowthMaxComplete();
+    EXPECT_EQ(SecondsUntil(Reminder::PlantsGrowth), static_cast<int>(left) + 3);
+    EXPECT_FALSE(Scheduled(Reminder::PlantSynthesises));
+    EXPECT_FALSE(Scheduled(Reminder::LabResearchComplete));
+
+    Model().OpenGrowthNotification = false;
+    EXPECT_FALSE(Scheduled(Reminder::PlantsGrowth));
+}
+
+TEST_F(ReminderTest, TheFirstExplorerBackRemindsSoonerUnderABoost) {
+    Grants::Kinds(21);
+    SendVillagerFor(2000);
+    SendVillagerFor(5000);
+    EXPECT_FALSE(Scheduled(Reminder::ExploreResearchComplete));
+    EXPECT_FALSE(Scheduled(Reminder::PackageStoreRefresh));
+
+    Grants::Kinds(22);
+    Model().FreeRefreshTime = TimeSpan::FromSeconds(600);
+    EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 2003);
+
+    Model().boostTimerRemainSeconds = 100;
+    Model().boostTimerFactor = 18;
+    EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 303);
+    SendVillagerFor(900);
+    EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 53);
+    EXPECT_EQ(SecondsUntil(Reminder::PackageStoreRefresh), 603);
+}
+
+TEST_F(ReminderTest, TheLabRemindsWhenItsLastResearchEnds) {
+    Model().labResearchSlots_v2.clear();
+    for (const double secondsLeft : {600, 1200}) {
+        const auto slot = Model().labResearchSlots_v2.emplace_back(std::make_shared<LabSlotModel>());
+        slot->slotStatus = LabResearchSlotStatus::Researching;
+        slot->ingrediantModel = std::make_shared<LabIngrediantModel>("FLASK_ID");
+        slot->ingrediantModel->activeSeconds = slot->ingrediantModel->remainSeconds() - secondsLeft;
+    }
+    EXPECT_EQ(SecondsUntil(Reminder::LabResearchComplete), 1203);
+}
+
+TEST_F(ReminderTest, TheDailyReminderNeedsAStepSourceAndKeepsItsHourEvenWhenPast) {
+    EXPECT_FALSE(Scheduled(Reminder::CollectEnergyFromSteps));
+
+    User().SwitchToSync(EnergySyncOptions::Phone);
+    User().SwitchAuthState(EnergySyncOptions::Phone, EnergySyncOptionAuthState::AuthSuccessed);
+    Model().EnergyTipsTimeNotification = 10;
+    const Device::Notification reminder = Scheduled(Reminder::CollectEnergyFromSteps).value();
+    EXPECT_EQ(reminder.delayMilliseconds, -2 * 3600 * 1000);
+    EXPECT_EQ(reminder.repeatMilliseconds, 24 * 3600 * 1000);
+}
+
+TEST_F(ReminderTest, ANewPlayersSwitchesComeOnOnceAndThenStayTheirs) {
+    EXPECT_TRUE(Model().OpenPackageStoreRefreshNotification);
+    EXPECT_TRUE(Model().OpenMergeNotification);
+    Model().OpenMergeNotification = false;
+    Model().OpenLabResearchNotification = false;
+
+    Start();
+    GoAway(1);
+    PassTime(2);
+    EXPECT_FALSE(Model().OpenMergeNotification);
+    EXPECT_FALSE(Model().OpenLabResearchNotification);
+}
+
+TEST_F(ReminderTest, AnOldRecordsNewSwitchesFollowItsOldOnes) {
+    for (const bool hadOneOn : {true, false}) {
+        const auto record = std::make_shared<UserModel>("old", "OLD");
+        record->isNotificationModified = true;
+        record->OpenMergeNotification = hadOneOn;
+        LogIn(record);
+        EXPECT_EQ(record->OpenLabResearchNotification, hadOneOn);
+        EXPECT_EQ(record->OpenSocialAddFriendsNotification, hadOneOn);
+        EXPECT_EQ(record->OpenPackageStoreRefreshNotification, hadOneOn);
+        EXPECT_FALSE(record->OpenGrowthNotification);
+    }
+}
+
+TEST_F(ReminderTest, ThePermissionIsAskedOnceInAProcess) {
+    PushController::RequestNotificationPermission();
+    PushController::RequestNotificationPermission();
+    ChooseOnSheet("Allow");
+    EXPECT_FALSE(Device::SimulatedSheets::Instance().Current());
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,91 @@
+#include "app/AppTest.h"
+#include "app/rules/Analytics.h"
+#include "app/rules/NotificationManager.h"
+#include "support/ExpectedError.h"
+
+#include <thread>
+
+namespace Tavrelo::Game {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ReportingTest : public AppTest {
+protected:
+    static constexpr const char* ERROR_LOG = "/errorlog/submit";
+    static constexpr const char* DEVICE_TOKEN = "/member/submitDeviceToken";
+};
+
+TEST_F(ReportingTest, EventsStartWithTheLoginAndOnlyFirebaseGetsEveryParameter) {
+    const Analytics::Parameters parameters{{"energy", "5"}, {"type", "plant"}};
+    Start();
+    App().IsFirebaseAvaliable = true;
+    Analytics::LogEvent("buy_missing_with_rubies", parameters);
+    Analytics::LogEvent("unlisted_event", parameters);
+    EXPECT_THAT(DataFile("analytics.log"), HasSubstr(" buy_missing_with_rubies:type:plant\n"));
+    EXPECT_THAT(DataFile("analytics.log"), HasSubstr(" unlisted_event:energy:5:type:plant\n"));
+    EXPECT_THAT(DataFile("analytics.log"), Not(HasSubstr("member_login_send")));
+    EXPECT_EQ(DataFile("firebase.log"), "");
+
+    options.edition = Device::Edition::World;
+    Start();
+    Analytics::LogEvent("buy_missing_with_rubies", parameters);
+    EXPECT_THAT(DataFile("firebase.log"), HasSubstr("buy_missing_with_rubies energy=5 type=plant"));
+}
+
+TEST_F(ReportingTest, ThePushTokenIsSubmittedOnceInTheWorldEditionAndNeverLogged) {
+    Start();
+    NotificationManager::Instance().RegisterRemoteNotification();
+    RunFrames(3);
+    EXPECT_TRUE(RequestsTo(DEVICE_TOKEN).empty());
+
+    options.edition = Device::Edition::World;
+    answers[DEVICE_TOKEN] = Failure(503, "Resting");
+    Start();
+    std::string log;
+    const Log::Hook hook([&](Log::Level, const std::string& line) { log += line; });
+    NotificationManager::Instance().RegisterRemoteNotification();
+    NotificationManager::Instance().RegisterRemoteNotification();
+    RunFrames(3);
+    EXPECT_EQ(RequestsTo(DEVICE_TOKEN).size(), 1u);
+    EXPECT_EQ(FieldSent(DEVICE_TOKEN, "pushProvider"), "GooglePlay");
+    EXPECT_THAT(log, Not(HasSubstr(FieldSent(DEVICE_TOKEN, "token"))));
+    EXPECT_THAT(log, HasSubstr("device token failed"));
+}
+
+TEST_F(ReportingTest, OnlyAPlayersErrorsAreReportedAndWithoutTheToken) {
+    const ExpectedError errors("fault");
+    Launch();
+    Log::Error("early fault");
+    App().appModel().isShowGDRPAlert = true;
+    RunLoading();
+    Log::Warning("a mere warning");
+    RunFrames(3);
+    EXPECT_TRUE(RequestsTo(ERROR_LOG).empty());
+
+    std::thread([] { Log::Error("fault on a worker"); }).join();
+    RunFrames(3);
+    const Json report = Json::Parse(RequestsTo(ERROR_LOG).at(0).body);
+    EXPECT_EQ(report["message"].AsString(), "fault on a worker");
+    EXPECT_EQ(report["gameData"].AsString(), R"({"shortId":"SHORT1"})");
+    EXPECT_EQ(HeaderSent(ERROR_LOG, "token"), "absent");
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
+TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
+    const ExpectedError errors("fault");
+    answers[ERROR_LOG] = std::nullopt;
+    Start();
+    Log::Error("fault");
+    RunFrames(20);
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 1u);
+
+    answers.clear();
+    Start();
+    Start();
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,106 @@
+#include "device/Browser.h"
+#include "device/KeyStore.h"
+#include "device/Settings.h"
+#include "device/SimulatedSheets.h"
+#include "device/desktop/DataFolderLock.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavrelo::Device {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Configuration, SetsThePhoneAndItsTables) {
+    Settings settings;
+    settings.edition = Edition::World;
+    settings.Load(R"({"phone": {"platform": "ios", "network": "carrier", "systemLevel": 30},
+                      "hosts": {"china": "https://cn.example", "world": "https://en.example"},
+                      "answers": {"gate": 9002}})");
+
+    EXPECT_EQ(settings.platform, Platform::IOS);
+    EXPECT_EQ(settings.network, Network::Carrier);
+    EXPECT_EQ(settings.systemLevel, 30);
+    EXPECT_EQ(settings.GameServer(), "https://en.example");
+    EXPECT_EQ(settings.Answer("gate"), "9002");
+}
+
+TEST(Configuration, NamesWhatItCannotUse) {
+    const std::map<std::string, std::string> reasons{
+        {"[]", "JSON object"},
+        {R"({"host": {"china": "https://cn.example"}})", "host.china"},
+        {R"({"hosts": {"china": "http://cn.example"}})", "https"},
+        {R"({"phone": {"platform": "palm"}})", "phone.platform"},
+        {R"({"phone": {"systemLevel": "new"}})", "phone.systemLevel"},
+    };
+    for (const auto& entry : reasons) {
+        EXPECT_THAT([&] { Settings().Load(entry.first); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(entry.second)));
+    }
+}
+
+TEST(SimulatedSheets, ShowOneAtATimeAndAnswerOnALaterFrame) {
+    std::vector<std::string> chosen;
+    const auto show = [&](const std::string& title) {
+        SimulatedSheets::Instance().Show({title,
+                                          {},
+                                          {{"Yes", [&, title] { chosen.push_back(title + " yes"); }},
+                                           {"No", [&, title] { chosen.push_back(title + " no"); }}}});
+    };
+    Settings::Current().answers["Preset"] = "Yes";
+    show("Preset");
+    show("First");
+    show("Second");
+
+    SimulatedSheets& sheets = SimulatedSheets::Instance();
+    EXPECT_FALSE(sheets.Choose("Maybe"));
+    EXPECT_TRUE(sheets.Choose("Yes"));
+    EXPECT_TRUE(sheets.Dismiss());
+    EXPECT_FALSE(sheets.Dismiss());
+    EXPECT_TRUE(chosen.empty());
+
+    DeliverAnswers();
+    EXPECT_THAT(chosen, ElementsAre("Preset yes", "First yes", "Second no"));
+}
+
+TEST(KeyStore, KeepsAKeyForItsOwnerAloneWhateverItsName) {
+    const std::string key = KeyStore::Create()->SecretKey("../player");
+
+    EXPECT_EQ(key.size(), 32u);
+    EXPECT_EQ(KeyStore::Create()->SecretKey("../player"), key);
+    EXPECT_NE(KeyStore::Create()->SecretKey("other"), key);
+    EXPECT_TRUE(Files::List(DataFolder()).empty());
+    EXPECT_EQ(std::filesystem::status(DataFolder() / "keystore").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(Browser, OpensWebAddressesOnly) {
+    for (const char* address : {"", "file:///etc/passwd", "--help"}) {
+        Service<Browser>().Open(address);
+    }
+    EXPECT_FALSE(Files::Exists(DataFolder() / "browser.log"));
+
+    Service<Browser>().Open("https://forum.example/");
+    EXPECT_THAT(Files::Read(DataFolder() / "browser.log").value(), HasSubstr("https://forum.example/"));
+}
+
+TEST(DataFolderLock, ASecondLaunchHandsItsLinksToTheFirst) {
+    const TempFolder folder;
+    {
+        DataFolderLock first(folder / "new");
+        EXPECT_TRUE(first.IsHeld());
+        for (const char* link : {"lumfern://one", "lumfern://two"}) {
+            const DataFolderLock later(folder / "new");
+            EXPECT_FALSE(later.IsHeld());
+            EXPECT_TRUE(later.HandOver(link));
+        }
+        EXPECT_THAT(first.TakeLinks(), ElementsAre("lumfern://one", "lumfern://two"));
+        EXPECT_TRUE(first.TakeLinks().empty());
+    }
+    EXPECT_TRUE(DataFolderLock(folder / "new").IsHeld());
+    EXPECT_THROW(DataFolderLock(folder / "new/lock/below"), std::runtime_error);
+}
+
+} // namespace
+} // namespace Tavrelo::Device

@@ -1,0 +1,55 @@
+#include "engine/core/Strings.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/ZipArchive.h"
+#include "support/MakeZip.h"
+
+#include <gtest/gtest.h>
+
+namespace Tavrelo {
+namespace {
+
+TEST(ZipArchive, ReplacesItsOwnFilesAndLeavesOthers) {
+    const TempFolder folder;
+    ZipArchive(MakeZip({{"main.lua", "old"}, {"kept.lua", "kept"}})).ExtractTo(folder.GetPath());
+    ZipArchive(MakeZip({{"main.lua", "new"}, {"deep/empty.lua", ""}})).ExtractTo(folder.GetPath());
+
+    EXPECT_EQ(Files::Read(folder / "main.lua"), "new");
+    EXPECT_EQ(Files::Read(folder / "kept.lua"), "kept");
+    EXPECT_EQ(Files::Read(folder / "deep/empty.lua"), "");
+}
+
+TEST(ZipArchive, RefusesDamageAndPathsThatLeaveTheFolder) {
+    const std::string sound = MakeZip({{"main.lua", "content"}});
+    const std::map<std::string, std::string> refused{
+        {"no archive", "plain text"},
+        {"cut short", sound.substr(0, sound.size() / 2)},
+        {"altered", ReplaceAll(sound, "content", "CONTENT")},
+        {"parent", MakeZip({{"a.lua", "fine"}, {"deep/../../b.lua", "outside"}})},
+        {"absolute", MakeZip({{"/tmp/b.lua", "outside"}})},
+    };
+    for (const auto& [reason, bytes] : refused) {
+        EXPECT_THROW(ZipArchive{bytes}, std::runtime_error) << reason;
+    }
+}
+
+TEST(Preferences, ValuesOutlastTheProcessEvenAfterADamagedFile) {
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"cut"));
+    Preferences before;
+    before.Open(folder / "preferences.json");
+    before.SetString("name", "苔\n");
+    before.SetInt("count", -3);
+    before.SetFloat("revenue", 0.1f);
+    before.SetInt("dropped", 1);
+    before.DeleteKey("dropped");
+
+    Preferences after;
+    after.Open(folder / "preferences.json");
+    EXPECT_EQ(after.GetString("name"), "苔\n");
+    EXPECT_EQ(after.GetInt("count"), -3);
+    EXPECT_EQ(after.GetFloat("revenue"), 0.1f);
+    EXPECT_EQ(after.GetInt("dropped", 7), 7);
+}
+
+} // namespace
+} // namespace Tavrelo
