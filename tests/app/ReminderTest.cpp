@@ -74,7 +74,7 @@ TEST_F(ReminderTest, TheLabRemindsWhenItsLastResearchEnds) {
     for (const double secondsLeft : {600, 1200}) {
         const auto slot = Model().labResearchSlots_v2.emplace_back(std::make_shared<LabSlotModel>());
         slot->slotStatus = LabResearchSlotStatus::Researching;
-        slot->ingrediantModel = std::make_shared<LabIngrediantModel>("FLASK_ID");
+        slot->ingrediantModel = std::make_shared<LabIngrediantModel>("lab_ingrediant_04");
         slot->ingrediantModel->activeSeconds = slot->ingrediantModel->remainSeconds() - secondsLeft;
     }
     EXPECT_EQ(SecondsUntil(Reminder::LabResearchComplete), 1203);

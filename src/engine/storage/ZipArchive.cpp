@@ -28,12 +28,13 @@ bool StaysInsideFolder(const std::filesystem::path& path) {
 std::string ReadEntry(zip_t* archive, const zip_stat_t& entry) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                   zip_fclose);
-    // Asking for one byte more reads up to the end, which is where the checksum is compared.
-    std::string content(entry.size + 1, '\0');
-    if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) - 1) {
+    std::string content(entry.size, '\0');
+    char surplus = 0;
+    // Only a read past the end compares the checksum.
+    if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
+        zip_fread(file.get(), &surplus, 1) != 0) {
         throw std::runtime_error(fmt::format("the entry {} is damaged", entry.name));
     }
-    content.pop_back();
     return content;
 }
 
