@@ -119,8 +119,10 @@ TEST_F(AccountTest, AnAccountWithAnotherMembersGardenIsAConflictAndAnythingLessA
     Start();
     const MessageLog results({MessageType::Model_LoginFlow_AccountConnectFailed,
                               MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded});
-    const Json other = Json::Object({{"id", "member2"}, {"account", Json::Array()}, {"gameData", GameData("cloud", 9)}});
-    for (const Json::Member& flaw : Json::Members{{"gameData", nullptr}, {"gameData", "{cut"}, {"id", "../up"}}) {
+    const Json other =
+        Json::Object({{"id", "member2"}, {"account", Json::Array()}, {"gameData", GameData("cloud", 9)}});
+    for (const Json::Member& flaw :
+         Json::Members{{"gameData", nullptr}, {"gameData", "{cut"}, {"id", "../up"}}) {
         Json flawed = other;
         flawed.Set(flaw.first, flaw.second);
         answers[CONNECT] = Failure(3001, "Taken", Json::Object({{"member", flawed}}));

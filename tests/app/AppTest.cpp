@@ -59,7 +59,8 @@ std::string AppTest::Success(const Json& data) {
 }
 
 std::string AppTest::Failure(int code, const std::string& message, const Json& data) {
-    return Json::Object({{"isSuccess", false}, {"errorCode", code}, {"errorMessage", message}, {"data", data}})
+    return Json::Object(
+               {{"isSuccess", false}, {"errorCode", code}, {"errorMessage", message}, {"data", data}})
         .Dump();
 }
 
@@ -69,7 +70,8 @@ std::string AppTest::GameData(const std::string& userName, std::int64_t fileVers
 
 std::vector<HttpRequest> AppTest::RequestsTo(const std::string& path) const {
     std::vector<HttpRequest> requests = m_requests;
-    std::erase_if(requests, [&](const HttpRequest& request) { return request.url != std::string(API_PREFIX) + path; });
+    std::erase_if(requests,
+                  [&](const HttpRequest& request) { return request.url != std::string(API_PREFIX) + path; });
     return requests;
 }
 

@@ -18,8 +18,8 @@ TEST(GameOptions, EachEditionHasItsOwnFolderAndServer) {
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(ParseOptions("").DataFolder(), "/data/lumfern/china");
 
-    const GameOptions options =
-        ParseOptions("--edition world --server http://localhost:9 --window 768x1024 lumfern://addFriend?id=A");
+    const GameOptions options = ParseOptions(
+        "--edition world --server http://localhost:9 --window 768x1024 lumfern://addFriend?id=A");
     EXPECT_EQ(options.DataFolder(), "/data/lumfern/world");
     EXPECT_EQ(options.MakeSettings().Host("world"), "http://localhost:9");
     EXPECT_EQ(options.windowHeight, 1024);
@@ -27,8 +27,9 @@ TEST(GameOptions, EachEditionHasItsOwnFolderAndServer) {
 }
 
 TEST(GameOptions, BadOnesAreRefused) {
-    for (const char* arguments : {"--edition moon", "--server http://game.example", "--window 540", "--window 0x0",
-                                  "--window 540x960x2", "--config /no/such/file", "https://game.example"}) {
+    for (const char* arguments :
+         {"--edition moon", "--server http://game.example", "--window 540", "--window 0x0",
+          "--window 540x960x2", "--config /no/such/file", "https://game.example"}) {
         EXPECT_THROW(ParseOptions(arguments), CLI::ParseError) << arguments;
     }
 }

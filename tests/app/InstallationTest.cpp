@@ -41,8 +41,9 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
 
 TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {
     const std::map<std::string, std::string> languages{
-        {"zh", "zh-Hans"},    {"zh_CN.UTF-8", "zh-Hans"}, {"zh-Hans-HK", "zh-Hans"}, {"zh_TW", "zh-Hant"},
-        {"zh-Hant", "zh-Hant"}, {"pt_BR", "pt"},          {"nl_NL", "en"},           {"C.UTF-8", "en"},
+        {"zh", "zh-Hans"},    {"zh_CN.UTF-8", "zh-Hans"}, {"zh-Hans-HK", "zh-Hans"},
+        {"zh_TW", "zh-Hant"}, {"zh-Hant", "zh-Hant"},     {"pt_BR", "pt"},
+        {"nl_NL", "en"},      {"C.UTF-8", "en"},
     };
     for (const auto& [locale, abbreviation] : languages) {
         Device::Settings::Current().language = locale;

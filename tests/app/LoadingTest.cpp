@@ -39,11 +39,12 @@ TEST_F(LoadingTest, TheChinaEditionSendsNothingBeforeConsentAndAsksOnce) {
 }
 
 TEST_F(LoadingTest, OnlyAndroidLevels23To32AskForStorage) {
-    for (const auto& [phone, asks] : std::map<std::string, bool>{{R"({"systemLevel": 22})", false},
-                                                                 {R"({"systemLevel": 23})", true},
-                                                                 {R"({"systemLevel": 32})", true},
-                                                                 {R"({"systemLevel": 33})", false},
-                                                                 {R"({"systemLevel": 30, "platform": "ios"})", false}}) {
+    for (const auto& [phone, asks] :
+         std::map<std::string, bool>{{R"({"systemLevel": 22})", false},
+                                     {R"({"systemLevel": 23})", true},
+                                     {R"({"systemLevel": 32})", true},
+                                     {R"({"systemLevel": 33})", false},
+                                     {R"({"systemLevel": 30, "platform": "ios"})", false}}) {
         Load(fmt::format(R"({{"phone": {}}})", phone).c_str());
         EXPECT_EQ(IsSheetShown(), asks) << phone;
         EXPECT_EQ(IsAtHome(), !asks) << phone;
@@ -80,7 +81,8 @@ TEST_F(LoadingTest, WithoutAServerTheBarRestsUntilARetrySucceeds) {
 }
 
 TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
-    for (const auto& [code, title] : {std::pair{2, "alert.mustupgrade.title"}, {3, "alert.invalidpackage.title"}}) {
+    for (const auto& [code, title] :
+         {std::pair{2, "alert.mustupgrade.title"}, {3, "alert.invalidpackage.title"}}) {
         answers["/member/login"] = Failure(code, "");
         Load(R"({"addresses": {"store.world": "https://store.example/lumfern"}})");
         PressAlert("LeftAction");
@@ -100,7 +102,8 @@ TEST_F(LoadingTest, TheGateLetsThePlayerInOnlyWithItsPass) {
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_FALSE(IsAtHome());
 
-    TDSManager::Instance().HandleAntiAddictionCallbackMsg(R"({"code": 9002, "extras": "{\"title\": \"Who?\"}"})");
+    TDSManager::Instance().HandleAntiAddictionCallbackMsg(
+        R"({"code": 9002, "extras": "{\"title\": \"Who?\"}"})");
     EXPECT_EQ(Alert().Get<std::string>("Title"), "Who?");
     TDSManager::Instance().HandleAntiAddictionCallbackMsg(R"({"code": 500})");
     RunFrames();

@@ -12,7 +12,8 @@ protected:
 
     // Logs in once more, and gives the failure's values, or none.
     static std::optional<Params> LogInAgain() {
-        const MessageLog results({MessageType::Model_LoginFlow_LoginSuccessed, MessageType::Model_LoginFlow_LoginFailed});
+        const MessageLog results(
+            {MessageType::Model_LoginFlow_LoginSuccessed, MessageType::Model_LoginFlow_LoginFailed});
         App().MemberLogin();
         RunFrames();
         EXPECT_EQ(results.Count(), 1);
@@ -84,11 +85,11 @@ TEST_F(LoginTest, ADamagedDatabaseIsSetAsideAndRestoredFromTheServer) {
 
 TEST_F(LoginTest, AnUnusableSuccessFailsTheLoginAndWritesNoPlayer) {
     Launch();
-    for (const char* change : {R"({"member": null})", R"({"member": {"shortId": "S"}})",
-                               R"({"member": {"id": "../outside"}})", R"({"timeUTC": "soon"})",
-                               R"({"member": {"id": "member1", "gameData": "{cut"}})",
-                               R"({"member": {"id": "member1", "gameData": "[]"}})",
-                               R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
+    for (const char* change :
+         {R"({"member": null})", R"({"member": {"shortId": "S"}})", R"({"member": {"id": "../outside"}})",
+          R"({"timeUTC": "soon"})", R"({"member": {"id": "member1", "gameData": "{cut"}})",
+          R"({"member": {"id": "member1", "gameData": "[]"}})",
+          R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
         loginData = Json::Parse(change);
         EXPECT_TRUE(LogInAgain()) << change;
         EXPECT_FALSE(HasPlayer()) << change;
@@ -111,12 +112,13 @@ TEST_F(LoginTest, EachKindOfFailureHasItsCodeAndText) {
         std::string text;
     };
     Launch();
-    for (const Case& failure : std::vector<Case>{{std::nullopt, -1, Tr("alert.connectionerror.desc")},
-                                                 {"", 0, "Error: Response Data is empty"},
-                                                 {"[]", 0, "Error: Response Data is not json"},
-                                                 {"<html>", 0, "Error: Response Data is not json"},
-                                                 {R"({"isSuccess": true, "data": []})", 0, "response data is null"},
-                                                 {Failure(503, "Resting"), 503, "Resting"}}) {
+    for (const Case& failure :
+         std::vector<Case>{{std::nullopt, -1, Tr("alert.connectionerror.desc")},
+                           {"", 0, "Error: Response Data is empty"},
+                           {"[]", 0, "Error: Response Data is not json"},
+                           {"<html>", 0, "Error: Response Data is not json"},
+                           {R"({"isSuccess": true, "data": []})", 0, "response data is null"},
+                           {Failure(503, "Resting"), 503, "Resting"}}) {
         answers[LOGIN] = failure.body;
         const Params values = LogInAgain().value();
         EXPECT_EQ(values.Get<int>("errorCode"), failure.code);

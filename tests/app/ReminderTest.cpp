@@ -41,7 +41,8 @@ protected:
 TEST_F(ReminderTest, GrowthRemindsWhileSomethingGrowsAndItsSwitchIsOn) {
     User().CheckTimers();
     Plant(3);
-    const double left = User().GetPlantGrowthController().GetTotalRemainSecondsNeededForAllPlantsGrowthMaxComplete();
+    const double left =
+        User().GetPlantGrowthController().GetTotalRemainSecondsNeededForAllPlantsGrowthMaxComplete();
     EXPECT_EQ(SecondsUntil(Reminder::PlantsGrowth), static_cast<int>(left) + 3);
     EXPECT_FALSE(Scheduled(Reminder::PlantSynthesises));
     EXPECT_FALSE(Scheduled(Reminder::LabResearchComplete));

@@ -24,7 +24,8 @@ public:
         std::string archive = MakeZip(scripts);
         std::string signature(64, '\0');
         std::size_t size = signature.size();
-        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                              EVP_MD_CTX_free);
         EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, m_key.get());
         EVP_DigestSign(context.get(), Bytes(signature), &size, Bytes(archive), archive.size());
         return archive + signature;

@@ -72,7 +72,8 @@ TEST(KeyStore, KeepsAKeyForItsOwnerAloneWhateverItsName) {
     EXPECT_EQ(KeyStore::Create()->SecretKey("../player"), key);
     EXPECT_NE(KeyStore::Create()->SecretKey("other"), key);
     EXPECT_TRUE(Files::List(DataFolder()).empty());
-    EXPECT_EQ(std::filesystem::status(DataFolder() / "keystore").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(DataFolder() / "keystore").permissions(),
+              std::filesystem::perms::owner_all);
 }
 
 TEST(Browser, OpensWebAddressesOnly) {

@@ -40,8 +40,10 @@ protected:
     }
 
     HttpRequest Post(const std::string& path, HttpFields form = {}) const {
-        return {fmt::format("http://127.0.0.1:{}{}", m_port, path), HttpMethod::Post,
-                {{"Content-Type", "application/json"}}, std::move(form)};
+        return {fmt::format("http://127.0.0.1:{}{}", m_port, path),
+                HttpMethod::Post,
+                {{"Content-Type", "application/json"}},
+                std::move(form)};
     }
 
     void Send(const Object& sender, HttpRequest request) {
@@ -134,7 +136,8 @@ TEST_F(HttpClientTest, NoAnswerComesFromAClosedPortAFileOrWithoutANetwork) {
 }
 
 TEST(PermittedUrls, PlainHttpReachesThisMachineOnly) {
-    for (const char* url : {"https://game.example", "http://127.0.0.1:80/v1", "http://localhost", "http://[::1]:9"}) {
+    for (const char* url :
+         {"https://game.example", "http://127.0.0.1:80/v1", "http://localhost", "http://[::1]:9"}) {
         EXPECT_TRUE(IsPermittedUrl(url)) << url;
     }
     for (const char* url : {"", "game.example", "http://game.example", "http://127.0.0.1.game.example",
