@@ -1,6 +1,7 @@
 #include "support/PlayerTest.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "framework/TimerManager.h"
 #include "framework/UIManager.h"
@@ -33,6 +34,7 @@ PlantPtr Place(PlantPtr plant) {
 } // namespace
 
 void PlayerTest::SetUp() {
+    Log::SetPrintLevel(Log::Level::Error);
     LogIn(std::make_shared<UserModel>(USER_ID, "TESTUSER"));
 }
 

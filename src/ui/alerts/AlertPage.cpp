@@ -26,9 +26,10 @@ Params AlertPage::MakeParams(std::string title, std::string detail, ButtonStyle 
 
 void AlertPage::Open(Params params, int sortingLayer) {
     UIManager& pages = UIManager::Instance();
-    if (!pages.HasOpenUI(UIType::AlertCanvas)) {
-        Static<AlertClosedSlot>().action = params.Get<Action>("OnClosed");
+    if (pages.HasOpenUI(UIType::AlertCanvas)) {
+        return;
     }
+    Static<AlertClosedSlot>().action = params.Get<Action>("OnClosed");
     pages.OpenUI(UIType::AlertCanvas, std::move(params), AssetSourceType::AssetBundle, "prefab_alert",
                  "AlertCanvas", sortingLayer);
 }

@@ -1,0 +1,145 @@
+#include "device/Settings.h"
+#include "engine/scene/Scene.h"
+#include "state/rules/CommonItemViewModel.h"
+#include "state/rules/GetRewardsModel.h"
+#include "support/PlayerTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using enum CurrencyType;
+using EconomyTest = PlayerTest;
+
+TEST_F(EconomyTest, TimeCostsFewerRubiesTheMoreOfItIsBought) {
+    const std::pair<double, int> cases[] = {{-5, 0},      {0, 0},       {1, 1},      {210.9, 1},
+                                            {211, 2},     {3600, 18},   {17280, 83}, {17281, 84},
+                                            {86400, 289}, {172800, 489}};
+    for (const auto& [seconds, rubies] : cases) {
+        EXPECT_EQ(AppContext::GetNeededRubyForTime(seconds), rubies) << seconds;
+    }
+}
+
+TEST_F(EconomyTest, AShortfallIsPaidInRubiesAndEmptiesWhatWasShort) {
+    EXPECT_EQ(AppContext::GetNeededRubyForMissingPrice({-1700, 0, 0}), 1);
+    EXPECT_EQ(AppContext::GetNeededRubyForMissingPrice({-1701, 0, 0}), 2);
+    EXPECT_EQ(AppContext::GetNeededRubyForMissingPrice({0, -5, 0}).ToString(), "0");
+
+    Grants::Kinds(21);
+    const CurrencyPriceModel price(1430, 1, 3);
+    EXPECT_FALSE(User().AffordSpendCurrency(price));
+    const CurrencyPriceModel missing = User().GetMissingPrice(price);
+    EXPECT_THAT(missing.enabledCurrencyTypes(), testing::ElementsAre(Energy, Purplegem));
+    User().ExchangeMissingPriceToRubyThenSpendCurrency(missing, price, false);
+    EXPECT_EQ(Possessed(Energy), 0);
+    EXPECT_EQ(Possessed(Purplegem), 0);
+    EXPECT_EQ(Possessed(Ruby), 20 - 7 - 1);
+    EXPECT_TRUE(Model().hasSpendAllEnergy);
+}
+
+TEST_F(EconomyTest, RewardsAreGrantedAndGatheredForTheirPage) {
+    Grants::Kinds(40);
+    EXPECT_EQ(User().GetRewardValue({1, ToInt(Energy), 10}), 66000);
+    EXPECT_EQ(User().GetRewardValue({1, ToInt(Ruby), 10}), 10);
+
+    GetRewardsModel granted;
+    User().EarnRewards({{1, ToInt(AdTicket), 2}, {1, ToInt(AdTicket), 3}, {2, 4, 7}, {3, 0, 1}, {101, 0, 9}},
+                       &granted);
+    EXPECT_EQ(Possessed(AdTicket), 5);
+    EXPECT_EQ(granted.rewards, CurrencyPriceModel(AdTicket, 5));
+    EXPECT_EQ(User().GetVersatileChipsCount(PlantCellSlotBaseStyle::Variation_Rare), 7);
+    EXPECT_EQ(granted.versatiles.VersatileChips[PlantCellSlotBaseStyle::Variation_Rare].earned, 7);
+    EXPECT_TRUE(granted.bag);
+    EXPECT_TRUE(User().HasWorldWithConfigId(granted.worldID));
+}
+
+TEST_F(EconomyTest, LevelsNeedAndPayByTheirTables) {
+    for (const auto& [level, exp] : {std::pair{9, 70}, {10, 51}, {39, 1501}, {40, 8401}}) {
+        EXPECT_EQ(AppContext::GetNeededTotalExpForUserLevel(level, level + 1), exp);
+    }
+    const auto everyCurrency = [](const CurrencyPriceModel& price) { return price + CurrencyPriceModel(); };
+    EXPECT_EQ(AppContext::GetLevelUpReward(9, 10), everyCurrency({30000, 10, 30}));
+    EXPECT_EQ(AppContext::GetLevelUpReward(10, 11), everyCurrency({35200, 0, 10}));
+    EXPECT_EQ(AppContext::GetLevelUpReward(359, 361), everyCurrency({360 * 14400 + 3600000, 10, 0}));
+
+    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::SynthesisComplete, 0.4f), 2);
+    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::DiscoverNewPlant, {4250, 9, 0}), 2);
+    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::UnlockWorld, {50000, 0, 20}), 20);
+    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::CompleteOrder, {3400, 3, 4}, {}), 12);
+}
+
+TEST_F(EconomyTest, SeveralLevelsAtOnceArePaidInOnePopup) {
+    Grants::FinishTutorials();
+    const MessageLog upgrades(MessageType::Model_UserLevel_Upgrade);
+    User().AddActiveExp(6, ExpFromType::UnlockPlant);
+    EXPECT_FALSE(IsOpen(UIType::CollectNewPlantPopupViewCanvas));
+    EXPECT_EQ(Possessed(Energy), 930);
+
+    User().AddActiveExp(94);
+    EXPECT_EQ(upgrades.Last().Get<int>("FromUserLevel"), 2);
+    EXPECT_EQ(ParamsOf(UIType::CollectNewPlantPopupViewCanvas).Get<int>("Level"), 6);
+    EXPECT_EQ(Model().activeExp, 25);
+    EXPECT_EQ(Possessed(Energy), 930 + 600 + 700 + 7200 + 800);
+}
+
+TEST_F(EconomyTest, LevelsGainedWhileLoadingAreAllPaidOnceAtHome) {
+    Grants::FinishTutorials();
+    Scene::Define(AppContext::LOADING_SCENE, [] {});
+    Scene::Load(AppContext::LOADING_SCENE);
+    RunFrames();
+    User().AddActiveExp(6);
+    User().AddActiveExp(10);
+    EXPECT_EQ(Possessed(Energy), 930);
+
+    User().ShowDelayedLevelUpPopup();
+    User().ShowDelayedLevelUpPopup();
+    EXPECT_EQ(Possessed(Energy), 930 + 100 + 600);
+}
+
+TEST_F(EconomyTest, FeaturesOpenAtTheirThresholds) {
+    Device::Settings::Current().edition = Device::Edition::World;
+    const std::pair<int, bool (FeatureGates::*)() const> gates[] = {
+        {6, &FeatureGates::CheckUnlockTaskOrder},   {10, &FeatureGates::CheckUnlockSocial},
+        {18, &FeatureGates::CheckUnlockLab},        {22, &FeatureGates::CheckUnlockExplore},
+        {26, &FeatureGates::ShowLikeFacebookAlert}, {27, &FeatureGates::CheckUnlockLottery},
+        {30, &FeatureGates::CheckUnlockLoopPass},   {38, &FeatureGates::CheckUnlockTaskDaily},
+    };
+    for (const auto& [kinds, isOpen] : gates) {
+        Grants::Kinds(kinds - 1);
+        EXPECT_FALSE((User().*isOpen)()) << kinds;
+        Grants::Kinds(kinds);
+        EXPECT_TRUE((User().*isOpen)()) << kinds;
+    }
+    EXPECT_FALSE(User().ShowLikeFacebookAlert());
+    Device::Settings::Current().edition = Device::Edition::China;
+    EXPECT_FALSE(User().CheckUnlockLottery());
+}
+
+TEST_F(EconomyTest, APlayerOfAnOlderVersionIsCompensatedOnce) {
+    SetPossessed(Energy, 10000);
+    SetPossessed(Purplegem, 3);
+    SetPossessed(Ruby, 7);
+    User().CheckCompenstatePopup();
+    EXPECT_EQ(Possessed(Ruby), 7);
+
+    Model().AppVersion = "1.0";
+    Model().IsCompensatedOldUser = false;
+    Model().IsVariationPlantChipsMigratePopupOldUser = false;
+    Reload();
+    User().CheckCompenstatePopup();
+    User().CheckCompenstatePopup();
+    EXPECT_EQ(ParamsOf(UIType::CompenstateAlertCanvas).Get<CurrencyPriceModel>("Prices"),
+              CurrencyPriceModel(1700 * 1400, 1467, 560));
+    EXPECT_EQ(Possessed(Ruby), 7 + 1467);
+
+    User().CheckVariationPlantChipsMigratePopupPopup();
+    EXPECT_FALSE(IsOpen(UIType::ConvertSuperPlantAlertCanvas));
+    Grants::FinishTutorials();
+    User().CheckVariationPlantChipsMigratePopupPopup();
+    EXPECT_TRUE(IsOpen(UIType::ConvertSuperPlantAlertCanvas));
+
+    SetPossessed(Energy, 1e10);
+    EXPECT_NEAR(User().GetCompenstatePrice()[Ruby], 4e8, 1e5);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

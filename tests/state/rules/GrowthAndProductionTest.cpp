@@ -1,0 +1,188 @@
+#include "engine/core/Clock.h"
+#include "state/rules/PlantGrowthController.h"
+#include "support/PlayerTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using enum CurrencyType;
+
+class GardenTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Grants::Kinds(19);
+    }
+
+    static double StoredIn(const PlantPtr& plant) {
+        User().Handle_CalculateCurrencyPlant_Logic(plant);
+        return plant->StoredCurrency[Energy];
+    }
+};
+
+TEST_F(GardenTest, APlantGrowsInItsOwnWorldAndThenProduces) {
+    const MessageLog grown(MessageType::View_PlantGrowthStageChanged);
+    const PlantPtr plant = Plant(1);
+    const auto stranger = std::make_shared<PlantModel>(Kind(1, 2).ConfigId);
+    User().AddPlantModelIntoWorldToSortedPosition(stranger, World());
+    PassTime(4.5);
+    EXPECT_EQ(plant->GetSlotBaseStyle(), PlantCellSlotBaseStyle::Normal);
+    PassTime(100.5);
+    EXPECT_EQ(plant->GetSlotBaseStyle(), PlantCellSlotBaseStyle::Golden);
+    EXPECT_NEAR(StoredIn(plant), 20, 0.001);
+    EXPECT_FALSE(stranger->IsFullGrowth());
+    EXPECT_EQ(grown.Count(), 1);
+}
+
+TEST_F(GardenTest, AnAbsenceCountsForEveryPlantUpToTheCap) {
+    Plant(1);
+    Plant(2);
+    Reload(1005);
+    PassTime(1);
+    const PlantList plants = User().GetAllPlantedAndFullGrowthedPlants(true);
+    ASSERT_EQ(plants.size(), 2u);
+    EXPECT_NEAR(StoredIn(plants[1]), 200.2, 0.001);
+
+    Reload(30 * 3600);
+    const MessageLog recollect(MessageType::RecollectAllCurrency);
+    EXPECT_FALSE(User().CurrencyGenerated);
+    User().NeedRecollectAllCurrency = true;
+    PassTime(6);
+    EXPECT_EQ(recollect.Count(), 1);
+
+    SetPossessed(Energy, 0);
+    const int exp = Model().activeExp;
+    User().CollectAllStoredCurrency();
+    User().CollectAllStoredCurrency();
+    EXPECT_EQ(Possessed(Energy), 2 * 4320);
+    EXPECT_EQ(Model().activeExp, exp + 2 * 3);
+    EXPECT_EQ(StoredIn(User().GetAllPlantedAndFullGrowthedPlants(true)[0]), 0);
+}
+
+TEST_F(GardenTest, TheHomePageHearsWhenABubbleIsDue) {
+    const MessageLog changes(MessageType::Model_CurrencyGenerator_PlantsStoredStateChanged);
+    const PlantPtr plant = PlantGrown(1);
+    PassTime(11);
+    EXPECT_EQ(plant->GetStoredCurrencyState(), PlantStoredCurrencyState::HasCurrency_NoNeedShowBubble);
+    PassTime(30);
+    EXPECT_EQ(plant->GetStoredCurrencyState(), PlantStoredCurrencyState::HasCurrency_NeedShowBubble);
+    EXPECT_EQ(changes.Count(), 2);
+}
+
+TEST_F(GardenTest, AClockSetBackTakesNothingAway) {
+    const PlantPtr plant = PlantGrown(1);
+    PassTime(100);
+    const double stored = StoredIn(plant);
+    Clock::ShiftWallClock(TimeSpan::FromHours(-1));
+    EXPECT_EQ(StoredIn(plant), stored);
+}
+
+TEST_F(PlayerTest, NothingIsProducedDuringTheMainTutorial) {
+    const PlantPtr plant = PlantGrown(1);
+    PassTime(1000);
+    Grants::FinishTutorials();
+    PassTime(6);
+    EXPECT_LT(plant->StoredCurrency[Energy], 3);
+}
+
+TEST_F(GardenTest, OrdersTakeGrownPlantsFromTheWarehouseFirst) {
+    const PlantPtr standing = PlantGrown(3);
+    const PlantPtr stored = PlantGrown(3);
+    Plant(3);
+    User().RemovePlantFromCurrentWorld(stored);
+    User().AddPlantModelIntoWarehouse(stored);
+    const PlantList grown = User().GetMaxGrowthedPlantModelsFromAllPossessedPlants(Kind(3).ConfigId);
+    EXPECT_THAT(grown, testing::ElementsAre(stored, standing));
+
+    User().RemovePlantsFromAllPossessedPlants(grown);
+    EXPECT_EQ(World().GetPlantsCount(), 1);
+    EXPECT_TRUE(User().GetMaxGrowthedPlantModelsFromAllPossessedPlants(Kind(3).ConfigId).empty());
+}
+
+TEST_F(GardenTest, TheFreeTryRunsOutWhileTheGameIsClosed) {
+    const MessageLog ended(MessageType::CollectAllButtonFreeTry_End);
+    User().StartCollectAllButtonFreeTryTimer();
+    PassTime(600);
+    EXPECT_NEAR(Model().collectAllCurrencyButton_FreeTry_RemainSeconds, 3000, 1);
+    Reload(6600);
+    PassTime(3);
+    EXPECT_FALSE(User().IsRunning_CollectAllButtonFreeTryTimer());
+    EXPECT_EQ(ended.Count(), 1);
+}
+
+TEST_F(GardenTest, AReplacedContextNoLongerListens) {
+    const MessageLog grown(MessageType::View_PlantGrowthStageChanged);
+    LogIn(User().SharedUserModel());
+    User().GetPlantGrowthController().MakePlantBoostGrowthNextComplete(Plant(19));
+    EXPECT_EQ(grown.Count(), 1);
+}
+
+TEST_F(GardenTest, ABoostHastensGrowthUntilItEnds) {
+    const MessageLog boost({MessageType::BoostTimer_Start, MessageType::BoostTimer_End});
+    const PlantPtr plant = Plant(19);
+    User().StartNewBoostTimer();
+    PassTime(30);
+    EXPECT_NEAR(plant->GrowthNextRemainSeconds(), 600 - 30 * 18, 6);
+    PassTime(121);
+    EXPECT_THAT(boost.Types(),
+                testing::ElementsAre(MessageType::BoostTimer_Start, MessageType::BoostTimer_End));
+    EXPECT_NEAR(plant->StoredActivedSeconds, 150 * 18 - 600, 150);
+}
+
+TEST_F(GardenTest, ABoostThatRanDuringAnAbsenceCountsOnceForEachProcess) {
+    const int growing = World().GetPositionOfPlant(Plant(20));
+    const int producing = World().GetPositionOfPlant(PlantGrown(1));
+    User().StartNewBoostTimer();
+    // As saved between a process's tick and the boost's own.
+    User().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::PlantGrowth);
+    Reload(1000);
+    PassTime(6);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+    const double expected = 150 * 18 + 856;
+    EXPECT_NEAR(World().Plants[growing]->ActiveSeconds(PlantTimerType::Growth), expected, 10);
+    EXPECT_NEAR(World().Plants[producing]->StoredActivedSeconds, expected, 10);
+}
+
+TEST_F(GardenTest, ABoostEndsEvenIfAProcessStopsBeforeItsFirstTick) {
+    Plant(19);
+    User().StartNewBoostTimer();
+    Reload();
+    User().GetPlantGrowthController().MakePlantBoostGrowthNextComplete(User().GrowablePlants().at(0));
+    PassTime(152);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+}
+
+TEST_F(GardenTest, OnlyLaterBoostsUseAChargeAndGiftsNone) {
+    User().StartNewBoostTimer();
+    EXPECT_EQ(Model().boostTimerLeftCount, 4);
+    User().SendBoostTimer(300);
+    EXPECT_EQ(User().GetBoostSeconds(), 450 * 18);
+    Reload(500);
+    PassTime(2);
+    User().StartNewBoostTimer();
+    CrashAndReload();
+    EXPECT_EQ(Model().boostTimerLeftCount, 3);
+    EXPECT_NEAR(Model().boostTimerCoolDownSeconds, 14400 - 502, 1);
+}
+
+TEST_F(GardenTest, ChargesComeBackDuringAnAbsence) {
+    struct Case {
+        double coolDown;
+        double away;
+        int uses;
+        double coolDownLeft;
+    };
+    for (const Case& row : {Case{1000, 500, 1, 500}, Case{100, 18000, 3, 10900}, Case{1000, 36000, 4, 0}}) {
+        Model().boostTimerUsedCount = 5;
+        Model().boostTimerLeftCount = 1;
+        Model().boostTimerCoolDownSeconds = row.coolDown;
+        Model().boostTimerCoolDownCheckPointTime = AppContext::UtcNow();
+        Reload(row.away - 1);
+        PassTime(1);
+        EXPECT_EQ(Model().boostTimerLeftCount, row.uses);
+        EXPECT_EQ(Model().boostTimerCoolDownSeconds, row.coolDownLeft);
+    }
+}
+
+} // namespace
+} // namespace Tavrelo::Game

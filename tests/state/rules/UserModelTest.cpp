@@ -1,0 +1,146 @@
+#include "collection/rules/WarehouseModel.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FieldTable.h"
+#include "store/rules/GiftPackConfigDatabase.h"
+#include "store/rules/GiftPackModel.h"
+#include "support/PlayerTest.h"
+#include "tasks/rules/TaskDailyModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class UserModelTest : public PlayerTest {
+protected:
+    static void SetClock(int year, int month, int day, int hour) {
+        Clock::ShiftWallClock(DateTime(year, month, day, hour) - Clock::UtcNow());
+    }
+
+    static PlantPtr WinSuperPlant(int order) {
+        User().CollectVariationChips(
+            World(), *AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, 1, true), 5);
+        return World().GetVariationPlant(order);
+    }
+};
+
+TEST_F(UserModelTest, ANewPlayerHasTheStartingWorldAndPurse) {
+    EXPECT_THAT(Model().AllPossessedPlantConfigs(),
+                testing::ElementsAre("plant_greenbelt_01", "plant_greenbelt_02"));
+    EXPECT_EQ(Model().GetAllPlantsInWorlds().size(), 16u);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 930);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 20);
+    EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
+
+    Clock::Advance(TimeSpan::FromHours(71));
+    EXPECT_EQ(Model().GetDaysFromCreate(), 2);
+    Model().createdAt = "some day";
+    EXPECT_EQ(Model().GetDaysFromCreate(), -1);
+}
+
+TEST_F(UserModelTest, APlayedGameSurvivesJsonAndTheDatabaseFieldForField) {
+    Grants::Kinds(40);
+    PlantGrown(1);
+    Plant(19, 2);
+    User().StartNewBoostTimer();
+    Model().TaskDailyModels();
+    Model().SocialTaskOrderSlotModels();
+    Model().AddSNSUser({SNSPlatform::TapTap, "tap-1"});
+    PassTime(20);
+    User().SaveUserModel_DB_All();
+
+    const Json saved = ToJson(Model());
+    const Json fromJson = ToJson(FromJsonText<UserModel>(saved.Dump()));
+    const Json fromDatabase = ToJson(*UserContext::LoadUserModelFromCache_DB(USER_ID));
+    for (const auto& [name, value] : saved.GetMembers()) {
+        EXPECT_EQ(fromJson[name].Dump(), value.Dump()) << name;
+        if (name != "FreeRefreshTime") {
+            EXPECT_EQ(fromDatabase[name].Dump(), value.Dump()) << name;
+        }
+    }
+}
+
+TEST_F(UserModelTest, JsonKeepsSecretsAndLocalFieldsToItself) {
+    const auto record =
+        FromJsonText<UserModel>(R"({"Id": "u", "token": "t0k", "FitbitToken": "f1t", "EnergyModel": null})");
+    EXPECT_EQ(record.token, "t0k");
+    EXPECT_EQ(record.FitbitToken, "f1t");
+    EXPECT_TRUE(record.m_EnergyModel);
+
+    const Json whole = ToJson(record);
+    const Json upload = ToJson(record, JsonFilter::Level1);
+    for (const char* name : {"token", "FitbitToken", "worldIds", "m_friendModelList"}) {
+        EXPECT_FALSE(whole.Has(name)) << name;
+    }
+    for (const char* name : {"RangeIndex", "hasFilterByBackpack", "m_socialMessageList"}) {
+        EXPECT_TRUE(whole.Has(name) && !upload.Has(name)) << name;
+    }
+}
+
+TEST_F(UserModelTest, ASuperPlantIsOneObjectAfterAJsonLoad) {
+    User().AddPlantModelIntoWarehouse(WinSuperPlant(1));
+    const int position = User().AddPlantModelIntoWorldToSortedPosition(WinSuperPlant(2), World());
+
+    UserModel loaded = DeepCopy(Model());
+    WorldModel& world = *loaded.CurrentWorld();
+    EXPECT_EQ(loaded.GetWarehouseModel().Plants.at(0), world.GetVariationPlant(1));
+    EXPECT_EQ(world.Plants.at(position), world.GetVariationPlant(2));
+    EXPECT_EQ(world.PlantedVariationPlants.at(position), world.GetVariationPlant(2));
+}
+
+TEST_F(UserModelTest, DailyCountersLastUntilTheLocalDateChanges) {
+    ASSERT_TRUE(Clock::SetTimeZone("Asia/Tokyo"));
+    const auto survivesUntil = [](int month, int day, int utcHour) {
+        SetClock(2025, 3, 5, 1);
+        Model().SetAsyncTime();
+        Model().SetPlayRubyAdvertiseTimeToday(3);
+        SetClock(2025, month, day, utcHour);
+        return Model().PlayRubyAdvertiseTimeToday() == 3;
+    };
+    EXPECT_TRUE(survivesUntil(3, 5, 14));
+    EXPECT_FALSE(survivesUntil(3, 5, 15));
+    EXPECT_FALSE(survivesUntil(4, 5, 1));
+}
+
+TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
+    const auto progressSurvives = [](DateTime from, DateTime to) {
+        Clock::ShiftWallClock(from - Clock::UtcNow());
+        Model().TaskDailyModels().at(0)->currentQuantity = 1;
+        Clock::ShiftWallClock(to - from);
+        return Model().TaskDailyModels().at(0)->currentQuantity == 1;
+    };
+    EXPECT_TRUE(progressSurvives({2025, 3, 10}, {2025, 3, 16, 23}));
+    EXPECT_FALSE(progressSurvives({2025, 3, 16, 23}, {2025, 3, 17}));
+    EXPECT_FALSE(progressSurvives({2025, 12, 30}, {2026, 1, 2}));
+}
+
+TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {
+    for (const GiftPackConfig& config : GiftPackConfigDatabase::Instance().GiftPackConfigs()) {
+        Model().GiftPackModels().push_back(std::make_shared<GiftPackModel>(GiftPackModel{config.id, 1, 1}));
+    }
+    Clock::Advance(TimeSpan::FromDays(7));
+    Model().CheckGiftPackRefresh();
+    CrashAndReload();
+    ASSERT_FALSE(Model().m_giftPackModels.empty());
+    for (const auto& pack : Model().m_giftPackModels) {
+        EXPECT_EQ(pack->purchaseCount, pack->GetConfig()->type == GiftType::Weekly ? 0 : 1) << pack->packId;
+    }
+}
+
+TEST_F(UserModelTest, FiveKindsEndTheMainTutorialEvenIfSomeAreLocked) {
+    World().AddLockedPlantConfigId(Kind(3).ConfigId);
+    World().AddLockedPlantConfigId(Kind(4).ConfigId);
+    EXPECT_FALSE(Model().HasTutorialFinished(TutorialPageMode::Main));
+    World().AddLockedPlantConfigId(Kind(5).ConfigId);
+    EXPECT_TRUE(Model().HasTutorialFinished(TutorialPageMode::Main));
+    EXPECT_FALSE(Model().HasTutorialFinished(TutorialPageMode::Lab));
+}
+
+TEST_F(UserModelTest, EachTrackedRowIsReportedOnce) {
+    EXPECT_FALSE(Model().NeedTrackUnlockWorldRow(7, 2));
+    Model().AddUnlockWorldRow(6, 6);
+    EXPECT_EQ(Model().UnlockWorldRowFlag, 16384);
+    EXPECT_FALSE(Model().NeedTrackUnlockWorldRow(6, 6));
+    EXPECT_TRUE(Model().NeedTrackUnlockWorldRow(2, 2));
+}
+
+} // namespace
+} // namespace Tavrelo::Game
