@@ -1,0 +1,40 @@
+#include "engine/core/Clock.h"
+
+namespace Tavrelo {
+namespace {
+
+TEST(DateTime, ReadsAndWritesIsoTextWithItsKind) {
+    Clock::SetTimeZone("Asia/Kolkata");
+    const std::pair<const char*, const char*> cases[] = {
+        {"0001-01-01T00:00:00.0000000", "0001-01-01T00:00:00.0000000"},
+        {"2024-02-29T23:59:59.1234567Z", "2024-02-29T23:59:59.1234567Z"},
+        {"2024-03-01T00:00:00-01:00", "2024-03-01T06:30:00.0000000+05:30"},
+        {"2024-03-01 08:15:00", "2024-03-01T08:15:00.0000000"},
+        {"2024-03-01", "2024-03-01T00:00:00.0000000"},
+    };
+    for (const auto& [text, written] : cases) {
+        const DateTime date = DateTime::Parse(text).value();
+        EXPECT_EQ(date.ToIsoString(), written);
+        EXPECT_EQ(DateTime::FromBinary(date.ToBinary()).ToIsoString(), written);
+    }
+    for (const char* text : {"", "soon", "2023-02-29", "2024-01-01T24:00:00", "2024-01-01T10:00:00Zx"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST(DateTime, ALocalDayIsShorterWhenDaylightSavingBegins) {
+    Clock::SetTimeZone("Europe/Berlin");
+    const DateTime midnight(2025, 3, 30, 0, 0, 0, DateTimeKind::Local);
+    EXPECT_EQ((midnight.AddDays(1).ToUniversalTime() - midnight.ToUniversalTime()).TotalHours(), 23);
+    EXPECT_EQ(midnight.GetDayOfWeek(), DayOfWeek::Sunday);
+    EXPECT_TRUE(DateTime().ToLocalTime().IsNever());
+}
+
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendarAndOfTheMonth) {
+    EXPECT_EQ(DateTime(2025, 1, 31).AddMonths(1), DateTime(2025, 2, 28));
+    EXPECT_EQ(DateTime(2025, 1, 1).AddSeconds(1e300), DateTime::MaxValue());
+    EXPECT_TRUE(DateTime().AddDays(-1).IsNever());
+}
+
+} // namespace
+} // namespace Tavrelo

@@ -1,0 +1,66 @@
+#include "engine/core/FieldTable.h"
+
+#include "engine/core/OrderedMap.h"
+
+namespace Tavrelo {
+namespace {
+
+LUMFERN_ENUM(Season, Spring, Summer = 0x10, Autumn);
+
+struct Bed {
+    Season season = Season::Spring;
+    float share = 0.1f;
+    std::int64_t big = 9007199254740993;
+    OrderedMap<Season, int> byName;
+    OrderedMap<int, std::string> byNumber;
+    std::optional<std::vector<int>> rows;
+    std::shared_ptr<Bed> next;
+    TimeSpan wait = TimeSpan::FromHours(26);
+    bool isLocal = false;
+    std::string token;
+
+    static const FieldTable<Bed>& Fields() {
+        static const FieldTable<Bed> fields{
+            {"season", &Bed::season},
+            {"share", &Bed::share},
+            {"big", &Bed::big},
+            {"byName", &Bed::byName},
+            {"byNumber", &Bed::byNumber},
+            {"rows", &Bed::rows},
+            {"next", &Bed::next},
+            {"wait", &Bed::wait},
+            {"isLocal", &Bed::isLocal, FieldMark::FilterLevel1},
+            {"token", &Bed::token, FieldMark::Secret},
+        };
+        return fields;
+    }
+};
+
+TEST(FieldTable, WritesTheStoredFormAndReadsItBack) {
+    const Bed bed{
+        .season = Season::Autumn, .byName = {{Season::Summer, 2}}, .byNumber = {{4, "a"}}, .token = "secret"};
+    const std::string text = ToJsonText(bed, JsonFilter::Level1);
+    EXPECT_EQ(text, R"({"season":"Autumn","share":0.1,"big":9007199254740993,"byName":{"Summer":2},)"
+                    R"("byNumber":[{"Key":4,"Value":"a"}],"rows":null,"next":null,"wait":"1.02:00:00"})");
+    EXPECT_EQ(ToJson(FromJsonText<Bed>(text)), ToJson(bed));
+    EXPECT_TRUE(ToJson(bed).Has("isLocal"));
+    EXPECT_EQ(ToInt(Season::Autumn), 17);
+}
+
+TEST(FieldTable, AbsentIsNotEmptyAndSecretsAreStillRead) {
+    const Bed bed = FromJsonText<Bed>(R"({"next":{"rows":[]},"share":null,"token":"t","unknown":1})");
+    EXPECT_FALSE(bed.rows);
+    EXPECT_TRUE(bed.next->rows);
+    EXPECT_EQ(bed.share, 0.1f);
+    EXPECT_EQ(bed.token, "t");
+}
+
+TEST(FieldTable, NamesTheFieldThatDoesNotFit) {
+    EXPECT_THAT([] { FromJsonText<Bed>(R"({"next":{"season":"Monsoon"}})"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("next: season:")));
+    EXPECT_THROW(FromJsonText<Bed>(R"({"rows":"many"})"), JsonError);
+    EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+} // namespace
+} // namespace Tavrelo

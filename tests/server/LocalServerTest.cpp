@@ -1,0 +1,209 @@
+#include "server/LocalServer.h"
+
+#include "engine/core/Clock.h"
+#include "server/Schedule.h"
+#include "support/TempFolder.h"
+
+#include <future>
+
+#include <httplib.h>
+
+namespace Tavrelo::Server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* ORDER = R"({"SubOrders":[{"PlantConfigId":"a"},{"PlantConfigId":"b"}]})";
+
+struct Phone {
+    std::string id;
+    std::string shortId;
+    std::string token;
+};
+
+class LocalServerTest : public testing::Test {
+protected:
+    Json Post(const Phone& phone, const std::string& path, const httplib::Params& fields = {}) {
+        const auto answer =
+            httplib::Client(server.Url()).Post("/v1" + path, {{"token", phone.token}}, fields);
+        return Json::Parse(answer ? answer->body : "");
+    }
+
+    int Code(const Phone& phone, const std::string& path, const httplib::Params& fields = {}) {
+        return Post(phone, path, fields)["errorCode"].AsInt();
+    }
+
+    Phone Login(const std::string& device, const std::string& id = {}) {
+        login = Post({}, "/member/login", {{"deviceId", device}, {"id", id}})["data"];
+        return {login["member"]["id"].AsString(), login["member"]["shortId"].AsString(),
+                login["token"].AsString()};
+    }
+
+    int Upload(const Phone& phone, int version, const char* forced = "False") {
+        const Json record = Json::Object({{"FileVersion", version},
+                                          {"userName", "Ivy"},
+                                          {"deviceToken", "private"},
+                                          {"m_Worlds", Json::Array({1})}});
+        return Code(phone, "/member/updateWithResident",
+                    {{"forced", forced}, {"residentId", "2"}, {"gameData", record.Dump()}});
+    }
+
+    Phone FriendOf(const Phone& host, const std::string& device) {
+        const Phone visitor = Login(device);
+        EXPECT_EQ(Code(visitor, "/social/addFriendByShortId", {{"shortId", host.shortId}}), 0);
+        return visitor;
+    }
+
+    TempFolder folder;
+    LocalServer server{{.dataFolder = folder.GetPath(), .packageFile = folder / "package.zip"}};
+    Json login;
+};
+
+TEST_F(LocalServerTest, AnIdLogsInOnlyFromItsOwnDeviceAndTokensAreKeptHashed) {
+    const Phone first = Login("phone");
+    EXPECT_NE(Login("thief", first.id).id, first.id);
+
+    const Phone again = Login("phone", first.id);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(login["timeUTC"], "2025-03-12T12:00:00.000Z");
+    EXPECT_EQ(Code(first, "/message/get"), 2001);
+    EXPECT_EQ(Code({}, "/message/get"), 2001);
+    EXPECT_EQ(Code(again, "/message/get"), 0);
+    EXPECT_THAT(Files::Read(folder / "server.db").value(), Not(HasSubstr(again.token)));
+
+    EXPECT_EQ(Code(again, "/member/deleteMember"), 0);
+    EXPECT_NE(Login("phone", first.id).id, first.id);
+}
+
+TEST_F(LocalServerTest, AStaleUploadNeedsForce) {
+    const Phone phone = Login("phone");
+    EXPECT_EQ(Upload(phone, 5), 0);
+    EXPECT_EQ(Upload(phone, 4), 1002);
+    EXPECT_EQ(Upload(phone, 3, "True"), 0);
+    Login("phone", phone.id);
+    EXPECT_EQ(Json::Parse(login["member"]["gameData"].AsString())["FileVersion"], 3);
+}
+
+TEST_F(LocalServerTest, AnAccountConflictCanGoEitherWay) {
+    const httplib::Params account{{"service", "TapTap"}, {"accountId", "me"}};
+    httplib::Params replacement = account;
+    replacement.emplace("member", R"({"FileVersion":1})");
+    const Phone owner = Login("old");
+    Upload(owner, 9);
+    EXPECT_EQ(Code(owner, "/account/connect", account), 0);
+
+    const Phone newcomer = Login("new");
+    EXPECT_EQ(Code(newcomer, "/account/replace", replacement), 3001);
+    const Json conflict = Post(newcomer, "/account/connect", account);
+    EXPECT_EQ(conflict["errorCode"], 3001);
+    EXPECT_EQ(conflict["data"]["member"]["id"], owner.id);
+    EXPECT_EQ(Login("new", owner.id).id, owner.id);
+
+    EXPECT_EQ(Code(newcomer, "/account/replace", replacement), 0);
+    EXPECT_EQ(Post(owner, "/account/connect", account)["data"]["member"]["id"], newcomer.id);
+}
+
+TEST_F(LocalServerTest, FriendshipIsOneWayAndShowsOnlyPublicData) {
+    const Phone host = Login("host");
+    Upload(host, 1);
+    const Phone visitor = FriendOf(host, "visitor");
+    EXPECT_EQ(Post(visitor, "/social/addFriendByGameId", {{"friendId", host.id}})["errorCode"], 4001);
+    EXPECT_NE(Code(visitor, "/social/addFriendByGameId", {{"friendId", visitor.id}}), 0);
+    EXPECT_EQ(Code(visitor, "/social/addFriendByShortId", {{"shortId", "' or 1=1 --"}}), 1001);
+
+    const Json friends = Post(visitor, "/social/getFriendsByGameId")["data"]["friends"];
+    EXPECT_EQ(friends[0]["id"], visitor.id);
+    EXPECT_EQ(friends[1]["gameData"].Dump(), R"({"userName":"Ivy"})");
+    EXPECT_EQ(Post(host, "/social/getFriendsByGameId")["data"]["friends"].Size(), 1u);
+    EXPECT_EQ(Post(visitor, "/social/getMemberPublicDataByGameId", {{"gameId", host.id}})["data"]["gameData"]
+                  .Dump(),
+              R"({"userName":"Ivy","m_Worlds":"[1]"})");
+
+    EXPECT_EQ(Post(host, "/message/get")["data"]["messages"][0]["userId"], visitor.id);
+    EXPECT_EQ(Post(host, "/message/get")["data"]["messages"].Size(), 0u);
+
+    const auto recommended = [&] {
+        return Post(host, "/social/getRecommendedFriends", {{"excludeIds", "[]"}})["data"]["members"].Size();
+    };
+    EXPECT_EQ(recommended(), 0u);
+    Post(visitor, "/member/updateRecommendStatus", {{"recommendEnabled", "True"}});
+    EXPECT_EQ(recommended(), 1u);
+}
+
+TEST_F(LocalServerTest, OfTwoDonationsAtOnceOnlyOneFillsTheSubOrder) {
+    const Phone host = Login("host");
+    Post(host, "/social/updateSocialOrder", {{"socialOrder", ORDER}});
+    const auto donate = [&](Phone donor, const char* plant) {
+        return Code(donor, "/social/donateForSocialOrder", {{"friendId", host.id}, {"plantConfigId", plant}});
+    };
+    EXPECT_EQ(donate(Login("stranger"), "a"), 1001);
+    const Phone one = FriendOf(host, "one");
+    const Phone other = FriendOf(host, "other");
+    auto racing = std::async(std::launch::async, donate, one, "a");
+    EXPECT_THAT((std::array{donate(other, "a"), racing.get()}), testing::UnorderedElementsAre(0, 4002));
+
+    EXPECT_EQ(donate(host, "b"), 0);
+    const Json order =
+        Json::Parse(Post(host, "/social/getFriendsOrders")["data"]["friends"][0]["socialOrder"].AsString());
+    EXPECT_EQ(order["SubOrders"][1]["MemberDonated"]["id"], "0");
+    Login("host", host.id);
+    EXPECT_EQ(login["member"]["socialOrderFinished"], true);
+}
+
+TEST_F(LocalServerTest, AResidentTakesExplorersWhileHomeAndAwake) {
+    const Phone host = Login("host");
+    Upload(host, 1);
+    const Phone visitor = FriendOf(host, "visitor");
+    const auto explore = [&](const char* resident) {
+        return Code(visitor, "/social/requestResident",
+                    {{"friendId", host.id}, {"residentId", resident}, {"timeNeeded", "60"}}) == 0;
+    };
+    EXPECT_FALSE(explore("3"));
+    for (int visit = 0; visit < 3; ++visit) {
+        EXPECT_TRUE(explore("2"));
+        EXPECT_FALSE(explore("2"));
+        Clock::Advance(TimeSpan::FromSeconds(60));
+    }
+    EXPECT_FALSE(explore("2"));
+
+    const Json woken =
+        Json::Parse(Post(host, "/social/wakeUpResident")["data"]["socialResidents"].AsString());
+    EXPECT_EQ(woken[1]["sendTimes"], 3);
+    EXPECT_TRUE(explore("2"));
+}
+
+TEST_F(LocalServerTest, BadRequestsGetAnErrorEnvelopeAndChangeNothing) {
+    const Phone phone = Login("phone");
+    const std::pair<const char*, httplib::Params> cases[] = {
+        {"/member/login", {}},
+        {"/member/updateWithResident", {{"forced", "True"}, {"residentId", "3"}, {"gameData", "[oops"}}},
+        {"/member/update", {{"forced", "True"}, {"gameData", std::string(100'000, 'x')}}},
+        {"/social/updateSocialOrder", {{"socialOrder", R"({"SubOrders":[1]})"}}},
+        {"/message/addReward", {}},
+        {"/util/downloadFile", {{"fileName", "server.db"}}},
+        {"/util/downloadFile", {{"fileName", "lua.zip"}}},
+        {"/no/such/path", {}},
+    };
+    for (const auto& [path, fields] : cases) {
+        EXPECT_EQ(Post(phone, path, fields)["isSuccess"], false) << path;
+    }
+    const Json entry = Post(phone, "/social/getFriendsOrders")["data"]["friends"][0];
+    EXPECT_EQ(entry["socialResidents"], "[]");
+    EXPECT_FALSE(entry.Has("socialOrder"));
+}
+
+TEST(Schedule, FestivalsRecurAndEachMonthHasItsOwnLottery) {
+    const Schedule schedule;
+    const auto ids = [&](DateTime now) {
+        const Json events = schedule.Events(now);
+        return events[0]["eventId"].StringOr() + " " + events[1]["eventId"].StringOr();
+    };
+    EXPECT_EQ(ids({2031, 12, 14}), "2020_xmas 2031_12_draw");
+    EXPECT_EQ(ids({2032, 1, 11}), "2020_xmas 2032_01_draw");
+    EXPECT_EQ(ids({2032, 10, 30}), "2021_halloween ");
+    EXPECT_EQ(schedule.LimitedSales({2032, 1, 5}).Dump(), R"([{"itemId":"Zeveradu_02","secsLeft":86400}])");
+}
+
+} // namespace
+} // namespace Tavrelo::Server

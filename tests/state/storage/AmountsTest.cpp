@@ -1,0 +1,44 @@
+#include "engine/core/FieldTable.h"
+#include "state/rules/CurrencyPriceModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+TEST(CustomDouble, HasThreeTextForms) {
+    const struct {
+        double value;
+        const char* rounded;
+        const char* floored;
+        const char* picked;
+    } cases[] = {
+        {0, "0", "0", "0"},
+        {999.9, "1000", "999", "999.9"},
+        {1000, "1000", "1000", "1000"},
+        {1001, "1K", "1K", "1K"},
+        {1050, "1.05K", "1.05K", "1.05K"},
+        {1500, "1.50K", "1.50K", "1.5K"},
+        {1999, "2K", "1.99K", "2K"},
+        {999999, "1000K", "999.99K", "1000K"},
+        {3600000, "3.60M", "3.60M", "3.6M"},
+        {2.5e15, "2.50AA", "2.50AA", "2.5AA"},
+        {-2500, "-2500", "-2500", "-2500"},
+        {INFINITY, "Infinity", "Infinity", "Infinity"},
+    };
+    for (const auto& [value, rounded, floored, picked] : cases) {
+        EXPECT_EQ(CustomDouble(value).ToString(), rounded);
+        EXPECT_EQ(CustomDouble(value).ToFloorString(), floored);
+        EXPECT_EQ(CustomDouble(value).ToString("{0:0.00}", true), picked);
+    }
+    EXPECT_EQ(CustomDouble(2.5).ToInt64(), 2);
+    EXPECT_THROW(CustomDouble(1e19).ToInt64(), std::overflow_error);
+}
+
+TEST(CurrencyPriceModel, SumsListEveryCurrencyAndProductsDropTickets) {
+    const CurrencyPriceModel sum =
+        CurrencyPriceModel(1, 0, 2) + CurrencyPriceModel(CurrencyType::AdTicket, 4);
+    EXPECT_EQ(sum.enabledCurrencyTypes().size(), 5u);
+    EXPECT_EQ(ToJsonText(sum * 3), R"({"m_CurrencyDict":{"Energy":3.0,"Ruby":0.0,"Purplegem":6.0}})");
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,88 @@
+#include "app/rules/AppModel.h"
+#include "engine/core/FieldTable.h"
+#include "lab/rules/LabConfigDatabase.h"
+#include "lab/rules/LabPowerupModel.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "state/storage/DBController.h"
+#include "state/storage/DataMigrateController.h"
+#include "support/ExpectedError.h"
+#include "support/PlayerTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using MigrationTest = PlayerTest;
+
+TEST_F(MigrationTest, AnOldSaveFileMovesIntoTheDatabaseAndItsBackupHoldsNoSecret) {
+    Json old = ToJson(Model());
+    old.Set("userName", "Old Ivy").Set("token", "login-secret").Set("FileVersion", 41);
+    const Path file = UserContext::userFilePath("old");
+    ASSERT_TRUE(Files::Write(file, old.Dump(1)));
+
+    DataMigrateController::MigrateOldSaveFile("old");
+
+    const auto loaded = UserContext::LoadUserModelFromCache_DB("old");
+    EXPECT_EQ(loaded->userName, "Old Ivy");
+    EXPECT_EQ(loaded->token, "login-secret");
+    EXPECT_EQ(loaded->FileVersion, 41);
+    EXPECT_FALSE(Files::Exists(file));
+    const Json backup = Json::Parse(Files::Read(file.string() + "_backup").value());
+    EXPECT_EQ(backup["userName"], "Old Ivy");
+    EXPECT_EQ(backup["token"], "");
+}
+
+TEST_F(MigrationTest, AnUnreadableOldFileAsksForARestore) {
+    ASSERT_TRUE(Files::Write(UserContext::userFilePath("old"), "{\"userName\":"));
+    const ExpectedError unreadable("needRestore cache");
+    DataMigrateController::MigrateOldSaveFile("old");
+    EXPECT_TRUE(AppContext::Instance().appModel().needRestore);
+    EXPECT_FALSE(DBController::IsUserDBExists("old"));
+    EXPECT_FALSE(UserContext::IsUserFileExists("old"));
+}
+
+TEST_F(MigrationTest, OnlyAPlayerFromAnotherVersionIsCompensated) {
+    EXPECT_FALSE(User().IsCompenstatePopupTrigger);
+    EXPECT_TRUE(Model().NeedTrackFirstAd);
+
+    Model().AppVersion = "1.0";
+    Model().IsCompensatedOldUser = false;
+    Reload();
+    EXPECT_TRUE(User().IsCompenstatePopupTrigger);
+    EXPECT_FALSE(User().IsVariationPlantChipsMigratePopupPopupTrigger);
+    Reload();
+    EXPECT_FALSE(User().IsCompenstatePopupTrigger);
+}
+
+TEST_F(MigrationTest, MendsWhatOlderRulesLeftInTheRecord) {
+    const LabPowerupConfig& powerup = AppContext::Instance().labConfigDatabase().LabPowerupConfigs().front();
+    const auto record = User().SharedUserModel();
+    record->labPowerupModels_v2 = {std::make_shared<LabPowerupModel>(LabPowerupModel{powerup.configId, 99}),
+                                   std::make_shared<LabPowerupModel>(LabPowerupModel{"retired"})};
+    record->Worlds().push_back(std::make_shared<WorldModel>(World().ConfigId));
+    constexpr int CLOSED_SLOT = 14;
+    World().Plants[CLOSED_SLOT] = std::make_shared<PlantModel>(Kind(1).Id);
+
+    DataMigrateController(User()).MigrateAll();
+
+    ASSERT_EQ(record->labPowerupModels_v2.size(), 1u);
+    EXPECT_EQ(record->labPowerupModels_v2[0]->powerupLevel, std::ssize(powerup.RewardQuantities));
+    EXPECT_EQ(record->Worlds().size(), 1u);
+    EXPECT_TRUE(World().Plants[CLOSED_SLOT]->IsNullPlantModel());
+}
+
+TEST_F(MigrationTest, ACompleteSuperPlantOfTheOldTableStaysComplete) {
+    constexpr int ORDER = 2;
+    User().CollectVariationChips(World(), Kind(ORDER), 1);
+    const PlantPtr super = World().GetVariationPlant(ORDER);
+    while (PlantConfigDatabase::GetVariationPlantChipsCollectedPercent_Old(
+               super->variationChipsCollectedCount, ORDER, 1) < 1) {
+        ++super->variationChipsCollectedCount;
+    }
+    Model().HasFinishedVariationPlantChipsMigrate = false;
+    Reload();
+    EXPECT_GE(World().GetVariationPlant(ORDER)->variationChipsCollectedCount,
+              PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(ORDER, 1));
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,185 @@
+#include "collection/rules/WarehouseModel.h"
+#include "device/KeyStore.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Random.h"
+#include "engine/sql/Database.h"
+#include "state/storage/DBController.h"
+#include "support/ExpectedError.h"
+#include "support/PlayerTest.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+
+namespace Tavrelo::Game {
+namespace {
+
+class SaveTest : public PlayerTest {
+protected:
+    static std::shared_ptr<UserModel> Load() { return UserContext::LoadUserModelFromCache_DB(USER_ID); }
+
+    // Changes the file behind the game's back.
+    static std::vector<Database::Row> Sql(const std::string& sql) {
+        DBController::DisposeUserConnection();
+        return Database(DBController::GetUserDBPath(USER_ID)).Query(sql);
+    }
+};
+
+TEST_F(SaveTest, ALatePlayerSurvivesFieldForField) {
+    Grants::Kinds(120);
+    PlantGrown(3, 2);
+    Model().HolidayDataCountes = {4, 5, 6};
+    Model().SetEventStartTime(AppContext::UtcNow().ToBinary());
+    Model().userName = "O'Fern \"花\"";
+    PassTime(600);
+    User().SaveUserModel_DB_All();
+
+    const Json saved = ToJson(Model());
+    const Json loaded = ToJson(*Load());
+    for (const auto& [name, value] : saved.GetMembers()) {
+        // The sales come with each login.
+        if (name != "m_onSellCache") {
+            EXPECT_EQ(loaded[name].Dump(), value.Dump()) << name;
+        }
+    }
+    EXPECT_EQ(Sql("select count(*) from pragma_table_info('UserModel')")[0][0], 252);
+    EXPECT_EQ(
+        Sql("select Id, State from PlantModel where Id = 'P_NULL' or typeof(State) != 'integer'").size(), 0u);
+}
+
+TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
+    const PlantPtr merged = Plant(1);
+    User().SaveUserModel_DB_All();
+    const std::int64_t version = Model().FileVersion;
+    Sql("create trigger refuse before update on UserModel begin select raise(abort, 'no room'); end");
+
+    const int position = World().GetPositionOfPlant(merged);
+    World().RemovePlantFromThisWorld(merged);
+    {
+        const ExpectedError failure("no room");
+        User().SaveAndDeletePlants({merged});
+        EXPECT_FALSE(DBController::Drain());
+    }
+    EXPECT_EQ(Load()->FileVersion, version);
+    EXPECT_EQ(Load()->CurrentWorld()->Plants[position]->Id, merged->Id);
+
+    Sql("drop trigger refuse");
+    User().SaveAndDeletePlants({merged});
+    EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + merged->Id + "'").size(), 0u);
+}
+
+TEST_F(SaveTest, AKilledProcessLeavesExactlyOneOfItsSavedStates) {
+    const PlantPtr plant = Plant(1);
+    const auto saveMarked = [&] {
+        const int mark = static_cast<int>(Model().FileVersion) + 1;
+        plant->SynthesisNeedSeconds = mark;
+        Model().GetWarehouseModel().Level = mark;
+        User().SaveUserModel_DB_All();
+        DBController::Drain();
+    };
+    saveMarked();
+    const std::int64_t firstVersion = Model().FileVersion;
+    for (int round = 0; round < 25; ++round) {
+        DBController::StopDBWorker();
+        const pid_t child = fork();
+        while (child == 0) {
+            saveMarked();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(Random::Shared().Range(1000, 60'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto loaded = Load();
+        ASSERT_EQ(loaded->GetWarehouseModel().Level, loaded->FileVersion);
+        ASSERT_EQ(loaded->CurrentWorld()->Plants[World().GetPositionOfPlant(plant)]->SynthesisNeedSeconds,
+                  loaded->FileVersion);
+        ASSERT_GE(loaded->FileVersion, Model().FileVersion);
+        Model().FileVersion = loaded->FileVersion;
+    }
+    EXPECT_GE(Model().FileVersion, firstVersion);
+}
+
+TEST_F(SaveTest, APartialSaveWritesOnlyItsColumnsUnlessNothingIsSavedYet) {
+    const auto record = User().SharedUserModel();
+    UserContext::DeleteUserModelFile_DB(USER_ID);
+    LogIn(record);
+    UserContext::DeleteUserModelFile_DB(USER_ID);
+    Model().userName = "first";
+    User().SaveUserColumns({"IsRated"});
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Load()->userName, "first");
+
+    Model().userName = "second";
+    Model().IsRated = true;
+    User().SaveUserColumns({"IsRated"});
+    EXPECT_TRUE(Load()->IsRated);
+    EXPECT_EQ(Load()->userName, "first");
+}
+
+TEST_F(SaveTest, DamageIsToldApartFromABusyDisk) {
+    for (const char* damage :
+         {"update UserModel set passModel = '{oops'", "update UserModel set LastAsyncTime = '\"never\"'",
+          "delete from WorldModel"}) {
+        User().SaveUserModel_DB_All();
+        Sql(damage);
+        EXPECT_ANY_THROW(Load()) << damage;
+    }
+    User().SaveUserModel_DB_All();
+    DBController::DisposeUserConnection();
+    Database other(DBController::GetUserDBPath(USER_ID));
+    other.Execute("begin exclusive");
+    EXPECT_THROW(Load(), DatabaseUnavailable);
+}
+
+TEST_F(SaveTest, AnOlderFileGainsItsMissingColumnsEmpty) {
+    Model().IsRated = true;
+    User().SaveUserModel_DB_All();
+    for (const char* column : {"IsRated", "userLevel", "LastAsyncTime", "passModel", "userName"}) {
+        Sql(fmt::format("alter table UserModel drop column {}", column));
+    }
+    const auto loaded = Load();
+    EXPECT_FALSE(loaded->IsRated);
+    EXPECT_EQ(loaded->userLevel, 0);
+    EXPECT_TRUE(loaded->LastAsyncTime.IsNever());
+    EXPECT_FALSE(loaded->passModel);
+}
+
+TEST_F(SaveTest, WorldsComeBackByTheirListAndAStoredSuperPlantIsOneObject) {
+    Grants::Kinds(45);
+    User().SaveUserModel_DB_All();
+    auto& worlds = Model().Worlds();
+    ASSERT_EQ(worlds.size(), 3u);
+    worlds = {worlds[2], worlds[0]};
+    const auto super = std::make_shared<PlantModel>(Kind(2).Id);
+    worlds[1]->VariationPlants[2] = super;
+    Model().GetWarehouseModel().Plants.push_back(super);
+    User().SaveUserModel_DB_All();
+
+    const auto loaded = Load();
+    ASSERT_EQ(loaded->Worlds().size(), 2u);
+    EXPECT_EQ(loaded->Worlds()[0]->Id, worlds[0]->Id);
+    EXPECT_EQ(loaded->Worlds()[1]->VariationPlants.at(2), loaded->GetWarehouseModel().Plants.back());
+}
+
+TEST_F(SaveTest, SecretsAreSealedAndALostKeyLosesOnlyThem) {
+    Model().token = "login-secret";
+    User().SaveUserModel_DB_All();
+    EXPECT_EQ(Load()->token, "login-secret");
+    EXPECT_THAT(Files::Read(DBController::GetUserDBPath(USER_ID)).value(),
+                testing::Not(testing::HasSubstr("login-secret")));
+
+    Sql("update UserModel set FitbitToken = 'from an old file'");
+    Device::Service<Device::KeyStore>().Remove("database");
+    EXPECT_EQ(Load()->token, "");
+    EXPECT_EQ(Load()->FitbitToken, "from an old file");
+}
+
+TEST_F(SaveTest, AUserIdCannotLeaveTheDataFolder) {
+    for (const char* id : {"", "../other", "a/b"}) {
+        EXPECT_THROW(DBController::CheckThenPrepareUserDB(id), std::invalid_argument) << id;
+    }
+}
+
+} // namespace
+} // namespace Tavrelo::Game
