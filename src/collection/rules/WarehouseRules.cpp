@@ -18,7 +18,7 @@ bool WarehouseRules::AddPlantModelIntoWarehouse(PlantPtr plant) {
 }
 
 void WarehouseRules::RemovePlantModelsFromWarehouse(PlantList plants) {
-    const DateTime now = AppContext::Instance().UtcNow();
+    const DateTime now = AppContext::UtcNow();
     for (const PlantPtr& plant : plants) {
         Model().GetWarehouseModel().RemovePlant(plant);
         plant->CheckPointTime = now;

@@ -112,7 +112,7 @@ void PedometerManagerWrapper::OnAuthPedometerFinished(bool success) {
 
 Routine PedometerManagerWrapper::DelayStartService(std::function<void()> action) {
     m_serviceStarted = true;
-    const double rested = (AppContext::Instance().UtcNow() - m_lastStopServiceTime).TotalSeconds();
+    const double rested = (AppContext::UtcNow() - m_lastStopServiceTime).TotalSeconds();
     if (rested < SERVICE_REST_SECONDS) {
         co_await Seconds(static_cast<float>(SERVICE_REST_SECONDS - std::max(rested, 0.0)));
     }
@@ -129,7 +129,7 @@ void PedometerManagerWrapper::StopPedometerService() {
     if (std::exchange(m_serviceStarted, false)) {
         m_serviceStart.Stop();
         Sensor().StopPedometer();
-        m_lastStopServiceTime = AppContext::Instance().UtcNow();
+        m_lastStopServiceTime = AppContext::UtcNow();
     }
 }
 

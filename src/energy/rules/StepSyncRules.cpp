@@ -24,10 +24,6 @@ struct StepSyncIds {
     int last = 0;
 };
 
-DateTime TrustedNow() {
-    return AppContext::Instance().UtcNow();
-}
-
 bool IsSameLocalDay(DateTime first, DateTime second) {
     return first.ToLocalTime().Date() == second.ToLocalTime().Date();
 }
@@ -98,7 +94,7 @@ void StepSyncRules::SwitchAuthState(EnergySyncOptions option, EnergySyncOptionAu
         if (!energy.SyncOptionConverted) {
             energy.LastOption = option;
         }
-        energy.LastOptionConvertedTagTime = TrustedNow();
+        energy.LastOptionConvertedTagTime = AppContext::UtcNow();
         energy.ResetAuthStates();
     }
     energy.EnergySyncOptionsStateus[option] = authState;
@@ -114,9 +110,9 @@ void StepSyncRules::ResetAuthState(EnergyModel& energyModel, bool clearTotalStep
         energyModel.TotalSteps = 0;
         ClearDayRecords(energyModel);
     }
-    MoveLastSyncDate(energyModel, TrustedNow());
+    MoveLastSyncDate(energyModel, AppContext::UtcNow());
     energyModel.SyncOptionConverted = false;
-    energyModel.LastOptionConvertedTagTime = TrustedNow();
+    energyModel.LastOptionConvertedTagTime = AppContext::UtcNow();
     m_syncInFlight.reset();
 }
 
@@ -141,7 +137,7 @@ void StepSyncRules::ShowAuthDailog(EnergySyncOptions option) {
 
 TimeSpan StepSyncRules::CheckDeviceOptionCouldBeChanged() {
     EnergyModel& energy = Model().GetEnergyModel();
-    const DateTime now = TrustedNow();
+    const DateTime now = AppContext::UtcNow();
     if (!std::exchange(energy.hasChangedDeviceAuthBefore, true)) {
         CompleteSourceChange(now);
         return {};
@@ -164,7 +160,7 @@ void StepSyncRules::CompleteSourceChange(DateTime time) {
     energy.SyncOptionConverted = false;
     energy.TargetOption = EnergySyncOptions::None;
     m_syncInFlight.reset();
-    if (time <= TrustedNow()) {
+    if (time <= AppContext::UtcNow()) {
         SyncSteps();
     } else {
         const auto wait = static_cast<float>(CHANGE_LEEWAY.TotalSeconds());
@@ -195,7 +191,7 @@ void StepSyncRules::CheckAsyncSteps(bool showAuthTip) {
 void StepSyncRules::SyncSteps() {
     EnergyModel& energy = Model().GetEnergyModel();
     const EnergySyncOptions source = energy.CurrentOption;
-    const DateTime now = TrustedNow();
+    const DateTime now = AppContext::UtcNow();
     if (!energy.FindDayRecord(source) ||
         energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
         return;
@@ -275,8 +271,9 @@ void StepSyncRules::CreditDayTotals(const StepSyncWindow& window, const DayTotal
         walked += steps;
     }
     // An answer that arrives after midnight still speaks of the day on which it was asked for.
-    const DateTime readUntil =
-        IsSameLocalDay(window.end, TrustedNow()) ? TrustedNow() : window.end.ToUniversalTime();
+    const DateTime readUntil = IsSameLocalDay(window.end, AppContext::UtcNow())
+                                   ? AppContext::UtcNow()
+                                   : window.end.ToUniversalTime();
     MoveLastSyncDate(energy, readUntil);
     const auto lastDay = totals.find(DateTimeUtil::ToDayString(window.end));
     record = lastDay == totals.end() ? 0 : lastDay->second;

@@ -41,7 +41,7 @@ void SeedStoreRules::RestartPackagestoreFreeFreshTime() {
 void SeedStoreRules::CatchUpFreeRefreshes() {
     UserModel& model = Model();
     PackagestoreController& store = PackagestoreController::Instance();
-    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    const DateTime now = AppContext::UtcNow().ToLocalTime();
     const double elapsed = (now - model.FreeRefreshRecordsTime).TotalSeconds();
     const int cycles = static_cast<int>(elapsed / FREE_REFRESH_SECONDS);
     std::string report = fmt::format("Package store local time now:{}\nPackage store records time:{}\n"
@@ -68,7 +68,7 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
 
 void SeedStoreRules::ResetPackagestoreFreeFreshTime(bool isRefresh) {
     Model().FreeRefreshTime = TimeSpan::FromSeconds(FREE_REFRESH_SECONDS);
-    Model().FreeRefreshRecordsTime = AppContext::Instance().UtcNow().ToLocalTime();
+    Model().FreeRefreshRecordsTime = AppContext::UtcNow().ToLocalTime();
     LogUtil::Log(SectionFlags::PackcageStoreTimer, isRefresh ? "Refresh times cause records is refresh."
                                                              : "Refresh times cause records is default.");
     User().SaveUserModel_DB_All();

@@ -95,7 +95,7 @@ void VillagerController::CheckThenStartResearch() {
 }
 
 void VillagerController::OnResearchTimedEvent() {
-    const DateTime now = AppContext::Instance().UtcNow();
+    const DateTime now = AppContext::UtcNow();
     for (const auto& slot : m_user.GetUserModel().villagerSlotModels) {
         if (slot->slotStatus != VillagersSlotStatus::Researching || slot->seedBagIngrediantConfigID.empty()) {
             continue;

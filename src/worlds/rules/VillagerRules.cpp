@@ -157,6 +157,7 @@ void VillagerRules::PurchaseVillagerSlot(VillagerSlotModel& slot) {
     slot.isOpened = true;
     User().SpendCurrency(slot.unlockPrice);
     Model().ShowEnable_IdleVillager = GetVillagerController().GetVillageStateIdleNum();
+    User().SaveUserModel_DB_All();
     Send(MessageType::Villager_UpdateIdleNumberCount);
     Analytics::LogEvent("residents_unlock_with_rubies");
 }

@@ -46,7 +46,7 @@ const SeedBagIngrediantConfig* VillagerSlotModel::GetIngrediantConfig() const {
 void VillagerSlotModel::EnterStatus(VillagersSlotStatus status) {
     slotStatus = status;
     activeSeconds = 0;
-    CheckPointTime = AppContext::Instance().UtcNow();
+    CheckPointTime = AppContext::UtcNow();
 }
 
 } // namespace Tavrelo::Game

@@ -195,7 +195,7 @@ void WorldRules::FindAndChangePlantStateInWorld(const std::string& plantConfigId
             RemovePlantFromWorld(world, plant);
         }
         plant->State = toPlantState;
-        plant->CheckPointTime = AppContext::Instance().UtcNow();
+        plant->CheckPointTime = AppContext::UtcNow();
         plant->ResetActiveSeconds();
         if (!justHandleUserModel) {
             AddPlantModelIntoWorld(plant, world, position);

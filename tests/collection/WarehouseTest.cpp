@@ -1,0 +1,75 @@
+#include "support/GardenTest.h"
+
+#include "collection/rules/WarehouseModel.h"
+#include "collection/rules/WarehouseModelDatabase.h"
+#include "lab/rules/LabPowerupModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using Warehouse = GardenTest;
+
+TEST_F(Warehouse, RefusesPlantsBeyondItsRoomUntilItGrows) {
+    for (int stored = 0; stored < 24; ++stored) {
+        ASSERT_TRUE(User().AddPlantModelIntoWarehouse(NewPlant(1)));
+    }
+    EXPECT_FALSE(User().AddPlantModelIntoWarehouse(NewPlant(1)));
+    EXPECT_EQ(Model().GetWarehouseModel().PlantIds.size(), 24u);
+    EXPECT_EQ(CountEvents("first_plant_saved"), 1);
+
+    User().GetPowerupModelByType(LabPowerupEffectType::IncreaseCapacityOfStorage)->AddItems(1);
+    const float bonus =
+        User().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::IncreaseCapacityOfStorage);
+    ASSERT_FLOAT_EQ(bonus, 0.1f);
+    EXPECT_EQ(User().GetWarehouseTotalSpace(), 26);
+    EXPECT_EQ(WarehouseModelDatabase::Instance().GetMaxRoom(), 57);
+    EXPECT_TRUE(User().AddPlantModelIntoWarehouse(NewPlant(1)));
+}
+
+TEST_F(Warehouse, UpgradesAreChargedUpToTheLastLevelOnly) {
+    SetWallet(9999, 0, 0);
+    EXPECT_FALSE(User().GetPlantWarehouseController().CanUpgradeWarehouse());
+    SetWallet(10'000'000, 100'000, 200'000);
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        User().GetPlantWarehouseController().DoUpgradeWarehouse();
+    }
+    EXPECT_TRUE(User().IsWarehouseReachedMax());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 10'000'000 - 6'860'000);
+    EXPECT_EQ(Possessed(CurrencyType::Purplegem), 200'000 - 2200);
+    User().UpgradeWarehouse();
+    EXPECT_EQ(Model().GetWarehouseModel().Level, 8);
+}
+
+TEST_F(Warehouse, GroupsByStageAndFormAndNeverOffersSuperPlants) {
+    const PlantList plants = {NewPlant(5), NewPlant(5), NewPlant(5), NewPlant(5)};
+    plants[0]->GrowthStage = plants[1]->GrowthStage = plants[3]->GrowthStage = 2;
+    plants[1]->isVariationPlant = true;
+    for (const PlantPtr& plant : plants) {
+        User().AddPlantModelIntoWarehouse(plant);
+    }
+    using testing::Pair;
+    EXPECT_THAT(User().GroupsForPlantModelInWarehouse(),
+                ElementsAre(Pair("plant_greenbelt_05_2_nv", ElementsAre(plants[0], plants[3])),
+                            Pair("plant_greenbelt_05_2_v", ElementsAre(plants[1])),
+                            Pair("plant_greenbelt_05_1_nv", ElementsAre(plants[2]))));
+    EXPECT_THAT(User().GetMaxGrowthedPlantModelsInWarehouse("plant_greenbelt_05", true),
+                ElementsAre(plants[0], plants[3]));
+}
+
+TEST_F(Warehouse, ADayInStoreAddsNoGrowth) {
+    const PlantPtr plant = NewPlant(19);
+    plant->ActiveSecondsDict[PlantTimerType::Growth] = 7;
+    plant->CheckPointTime = AppContext::UtcNow();
+    User().AddPlantModelIntoWarehouse(plant);
+    Clock::Advance(TimeSpan::FromDays(1));
+
+    User().RemovePlantModelsFromWarehouse(Model().GetWarehouseModel().Plants);
+    User().AddPlantModelsIntoCurrentWorld({plant});
+    PassTime(3);
+    EXPECT_TRUE(Model().GetWarehouseModel().PlantIds.empty());
+    EXPECT_EQ(plant->GrowthStage, 1);
+    EXPECT_NEAR(plant->ActiveSeconds(PlantTimerType::Growth), 10, 1.1);
+}
+
+} // namespace
+} // namespace Tavrelo::Game
