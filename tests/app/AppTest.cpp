@@ -8,6 +8,7 @@
 namespace Tavrelo::Game {
 namespace {
 
+constexpr std::string_view SCRIPTED_SERVER = "https://game.example/";
 constexpr std::string_view API_PREFIX = "https://game.example/v1";
 
 std::string ValueSent(const HttpFields& fields, const std::string& name) {
@@ -20,14 +21,16 @@ std::string ValueSent(const HttpFields& fields, const std::string& name) {
 AppTest::AppTest() {
     options.dataDir = folder.GetPath();
     options.configFile = folder / "configuration.json";
-    options.server = "https://game.example/";
+    options.server = SCRIPTED_SERVER;
     options.language = "en";
 }
 
 void AppTest::Launch() {
     game.reset();
     ASSERT_TRUE(Files::Write(options.configFile, configuration.Dump()));
+    if (options.server == SCRIPTED_SERVER) {
     HttpClient::Instance().SetResponder([this](const HttpRequest& request) { return Respond(request); });
+}
     game = std::make_unique<Application>(options);
     game->Launch();
 }

@@ -10,7 +10,8 @@
 namespace Tavrelo::Game {
 
 // The whole application with no window, launched by the test against a server whose answers the test writes.
-// Paths are given without "/v1". One that has no answer succeeds with empty data.
+// Paths are given without "/v1". One that has no answer succeeds with empty data. Changing
+// `options.server` makes the requests real.
 class AppTest : public PlayerTest {
 protected:
     static constexpr const char* MEMBER_ID = "member1";

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/FrameLoop.h"
+#include "server/LocalServer.h"
 #include "state/storage/DBController.h"
 
 namespace Tavrelo::Game {
@@ -35,8 +36,11 @@ void Application::Launch() {
     if (IsAlreadyRunning()) {
         throw std::runtime_error(fmt::format("a game already runs on {}", m_settings.dataFolder.string()));
     }
-    m_isLaunched = true;
     Device::Settings::Current() = m_settings;
+    if (m_settings.GameServer().empty()) {
+        StartOwnServer();
+    }
+    m_isLaunched = true;
     HttpClient::Instance().SetOffline(m_settings.network == Device::Network::None);
     // Virtual time races ahead of any server, so each frame waits for its answers.
     HttpClient::Instance().SetLockstep(Clock::IsVirtual());
@@ -59,6 +63,15 @@ void Application::Shutdown() {
     Scene::Clear();
     DBController::StopDBWorker();
     ResetStatics();
+    m_server.reset();
+}
+
+void Application::StartOwnServer() {
+    const Path folder = m_settings.dataFolder / "server";
+    const auto ifPresent = [&](const char* name) { return Files::Exists(folder / name) ? folder / name : Path(); };
+    m_server = std::make_unique<Server::LocalServer>(Server::ServerOptions{
+        .dataFolder = folder, .scheduleFile = ifPresent("schedule.json"), .packageFile = ifPresent("lua.zip")});
+    Device::Settings::Current().SetGameServer(m_server->Url());
 }
 
 void Application::Pause() {

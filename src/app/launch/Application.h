@@ -9,6 +9,9 @@
 namespace Tavrelo::Device {
 class DataFolderLock;
 }
+namespace Tavrelo::Server {
+class LocalServer;
+}
 
 namespace Tavrelo::Game {
 
@@ -26,7 +29,8 @@ public:
     // False when there was a link and the running game could not be reached.
     bool HandOverLink() const;
 
-    // Starts the services and asks for the loading scene, which the next frame brings.
+    // Starts the services and asks for the loading scene, which the next frame brings. With no server
+    // configured it starts one of its own, in the folder "server" of the data folder.
     void Launch();
     // Pauses, quits, waits for the save, and resets every static. The destructor does this too.
     void Shutdown();
@@ -43,12 +47,14 @@ public:
     void Walk(int steps);
 
 private:
+    void StartOwnServer();
     void WhileInBackground(const std::function<void()>& action);
     void OpenHandedOverLinks();
 
     GameOptions m_options;
     Device::Settings m_settings;
     std::unique_ptr<Device::DataFolderLock> m_lock;
+    std::unique_ptr<Server::LocalServer> m_server;
     bool m_isLaunched = false;
     bool m_isPaused = false;
 };
