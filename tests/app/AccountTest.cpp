@@ -199,6 +199,7 @@ TEST_F(AccountTest, GooglePlayIsForTheWorldEditionAndStopsAskingOnceRefused) {
     EXPECT_EQ(Model().BindedSNSUsers().size(), 1u);
 
     Device::Service<Device::PlayGames>().SignOut();
+    App().RemoveAllRelauchFlags();
     App().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
     GoAway(30);
     PassTime(1.5);

@@ -29,8 +29,8 @@ void AppTest::Launch() {
     game.reset();
     ASSERT_TRUE(Files::Write(options.configFile, configuration.Dump()));
     if (options.server == SCRIPTED_SERVER) {
-    HttpClient::Instance().SetResponder([this](const HttpRequest& request) { return Respond(request); });
-}
+        HttpClient::Instance().SetResponder([this](const HttpRequest& request) { return Respond(request); });
+    }
     game = std::make_unique<Application>(options);
     game->Launch();
 }

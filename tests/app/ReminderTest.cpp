@@ -53,12 +53,13 @@ TEST_F(ReminderTest, GrowthRemindsWhileSomethingGrowsAndItsSwitchIsOn) {
 
 TEST_F(ReminderTest, TheFirstExplorerBackRemindsSoonerUnderABoost) {
     Grants::Kinds(21);
-    SendVillagerFor(2000);
-    SendVillagerFor(5000);
+    SendVillagerFor(9000);
     EXPECT_FALSE(Scheduled(Reminder::ExploreResearchComplete));
     EXPECT_FALSE(Scheduled(Reminder::PackageStoreRefresh));
 
     Grants::Kinds(22);
+    SendVillagerFor(2000);
+    SendVillagerFor(5000);
     Model().FreeRefreshTime = TimeSpan::FromSeconds(600);
     EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 2003);
 

@@ -68,9 +68,13 @@ void Application::Shutdown() {
 
 void Application::StartOwnServer() {
     const Path folder = m_settings.dataFolder / "server";
-    const auto ifPresent = [&](const char* name) { return Files::Exists(folder / name) ? folder / name : Path(); };
-    m_server = std::make_unique<Server::LocalServer>(Server::ServerOptions{
-        .dataFolder = folder, .scheduleFile = ifPresent("schedule.json"), .packageFile = ifPresent("lua.zip")});
+    const auto ifPresent = [&](const char* name) {
+        return Files::Exists(folder / name) ? folder / name : Path();
+    };
+    m_server = std::make_unique<Server::LocalServer>(
+        Server::ServerOptions{.dataFolder = folder,
+                              .scheduleFile = ifPresent("schedule.json"),
+                              .packageFile = ifPresent("lua.zip")});
     Device::Settings::Current().SetGameServer(m_server->Url());
 }
 

@@ -60,6 +60,8 @@ void WaitforGooglePlayAuthFailed() {
 
 void AppLifecycle::EnterBackground() {
     AppContext& app = AppContext::Instance();
+    // A link that arrives now waits for the return, which may restart the game.
+    app.m_focusStepMask &= ~AppLinks::OnFocusCall;
     app.appModel().realtimeSinceStartupWhenBackIntoBackground = Clock::RealtimeSinceStartup();
     app.appModel().systemUptimeWhenWhenBackIntoBackground = AppContext::SystemUptime();
     app.SaveAppModel();

@@ -72,7 +72,9 @@ void AppLinks::OnOpenURLFromSharedLink(const std::string& shortId) {
 }
 
 void AppLinks::OnAddShareFriendFromLink() {
-    if (m_focusStepMask != OnFocuasAndSharedLink || AppContext::Instance().isRelaunch || !HasPlayer()) {
+    const bool isLoading =
+        AppContext::Instance().isRelaunch || Scene::ActiveName() == AppContext::LOADING_SCENE;
+    if (m_focusStepMask != OnFocuasAndSharedLink || isLoading || !HasPlayer()) {
         return;
     }
     m_focusStepMask = 0;
