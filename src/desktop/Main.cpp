@@ -1,0 +1,46 @@
+#include "app/launch/Application.h"
+#include "app/launch/GameOptions.h"
+#include "desktop/DesktopShell.h"
+#include "engine/assets/Assets.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace Tavrelo::Game {
+namespace {
+
+void PlayOnDesktop(const GameOptions& options) {
+    Application application(options);
+    if (application.IsAlreadyRunning()) {
+        if (!application.HandOverLink()) {
+            throw std::runtime_error("the game that is already running did not take the link");
+        }
+        std::cout << "Lumfern is already running on " << options.DataFolder().string() << "\n";
+        return;
+    }
+    if (!std::filesystem::exists(Assets::BundleFolder())) {
+        throw std::runtime_error("the game's assets are missing from " + Assets::StreamingFolder().string());
+    }
+    DesktopShell(application, options).Run();
+}
+
+} // namespace
+} // namespace Tavrelo::Game
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Lumfern: walking grows a garden.", "lumfern");
+    commandLine.footer("In the game, Esc is the back key and W walks 1,000 steps.");
+    Tavrelo::Game::GameOptions options;
+    options.AddTo(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+        Tavrelo::Game::PlayOnDesktop(options);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& failure) {
+        std::cerr << "lumfern: " << failure.what() << "\n";
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,66 @@
+#include "app/launch/Application.h"
+#include "device/SimulatedSheets.h"
+#include "drive/Command.h"
+
+namespace Tavrelo::Drive {
+namespace {
+
+// The game answers the back key, a link or a return over the next frames.
+constexpr int ANSWER_FRAMES = 3;
+
+void PressBack(Driver& driver, Arguments&) {
+    driver.App().PressBack();
+    driver.Step(ANSWER_FRAMES);
+}
+
+void LetTimePass(Driver& driver, Arguments& arguments) {
+    driver.Wait(arguments.Seconds());
+}
+
+void GoAway(Driver& driver, Arguments& arguments) {
+    driver.Away(arguments.Seconds());
+}
+
+void RestartGame(Driver& driver, Arguments& arguments) {
+    driver.Restart(arguments.IsEmpty() ? 0 : arguments.Seconds());
+}
+
+void Walk(Driver& driver, Arguments& arguments) {
+    driver.App().Walk(arguments.Integer());
+    driver.Step(ANSWER_FRAMES);
+}
+
+void OpenLink(Driver& driver, Arguments& arguments) {
+    driver.App().OpenLink(arguments.Word());
+    driver.Step(ANSWER_FRAMES);
+}
+
+void Choose(Driver& driver, Arguments& arguments) {
+    const std::string label = arguments.Rest();
+    const auto choose = [&label] { return Device::SimulatedSheets::Instance().Choose(label); };
+    if (!driver.WaitUntil(choose, Driver::TARGET_PATIENCE_SECONDS)) {
+        Fail("no simulated sheet offers \"{}\"", label);
+    }
+    driver.Step(ANSWER_FRAMES);
+}
+
+void ResizeScreen(Driver& driver, Arguments& arguments) {
+    const int width = arguments.Integer();
+    const int height = arguments.Integer();
+    if (width <= 0 || height <= 0) {
+        Fail("a screen needs a width and a height");
+    }
+    driver.Resize(width, height);
+}
+
+const Command s_back("back", "", "presses the back key", &PressBack);
+const Command s_wait("wait", "TIME", "plays on for 250ms, 2s, 5m...", &LetTimePass);
+const Command s_away("away", "TIME", "stays in the background for 8h, 3d...", &GoAway);
+const Command s_restart("restart", "[TIME]", "quits, and launches again after that long", &RestartGame);
+const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
+const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
+const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
+const Command s_resize("resize", "WIDTH HEIGHT", "changes the screen", &ResizeScreen);
+
+} // namespace
+} // namespace Tavrelo::Drive

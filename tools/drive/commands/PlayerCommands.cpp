@@ -1,0 +1,61 @@
+#include "drive/Command.h"
+#include "drive/grants/Grants.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Strings.h"
+#include "state/rules/Player.h"
+
+#include <iostream>
+
+namespace Tavrelo::Drive {
+namespace {
+
+void WaitForHome(Driver& driver, Arguments&) {
+    driver.WaitForHome();
+}
+
+void Grant(Driver& driver, Arguments& arguments) {
+    const std::string what = arguments.Word();
+    const bool changesStage = what == "kinds" || what == "tutorials";
+    const double amount = what == "tutorials" ? 0 : arguments.Number();
+    driver.WaitForHome();
+    Game::Grants::Grant(what, amount);
+    // Open pages do not notice a new stage.
+    if (changesStage) {
+        driver.Restart();
+    }
+    driver.WaitForHome();
+}
+
+Json PlayerRecord() {
+    return ToJson(Game::Player().GetUserModel());
+}
+
+void PrintState(Driver&, Arguments&) {
+    std::cout << PlayerRecord().Dump() << std::endl;
+}
+
+void ExpectState(Driver&, Arguments& arguments) {
+    const std::string field = arguments.Word();
+    const std::string expected = arguments.Rest();
+    const Json record = PlayerRecord();
+    const Json* value = &record;
+    for (const std::string& step : Split(field, '.')) {
+        const std::optional<int> index = value->IsArray() ? ParseInt(step) : std::nullopt;
+        value = index ? &(*value)[static_cast<size_t>(*index)] : value->Find(step);
+        if (!value) {
+            Fail("the player's record has no {}", field);
+        }
+    }
+    const std::string actual = value->IsString() ? value->AsString() : value->Dump();
+    if (actual != expected && !(value->IsNumber() && ParseDouble(expected) == value->AsDouble())) {
+        Fail("{} is {}", field, actual);
+    }
+}
+
+const Command s_home("until-home", "", "waits for the login and the main scene", &WaitForHome);
+const Command s_grant("grant", "kinds N|tutorials|CURRENCY N", "moves the player on; the first two restart", &Grant);
+const Command s_state("state", "", "prints the player's record as one line of JSON", &PrintState);
+const Command s_expectState("expect-state", "FIELD.FIELD VALUE", "that record holds the value", &ExpectState);
+
+} // namespace
+} // namespace Tavrelo::Drive
