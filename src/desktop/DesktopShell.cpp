@@ -32,7 +32,8 @@ void SleepUntil(double realtime) {
 } // namespace
 
 DesktopShell::DesktopShell(Application& application, const GameOptions& options)
-    : m_application(application), m_window(Window::Open("Lumfern", options.windowWidth, options.windowHeight)) {}
+    : m_application(application),
+      m_window(Window::Open("Lumfern", options.windowWidth, options.windowHeight)) {}
 
 // The game goes first, while its pictures and sounds still have their devices.
 DesktopShell::~DesktopShell() {
@@ -46,7 +47,9 @@ void DesktopShell::Run() {
     m_application.Launch();
     FrameLoop::Add(FramePhase::Draw, this, [&renderer] { Screen::Draw(renderer); });
 
-    const std::function<void(const WindowEvent&)> handle = [this](const WindowEvent& event) { Handle(event); };
+    const std::function<void(const WindowEvent&)> handle = [this](const WindowEvent& event) {
+        Handle(event);
+    };
     double lastStart = Clock::RealtimeSinceStartup();
     while (!FrameLoop::QuitRequested()) {
         const double start = Clock::RealtimeSinceStartup();

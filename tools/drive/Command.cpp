@@ -13,7 +13,8 @@ std::map<std::string_view, const Command*>& KnownCommands() {
 
 } // namespace
 
-Command::Command(std::string_view name, std::string_view parameters, std::string_view purpose, Handler handler)
+Command::Command(std::string_view name, std::string_view parameters, std::string_view purpose,
+                 Handler handler)
     : m_parameters(parameters), m_purpose(purpose), m_handler(handler) {
     if (!KnownCommands().emplace(name, this).second) {
         Fail("two commands are called {}", name);
@@ -39,7 +40,8 @@ void Command::Run(Driver& driver, std::string_view line) {
 std::string Command::Help() {
     std::string help;
     for (const auto& [name, command] : KnownCommands()) {
-        help += fmt::format("  {:<38} {}\n", fmt::format("{} {}", name, command->m_parameters), command->m_purpose);
+        help += fmt::format("  {:<38} {}\n", fmt::format("{} {}", name, command->m_parameters),
+                            command->m_purpose);
     }
     return help;
 }

@@ -42,7 +42,8 @@ void DeclareOptions(CLI::App& commandLine, DriverOptions& options, std::string& 
         if (!now) {
             throw CLI::ValidationError("--now", text + " is not a time such as 2025-03-12T12:00:00Z");
         }
-        options.now = now->Kind() == DateTimeKind::Local ? now->ToUniversalTime() : now->WithKind(DateTimeKind::Utc);
+        options.now =
+            now->Kind() == DateTimeKind::Local ? now->ToUniversalTime() : now->WithKind(DateTimeKind::Utc);
     };
     options.game.AddTo(commandLine, Game::GameOptions::LinkArgument::Option);
     commandLine.add_option("--language", options.game.language, "The phone's language (default: en)");
@@ -81,7 +82,8 @@ void Play(const DriverOptions& options, const std::string& file) {
 
 int main(int argc, char** argv) {
     using namespace Tavrelo::Drive;
-    CLI::App commandLine("Plays a scenario on the real game, off screen and on a virtual clock.", "lumfern-drive");
+    CLI::App commandLine("Plays a scenario on the real game, off screen and on a virtual clock.",
+                         "lumfern-drive");
     DriverOptions options;
     std::string file;
     DeclareOptions(commandLine, options, file);

@@ -57,7 +57,8 @@ std::vector<Node*> SearchStep(const std::vector<Node*>& within, std::string_view
     if (!ordinal) {
         return found;
     }
-    return *ordinal >= 1 && *ordinal <= std::ssize(found) ? std::vector{found[*ordinal - 1]} : std::vector<Node*>();
+    return *ordinal >= 1 && *ordinal <= std::ssize(found) ? std::vector{found[*ordinal - 1]}
+                                                          : std::vector<Node*>();
 }
 
 std::string DescribeNode(const Node& node) {
@@ -72,7 +73,8 @@ std::string DescribeNode(const Node& node) {
         line += fmt::format(" \"{}\"", ReplaceAll(label->GetText(), "\n", "\\n"));
     }
     const Vec2 centre = node.WorldRect().Center() * Screen::CANVAS_UNITS_PER_WORLD_UNIT;
-    return fmt::format("{}  {:.0f}x{:.0f} at {:.0f} {:.0f}", line, node.Width(), node.Height(), centre.x, centre.y);
+    return fmt::format("{}  {:.0f}x{:.0f} at {:.0f} {:.0f}", line, node.Width(), node.Height(), centre.x,
+                       centre.y);
 }
 
 void AppendTree(const Node& node, int depth, std::string& lines) {

@@ -45,7 +45,8 @@ void OpenPage(Driver& driver, Arguments& arguments) {
     if (place.empty()) {
         UIManager::Instance().OpenUI(type, params);
     } else if (place.size() == 2) {
-        UIManager::Instance().OpenUI(type, params, Framework::AssetSourceType::AssetBundle, place[0], place[1]);
+        UIManager::Instance().OpenUI(type, params, Framework::AssetSourceType::AssetBundle, place[0],
+                                     place[1]);
     } else {
         Fail("a bundle and an asset go together");
     }

@@ -53,7 +53,8 @@ void ExpectState(Driver&, Arguments& arguments) {
 }
 
 const Command s_home("until-home", "", "waits for the login and the main scene", &WaitForHome);
-const Command s_grant("grant", "kinds N|tutorials|CURRENCY N", "moves the player on; the first two restart", &Grant);
+const Command s_grant("grant", "kinds N|tutorials|CURRENCY N", "moves the player on; the first two restart",
+                      &Grant);
 const Command s_state("state", "", "prints the player's record as one line of JSON", &PrintState);
 const Command s_expectState("expect-state", "FIELD.FIELD VALUE", "that record holds the value", &ExpectState);
 
