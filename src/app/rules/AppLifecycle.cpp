@@ -11,6 +11,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
 #include "framework/UIManager.h"
+#include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "store/rules/SkinsController.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
@@ -126,6 +127,8 @@ void AppLifecycle::RelaunchApp() {
 void AppLifecycle::ClearDataWhenReLanching() {
     AppContext::Instance().GetTimerManager().RemoveAllListeners();
     UIManager::Instance().ClearAllUIs();
+    AppContext::Instance().GetPlantConfigDatabase().ClearCachedPlantTextures();
+    AppContext::Instance().GetPlantConfigDatabase().ClearCachedPlantPartSprites();
     Scheduler::StopAll();
 }
 

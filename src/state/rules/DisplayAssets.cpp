@@ -3,6 +3,7 @@
 #include "engine/core/Statics.h"
 #include "framework/AssetManager.h"
 #include "state/rules/CommonItemViewModel.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/WorldConfig.h"
 
 #include <algorithm>
@@ -127,6 +128,21 @@ Sprite DisplayAssets::GetPlantBaseSprite(PlantCellSlotBaseStyle style, const Wor
                                     world->PlantBaseImageNameInHomePage() + "_RGB")
                      : Sprite();
     }
+}
+
+std::shared_ptr<Material> DisplayAssets::GetPlantBaseMaterial(PlantCellSlotBaseStyle style,
+                                                              const WorldConfig* world) {
+    if (style != PlantCellSlotBaseStyle::Normal && style != PlantCellSlotBaseStyle::Golden) {
+        return nullptr;
+    }
+    const Sprite base = GetPlantBaseSprite(style, world);
+    if (!base) {
+        return nullptr;
+    }
+    const std::string name = style == PlantCellSlotBaseStyle::Golden
+                                 ? "world_common_sheets_Material_AlphaChannelSplit"
+                                 : world->WorldSheetsMaterialName_AlphaChannelSplit();
+    return std::make_shared<Material>(Material{name, base.GetTexture(), base.GetTexture()});
 }
 
 SuperPlantRarity DisplayAssets::GetVariationType(int level) {

@@ -6,10 +6,15 @@
 #include "state/rules/PlantEnums.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace Tavrelo {
 class Sprite;
+}
+
+namespace Tavrelo::Framework {
+struct Material;
 }
 
 namespace Tavrelo::Game {
@@ -28,6 +33,9 @@ public:
 
     // The ground under a plant. Only the styles None and Normal need the world.
     static Sprite GetPlantBaseSprite(PlantCellSlotBaseStyle style, const WorldConfig* world);
+    // Null for the styles that are drawn as plain sprites.
+    static std::shared_ptr<Framework::Material> GetPlantBaseMaterial(PlantCellSlotBaseStyle style,
+                                                                     const WorldConfig* world);
 
     // Rarities
     static SuperPlantRarity GetVariationType(int level);
