@@ -77,7 +77,7 @@ void SaveRules::SaveUserModel_DB(const DBModel& model, const ColumnNames& colNam
     if (m_isSavingStopped) {
         return;
     }
-    if (!m_hasUserRow) {
+    if (!m_hasUserRow || !Files::Exists(DBController::GetUserDBPath(Model().Id))) {
         Log::Catching([this] { m_hasUserRow = DBController::Count<DBUserModel>(Model().Id) > 0; });
     }
     if (m_hasUserRow) {

@@ -56,11 +56,12 @@ TEST_F(MigrationTest, OnlyAPlayerFromAnotherVersionIsCompensated) {
 TEST_F(MigrationTest, MendsWhatOlderRulesLeftInTheRecord) {
     const LabPowerupConfig& powerup = AppContext::Instance().labConfigDatabase().LabPowerupConfigs().front();
     const auto record = User().SharedUserModel();
-    record->labPowerupModels_v2 = {std::make_shared<LabPowerupModel>(LabPowerupModel{powerup.configId, 99}),
-                                   std::make_shared<LabPowerupModel>(LabPowerupModel{"retired"})};
+    record->labPowerupModels_v2 = FromJson<UserModel::List<LabPowerupModel>>(
+        Json::Array({Json::Object({{"configId", powerup.configId}, {"powerupLevel", 99}}),
+                     Json::Object({{"configId", "retired"}})}));
     record->Worlds().push_back(std::make_shared<WorldModel>(World().ConfigId));
     constexpr int CLOSED_SLOT = 14;
-    World().Plants[CLOSED_SLOT] = std::make_shared<PlantModel>(Kind(1).Id);
+    World().Plants[CLOSED_SLOT] = std::make_shared<PlantModel>(Kind(1).ConfigId);
 
     DataMigrateController(User()).MigrateAll();
 
@@ -80,8 +81,7 @@ TEST_F(MigrationTest, ACompleteSuperPlantOfTheOldTableStaysComplete) {
     }
     Model().HasFinishedVariationPlantChipsMigrate = false;
     Reload();
-    EXPECT_GE(World().GetVariationPlant(ORDER)->variationChipsCollectedCount,
-              PlantConfigDatabase::GetVariationPlantNeededTotalChipsCount(ORDER, 1));
+    EXPECT_TRUE(World().GetVariationPlant(ORDER)->IsVariationChipsFullyCollected());
 }
 
 } // namespace

@@ -97,13 +97,10 @@ TEST_F(SaveTest, AKilledProcessLeavesExactlyOneOfItsSavedStates) {
         ASSERT_GE(loaded->FileVersion, Model().FileVersion);
         Model().FileVersion = loaded->FileVersion;
     }
-    EXPECT_GE(Model().FileVersion, firstVersion);
+    EXPECT_GT(Model().FileVersion, firstVersion);
 }
 
 TEST_F(SaveTest, APartialSaveWritesOnlyItsColumnsUnlessNothingIsSavedYet) {
-    const auto record = User().SharedUserModel();
-    UserContext::DeleteUserModelFile_DB(USER_ID);
-    LogIn(record);
     UserContext::DeleteUserModelFile_DB(USER_ID);
     Model().userName = "first";
     User().SaveUserColumns({"IsRated"});
@@ -151,7 +148,7 @@ TEST_F(SaveTest, WorldsComeBackByTheirListAndAStoredSuperPlantIsOneObject) {
     auto& worlds = Model().Worlds();
     ASSERT_EQ(worlds.size(), 3u);
     worlds = {worlds[2], worlds[0]};
-    const auto super = std::make_shared<PlantModel>(Kind(2).Id);
+    const auto super = std::make_shared<PlantModel>(Kind(2).ConfigId);
     worlds[1]->VariationPlants[2] = super;
     Model().GetWarehouseModel().Plants.push_back(super);
     User().SaveUserModel_DB_All();
