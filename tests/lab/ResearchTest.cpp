@@ -1,0 +1,120 @@
+#include "lab/rules/LabConfigDatabase.h"
+#include "lab/rules/LabController.h"
+#include "lab/rules/LabSlotModel.h"
+#include "support/PlayerTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using Status = LabResearchSlotStatus;
+
+class ResearchTest : public PlayerTest {
+protected:
+    static const std::shared_ptr<LabSlotModel>& Slot(int index) {
+        return Model().labResearchSlots_v2.at(index);
+    }
+    static LabSlotModel& FreeSlot() { return *Model().freeLabResearchSlots; }
+
+    static void Research(int level) {
+        User().StartLabResearch(
+            {std::make_shared<LabIngrediantModel>(fmt::format("lab_ingrediant_0{}", level))});
+    }
+};
+
+TEST_F(ResearchTest, AFlaskBecomesABoxWhenItsTimeIsUp) {
+    const MessageLog completed(MessageType::Lab_IngrediantResearchCompleted);
+    Research(1);
+    PassTime(298);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::Researching);
+    EXPECT_FALSE(Model().showCHECKOnLabIcon);
+
+    PassTime(6);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::ResearchCompleted);
+    ASSERT_TRUE(Slot(0)->boxModel);
+    EXPECT_TRUE(Model().showCHECKOnLabIcon);
+    ASSERT_EQ(completed.Count(), 1);
+    EXPECT_EQ(completed[0].Get<std::shared_ptr<LabSlotModel>>("slot"), Slot(0));
+}
+
+TEST_F(ResearchTest, ResearchGoesOnWhileTheGameIsClosed) {
+    Research(2);
+    Research(3);
+    Reload(3600);
+    PassTime(2);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::ResearchCompleted);
+    EXPECT_NEAR(Slot(1)->ingrediantModel->remainSeconds(), 18000, 2);
+    EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
+}
+
+TEST_F(ResearchTest, TheSpeedBoostHurriesResearch) {
+    Research(1);
+    User().SendBoostTimer(150);
+    PassTime(19);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::ResearchCompleted);
+}
+
+TEST_F(ResearchTest, AFourthFlaskIsLost) {
+    for (int level : {1, 2, 3, 4})
+        Research(level);
+    EXPECT_EQ(Model().labResearchSlots_v2.size(), 3u);
+    EXPECT_EQ(Slot(2)->ingrediantModel->configId, "lab_ingrediant_03");
+    EXPECT_EQ(User().GetFirstIdleLabResearchSlot(), nullptr);
+}
+
+TEST_F(ResearchTest, FinishingEarlyCostsRubiesOnce) {
+    Research(2);
+    SetPossessed(CurrencyType::Ruby, 17);
+    User().BoostLabResearchForSlot(Slot(0), false);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::Researching);
+
+    SetPossessed(CurrencyType::Ruby, 40);
+    User().BoostLabResearchForSlot(Slot(0), false);
+    const auto box = Slot(0)->boxModel;
+    ASSERT_TRUE(box);
+    User().BoostLabResearchForSlot(Slot(0), false);
+    User().BoostLabResearchForSlot(Slot(1), false);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 22);
+    EXPECT_EQ(Slot(0)->boxModel, box);
+
+    Research(4);
+    User().BoostLabResearchForSlot(Slot(1), true);
+    EXPECT_EQ(Slot(1)->slotStatus, Status::ResearchCompleted);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 22);
+}
+
+TEST_F(ResearchTest, TheFreeSlotWaitsSixHoursWhateverThePowerups) {
+    EXPECT_EQ(FreeSlot().slotStatus, Status::Free);
+    EXPECT_EQ(FreeSlot().boxModel->level, 2);
+
+    const MessageLog completed(MessageType::Lab_FreeIngrediantResearchCompleted);
+    User().MakePowerupEarnQuantity(User().GetPowerupModelForConfigId("lab_powerup_18"), 100);
+    User().GenerateFreeWaitingLabResearchSlot();
+    PassTime(21598);
+    EXPECT_EQ(FreeSlot().slotStatus, Status::FreeWaiting);
+    EXPECT_FALSE(FreeSlot().boxModel);
+    PassTime(5);
+    EXPECT_EQ(FreeSlot().slotStatus, Status::Free);
+    EXPECT_TRUE(FreeSlot().boxModel);
+    EXPECT_EQ(completed.Count(), 1);
+}
+
+TEST_F(ResearchTest, AnOldSavesFreeFlaskIsUpgraded) {
+    FreeSlot().ingrediantModel->configId = "lab_ingrediant_01";
+    FreeSlot().boxModel->level = 1;
+    Reload();
+    EXPECT_EQ(FreeSlot().ingrediantModel->configId, "lab_ingrediant_02");
+    EXPECT_EQ(FreeSlot().boxModel->level, 2);
+}
+
+TEST_F(ResearchTest, ABoughtFlaskIsABoxAtOnceAndTakesNoSlot) {
+    const MessageLog bought(MessageType::Lab_BuyIngrediantSuccess);
+    SetPossessed(CurrencyType::Ruby, 250);
+    User().BuyLabResearchIngrediant(
+        *AppContext::Instance().labConfigDatabase().GetLabIngrediantConfigByLevel(3));
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 50);
+    EXPECT_EQ(bought.Last().Get<std::shared_ptr<LabBoxModel>>("BoxModel")->level, 3);
+    EXPECT_EQ(User().GetFirstIdleLabResearchSlot(), Slot(0));
+}
+
+} // namespace
+} // namespace Tavrelo::Game
