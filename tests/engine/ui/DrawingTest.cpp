@@ -1,0 +1,165 @@
+#include "engine/gfx/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/PointerScript.h"
+
+#include <gtest/gtest.h>
+
+namespace Tavrelo {
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+
+Sprite MakeSprite(int side, const std::function<Pixel(int x, int y)>& paint, SpriteBorder border = {}) {
+    Pixels pixels{side, side};
+    for (int i = 0; i < side * side; ++i) {
+        const Pixel pixel = paint(i % side, i / side);
+        pixels.rgba.insert(pixels.rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+    return Sprite({.texture = Texture::FromPixels(std::move(pixels)), .size = Vec2(side), .border = border});
+}
+
+// Draws at a third of the reference size, over white.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { BuildPage(R"(<node name="paper" stretch="both" color="#ffffff"/>)", "Home"); }
+
+    void Draw() {
+        Screen::Draw(m_window->GetRenderer());
+        m_shot = m_window->GetRenderer().ReadPixels();
+    }
+
+    // In canvas units from the middle.
+    Pixel At(float x, float y) const {
+        const Vec2 point = Screen::FromWorld(Vec2(x, y) / Screen::CANVAS_UNITS_PER_WORLD_UNIT);
+        return m_shot.At(int(point.x), m_shot.Height() - 1 - int(point.y));
+    }
+
+    int CountOf(Pixel wanted) const {
+        int count = 0;
+        for (int i = 0; i < m_shot.Width() * m_shot.Height(); ++i)
+            count += m_shot.At(i % m_shot.Width(), i / m_shot.Width()) == wanted;
+        return count;
+    }
+
+    std::unique_ptr<Window> m_window = Window::OpenOffscreen(414, 736);
+    Bitmap m_shot;
+};
+
+TEST_F(Drawing, AnInnerCanvasRisesOverItsPageButNotOverADialog) {
+    Node& dialog = BuildPage(R"(<node name="panel" size="100" color="#00ff00"/>)", "Dialog");
+    BuildPage(R"(<node name="tab" size="400" color="#ff0000"><Canvas overrideSorting="true" order="101"/></node>
+                 <node name="later" size="800" color="#0000ff"/>)");
+    Draw();
+    EXPECT_EQ(At(0, 0), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(150, 0), RED);
+    EXPECT_EQ(At(300, 0), BLUE);
+
+    dialog.Require<Canvas>().SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At(0, 0), RED);
+}
+
+TEST_F(Drawing, GroupsFadeAndMasksCut) {
+    Node& page = BuildPage(R"(
+        <node name="faded" at="0 600"><CanvasGroup alpha="0.5"/><node name="ink" color="#000000"/></node>
+        <node name="box" at="0 -600" size="200"><RectMask/><node name="big" size="600" color="#0000ff"/></node>
+        <node name="hole" size="300"><Image/><Mask showGraphic="false"/>
+            <node name="big" size="600" color="#ff0000"/></node>)");
+    page.Child<Image>("hole").SetSprite(MakeSprite(64, [](int x, int) { return x < 32 ? BLUE : Pixel{}; }));
+    Draw();
+    EXPECT_NEAR(At(0, 600).r, 128, 2);
+    EXPECT_EQ(At(90, -600), BLUE);
+    EXPECT_EQ(At(110, -600), WHITE);
+    EXPECT_EQ(At(-100, 0), RED);
+    EXPECT_EQ(At(100, 0), WHITE);
+    EXPECT_EQ(At(-200, 0), WHITE);
+}
+
+TEST_F(Drawing, FillsGrowFromTheirOrigin) {
+    struct Case {
+        const char* fields;
+        // Top right, bottom right, bottom left, top left.
+        std::string_view quarters;
+    };
+    for (const Case& test : {Case{R"(fill="Horizontal" fillAmount="0.5")", "..XX"},
+                             Case{R"(fill="Vertical" fillOrigin="Top" fillAmount="0.5")", "X..X"},
+                             Case{R"(fill="Radial" fillAmount="0.25")", "X..."},
+                             Case{R"(fill="Radial" fillAmount="0.75")", "XXX."},
+                             Case{R"(fill="Radial" fillOrigin="Bottom" clockwise="false" fillAmount="0.25")", ".X.."},
+                             Case{R"(fill="Radial" fillAmount="0")", "...."}}) {
+        Node& page = BuildPage(fmt::format(R"(<node name="n" size="400"><Image color="#ff0000" {}/></node>)", test.fields));
+        Draw();
+        std::string seen;
+        for (const Vec2 point : {Vec2(100, 100), Vec2(100, -100), Vec2(-100, -100), Vec2(-100, 100)})
+            seen += At(point.x, point.y) == RED ? 'X' : '.';
+        EXPECT_EQ(seen, test.quarters) << test.fields;
+        page.Destroy();
+    }
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsBorderTheRightWayUp) {
+    Image& image = BuildPage(R"(<node name="n" size="1000"><Image/></node>)").Child<Image>("n");
+    image.SetSprite(MakeSprite(120, [](int, int y) { return y < 30 ? RED : BLUE; }, {40, 10, 40, 40}));
+    Draw();
+    EXPECT_EQ(At(0, 485), RED);
+    EXPECT_EQ(At(0, 455), BLUE);
+}
+
+TEST_F(Drawing, ReducedPicturesNeitherShimmerNorGrowDarkEdges) {
+    Node& page = BuildPage(R"(<node name="stripes" size="240" at="0 400"><Image/></node>
+                              <node name="dot" size="200" at="1 -400"><Image/></node>)");
+    page.Child<Image>("stripes").SetSprite(MakeSprite(240, [](int x, int) { return x % 2 ? WHITE : Pixel{0, 0, 0, 255}; }));
+    page.Child<Image>("dot").SetSprite(MakeSprite(15, [](int x, int) { return x < 7 ? WHITE : Pixel{}; }));
+    Draw();
+    for (float x = -90; x < 90; x += 3) {
+        EXPECT_NEAR(At(x, 400).r, 128, 8) << x;
+        EXPECT_GE(At(x, -400).r, 254) << x;
+    }
+}
+
+TEST_F(Drawing, AHeldButtonLooksPressedWithoutMovingItsNode) {
+    Node& button = BuildPage(R"(<node name="b" size="400" color="#ff0000"><Button/></node>)").Child("b");
+    Draw();
+    Pointer::Press(Screen::CentreOf(button));
+    StepSeconds(0.2f);
+    Draw();
+    EXPECT_LT(At(0, 0).r, 240);
+    EXPECT_EQ(At(195, 0), WHITE);
+    EXPECT_EQ(button.LocalScale(), Vec2(1));
+
+    LiftPointer();
+    StepSeconds(0.2f);
+    Draw();
+    EXPECT_EQ(At(195, 0), RED);
+}
+
+TEST_F(Drawing, LabelsKeepTheirColoursWhenTheAtlasFillsUp) {
+    Node& page = BuildPage(R"(<node name="big" size="1200 1000" at="0 500"><Text color="#000000"/></node>
+        <node name="label" size="900 300" at="0 -700">
+            <Text size="200" outline="20" outlineColor="#0000ff" text="O&lt;color=#ff0000>K&lt;/color>"/></node>)");
+    Draw();
+    const int letters = CountOf(RED);
+    const int outline = CountOf(BLUE);
+    EXPECT_GT(letters, 200);
+    EXPECT_GT(outline, letters);
+
+    Text& big = page.Child<Text>("big");
+    big.SetText("W");
+    for (int size = 600; size < 720; ++size) {
+        big.SetFontSize(size);
+        Screen::Draw(m_window->GetRenderer());
+    }
+    page.Child<Text>("label").SetAlignment(Alignment::Center);
+    Draw();
+    EXPECT_EQ(CountOf(RED), letters);
+    EXPECT_EQ(CountOf(BLUE), outline);
+    EXPECT_GT(CountOf({0, 0, 0, 255}), 1000);
+}
+
+} // namespace
+} // namespace Tavrelo

@@ -1,0 +1,79 @@
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "support/PointerScript.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavrelo {
+namespace {
+
+TextLayout Arranged(std::string_view text, float width, bool tags = true) {
+    TextLayout layout;
+    layout.SetText(text, Font::Get(), tags);
+    layout.Arrange({.size = 100, .minSize = 100, .maxSize = 100}, {0, 0, width, 1000});
+    return layout;
+}
+
+std::vector<int> GlyphsPerLine(const TextLayout& layout) {
+    std::map<float, int, std::greater<>> lines;
+    for (const PlacedGlyph& glyph : layout.Glyphs())
+        ++lines[glyph.pen.y];
+    std::vector<int> counts;
+    for (const auto& [baseline, count] : lines)
+        counts.push_back(count);
+    return counts;
+}
+
+TEST(TextLayout, BreaksWhereEachScriptAllows) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<int> glyphsPerLine;
+    };
+    for (const Case& test : {Case{"grow a garden", 450, {5, 6}}, Case{"новое растение", 600, {5, 8}},
+                             Case{"走路种花园", 350, {3, 2}}, Case{"走路种。花", 350, {2, 3}},
+                             Case{"정원 가꾸기", 400, {2, 3}}, Case{"a\nb", 900, {1, 1}}, Case{"abc", 1, {1, 1, 1}}}) {
+        EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
+    }
+}
+
+TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
+    const TextLayout styled = Arranged("a<color=#ff0000>b<size=50>c</size></color>d", 900);
+    ASSERT_EQ(styled.Glyphs().size(), 4u);
+    EXPECT_EQ(styled.Glyphs()[1].color, Color::FromRgb(0xff0000));
+    EXPECT_EQ(styled.Glyphs()[2].size, 50);
+    EXPECT_EQ(styled.Glyphs()[3].color, std::nullopt);
+
+    EXPECT_EQ(Arranged("<3<size=x></color>", 9000).Glyphs().size(), 18u);
+    EXPECT_EQ(Arranged("<size=50>", 9000, false).Glyphs().size(), 9u);
+    EXPECT_EQ(Arranged("a\xff\xc3", 9000).Glyphs().size(), 3u);
+}
+
+TEST(Text, ShrinksRatherThanSplitAWordAndTellsWhenEvenThatFails) {
+    Text& label = BuildPage(R"(<node name="t" size="300 200"><Text size="60" minSize="20"/></node>)").Child<Text>("t");
+    label.SetText("OK");
+    EXPECT_EQ(label.FittedSize(), 60);
+
+    label.SetText("Einstellungen");
+    EXPECT_LT(label.FittedSize(), 60);
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_FALSE(label.Overflows());
+
+    label.GetNode().SetWidth(label.PreferredWidth());
+    EXPECT_EQ(label.FittedSize(), 60);
+
+    label.SetText(std::string(900, 'm'));
+    EXPECT_EQ(label.FittedSize(), 20);
+    EXPECT_TRUE(label.Overflows());
+}
+
+TEST(Text, HasGlyphsForEveryLanguageAndTellsOfThoseItLacks) {
+    Text& label = BuildPage(R"(<node name="t"><Text/></node>)").Child<Text>("t");
+    label.SetText("Größe œuf ação ¿qué? Ёж 花园 庭園 ひらがな 정원 ×…—\n");
+    EXPECT_FALSE(label.LacksGlyph());
+    label.SetText("\U0001F331");
+    EXPECT_TRUE(label.LacksGlyph());
+}
+
+} // namespace
+} // namespace Tavrelo

@@ -1,0 +1,158 @@
+#include "engine/ui/Text.h"
+#include "support/PointerScript.h"
+#include "support/TestBundles.h"
+#include "ui/lists/ListSource.h"
+#include "ui/lists/ListViewCtrl.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavrelo::Game {
+namespace {
+
+using testing::ElementsAre;
+
+class Lists : public testing::Test {
+protected:
+    Lists() {
+        m_bundles.AddSprite("ui_common_sheets", "bg_shadow_u", 10, 10);
+        m_bundles.AddTemplate("test", "Row", R"(<node name="Row" label=""><CollectionViewCell/></node>)");
+    }
+
+    void Show(ListSection section, int count, ScrollDirection direction = ScrollDirection::Vertical) {
+        section.cell = "test/Row";
+        m_rows.resize(count);
+        std::iota(m_rows.begin(), m_rows.end(), 0);
+        m_list.Attach(m_view, direction);
+        m_list.AddSection<Text>(section, m_rows, [](Text& label, int row) { label.SetText(std::to_string(row)); });
+        StepFrames();
+    }
+
+    std::set<std::string> ShownTexts() const {
+        std::set<std::string> texts;
+        for (const Text* label : m_list.VisibleCells<Text>())
+            texts.insert(label->GetText());
+        return texts;
+    }
+
+    Rect FrameOf(int row, int section = 0) { return m_view.LayoutAttributesForItem({row, section}).frame; }
+    int CellsMade() const { return int(m_view.GetNode().GetAllInChildren<CollectionViewCell>().size()); }
+
+    TestBundles m_bundles;
+    CollectionView& m_view = BuildPage(R"(<node name="list" size="500 300"><CollectionView/></node>)").Child<CollectionView>("list");
+    std::vector<int> m_rows;
+    ListSource m_list;
+};
+
+TEST_F(Lists, ALongListMakesOnlyTheCellsThatItShows) {
+    Show({.size = {0, 100}}, 5000);
+    EXPECT_THAT(ShownTexts(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(m_view.GetNode().Child<Text>("Viewport/Content/Cell_1").GetText(), "0");
+
+    DragBy(Screen::CentreOf(m_view.GetNode()), {0, 2050}, 50);
+    EXPECT_THAT(ShownTexts(), ElementsAre("20", "21", "22", "23"));
+    EXPECT_LE(CellsMade(), 5);
+    const Node& cell = m_view.CellForItemAtIndexPath({21, 0})->GetNode();
+    EXPECT_NEAR(Screen::CentreOf(cell).y, Screen::CentreOf(m_view.GetNode()).y + 50, 0.1f);
+}
+
+TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {
+    Show({.size = {0, 100}}, 2);
+    const CollectionViewCell& first = *m_view.CellForItemAtIndexPath({0, 0});
+    m_rows = {7};
+    m_list.Reload();
+    StepFrames();
+    EXPECT_EQ(m_view.GetNode().Child<Text>("Viewport/Content/Cell_2").GetText(), "7");
+    EXPECT_EQ(m_view.IndexPathForCell(first), std::nullopt);
+    EXPECT_FALSE(first.GetNode().ActiveInScene());
+
+    m_rows.clear();
+    m_list.Reload();
+    StepFrames();
+    EXPECT_EQ(m_view.Content()->ChildCount(), 0);
+}
+
+TEST_F(Lists, ScrollingRightAfterAReloadUsesTheNewLength) {
+    Show({.size = {0, 100}}, 3);
+    m_rows = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    m_list.Reload();
+    m_view.ScrollToItem({6, 0});
+    StepFrames();
+    EXPECT_THAT(ShownTexts(), ElementsAre("5", "6", "7"));
+
+    m_view.GetNode().SetWidth(800);
+    StepFrames();
+    EXPECT_EQ(m_view.CellForItemAtIndexPath({6, 0})->GetNode().Width(), 800);
+}
+
+TEST_F(Lists, FillingACellMayReloadTheListOrCloseThePage) {
+    std::function<void()> whileFilling = [this] { m_list.Reload(); };
+    m_list.Attach(m_view);
+    m_list.AddSection<Text>({.cell = "test/Row", .size = {0, 100}}, [] { return 3; }, [&](Text&, int row) {
+        if (row == 1)
+            std::exchange(whileFilling, [] {})();
+    });
+    StepFrames(2);
+    EXPECT_EQ(m_view.VisibleCells().size(), 3u);
+    EXPECT_EQ(CellsMade(), 3);
+
+    whileFilling = [this] { m_view.GetNode().Root().Destroy(); };
+    m_list.Reload();
+    StepFrames(2);
+    EXPECT_FALSE(m_list.IsAttached());
+}
+
+TEST_F(Lists, RowsAreJustifiedAndAShortOneKeepsTheColumns) {
+    Show({.size = {100, 50}, .insets = {.top = 5}, .lineSpacing = 20, .itemSpacing = 10}, 6);
+    const std::vector<Vec2> expected{{0, 5}, {133.333f, 5}, {266.667f, 5}, {400, 5}, {0, 75}, {133.333f, 75}};
+    for (int row = 0; row < 6; ++row)
+        EXPECT_LT(Distance(FrameOf(row).Min(), expected[row]), 0.01f) << row;
+    EXPECT_EQ(m_view.Content()->Height(), 125);
+    EXPECT_EQ(m_view.IndexPathForItemAtPoint({150, 80}), (IndexPath{5, 0}));
+    EXPECT_EQ(m_view.IndexPathForItemAtPoint({110, 80}), std::nullopt);
+}
+
+TEST_F(Lists, ALoneItemIsCentredAndOneTooWideStartsAtTheEdge) {
+    Show({.sizeFor = [](int row) { return Vec2(row == 0 ? 300 : 700, 100); }}, 2);
+    EXPECT_EQ(FrameOf(0), (Rect{100, 0, 300, 100}));
+    EXPECT_EQ(FrameOf(1), (Rect{0, 100, 700, 100}));
+}
+
+TEST_F(Lists, ItemsThatTakeNoRoomDoNotHangTheLayout) {
+    Show({.size = {40, 50}, .itemSpacing = -40}, 3);
+    EXPECT_EQ(m_view.Content()->Height(), 50);
+}
+
+TEST_F(Lists, SectionsFollowEachOtherSidewaysWithTheirHeadersAndFooters) {
+    Show({.size = {180, 200}, .insets = {.left = 1, .right = 2}, .lineSpacing = 80, .header = 120, .footer = 100}, 0,
+         ScrollDirection::Horizontal);
+    m_list.AddSection<Text>({.cell = "test/Row", .size = {200, 200}}, [] { return 9; }, [](Text&, int) {});
+    StepFrames();
+    EXPECT_EQ(FrameOf(1, 1), (Rect{120 + 1 - 80 + 2 + 100 + 200, 0, 200, 200}));
+    EXPECT_EQ(m_view.LayoutAttributesForSupplementary(CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 0})->frame,
+              (Rect{0, 0, 120, 300}));
+    EXPECT_FALSE(m_view.LayoutAttributesForSupplementary(CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 2}));
+
+    m_view.SetHorizontalNormalizedPosition(1);
+    StepFrames();
+    EXPECT_THAT(m_view.IndexPathsForVisibleItems(), ElementsAre(IndexPath{6, 1}, IndexPath{7, 1}, IndexPath{8, 1}));
+}
+
+TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
+    Node& node = BuildPage(R"(<node name="list"><ListViewCtrl/><node name="title"/></node>)").Child("list");
+    ListViewCtrl& list = node.Require<ListViewCtrl>();
+    std::vector<std::string> filled;
+    list.Register(Template::Parse(R"(<node name="Item"><ListViewCell/></node>)"),
+                  [&](int index, ListViewCell& cell) { filled.push_back(fmt::format("{} {}", index, cell.GetNode().Name())); });
+    list.Reload(2);
+    list.Reload(1);
+    EXPECT_FALSE(node.Child("Item1").ActiveSelf());
+    EXPECT_TRUE(node.Child("title").ActiveSelf());
+
+    filled.clear();
+    list.Reload(3);
+    EXPECT_THAT(filled, ElementsAre("0 Item0", "1 Item1", "2 Item2"));
+    EXPECT_EQ(node.ChildCount(), 4);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,195 @@
+#include "framework/LocalizationService.h"
+#include "support/MessageLog.h"
+#include "support/PointerScript.h"
+#include "support/TestBundles.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "ui/widgets/BarButton.h"
+#include "ui/widgets/ButtonComAnimation.h"
+#include "ui/widgets/ButtonEventHandler.h"
+#include "ui/widgets/FixedGridLayoutGroup.h"
+#include "ui/widgets/LocalizedText.h"
+#include "ui/widgets/LocalizedTextFont.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/SVGButton.h"
+#include "ui/widgets/SVGImageAutoAspect.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavrelo::Game {
+namespace {
+
+template <typename T>
+T& BuildWidget(std::string_view attributes, std::string_view inside) {
+    return BuildPage(fmt::format(R"(<node name="widget" {}>{}</node>)", attributes, inside)).Child<T>("widget");
+}
+
+TEST(LocalizedText, FollowsTheLanguageAndShowsAMissingKeyAsItself) {
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "English/ui.csv", "hello,Hello\n"));
+    ASSERT_TRUE(Files::Write(folder / "Russian/ui.csv", "hello,Привет\n"));
+    LocalizationService& service = LocalizationService::Instance();
+    service = LocalizationService(folder.GetPath());
+    Node& page = BuildPage(R"(<node name="button" text="hello"><node name="caption"><Text/></node></node>
+                              <node name="missing" text="no.such.key"/>)");
+    EXPECT_EQ(page.Child<Text>("button/caption").GetText(), "Hello");
+
+    service.SetLanguage(LanguageInfo::Russian);
+    EXPECT_EQ(page.Child<Text>("button/caption").GetText(), "Привет");
+    EXPECT_EQ(page.Child<Text>("missing").GetText(), "no.such.key");
+}
+
+TEST(LocalizedTextFont, ChoosesFontAndSizesByLanguage) {
+    struct Case {
+        const char* fields;
+        LanguageInfo language;
+        const Font& font;
+        std::tuple<int, int, bool> minMaxAndBestFit;
+    };
+    const Font& english = LocalizedTextFont::EnglishFont();
+    const Font& chinese = LocalizedTextFont::ChineseFont();
+    for (const Case& test : {Case{"", LanguageInfo::Russian, english, {14, 28, true}},
+                             Case{"", LanguageInfo::Korean, chinese, {14, 40, true}},
+                             Case{"", LanguageInfo::Chinese_Hans, chinese, {28, 40, true}},
+                             Case{R"(IsDigitText="true")", LanguageInfo::Chinese_Hans, english, {20, 40, false}},
+                             Case{R"(specialHandleLanguage="ja EnglishFont")", LanguageInfo::Japanese, english, {14, 40, true}},
+                             Case{R"(IsNoNeedsOverrideBestFit="true" holdBestFitSize="true")", LanguageInfo::Japanese,
+                                  LocalizedTextFont::JapaneseFont(), {40, 40, false}}}) {
+        LocalizationService::Instance().SetLanguage(LanguageInfo::English);
+        const Text& label = BuildWidget<Text>("", fmt::format(R"(<Text size="40" minSize="20" bestFit="false"/><LocalizedTextFont {}/>)", test.fields));
+        LocalizationService::Instance().SetLanguage(test.language);
+        EXPECT_EQ(&label.GetFont(), &test.font) << test.language.Name << test.fields;
+        EXPECT_EQ(std::tuple(label.MinSize(), label.MaxSize(), label.BestFit()), test.minMaxAndBestFit) << test.language.Name << test.fields;
+    }
+}
+
+TEST(ButtonCom, ClicksOnceAsItsKindAllows) {
+    struct Case {
+        const char* component;
+        int clicksOnTap;
+        int clicksOnReleaseElsewhere;
+    };
+    for (const Case& test : {Case{"<ButtonCom/>", 1, 0}, Case{R"(<ButtonCom interactable="false"/>)", 0, 0},
+                             Case{R"(<ButtonCom isDragHandleButton="true" interactable="false"/>)", 1, 1},
+                             Case{"<ButtonComAnimation/>", 1, 0}, Case{"<ButtonComSetingCell/>", 1, 0}}) {
+        Button& button = BuildWidget<Button>(R"(raycast="true")", test.component);
+        int clicks = 0;
+        button.onClick.Add(&button, [&clicks] { ++clicks; });
+        Tap(button.GetNode());
+        StepSeconds(1);
+        EXPECT_EQ(std::exchange(clicks, 0), test.clicksOnTap) << test.component;
+
+        Pointer::Press(Screen::CentreOf(button.GetNode()));
+        Pointer::Release({0, 0});
+        StepSeconds(1);
+        EXPECT_EQ(clicks, test.clicksOnReleaseElsewhere) << test.component;
+    }
+}
+
+TEST(ButtonComAnimation, SquashesAndBouncesBack) {
+    const Node& node = BuildWidget<Button>(R"(raycast="true")", "<ButtonComAnimation/>").GetNode();
+    Pointer::Press(Screen::CentreOf(node));
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.85f);
+    LiftPointer();
+    StepSeconds(0.1f);
+    EXPECT_NEAR(node.LocalScale().x, 1.15f, 0.01f);
+    StepSeconds(0.15f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1);
+}
+
+TEST(ButtonEventHandler, ClicksAfterItsDelayEvenIfHidden) {
+    auto& handler = BuildWidget<ButtonEventHandler>(R"(raycast="true")", "<ButtonEventHandler/>");
+    int clicks = 0;
+    handler.onClicked.Add(&handler, [&clicks] { ++clicks; });
+    Tap(handler.GetNode());
+    handler.GetNode().SetActive(false);
+    StepSeconds(0.4f);
+    EXPECT_EQ(clicks, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
+    auto& button = BuildWidget<BottomBarButton>(R"(use="kit/bar_button" tag="LabBarButton")", "<BottomBarButton/>");
+    const MessageLog opened(MessageType::OpenUI);
+    button.UpdateBadge(BadgeType::StringType, true, "3");
+    Tap(button.GetNode());
+    ASSERT_EQ(opened.Count(), 1);
+    EXPECT_EQ(opened.Last().Get<std::string>("tag"), "LabBarButton");
+
+    button.ShowIcon(false);
+    button.UpdateBadge(BadgeType::None);
+    Tap(button.GetNode());
+    EXPECT_EQ(opened.Count(), 1);
+    EXPECT_TRUE(button.BadgeText().GetNode().ActiveInScene());
+
+    Tap(BuildWidget<TopBarButton>(R"(use="kit/bar_button")", R"(<ButtonCom interactable="false"/><TopBarButton/>)").GetNode());
+    EXPECT_EQ(opened.Count(), 2);
+}
+
+TEST(ProgressBar, CropsAShortFillerAndStretchesALongOne) {
+    auto& bar = BuildWidget<ProgressBar>(R"(use="kit/progress" size="600 40")", "<ProgressBar_TwoPhase/>");
+    const Image& filler = bar.FillerImage();
+    bar.SetProgress(1.7f);
+    EXPECT_EQ(filler.GetNode().Width(), 600);
+    bar.SetProgress(0.5f);
+    bar.GetNode().SetWidth(800);
+    EXPECT_EQ(filler.Type(), ImageType::Sliced);
+    EXPECT_EQ(filler.GetNode().Width(), 400);
+
+    bar.SetProgress(0.01f);
+    EXPECT_EQ(filler.Type(), ImageType::Filled);
+    EXPECT_EQ(filler.GetNode().Width() * filler.FillAmount(), 8);
+
+    bar.GetNode().SetActive(false);
+    bar.SetProgress(1);
+    EXPECT_EQ(filler.FillAmount(), 0.01f);
+}
+
+TEST(FixedGridLayoutGroup, PlacesAndNumbersItsSlots) {
+    auto& grid = BuildWidget<FixedGridLayoutGroup>(R"(size="1000" pivot="top-left")", "<FixedGridLayoutGroup/>");
+    grid.PrefabCellSlot = Template::Parse("<node/>");
+    grid.Reload();
+    const Ref<Node> sixth = grid.GetChild(5);
+    EXPECT_EQ(sixth->Name(), "PlantCellSlot_06");
+    EXPECT_EQ(sixth->Size(), Vec2(250, 225));
+    EXPECT_EQ(sixth->LocalPosition(), Vec2(375, -337.5f));
+    EXPECT_EQ(FixedGridLayoutGroup::GetSlotViewOriginalIndex(grid.GetChild(15)), 15);
+    EXPECT_EQ(FixedGridLayoutGroup::GetSlotViewOriginalIndex(&grid.GetNode()), 0);
+
+    sixth->SetAsLastSibling();
+    grid.UpdateSlotsSiblingIndex();
+    grid.SetColumns(4);
+    EXPECT_EQ(sixth->SiblingIndex(), 5);
+    grid.SetColumns(2);
+    EXPECT_FALSE(sixth);
+    EXPECT_EQ(grid.GetNode().ChildCount(), 8);
+}
+
+TEST(AlphaChannelSplitableImage, WithItsOwnMaterialShowsOnlyItsOwnTexture) {
+    auto& image = BuildWidget<AlphaChannelSplitableImage>("", "<AlphaChannelSplitableImage/>");
+    const Sprite own = Sprite::Load("kit/disc");
+    image.SetIsCloneFromSplitDefaultMaterial(true);
+    image.SetTextureRGB(own.GetTexture());
+    image.SetSpriteRGB(own);
+    EXPECT_EQ(image.GetSprite(), own);
+    image.SetSpriteRGB(Sprite::Load("kit/ring"));
+    EXPECT_FALSE(image.GetSprite());
+}
+
+TEST(SVGWidgets, ATextButtonPadsItsLabelAndGetsAButtonOnFirstUse) {
+    auto& button = BuildWidget<SVGTextButton>("", R"(<SVGTextButton/>
+        <node name="plate" size="300 100"><SVGBackgroundableText padding="10 20 30 40"/>
+            <node name="bg"><VectorImage/></node><node name="text" stretch="both" label="Go"/></node>)");
+    EXPECT_EQ(button.BackgroundableText().TextRectTransform().Size(), Vec2(260, 40));
+    int clicks = 0;
+    button.OnClick().Add(&button, [&clicks] { ++clicks; });
+    Tap(button.GetNode());
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1080, 1920}), "16v9");
+    EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1536, 2048}), "4v3");
+}
+
+} // namespace
+} // namespace Tavrelo::Game

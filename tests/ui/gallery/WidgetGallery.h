@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/LanguageInfo.h"
+#include "ui/lists/ListSource.h"
+
+namespace Tavrelo::Game {
+
+// A page with one of each widget, to look at after a change to the drawing or the kit.
+class WidgetGallery : public BaseBehaviour {
+public:
+    // For English, Russian or Simplified Chinese.
+    void ShowTexts(const LanguageInfo& language);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetUpList();
+
+    ListSource m_list;
+    std::string m_rowTitle;
+};
+
+} // namespace Tavrelo::Game
