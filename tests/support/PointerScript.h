@@ -10,7 +10,8 @@ namespace Tavrelo {
 
 // A root canvas with these children.
 inline Node& BuildPage(std::string_view children, std::string_view layer = "Page") {
-    return Template::Parse(fmt::format(R"(<node name="page"><Canvas layer="{}"/>{}</node>)", layer, children)).Instantiate();
+    return Template::Parse(fmt::format(R"(<node name="page"><Canvas layer="{}"/>{}</node>)", layer, children))
+        .Instantiate();
 }
 
 inline void TapAt(Vec2 position) {
@@ -22,7 +23,8 @@ inline void Tap(const Node& node) {
     TapAt(Screen::CentreOf(node));
 }
 
-// Presses and moves far enough to begin a drag, then on by the distance over some frames. The pointer stays down.
+// Presses and moves far enough to begin a drag, then on by the distance over some frames. The pointer stays
+// down.
 inline void DragBy(Vec2 from, Vec2 distance, int frames = 1) {
     Pointer::Press(from);
     from += distance / Length(distance) * (Pointer::DRAG_THRESHOLD + 1);

@@ -23,7 +23,8 @@ protected:
         m_rows.resize(count);
         std::iota(m_rows.begin(), m_rows.end(), 0);
         m_list.Attach(m_view, direction);
-        m_list.AddSection<Text>(section, m_rows, [](Text& label, int row) { label.SetText(std::to_string(row)); });
+        m_list.AddSection<Text>(section, m_rows,
+                                [](Text& label, int row) { label.SetText(std::to_string(row)); });
         StepFrames();
     }
 
@@ -38,7 +39,8 @@ protected:
     int CellsMade() const { return int(m_view.GetNode().GetAllInChildren<CollectionViewCell>().size()); }
 
     TestBundles m_bundles;
-    CollectionView& m_view = BuildPage(R"(<node name="list" size="500 300"><CollectionView/></node>)").Child<CollectionView>("list");
+    CollectionView& m_view = BuildPage(R"(<node name="list" size="500 300"><CollectionView/></node>)")
+                                 .Child<CollectionView>("list");
     std::vector<int> m_rows;
     ListSource m_list;
 };
@@ -87,10 +89,12 @@ TEST_F(Lists, ScrollingRightAfterAReloadUsesTheNewLength) {
 TEST_F(Lists, FillingACellMayReloadTheListOrCloseThePage) {
     std::function<void()> whileFilling = [this] { m_list.Reload(); };
     m_list.Attach(m_view);
-    m_list.AddSection<Text>({.cell = "test/Row", .size = {0, 100}}, [] { return 3; }, [&](Text&, int row) {
-        if (row == 1)
-            std::exchange(whileFilling, [] {})();
-    });
+    m_list.AddSection<Text>(
+        {.cell = "test/Row", .size = {0, 100}}, [] { return 3; },
+        [&](Text&, int row) {
+            if (row == 1)
+                std::exchange(whileFilling, [] {})();
+        });
     StepFrames(2);
     EXPECT_EQ(m_view.VisibleCells().size(), 3u);
     EXPECT_EQ(CellsMade(), 3);
@@ -123,18 +127,28 @@ TEST_F(Lists, ItemsThatTakeNoRoomDoNotHangTheLayout) {
 }
 
 TEST_F(Lists, SectionsFollowEachOtherSidewaysWithTheirHeadersAndFooters) {
-    Show({.size = {180, 200}, .insets = {.left = 1, .right = 2}, .lineSpacing = 80, .header = 120, .footer = 100}, 0,
-         ScrollDirection::Horizontal);
-    m_list.AddSection<Text>({.cell = "test/Row", .size = {200, 200}}, [] { return 9; }, [](Text&, int) {});
+    Show({.size = {180, 200},
+          .insets = {.left = 1, .right = 2},
+          .lineSpacing = 80,
+          .header = 120,
+          .footer = 100},
+         0, ScrollDirection::Horizontal);
+    m_list.AddSection<Text>(
+        {.cell = "test/Row", .size = {200, 200}}, [] { return 9; }, [](Text&, int) {});
     StepFrames();
     EXPECT_EQ(FrameOf(1, 1), (Rect{120 + 1 - 80 + 2 + 100 + 200, 0, 200, 200}));
-    EXPECT_EQ(m_view.LayoutAttributesForSupplementary(CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 0})->frame,
+    EXPECT_EQ(m_view
+                  .LayoutAttributesForSupplementary(
+                      CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 0})
+                  ->frame,
               (Rect{0, 0, 120, 300}));
-    EXPECT_FALSE(m_view.LayoutAttributesForSupplementary(CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 2}));
+    EXPECT_FALSE(m_view.LayoutAttributesForSupplementary(
+        CollectionViewFlowLayout::CollectionElementKindSectionHeader, {0, 2}));
 
     m_view.SetHorizontalNormalizedPosition(1);
     StepFrames();
-    EXPECT_THAT(m_view.IndexPathsForVisibleItems(), ElementsAre(IndexPath{6, 1}, IndexPath{7, 1}, IndexPath{8, 1}));
+    EXPECT_THAT(m_view.IndexPathsForVisibleItems(),
+                ElementsAre(IndexPath{6, 1}, IndexPath{7, 1}, IndexPath{8, 1}));
 }
 
 TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
@@ -142,7 +156,9 @@ TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
     ListViewCtrl& list = node.Require<ListViewCtrl>();
     std::vector<std::string> filled;
     list.Register(Template::Parse(R"(<node name="Item"><ListViewCell/></node>)"),
-                  [&](int index, ListViewCell& cell) { filled.push_back(fmt::format("{} {}", index, cell.GetNode().Name())); });
+                  [&](int index, ListViewCell& cell) {
+                      filled.push_back(fmt::format("{} {}", index, cell.GetNode().Name()));
+                  });
     list.Reload(2);
     list.Reload(1);
     EXPECT_FALSE(node.Child("Item1").ActiveSelf());

@@ -20,7 +20,8 @@ namespace {
 
 template <typename T>
 T& BuildWidget(std::string_view attributes, std::string_view inside) {
-    return BuildPage(fmt::format(R"(<node name="widget" {}>{}</node>)", attributes, inside)).Child<T>("widget");
+    return BuildPage(fmt::format(R"(<node name="widget" {}>{}</node>)", attributes, inside))
+        .Child<T>("widget");
 }
 
 TEST(LocalizedText, FollowsTheLanguageAndShowsAMissingKeyAsItself) {
@@ -47,18 +48,24 @@ TEST(LocalizedTextFont, ChoosesFontAndSizesByLanguage) {
     };
     const Font& english = LocalizedTextFont::EnglishFont();
     const Font& chinese = LocalizedTextFont::ChineseFont();
-    for (const Case& test : {Case{"", LanguageInfo::Russian, english, {14, 28, true}},
-                             Case{"", LanguageInfo::Korean, chinese, {14, 40, true}},
-                             Case{"", LanguageInfo::Chinese_Hans, chinese, {28, 40, true}},
-                             Case{R"(IsDigitText="true")", LanguageInfo::Chinese_Hans, english, {20, 40, false}},
-                             Case{R"(specialHandleLanguage="ja EnglishFont")", LanguageInfo::Japanese, english, {14, 40, true}},
-                             Case{R"(IsNoNeedsOverrideBestFit="true" holdBestFitSize="true")", LanguageInfo::Japanese,
-                                  LocalizedTextFont::JapaneseFont(), {40, 40, false}}}) {
+    for (const Case& test :
+         {Case{"", LanguageInfo::Russian, english, {14, 28, true}},
+          Case{"", LanguageInfo::Korean, chinese, {14, 40, true}},
+          Case{"", LanguageInfo::Chinese_Hans, chinese, {28, 40, true}},
+          Case{R"(IsDigitText="true")", LanguageInfo::Chinese_Hans, english, {20, 40, false}},
+          Case{R"(specialHandleLanguage="ja EnglishFont")", LanguageInfo::Japanese, english, {14, 40, true}},
+          Case{R"(IsNoNeedsOverrideBestFit="true" holdBestFitSize="true")",
+               LanguageInfo::Japanese,
+               LocalizedTextFont::JapaneseFont(),
+               {40, 40, false}}}) {
         LocalizationService::Instance().SetLanguage(LanguageInfo::English);
-        const Text& label = BuildWidget<Text>("", fmt::format(R"(<Text size="40" minSize="20" bestFit="false"/><LocalizedTextFont {}/>)", test.fields));
+        const Text& label = BuildWidget<Text>(
+            "", fmt::format(R"(<Text size="40" minSize="20" bestFit="false"/><LocalizedTextFont {}/>)",
+                            test.fields));
         LocalizationService::Instance().SetLanguage(test.language);
         EXPECT_EQ(&label.GetFont(), &test.font) << test.language.Name << test.fields;
-        EXPECT_EQ(std::tuple(label.MinSize(), label.MaxSize(), label.BestFit()), test.minMaxAndBestFit) << test.language.Name << test.fields;
+        EXPECT_EQ(std::tuple(label.MinSize(), label.MaxSize(), label.BestFit()), test.minMaxAndBestFit)
+            << test.language.Name << test.fields;
     }
 }
 
@@ -110,7 +117,8 @@ TEST(ButtonEventHandler, ClicksAfterItsDelayEvenIfHidden) {
 }
 
 TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
-    auto& button = BuildWidget<BottomBarButton>(R"(use="kit/bar_button" tag="LabBarButton")", "<BottomBarButton/>");
+    auto& button =
+        BuildWidget<BottomBarButton>(R"(use="kit/bar_button" tag="LabBarButton")", "<BottomBarButton/>");
     const MessageLog opened(MessageType::OpenUI);
     button.UpdateBadge(BadgeType::StringType, true, "3");
     Tap(button.GetNode());
@@ -123,7 +131,9 @@ TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
     EXPECT_EQ(opened.Count(), 1);
     EXPECT_TRUE(button.BadgeText().GetNode().ActiveInScene());
 
-    Tap(BuildWidget<TopBarButton>(R"(use="kit/bar_button")", R"(<ButtonCom interactable="false"/><TopBarButton/>)").GetNode());
+    Tap(BuildWidget<TopBarButton>(R"(use="kit/bar_button")",
+                                  R"(<ButtonCom interactable="false"/><TopBarButton/>)")
+            .GetNode());
     EXPECT_EQ(opened.Count(), 2);
 }
 
@@ -147,7 +157,8 @@ TEST(ProgressBar, CropsAShortFillerAndStretchesALongOne) {
 }
 
 TEST(FixedGridLayoutGroup, PlacesAndNumbersItsSlots) {
-    auto& grid = BuildWidget<FixedGridLayoutGroup>(R"(size="1000" pivot="top-left")", "<FixedGridLayoutGroup/>");
+    auto& grid =
+        BuildWidget<FixedGridLayoutGroup>(R"(size="1000" pivot="top-left")", "<FixedGridLayoutGroup/>");
     grid.PrefabCellSlot = Template::Parse("<node/>");
     grid.Reload();
     const Ref<Node> sixth = grid.GetChild(5);

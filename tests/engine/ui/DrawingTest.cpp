@@ -52,7 +52,8 @@ protected:
 
 TEST_F(Drawing, AnInnerCanvasRisesOverItsPageButNotOverADialog) {
     Node& dialog = BuildPage(R"(<node name="panel" size="100" color="#00ff00"/>)", "Dialog");
-    BuildPage(R"(<node name="tab" size="400" color="#ff0000"><Canvas overrideSorting="true" order="101"/></node>
+    BuildPage(
+        R"(<node name="tab" size="400" color="#ff0000"><Canvas overrideSorting="true" order="101"/></node>
                  <node name="later" size="800" color="#0000ff"/>)");
     Draw();
     EXPECT_EQ(At(0, 0), (Pixel{0, 255, 0, 255}));
@@ -86,13 +87,15 @@ TEST_F(Drawing, FillsGrowFromTheirOrigin) {
         // Top right, bottom right, bottom left, top left.
         std::string_view quarters;
     };
-    for (const Case& test : {Case{R"(fill="Horizontal" fillAmount="0.5")", "..XX"},
-                             Case{R"(fill="Vertical" fillOrigin="Top" fillAmount="0.5")", "X..X"},
-                             Case{R"(fill="Radial" fillAmount="0.25")", "X..."},
-                             Case{R"(fill="Radial" fillAmount="0.75")", "XXX."},
-                             Case{R"(fill="Radial" fillOrigin="Bottom" clockwise="false" fillAmount="0.25")", ".X.."},
-                             Case{R"(fill="Radial" fillAmount="0")", "...."}}) {
-        Node& page = BuildPage(fmt::format(R"(<node name="n" size="400"><Image color="#ff0000" {}/></node>)", test.fields));
+    for (const Case& test :
+         {Case{R"(fill="Horizontal" fillAmount="0.5")", "..XX"},
+          Case{R"(fill="Vertical" fillOrigin="Top" fillAmount="0.5")", "X..X"},
+          Case{R"(fill="Radial" fillAmount="0.25")", "X..."},
+          Case{R"(fill="Radial" fillAmount="0.75")", "XXX."},
+          Case{R"(fill="Radial" fillOrigin="Bottom" clockwise="false" fillAmount="0.25")", ".X.."},
+          Case{R"(fill="Radial" fillAmount="0")", "...."}}) {
+        Node& page = BuildPage(
+            fmt::format(R"(<node name="n" size="400"><Image color="#ff0000" {}/></node>)", test.fields));
         Draw();
         std::string seen;
         for (const Vec2 point : {Vec2(100, 100), Vec2(100, -100), Vec2(-100, -100), Vec2(-100, 100)})
@@ -113,7 +116,9 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBorderTheRightWayUp) {
 TEST_F(Drawing, ReducedPicturesNeitherShimmerNorGrowDarkEdges) {
     Node& page = BuildPage(R"(<node name="stripes" size="240" at="0 400"><Image/></node>
                               <node name="dot" size="200" at="1 -400"><Image/></node>)");
-    page.Child<Image>("stripes").SetSprite(MakeSprite(240, [](int x, int) { return x % 2 ? WHITE : Pixel{0, 0, 0, 255}; }));
+    page.Child<Image>("stripes").SetSprite(MakeSprite(240, [](int x, int) {
+        return x % 2 ? WHITE : Pixel{0, 0, 0, 255};
+    }));
     page.Child<Image>("dot").SetSprite(MakeSprite(15, [](int x, int) { return x < 7 ? WHITE : Pixel{}; }));
     Draw();
     for (float x = -90; x < 90; x += 3) {

@@ -21,7 +21,8 @@ std::vector<float> LeftEdges(const Node& group) {
 
 TEST(Screen, TheWholeReferenceFitsEveryShapeOfWindow) {
     Node& page = BuildPage(R"(<node name="corner" anchor="top-right" size="0"/>)");
-    for (const auto& [window, canvas] : {std::pair{Vec2(540, 960), Vec2(1242, 2208)}, {Vec2(540, 1170), Vec2(1242, 2691)},
+    for (const auto& [window, canvas] : {std::pair{Vec2(540, 960), Vec2(1242, 2208)},
+                                         {Vec2(540, 1170), Vec2(1242, 2691)},
                                          {Vec2(768, 1024), Vec2(1656, 2208)}}) {
         Screen::SetSize(window);
         EXPECT_LT(Distance(page.Size(), canvas), 0.01f);
@@ -34,18 +35,21 @@ TEST(Layout, ARowPlacesItsChildren) {
         const char* fields;
         std::vector<float> leftEdges;
     };
-    for (const Case& test : {Case{R"(spacing="20")", {140, 260}}, Case{R"(align="Left" padding="30 0 0 0")", {30, 130}},
-                             Case{R"(align="Right" padding="10")", {290, 390}},
-                             Case{R"(childWidth="Fill" spacing="20")", {0, 310}}, Case{R"(childWidth="Spread")", {100, 350}}}) {
+    for (const Case& test :
+         {Case{R"(spacing="20")", {140, 260}}, Case{R"(align="Left" padding="30 0 0 0")", {30, 130}},
+          Case{R"(align="Right" padding="10")", {290, 390}},
+          Case{R"(childWidth="Fill" spacing="20")", {0, 310}}, Case{R"(childWidth="Spread")", {100, 350}}}) {
         Node& page = BuildPage(fmt::format(R"(<node name="row" size="600 100"><HorizontalLayoutGroup {}/>
-            <node name="a" size="100"/><node name="b" size="200"/></node>)", test.fields));
+            <node name="a" size="100"/><node name="b" size="200"/></node>)",
+                                           test.fields));
         EXPECT_THAT(LeftEdges(page.Child("row")), Pointwise(FloatEq(), test.leftEdges)) << test.fields;
     }
 }
 
 TEST(Layout, AGridCentresItsShortRowAndFollowsHiddenChildren) {
     Node& grid = BuildPage(R"(<node name="grid" size="250 0"><GridLayoutGroup spacing="10"/>
-        <ContentSizeFitter height="true"/><node name="a"/><node name="b"/><node name="c"/></node>)").Child("grid");
+        <ContentSizeFitter height="true"/><node name="a"/><node name="b"/><node name="c"/></node>)")
+                     .Child("grid");
     EXPECT_THAT(LeftEdges(grid), ElementsAre(20, 130, 75));
     EXPECT_EQ(grid.Height(), 210);
 
@@ -59,7 +63,8 @@ TEST(Layout, NestedGroupsGrowWithTheirTextInOneFrame) {
         <VerticalLayoutGroup padding="10" childWidth="Fill" childHeight="Preferred"/><ContentSizeFitter height="true"/>
         <node name="body" label="Hi"/>
         <node name="price"><HorizontalLayoutGroup childWidth="Preferred"/>
-            <node name="icon" size="80"/><node name="amount" label="5"><Text wrap="false"/></node></node></node>)").Child("column");
+            <node name="icon" size="80"/><node name="amount" label="5"><Text wrap="false"/></node></node></node>)")
+                       .Child("column");
     StepFrames();
     const float oneLine = column.Height();
 

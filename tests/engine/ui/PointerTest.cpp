@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(Touching, AClickBubblesFromTheIconAndNeedsBothEndsOnTheButton) {
-    EXPECT_THAT(Pointer::HitsAt(MIDDLE), ElementsAre(&m_page.Child("list/button/icon"), &m_button.GetNode(), &m_page.Child("list")));
+    EXPECT_THAT(Pointer::HitsAt(MIDDLE),
+                ElementsAre(&m_page.Child("list/button/icon"), &m_button.GetNode(), &m_page.Child("list")));
     Pointer::Press(MIDDLE);
     Pointer::Release(MIDDLE + Vec2(200, 0));
     EXPECT_EQ(m_clicks, 1);
@@ -68,7 +69,8 @@ TEST_F(Touching, WhatIsCutOffLockedOrCoveredTakesNoClick) {
     TapAt(MIDDLE);
     group.SetInteractable(true);
 
-    Node& dialog = BuildPage(R"(<node name="dim" stretch="both" color="#00000000"><CanvasGroup/></node>)", "Dialog");
+    Node& dialog =
+        BuildPage(R"(<node name="dim" stretch="both" color="#00000000"><CanvasGroup/></node>)", "Dialog");
     TapAt(MIDDLE);
     EXPECT_EQ(m_clicks, 0);
 
@@ -94,7 +96,8 @@ TEST_F(Touching, APageMayGoInItsOwnClickOrUnderTheFinger) {
 
 TEST(Slider, FollowsThePointerWithinItsRange) {
     Node& node = BuildPage(R"(<node name="s" size="400 60" raycast="true">
-        <Slider fill="fill" max="10" wholeNumbers="true"/><node name="fill" stretch="both"/></node>)").Child("s");
+        <Slider fill="fill" max="10" wholeNumbers="true"/><node name="fill" stretch="both"/></node>)")
+                     .Child("s");
     std::vector<float> values;
     node.Require<Slider>().onValueChanged.Add(&node, [&](float value) { values.push_back(value); });
 
@@ -106,7 +109,8 @@ TEST(Slider, FollowsThePointerWithinItsRange) {
 
 TEST(InputField, TakesWholeCharactersWhileItHasTheFocus) {
     Node& node = BuildPage(R"(<node name="f" size="600 100" raycast="true"><InputField characterLimit="4"/>
-        <node name="Placeholder" label="Name"/><node name="Text" label=""/></node>)").Child("f");
+        <node name="Placeholder" label="Name"/><node name="Text" label=""/></node>)")
+                     .Child("f");
     InputField& field = node.Require<InputField>();
     std::vector<std::string> finished;
     field.onEndEdit.Add(&node, [&](const std::string& text) { finished.push_back(text); });

@@ -1,5 +1,5 @@
-#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
+#include "engine/text/TextLayout.h"
 #include "support/PointerScript.h"
 
 #include <gmock/gmock.h>
@@ -30,9 +30,10 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
         float width;
         std::vector<int> glyphsPerLine;
     };
-    for (const Case& test : {Case{"grow a garden", 450, {5, 6}}, Case{"новое растение", 600, {5, 8}},
-                             Case{"走路种花园", 350, {3, 2}}, Case{"走路种。花", 350, {2, 3}},
-                             Case{"정원 가꾸기", 400, {2, 3}}, Case{"a\nb", 900, {1, 1}}, Case{"abc", 1, {1, 1, 1}}}) {
+    for (const Case& test :
+         {Case{"grow a garden", 450, {5, 6}}, Case{"новое растение", 600, {5, 8}},
+          Case{"走路种花园", 350, {3, 2}}, Case{"走路种。花", 350, {2, 3}}, Case{"정원 가꾸기", 400, {2, 3}},
+          Case{"a\nb", 900, {1, 1}}, Case{"abc", 1, {1, 1, 1}}}) {
         EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
     }
 }
@@ -50,7 +51,8 @@ TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
 }
 
 TEST(Text, ShrinksRatherThanSplitAWordAndTellsWhenEvenThatFails) {
-    Text& label = BuildPage(R"(<node name="t" size="300 200"><Text size="60" minSize="20"/></node>)").Child<Text>("t");
+    Text& label =
+        BuildPage(R"(<node name="t" size="300 200"><Text size="60" minSize="20"/></node>)").Child<Text>("t");
     label.SetText("OK");
     EXPECT_EQ(label.FittedSize(), 60);
 

@@ -33,7 +33,8 @@ void SaveShot(const Path& folder, const LanguageInfo& language, int width, int h
             Log::Error("{} cannot show \"{}\"", label->GetNode().Path(), label->GetText());
     }
     std::filesystem::create_directories(folder);
-    if (!window->GetRenderer().ReadPixels().SavePng(folder / fmt::format("{}-{}x{}.png", language.Name, width, height)))
+    if (!window->GetRenderer().ReadPixels().SavePng(
+            folder / fmt::format("{}-{}x{}.png", language.Name, width, height)))
         Log::Error("Cannot write to {}", folder.string());
     page.Destroy();
 }
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
     using namespace Tavrelo;
     using namespace Tavrelo::Game;
     bool failed = false;
-    const Log::Hook errors([&failed](Log::Level level, const std::string&) { failed |= level >= Log::Level::Error; });
+    const Log::Hook errors(
+        [&failed](Log::Level level, const std::string&) { failed |= level >= Log::Level::Error; });
     if (argc > 1) {
         SaveShot(argv[1], LanguageInfo::English, 540, 960);
         SaveShot(argv[1], LanguageInfo::Russian, 540, 1170);

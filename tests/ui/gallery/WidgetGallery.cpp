@@ -26,13 +26,19 @@ struct SampleTexts {
 
 const std::map<std::string, SampleTexts> SAMPLE_TEXTS{
     {"English",
-     {"Widgets", "Every step you take waters the garden. Walk <color=#9cdd36>1,000 steps</color> to earn <size=64>25</size> energy!",
+     {"Widgets",
+      "Every step you take waters the garden. Walk <color=#9cdd36>1,000 steps</color> to earn "
+      "<size=64>25</size> energy!",
       "Maybe later", "Deliver", "Order"}},
     {"Russian",
-     {"Элементы", "Каждый ваш шаг поливает сад. Пройдите <color=#9cdd36>1000 шагов</color> и получите <size=64>25</size> единиц энергии!",
+     {"Элементы",
+      "Каждый ваш шаг поливает сад. Пройдите <color=#9cdd36>1000 шагов</color> и получите <size=64>25</size> "
+      "единиц энергии!",
       "Восстановить покупки", "Доставить", "Заказ"}},
     {"Chinese_Hans",
-     {"控件一览", "你走的每一步都在浇灌花园。走满<color=#9cdd36>1000步</color>，即可获得<size=64>25</size>点能量，让植物快快长大！",
+     {"控件一览",
+      "你走的每一步都在浇灌花园。走满<color=#9cdd36>1000步</color>，即可获得<size=64>25</"
+      "size>点能量，让植物快快长大！",
       "以后再说", "交付", "订单"}},
 };
 
@@ -45,7 +51,9 @@ void WidgetGallery::OnCreate() {
     column.Child<BottomBarButton>("grid/count").UpdateBadge(BadgeType::StringType, "128");
     column.Child<BottomBarButton>("grid/check").UpdateBadge(BadgeType::CheckImageType);
     column.Child<Button>("buttons/long").onClick.Add(this, [] { fmt::print("clicked\n"); });
-    column.Child<InputField>("controls/input").onEndEdit.Add(this, [](const std::string& text) { fmt::print("typed {}\n", text); });
+    column.Child<InputField>("controls/input").onEndEdit.Add(this, [](const std::string& text) {
+        fmt::print("typed {}\n", text);
+    });
 
     TabBar& tabs = Child<TabBar>("root/panel/tabs/TabBar");
     tabs.Select(0);
@@ -57,13 +65,18 @@ void WidgetGallery::SetUpList() {
     auto& view = Child<CollectionView>("root/panel/tabs/Contents/content_list");
     view.RegisterPrefabForCell("row", Template::Parse(ROW_TEMPLATE));
     m_list.Attach(view);
-    m_list.AddSection<CollectionViewCell>({.cell = "row", .size = {0, 190}, .lineSpacing = 20}, [] { return 500; },
-        [this](CollectionViewCell& cell, int row) { cell.Child<Text>("name").SetText(fmt::format("{} {}", m_rowTitle, row + 1)); });
+    m_list.AddSection<CollectionViewCell>(
+        {.cell = "row", .size = {0, 190}, .lineSpacing = 20}, [] { return 500; },
+        [this](CollectionViewCell& cell, int row) {
+            cell.Child<Text>("name").SetText(fmt::format("{} {}", m_rowTitle, row + 1));
+        });
 }
 
 void WidgetGallery::ShowTexts(const LanguageInfo& language) {
     const SampleTexts& texts = SAMPLE_TEXTS.at(language.Name);
-    const auto show = [this](const char* path, const char* text) { Text::LabelOf(Child("root/panel").Child(path)).SetText(text); };
+    const auto show = [this](const char* path, const char* text) {
+        Text::LabelOf(Child("root/panel").Child(path)).SetText(text);
+    };
     show("title", texts.title);
     show("column/body", texts.body);
     show("column/buttons/long", texts.longWord);
