@@ -64,14 +64,16 @@ TEST_F(FestivalTest, ChestsPayWhatTheyAnnounceNineTimesInTen) {
                       {CurrencyType::Purplegem, "Gem", 20, 69},
                       {CurrencyType::Ruby, "Ruby", 5, 34}};
     std::vector<Message> chests;
-    for (int chest = 0; chest < 1000; ++chest)
+    for (int chest = 0; chest < 1000; ++chest) {
         chests.push_back(User().CalculateEventsRewards());
+    }
 
     for (const auto& [type, key, least, most] : currencies) {
         std::vector<double> amounts;
         for (const Message& chest : chests) {
-            if (chest.Has(key))
+            if (chest.Has(key)) {
                 amounts.push_back(chest.Get<double>(key));
+            }
         }
         EXPECT_NEAR(amounts.size(), 910, 30) << key;
         EXPECT_EQ(std::ranges::min(amounts), least);

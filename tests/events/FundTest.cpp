@@ -16,8 +16,9 @@ TEST_F(FundTest, AMilestonePaysOnceAndItsRubiesSurviveAKill) {
     User().BuyFund();
     User().ClaimFundReward("1");
     CrashAndReload();
-    for (const char* id : {"1", "2", "13"})
+    for (const char* id : {"1", "2", "13"}) {
         User().ClaimFundReward(id);
+    }
     EXPECT_EQ(Rubies(), 1500);
     EXPECT_THAT(Model().fundModel->Rewards, testing::ElementsAre("1"));
 }

@@ -81,8 +81,9 @@ TEST_F(LotteryTest, ADrawSpendsTicketsAndPaysWhatItShows) {
     ASSERT_EQ(shown.size(), 10u);
     CurrencyPriceModel won;
     for (const CommonItemViewModel& item : shown) {
-        if (item.type == CommonItemViewModel::TYPE_CURRENCY)
+        if (item.type == CommonItemViewModel::TYPE_CURRENCY) {
             won.Add(static_cast<CurrencyType>(item.id), item.value);
+        }
     }
     CrashAndReload();
     EXPECT_EQ(Rubies(), won[CurrencyType::Ruby]);
@@ -99,10 +100,11 @@ TEST_F(LotteryTest, TheDrawsNumberDecidesItsGroup) {
     std::string pattern;
     for (int draw = 1; draw <= 23; ++draw) {
         const CommonItemViewModel& reward = Table::Instance().GetRandomReward(draw);
-        if (isFrom(Table::RewardGroup1(), reward))
+        if (isFrom(Table::RewardGroup1(), reward)) {
             pattern += '.';
-        else
+        } else {
             pattern += isFrom(Table::RewardGroupGuarantee(), reward) ? 'G' : '+';
+        }
     }
     EXPECT_EQ(pattern, "..+..+..+.G.+..+..+..G+");
 }
@@ -114,8 +116,9 @@ TEST_F(LotteryTest, ARollOnABorderGoesToTheEarlierEntry) {
         {Table::RewardGroup3(), 70368, "324"},         {Table::RewardGroup3(), 70369, "325"},
         {Table::RewardGroupGuarantee(), 29900, "414"},
     };
-    for (const auto& [group, roll, id] : cases)
+    for (const auto& [group, roll, id] : cases) {
         EXPECT_EQ(Table::GetRewardForRoll(group, roll).id, id);
+    }
 }
 
 } // namespace

@@ -73,8 +73,9 @@ TEST_F(SeasonPassTest, EachEventAdvancesItsTasksWhileTheSeasonRuns) {
         Send(event, values);
         std::set<PassTaskType> advanced;
         for (const auto& task : Season().Tasks) {
-            if (task->progress == 1)
+            if (task->progress == 1) {
                 advanced.insert(task->GetConfig()->TaskType);
+            }
         }
         return advanced;
     };
@@ -95,8 +96,9 @@ TEST_F(SeasonPassTest, EachEventAdvancesItsTasksWhileTheSeasonRuns) {
         {MessageType::BoostTimer_Start, {}, {BoostTime}},
     };
     Begin();
-    for (const auto& [event, values, expected] : cases)
+    for (const auto& [event, values, expected] : cases) {
         EXPECT_EQ(advancedBy(event, values), expected) << ToString(event);
+    }
     Reload(36 * DAY);
     EXPECT_TRUE(advancedBy(MessageType::Model_OpenLabBox, {}).empty());
 }
@@ -197,8 +199,9 @@ TEST_F(SeasonPassTest, EveryHundredPointsPastTheTrackEarnALoopReward) {
 TEST_F(SeasonPassTest, RewardBagsAreMostlyOfTheMiddleLevels) {
     constexpr int DRAWS = 5000;
     std::array<double, 6> share{};
-    for (int draw = 0; draw < DRAWS; ++draw)
+    for (int draw = 0; draw < DRAWS; ++draw) {
         share.at(AppContext::Instance().GetPassRewardConfigDatabase().GetRandomSeedBagLevel()) += 1.0 / DRAWS;
+    }
     EXPECT_EQ(share[1], 0);
     EXPECT_THAT(share, testing::Pointwise(testing::DoubleNear(0.02), {0.0, 0.0, 0.40, 0.45, 0.10, 0.05}));
 }
@@ -207,8 +210,9 @@ TEST_F(ChinaSeasonPassTest, VideosUnlockAPremiumReward) {
     Begin(330);
     const PassRewardConfig& level =
         *AppContext::Instance().GetPassRewardConfigDatabase().GetRewardConfigByID("10");
-    for (int video = 0; video < 4; ++video)
+    for (int video = 0; video < 4; ++video) {
         User().IncPassRewardAdTime("10");
+    }
     User().ClaimPassReward("10", true);
     EXPECT_EQ(Rubies(), 0);
 

@@ -46,8 +46,9 @@ TEST_F(LabBoxTest, BoxesHoldWhatTheirFlaskPromises) {
                 ASSERT_TRUE(powerups.insert(part.powerupConfigId).second);
                 totals[Powerup(part.powerupConfigId).config()->level - 1] += part.powerupQuantity;
             }
-            for (size_t i = 0; i < totals.size(); ++i)
+            for (size_t i = 0; i < totals.size(); ++i) {
                 seen[i].insert(totals[i]);
+            }
         }
         for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_EQ(*seen[i].begin(), byLevel[level - 1][i].least) << "level " << level << ", total " << i;
@@ -61,8 +62,9 @@ TEST_F(LabBoxTest, OnlyUnlockedWorldsHaveTheirPowerupsDrawn) {
     std::set<std::string> worlds;
     for (int draw = 0; draw < 100; ++draw) {
         for (const LabSubBoxModel& part : Draw(4).subBoxes) {
-            if (part.type == LabSubBoxType::Powerup)
+            if (part.type == LabSubBoxType::Powerup) {
                 worlds.insert(Powerup(part.powerupConfigId).config()->effetcUserData);
+            }
         }
     }
     EXPECT_THAT(worlds, testing::ElementsAre("", "world_desert", "world_greenbelt"));
@@ -108,9 +110,10 @@ TEST_F(LabBoxTest, ItemsBeyondTheLastLevelBecomeCurrency) {
     EXPECT_EQ(Powerup("lab_powerup_01").powerupLevel, 10);
     EXPECT_EQ(Powerup("lab_powerup_01").currentQuantity, 0);
     std::vector<std::string> shown;
-    for (const LabSubBoxModel& part : box.subBoxes)
+    for (const LabSubBoxModel& part : box.subBoxes) {
         shown.push_back(part.type == LabSubBoxType::Powerup ? part.powerupConfigId
                                                             : ToString(part.currencyType));
+    }
     EXPECT_THAT(shown, testing::ElementsAre("lab_powerup_16", "Purplegem", "lab_powerup_01", "Ruby"));
 }
 

@@ -20,8 +20,9 @@ protected:
 
     static std::vector<int> ResearchTimes() {
         std::vector<int> seconds;
-        for (const LabIngrediantConfig& flask : Tables().labIngrediantConfigs())
+        for (const LabIngrediantConfig& flask : Tables().labIngrediantConfigs()) {
             seconds.push_back(flask.neededSeconds);
+        }
         return seconds;
     }
 };
@@ -29,11 +30,13 @@ protected:
 TEST_F(PowerupTest, ANewPlayerHasEveryPowerupAndNoFactor) {
     User().SetupInitLabPowerupModels();
     std::map<int, int> countByRarity;
-    for (const auto& powerup : Model().labPowerupModels_v2)
+    for (const auto& powerup : Model().labPowerupModels_v2) {
         ++countByRarity[powerup->config()->level];
+    }
     EXPECT_EQ(countByRarity, (std::map<int, int>{{1, 13}, {2, 14}, {3, 4}}));
-    for (Effect effect : EnumValues<Effect>())
+    for (Effect effect : EnumValues<Effect>()) {
         EXPECT_EQ(User().GetPowerupEffectRewardFactorForType(effect), 0.0f) << ToString(effect);
+    }
 }
 
 TEST_F(PowerupTest, TheFirstItemGivesTheFirstFactorWithoutALevel) {

@@ -54,8 +54,9 @@ TEST_F(ResearchTest, TheSpeedBoostHurriesResearch) {
 }
 
 TEST_F(ResearchTest, AFourthFlaskIsLost) {
-    for (int level : {1, 2, 3, 4})
+    for (int level : {1, 2, 3, 4}) {
         Research(level);
+    }
     EXPECT_EQ(Model().labResearchSlots_v2.size(), 3u);
     EXPECT_EQ(Slot(2)->ingrediantModel->configId, "lab_ingrediant_03");
     EXPECT_EQ(User().GetFirstIdleLabResearchSlot(), nullptr);

@@ -21,8 +21,9 @@ public:
     std::vector<std::string> Events(std::string_view prefix) const {
         std::vector<std::string> events;
         for (const std::string& event : m_events) {
-            if (event.starts_with(prefix))
+            if (event.starts_with(prefix)) {
                 events.push_back(event);
+            }
         }
         return events;
     }

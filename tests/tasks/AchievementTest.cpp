@@ -48,8 +48,9 @@ TEST_F(AchievementTest, EachRecordFollowsItsOwnCounter) {
     const MessageLog updates(MessageType::Model_Task_Updated);
     Achievements().UpdateAchievements();
     std::vector<double> quantities;
-    for (const auto& record : Model().TaskAchievementModels)
+    for (const auto& record : Model().TaskAchievementModels) {
         quantities.push_back(record->TaskCurrentQuantity);
+    }
     EXPECT_THAT(quantities, testing::ElementsAre(101, 102, 23, 103, 4, 7, 104, 5, 8, 1, 2, 105));
     EXPECT_EQ(updates.Count(), 1);
 }
@@ -112,8 +113,9 @@ TEST_F(AchievementTest, TheDesktopWritesDownImprovementsOnly) {
     EXPECT_FALSE(std::filesystem::exists(journal));
 
     Device::Settings::Current().platform = Device::Platform::IOS;
-    for (double progress : {0.5, 0.5, 1.0})
+    for (double progress : {0.5, 0.5, 1.0}) {
         TaskAchievementController::CheckThenReportProgress("medal", progress);
+    }
     EXPECT_THAT(Split(Trim(Files::Read(journal).value()), '\n'),
                 testing::ElementsAre(testing::EndsWith("medal 50%"), testing::EndsWith("medal 100%")));
 }

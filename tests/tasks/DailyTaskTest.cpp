@@ -15,8 +15,9 @@ protected:
 
     static std::vector<int> Progress() {
         std::vector<int> progress;
-        for (const auto& task : Model().TaskDailyModels())
+        for (const auto& task : Model().TaskDailyModels()) {
             progress.push_back(task->currentQuantity);
+        }
         return progress;
     }
 
@@ -32,8 +33,9 @@ TEST_F(DailyTaskTest, EventsCountTowardsTheirTasksFromThe38thKindOn) {
     EXPECT_THAT(Progress(), testing::Each(0));
 
     for (TaskOrderType type : {TaskOrderType::Normal, TaskOrderType::Advertise_Normal,
-                               TaskOrderType::High_Normal, TaskOrderType::WitheredPlantOrder})
+                               TaskOrderType::High_Normal, TaskOrderType::WitheredPlantOrder}) {
         CompleteOrder(type);
+    }
     Send(MessageType::ShareGame_ClickShareButton);
     Send(MessageType::Villager_BeginResearch);
     Send(MessageType::Model_Social_TaskOrder_DonateSuccessed);
@@ -46,8 +48,9 @@ TEST_F(DailyTaskTest, FinishingTheSixClaimedOrNotFinishesTheSeventh) {
     Grants::Kinds(38);
     const MessageLog finished(MessageType::Model_TaskDaily_Updated);
     for (TaskDailyType type : EnumValues<TaskDailyType>()) {
-        for (int event = 0; event < 25 && type != TaskDailyType::TaskComplete; ++event)
+        for (int event = 0; event < 25 && type != TaskDailyType::TaskComplete; ++event) {
             Daily().OnCompleteTaskDaily(type);
+        }
         Task(TaskDailyType::ShareGame).isReceiveAward = true;
     }
     EXPECT_THAT(Progress(), testing::ElementsAre(1, 20, 20, 15, 20, 12, 6));

@@ -18,16 +18,18 @@ protected:
 
     static std::vector<Type> Types() {
         std::vector<Type> types;
-        for (const auto& order : Model().UnFinishedTaskOrderModels_v2)
+        for (const auto& order : Model().UnFinishedTaskOrderModels_v2) {
             types.push_back(order->OrderType);
+        }
         return types;
     }
 
     // Makes the order ask for these kinds of the first world.
     static void Ask(int place, const std::vector<int>& kinds) {
         At(place)->SubOrders.clear();
-        for (int kind : kinds)
+        for (int kind : kinds) {
             At(place)->SubOrders.push_back({.PlantConfigId = Kind(kind).ConfigId, .PlantQuantity = 1});
+        }
         Orders().UpdateAllTaskOrders();
     }
 
@@ -54,10 +56,12 @@ TEST_F(OrderTest, PlacesOpenAsKindsAreCollected) {
 }
 
 TEST_F(OrderTest, PlacesThatWereMissedEachGetTheirOwnOrder) {
-    for (int kind = 3; kind <= 12; ++kind)
+    for (int kind = 3; kind <= 12; ++kind) {
         World().AddPossessedPlantConfigId(Kind(kind).ConfigId, kind < 12);
-    for (int place = 1; place <= 3; ++place)
+    }
+    for (int place = 1; place <= 3; ++place) {
         EXPECT_EQ(At(place)->TaskOrderLevel, place);
+    }
     EXPECT_EQ(At(4)->OrderType, Type::Empty);
 }
 
@@ -77,13 +81,15 @@ TEST_F(OrderTest, OrdersAskForDifferentKindsAndWitheredOnesOnlyAtTheirPlace) {
     const auto kindsAsked = [](int place) {
         std::set<std::string> kinds;
         const auto order = Orders().GenerateTaskOrder(place);
-        for (const TaskPlantSubOrder& subOrder : order->SubOrders)
+        for (const TaskPlantSubOrder& subOrder : order->SubOrders) {
             kinds.insert(subOrder.PlantConfigId);
+        }
         return kinds;
     };
-    for (int draw = 0; draw < 30; ++draw)
+    for (int draw = 0; draw < 30; ++draw) {
         EXPECT_THAT(kindsAsked(1),
                     testing::AllOf(testing::SizeIs(3), testing::Not(testing::Contains(Kind(20).ConfigId))));
+    }
     EXPECT_THAT(kindsAsked(6), testing::ElementsAre(Kind(20).ConfigId));
     Grants::Kinds(45);
     EXPECT_EQ(kindsAsked(6).size(), 2u);
@@ -117,8 +123,9 @@ TEST_F(OrderTest, FlasksComeWithTheLabAndByPlace) {
         constexpr int DRAWS = 2000;
         std::map<std::string, double> share;
         for (int draw = 0; draw < DRAWS; ++draw) {
-            if (const auto flask = Orders().GetLabIngrediantPriceForOrder(place))
+            if (const auto flask = Orders().GetLabIngrediantPriceForOrder(place)) {
                 share[flask->configId] += 1.0 / DRAWS;
+            }
         }
         return share;
     };
@@ -203,8 +210,9 @@ TEST_F(OrderTest, PowerupsShortenOnlyTheirOwnWaits) {
     GivePowerup("lab_powerup_03", 1);
     GivePowerup("lab_powerup_05", 2);
     const double expected[] = {3240, 84600, 5832, 12960, 11664, 43200};
-    for (int place = 1; place <= 6; ++place)
+    for (int place = 1; place <= 6; ++place) {
         EXPECT_NEAR(Orders().GenerateWaitingTaskOrder(place)->WaitingNeedSeconds, expected[place - 1], 0.01);
+    }
 }
 
 TEST_F(OrderTest, AWaitOutlastsARestartAndEndsOnce) {
@@ -233,8 +241,9 @@ TEST_F(OrderTest, AWaitOutlastsARestartAndEndsOnce) {
 
 TEST_F(OrderTest, OnlyOneOrderOffersAVideoAndLosesItOnOpening) {
     Grants::Kinds(15);
-    for (int place : {1, 2, 4})
+    for (int place : {1, 2, 4}) {
         Orders().SubmitAndWait(At(place), true, true);
+    }
     SetPossessed(CurrencyType::AdTicket, 1);
     for (int place : {2, 1, 4}) {
         At(place)->ActiveSeconds = At(place)->WaitingNeedSeconds - 300;

@@ -40,8 +40,9 @@ TEST_F(TaskLineTest, ProgressCountsAfterTheMainTutorialWhileHomeIsShown) {
 
 TEST_F(TaskLineTest, WhatATaskDoesNotUseCarriesOverToTheNext) {
     Grants::FinishTutorials();
-    for (int order = 0; order < 3; ++order)
+    for (int order = 0; order < 3; ++order) {
         FinishOrder();
+    }
     EXPECT_TRUE(Lines().HasTaskFinishedOnLineTop());
 
     Lines().ProgressLineUpdate(Line::Two);
@@ -69,12 +70,14 @@ TEST_F(TaskLineTest, ALineShowsAsNewOnceWithTheProgressMadeBefore) {
 
 TEST_F(TaskLineTest, CountingStopsWhenEveryLineIsClaimed) {
     Grants::FinishTutorials();
-    for (Guide type : EnumValues<Guide>())
+    for (Guide type : EnumValues<Guide>()) {
         Counter(type) = 250;
+    }
     for (int claim = 0; claim < 3; ++claim) {
         EXPECT_FALSE(Lines().AllClear());
-        for (Line line : EnumValues<Line>())
+        for (Line line : EnumValues<Line>()) {
             Lines().ProgressLineUpdate(line);
+        }
     }
     EXPECT_TRUE(Lines().AllClear());
     FinishOrder();

@@ -24,8 +24,9 @@ protected:
 
 TEST_F(TutorialTest, SavedStepNumbersKeepTheirMeaning) {
     std::vector<int> lengths;
-    for (Mode mode : EnumValues<Mode>())
+    for (Mode mode : EnumValues<Mode>()) {
         lengths.push_back(Steps().GetTotalSteps(mode));
+    }
     EXPECT_THAT(lengths, testing::ElementsAre(42, 7, 4, 6, 13, 9, 4, 9, 10));
     EXPECT_EQ(Steps().GetTotalSteps(Mode{9}), 0);
     EXPECT_EQ(Steps().GetConfigByStep(0), nullptr);
@@ -45,10 +46,11 @@ TEST_F(TutorialTest, EveryTutorialGivesTheHomeButtonsBackAndEveryClickHasATarget
         for (int number = 1; number <= Steps().GetTotalSteps(mode); ++number) {
             SCOPED_TRACE(fmt::format("{} {}", mode, number));
             const TutorialStepConfig& step = *Steps().GetConfigByStep(number, mode);
-            if (step.gOperation == Operation::ChangeHomepageButtonsState)
+            if (step.gOperation == Operation::ChangeHomepageButtonsState) {
                 buttonsWork = step.gHomepageButtonsState;
-            else
+            } else {
                 EXPECT_FALSE(buttonsWork);
+            }
             if (step.gOperation == Operation::Click) {
                 EXPECT_THAT((std::array{step.gScriptTargetObjectName, step.gClassTypeName, step.gActionName,
                                         step.gSizeTargetObjectPath}),

@@ -29,8 +29,9 @@ private:
             m_best[id] = value;
             AppendToJournal("achievements.log", fmt::format("{} {}", id, text));
         }
-        if (onResult)
+        if (onResult) {
             PostAnswer([onResult = std::move(onResult), success] { onResult(success); });
+        }
     }
 
     std::map<std::string, double> m_best;

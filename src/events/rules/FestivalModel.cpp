@@ -54,8 +54,9 @@ bool FestivalModel::IsGuarantee() {
 
 std::string FestivalModel::GetSkinProbabilityDisplayString() {
     double missedEveryTime = 1;
-    for (int chest = 0; chest <= TrunkOpendCount(); ++chest)
+    for (int chest = 0; chest <= TrunkOpendCount(); ++chest) {
         missedEveryTime *= 1 - (skinData.basic + skinData.coefficient * chest);
+    }
     return fmt::format("{}%", FloorToInt((1 - missedEveryTime) * 100));
 }
 

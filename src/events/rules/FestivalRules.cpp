@@ -21,8 +21,9 @@ bool IsFestivalRunning() {
 }
 
 std::string FestivalTimeLeftText(TimeSpan left) {
-    if (left.TotalHours() >= 24)
+    if (left.TotalHours() >= 24) {
         return fmt::format("{} {}", FormatGrouped(left.TotalDays()), Tr("common.event.time"));
+    }
     return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
@@ -47,8 +48,9 @@ void FestivalRules::ClearFestivalTotals() {
 
 bool FestivalRules::HasEventAvailable() const {
     // The fund is the first of the lasting events to open.
-    if (User().CheckUnlockFund())
+    if (User().CheckUnlockFund()) {
         return true;
+    }
     return Model().CurrentFestival != Festivals::None && IsFestivalRunning() &&
            User().CheckUnlockCollectAllCurrencyButton();
 }
@@ -84,11 +86,13 @@ Message FestivalRules::CalculateEventsRewards() {
     Message rewards = TypableMessage(MessageType::Events_Rewards, &User());
     RollFestivalSkin(rewards);
     for (const auto& [currency, key] : CURRENCIES) {
-        if (Util::GenRamProperbility() >= FestivalModel::GetCurrencyProbabilityValue(currency))
+        if (Util::GenRamProperbility() >= FestivalModel::GetCurrencyProbabilityValue(currency)) {
             continue;
+        }
         double amount = FestivalModel::GetCurrencyRewardsValue(currency);
-        if (currency == CurrencyType::Energy)
+        if (currency == CurrencyType::Energy) {
             amount *= AppContext::CurrentEnergyEachRuby();
+        }
         User().EarnCurrency(currency, amount);
         rewards.Add(key, amount);
     }
@@ -100,11 +104,13 @@ void FestivalRules::RollFestivalSkin(Message& rewards) {
     SkinsController& skins = SkinsController::Instance();
     const auto entry = SkinsConfigDatabase::FESTIVALS_TO_SKIN.find(model.CurrentFestival);
     if (entry == SkinsConfigDatabase::FESTIVALS_TO_SKIN.end() || !IsFestivalRunning() ||
-        skins.IsSkinActivity(entry->second))
+        skins.IsSkinActivity(entry->second)) {
         return;
+    }
     const double chance = FestivalModel::GetSkinProbabilityValue();
-    if (Util::GenRamProperbility() >= chance && !FestivalModel::IsGuarantee())
+    if (Util::GenRamProperbility() >= chance && !FestivalModel::IsGuarantee()) {
         return;
+    }
 
     const SkinsRef skin = entry->second;
     skins.ActivateSkin(skin, SkinsType::Zeveradu, true);
@@ -118,8 +124,9 @@ void FestivalRules::RollFestivalSkin(Message& rewards) {
 }
 
 void FestivalRules::ResumeEventTimer() {
-    if (!m_countdown.IsRunning())
+    if (!m_countdown.IsRunning()) {
         m_countdown = AppContext::Instance().StartRoutine(CountDown());
+    }
 }
 
 void FestivalRules::StopEventTimer() {
@@ -128,12 +135,14 @@ void FestivalRules::StopEventTimer() {
 
 Routine FestivalRules::CountDown() {
     const DateTime end = DateTime::FromBinary(Model().EventStartTime()) + FestivalModel::TotaliyEventSpan;
-    if (!IsFestivalRunning())
+    if (!IsFestivalRunning()) {
         co_return;
+    }
     while (true) {
         const TimeSpan left = end - AppContext::Instance().UtcNow();
-        if (left.TotalMilliseconds() < 1)
+        if (left.TotalMilliseconds() < 1) {
             break;
+        }
         InvokeRefreshActions(FestivalTimeLeftText(left));
         co_await Seconds(1.0f);
     }
@@ -150,8 +159,9 @@ void FestivalRules::RemoveEventTimerRefreshAction(const RefreshAction& action) {
 
 void FestivalRules::InvokeRefreshActions(const std::string& text) {
     std::erase_if(m_refreshActions, [](const RefreshAction& action) { return !action; });
-    for (const RefreshAction& action : std::vector(m_refreshActions))
+    for (const RefreshAction& action : std::vector(m_refreshActions)) {
         action(text);
+    }
 }
 
 } // namespace Tavrelo::Game

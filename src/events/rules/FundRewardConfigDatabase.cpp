@@ -2,7 +2,7 @@
 
 #include "engine/core/Lookup.h"
 #include "engine/core/Statics.h"
-#include "events/rules/RewardItems.h"
+#include "state/rules/RewardItems.h"
 
 namespace Tavrelo::Game {
 

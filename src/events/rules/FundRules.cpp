@@ -9,8 +9,9 @@
 namespace Tavrelo::Game {
 
 FundModel& FundRules::Fund() const {
-    if (!Model().fundModel)
+    if (!Model().fundModel) {
         Model().fundModel = std::make_shared<FundModel>();
+    }
     return *Model().fundModel;
 }
 
@@ -27,8 +28,9 @@ bool FundRules::IsFundValid() const {
 }
 
 void FundRules::BuyFund() {
-    if (Fund().Purchased)
+    if (Fund().Purchased) {
         return;
+    }
     Fund().Purchased = true;
     SaveFundModel();
 }
@@ -40,8 +42,9 @@ bool FundRules::CanClaimFundReward(const FundRewardConfig& milestone) const {
 
 void FundRules::ClaimFundReward(const std::string& rewardId) {
     const FundRewardConfig* milestone = FundRewardConfigDatabase::Instance().GetRewardConfigByID(rewardId);
-    if (!milestone || !CanClaimFundReward(*milestone))
+    if (!milestone || !CanClaimFundReward(*milestone)) {
         return;
+    }
     Fund().Rewards.push_back(rewardId);
     User().EarnCurrency(CurrencyType::Ruby, milestone->reward.value);
     // In full, so that the claim is never stored without its rubies.
@@ -50,8 +53,9 @@ void FundRules::ClaimFundReward(const std::string& rewardId) {
 }
 
 bool FundRules::GetEventFundBadge() const {
-    if (!IsFundValid())
+    if (!IsFundValid()) {
         return false;
+    }
     const auto canClaim = [this](const FundRewardConfig& milestone) { return CanClaimFundReward(milestone); };
     return !Model().ShowEventFund ||
            std::ranges::any_of(FundRewardConfigDatabase::Instance().FundRewardConfigs(), canClaim);

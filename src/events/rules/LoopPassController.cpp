@@ -44,8 +44,9 @@ void LoopPassController::OnTaskOrderComplete(const Message& message) {
 
 void LoopPassController::OnStepsCollected(const Message& message) {
     const int steps = RoundToInt(message.Get<double>("StepsCount"));
-    if (steps > 0)
+    if (steps > 0) {
         Player().EarnLoopPassPointByStep(steps);
+    }
 }
 
 void LoopPassController::OnLabBoxOpened(const Message& message) {

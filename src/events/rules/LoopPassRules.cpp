@@ -13,21 +13,24 @@
 namespace Tavrelo::Game {
 
 LoopPassController& LoopPassRules::GetLoopPassController() {
-    if (!m_loopPassController)
+    if (!m_loopPassController) {
         m_loopPassController = std::make_shared<LoopPassController>();
+    }
     return *m_loopPassController;
 }
 
 LoopPassModel& LoopPassRules::Cycle() const {
-    if (!Model().loopPassModel)
+    if (!Model().loopPassModel) {
         Model().loopPassModel = std::make_shared<LoopPassModel>();
+    }
     return *Model().loopPassModel;
 }
 
 void LoopPassRules::CheckLoopPassRefresh() {
     LoopPassModel& cycle = Cycle();
-    if (!User().CheckUnlockLoopPass() || !cycle.IsExpired())
+    if (!User().CheckUnlockLoopPass() || !cycle.IsExpired()) {
         return;
+    }
     Model().ShowEventLoopPass = false;
     cycle.Reset();
     SaveLoopPassModel();
@@ -39,8 +42,9 @@ void LoopPassRules::SaveLoopPassModel() {
 
 void LoopPassRules::EarnLoopPassPoint(int theme, int points) {
     LoopPassModel& cycle = Cycle();
-    if (!cycle.IsValid() || cycle.Theme != theme)
+    if (!cycle.IsValid() || cycle.Theme != theme) {
         return;
+    }
     cycle.Point += points;
     SaveLoopPassModel();
     Send(MessageType::Loop_Pass_Point_Update, {}, &User());
@@ -48,8 +52,9 @@ void LoopPassRules::EarnLoopPassPoint(int theme, int points) {
 
 void LoopPassRules::EarnLoopPassPointByStep(int stepCount) {
     LoopPassModel& cycle = Cycle();
-    if (!cycle.IsValid() || cycle.Theme != LoopPassDefines::THEME_HEALTH)
+    if (!cycle.IsValid() || cycle.Theme != LoopPassDefines::THEME_HEALTH) {
         return;
+    }
     const int steps = cycle.Steps + stepCount;
     cycle.Steps = steps % LoopPassDefines::STEP_CHECK_COUNT;
     EarnLoopPassPoint(cycle.Theme,
@@ -67,8 +72,9 @@ void LoopPassRules::EarnLoopPassLabPoint(int boxLevel) {
 void LoopPassRules::BuyLoopPassVip() {
     constexpr int COST = LoopPassDefines::ADVANCE_PASS_COST;
     LoopPassModel& cycle = Cycle();
-    if (!cycle.IsValid() || cycle.Advanced || !User().AffordSpendCurrency(CurrencyType::Ruby, COST))
+    if (!cycle.IsValid() || cycle.Advanced || !User().AffordSpendCurrency(CurrencyType::Ruby, COST)) {
         return;
+    }
     User().SpendCurrency(CurrencyType::Ruby, COST);
     cycle.Advanced = true;
     ++cycle.PremiumPurchaseTimes;
@@ -81,15 +87,17 @@ void LoopPassRules::BuyLoopPassVip() {
 
 void LoopPassRules::ClaimLoopPassRewards() {
     LoopPassModel& cycle = Cycle();
-    if (!cycle.IsValid())
+    if (!cycle.IsValid()) {
         return;
+    }
 
     std::vector<CommonItemViewModel> rewards;
     std::vector<std::string> newLevels;
     for (const PassRewardConfig& level :
          AppContext::Instance().GetPassRewardConfigDatabase().LoopPassRewardConfigs()) {
-        if (cycle.Point < level.Condition)
+        if (cycle.Point < level.Condition) {
             break;
+        }
         PassRewardModel& record = PassRewardModel::FindOrAdd(cycle.Rewards, level.RewardId);
         if (!record.baseClaimed) {
             record.baseClaimed = true;
@@ -101,24 +109,28 @@ void LoopPassRules::ClaimLoopPassRewards() {
             MergeRewards(rewards, level.bonusRewards);
         }
     }
-    if (rewards.empty())
+    if (rewards.empty()) {
         return;
+    }
 
     User().PayPassRewards(rewards, 1.0f, Tr("alert.reward.title"));
     Send(MessageType::Loop_Pass_View_Refresh, {}, &User());
-    for (const std::string& id : newLevels)
+    for (const std::string& id : newLevels) {
         Analytics::LogEvent("pass_small_reward_claimed", {{"id", id}});
+    }
 }
 
 bool LoopPassRules::CanClaimLoopPassRewards() const {
     const LoopPassModel& cycle = Cycle();
     for (const PassRewardConfig& level :
          AppContext::Instance().GetPassRewardConfigDatabase().LoopPassRewardConfigs()) {
-        if (cycle.Point < level.Condition)
+        if (cycle.Point < level.Condition) {
             break;
+        }
         const PassRewardModel record = PassRewardModel::Read(cycle.Rewards, level.RewardId);
-        if (!record.baseClaimed || (cycle.Advanced && !record.bonusClaimed))
+        if (!record.baseClaimed || (cycle.Advanced && !record.bonusClaimed)) {
             return true;
+        }
     }
     return false;
 }
@@ -133,10 +145,11 @@ void LoopPassRules::MergeRewards(std::vector<CommonItemViewModel>& target,
         const auto same = std::ranges::find_if(target, [&item](const CommonItemViewModel& other) {
             return other.type == item.type && other.id == item.id;
         });
-        if (same == target.end())
+        if (same == target.end()) {
             target.push_back(item);
-        else
+        } else {
             same->value += item.value;
+        }
     }
 }
 

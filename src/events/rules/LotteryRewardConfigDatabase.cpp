@@ -1,8 +1,8 @@
 #include "events/rules/LotteryRewardConfigDatabase.h"
 
 #include "engine/core/Statics.h"
-#include "events/rules/RewardItems.h"
 #include "framework/StaticRandom.h"
+#include "state/rules/RewardItems.h"
 
 namespace Tavrelo::Game {
 
@@ -19,9 +19,10 @@ struct LotteryRow {
 LotteryRewardConfigDatabase::Group BuildLotteryGroup(int firstId, const std::vector<LotteryRow>& rows) {
     LotteryRewardConfigDatabase::Group group;
     for (const LotteryRow& row : rows) {
-        for (size_t i = 0; i < row.weights.size(); ++i)
+        for (size_t i = 0; i < row.weights.size(); ++i) {
             group.push_back(
                 {std::to_string(firstId + group.size()), row.weights[i], row.item(row.amounts.at(i))});
+        }
     }
     return group;
 }
@@ -85,26 +86,30 @@ const CommonItemViewModel& LotteryRewardConfigDatabase::GetRandomReward(int draw
     constexpr int BETTER_EVERY = 3;
 
     const int draw = std::max(drawNumber, 1);
-    if (draw % GUARANTEE_EVERY == 0)
+    if (draw % GUARANTEE_EVERY == 0) {
         return GetRandomRewardByWeight(RewardGroupGuarantee()).reward;
+    }
     const int ordinaryDraw = draw - draw / GUARANTEE_EVERY;
-    if (ordinaryDraw % BETTER_EVERY != 0)
+    if (ordinaryDraw % BETTER_EVERY != 0) {
         return GetRandomRewardByWeight(RewardGroup1()).reward;
+    }
     return GetRandomRewardByWeight(StaticRandom::Next(0, 2) == 1 ? RewardGroup2() : RewardGroup3()).reward;
 }
 
 const LotteryRewardConfig& LotteryRewardConfigDatabase::GetRandomRewardByWeight(const Group& group) const {
     int total = 0;
-    for (const LotteryRewardConfig& entry : group)
+    for (const LotteryRewardConfig& entry : group) {
         total += entry.weight;
+    }
     return GetRewardForRoll(group, StaticRandom::Next(0, total));
 }
 
 const LotteryRewardConfig& LotteryRewardConfigDatabase::GetRewardForRoll(const Group& group, int roll) {
     for (const LotteryRewardConfig& entry : group) {
         roll -= entry.weight;
-        if (roll <= 0)
+        if (roll <= 0) {
             return entry;
+        }
     }
     return group.back();
 }

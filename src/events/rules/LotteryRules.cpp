@@ -16,8 +16,9 @@
 namespace Tavrelo::Game {
 
 LotteryModel& LotteryRules::Lottery() const {
-    if (!Model().lotteryModel)
+    if (!Model().lotteryModel) {
         Model().lotteryModel = std::make_shared<LotteryModel>();
+    }
     return *Model().lotteryModel;
 }
 
@@ -27,8 +28,9 @@ void LotteryRules::InitLottery() {
 
 void LotteryRules::CheckLotteryClose() {
     LotteryModel& lottery = Lottery();
-    if (lottery.IsValid() || lottery.Closed)
+    if (lottery.IsValid() || lottery.Closed) {
         return;
+    }
     lottery.Closed = true;
     const CustomDouble tickets = User().GetPossessedCurrency(CurrencyType::LotteryTicket);
     if (tickets > 0) {
@@ -50,8 +52,9 @@ void LotteryRules::CheckLotteryRefresh() {
     const DateTime now = AppContext::Instance().UtcNow();
     const bool isOnOffer = m_LotteryOpenTime < now && now < m_LotteryCloseTime;
     if (!isOnOffer || !User().CheckUnlockLottery() || Lottery().IsValid() ||
-        Lottery().EventId == m_LotteryEventId)
+        Lottery().EventId == m_LotteryEventId) {
         return;
+    }
     Lottery() = {.EventId = m_LotteryEventId, .StartTime = now, .Closed = false};
     User().EarnCurrency(CurrencyType::LotteryTicket, LotteryDefines::SendTickets);
     // In full, or the lottery could be stored without its free tickets.
@@ -65,8 +68,9 @@ void LotteryRules::SaveLotteryModel() {
 void LotteryRules::BuyLotteryTickets(const std::string& productId) {
     const auto& packs = LotteryTicketsConfigDatabase::Instance().TicketsConfigs();
     const LotteryTicketsConfig* pack = FindRow(packs, &LotteryTicketsConfig::productId, productId);
-    if (!pack)
+    if (!pack) {
         return;
+    }
     User().EarnCurrency(CurrencyType::LotteryTicket, pack->count);
     User().SaveUserModel_DB_All();
     Send(MessageType::Lottery_Tickets_Update, {}, &User());
@@ -74,8 +78,9 @@ void LotteryRules::BuyLotteryTickets(const std::string& productId) {
 
 void LotteryRules::DrawLotteryRewards(int count) {
     LotteryModel& lottery = Lottery();
-    if (!lottery.IsValid())
+    if (!lottery.IsValid()) {
         return;
+    }
     if (!User().AffordSpendCurrency(CurrencyType::LotteryTicket, count)) {
         TinyTipsPage::OpenWithTips(Tr("lottery.tip.ticketNotEnough"));
         return;
@@ -83,8 +88,9 @@ void LotteryRules::DrawLotteryRewards(int count) {
 
     User().SpendCurrency(CurrencyType::LotteryTicket, count);
     std::vector<CommonItemViewModel> results;
-    for (int draw = 0; draw < count; ++draw)
+    for (int draw = 0; draw < count; ++draw) {
         results.push_back(LotteryRewardConfigDatabase::Instance().GetRandomReward(++lottery.DrawCount));
+    }
     User().EarnRewards(User().GetParsePassRewards(results));
     User().SaveUserModel_DB_All();
     Send(MessageType::Lottery_Tickets_Update, {}, &User());

@@ -28,8 +28,9 @@ void PassController::Dispose() {
 
 void PassController::OnCompletePassTask(PassTaskType type) {
     const auto season = Player().GetUserModel().passModel;
-    if (!season || !season->IsValid())
+    if (!season || !season->IsValid()) {
         return;
+    }
 
     bool changed = false;
     for (const auto& task : season->Tasks) {
@@ -47,10 +48,12 @@ void PassController::OnCompletePassTask(PassTaskType type) {
 
 void PassController::OnTaskOrderComplete(const Message& message) {
     const TaskOrderType type = message.Get<std::shared_ptr<TaskOrderModel>>("TaskOrder")->OrderType;
-    if (type == TaskOrderType::WitheredPlantOrder)
+    if (type == TaskOrderType::WitheredPlantOrder) {
         OnCompletePassTask(PassTaskType::DeadWoodOrder);
-    if (type == TaskOrderType::High_Normal)
+    }
+    if (type == TaskOrderType::High_Normal) {
         OnCompletePassTask(PassTaskType::PurpleGemOrder);
+    }
     OnCompletePassTask(PassTaskType::PlantOrder);
 }
 

@@ -22,10 +22,12 @@ bool PassModel::IsRewardClaimed(const std::string& rewardId, bool isBonus) const
 }
 
 bool PassModel::IsBonusRewardActive(const PassRewardConfig& config) const {
-    if (Point < config.Condition)
+    if (Point < config.Condition) {
         return false;
-    if (Advanced)
+    }
+    if (Advanced) {
         return true;
+    }
     return APIManager::IsChinaModify() &&
            PassRewardModel::Read(Rewards, config.RewardId).adPlayed >= config.AdTime;
 }

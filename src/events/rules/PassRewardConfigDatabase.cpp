@@ -2,8 +2,8 @@
 
 #include "app/rules/APIManager.h"
 #include "engine/core/Lookup.h"
-#include "events/rules/RewardItems.h"
 #include "framework/StaticRandom.h"
+#include "state/rules/RewardItems.h"
 
 namespace Tavrelo::Game {
 
@@ -95,8 +95,9 @@ int PassRewardConfigDatabase::GetRandomSeedBagLevel() const {
     int roll = StaticRandom::Next(0, 1000);
     for (const Chance& chance : IngredientMaps) {
         roll -= chance.perThousand;
-        if (roll < 0)
+        if (roll < 0) {
             return chance.level;
+        }
     }
     return 1;
 }

@@ -23,28 +23,32 @@ const PassRewardConfigDatabase& SeasonTrack() {
 void LogSeason(const char* name, const PassModel& season) {
     Log::Info(">> {} start time: {}", name, season.StartTime.ToIsoString());
     Log::Info(">> {} end time: {}", name, season.EndTime.ToIsoString());
-    for (const auto& task : season.Tasks)
+    for (const auto& task : season.Tasks) {
         Log::Info(">> {} task: {}", name, task->taskId);
+    }
 }
 
 } // namespace
 
 PassController& PassRules::GetPassController() {
-    if (!m_passController)
+    if (!m_passController) {
         m_passController = std::make_shared<PassController>();
+    }
     return *m_passController;
 }
 
 PassModel& PassRules::Season() const {
-    if (!Model().passModel)
+    if (!Model().passModel) {
         Model().passModel = std::make_shared<PassModel>();
+    }
     return *Model().passModel;
 }
 
 void PassRules::CheckPassRefresh() {
     const PassModel& season = Season();
-    if (!User().CheckUnlockPass())
+    if (!User().CheckUnlockPass()) {
         return;
+    }
     if (season.IsValid()) {
         LogSeason("pass", season);
         CheckPassTaskRefresh();
@@ -76,8 +80,9 @@ PassRules::PassTasks PassRules::GeneratePassTask(int count, int curPoint, PassTa
     std::vector<const PassTaskConfig*> candidates;
     for (const PassTaskConfig& config :
          AppContext::Instance().GetPassTaskConfigDatabase().PassTaskConfigs()) {
-        if (std::ranges::count(taskList, config.TaskId, &PassTaskModel::taskId) == 0)
+        if (std::ranges::count(taskList, config.TaskId, &PassTaskModel::taskId) == 0) {
             candidates.push_back(&config);
+        }
     }
 
     const bool isAdvanced =
@@ -104,8 +109,9 @@ void PassRules::RefreshPassTask() {
 void PassRules::CheckPassTaskRefresh() {
     PassModel& season = Season();
     const DateTime now = AppContext::Instance().UtcNow();
-    if (season.TaskRefreshTime.ToLocalTime().Date() == now.ToLocalTime().Date())
+    if (season.TaskRefreshTime.ToLocalTime().Date() == now.ToLocalTime().Date()) {
         return;
+    }
     season.TaskRefreshTime = now;
     season.FreeRefreshCount = 1;
     SavePassModel();
@@ -114,11 +120,13 @@ void PassRules::CheckPassTaskRefresh() {
 bool PassRules::ClaimPassTaskReward(const std::string& taskId) {
     PassModel& season = Season();
     const auto found = std::ranges::find(season.Tasks, taskId, &PassTaskModel::taskId);
-    if (found == season.Tasks.end())
+    if (found == season.Tasks.end()) {
         return false;
+    }
     PassTaskModel& task = **found;
-    if (task.claimed || task.progress < task.requirement)
+    if (task.claimed || task.progress < task.requirement) {
         return false;
+    }
     season.Point += task.point;
     task.claimed = true;
     SavePassModel();
@@ -128,12 +136,14 @@ bool PassRules::ClaimPassTaskReward(const std::string& taskId) {
 void PassRules::ClaimPassReward(const std::string& rewardId, bool bonus) {
     PassModel& season = Season();
     const PassRewardConfig* level = SeasonTrack().GetRewardConfigByID(rewardId);
-    if (!level || season.Point < level->Condition)
+    if (!level || season.Point < level->Condition) {
         return;
+    }
     PassRewardModel& record = PassRewardModel::FindOrAdd(season.Rewards, rewardId);
     bool& claimed = bonus ? record.bonusClaimed : record.baseClaimed;
-    if (claimed || (bonus && !season.IsBonusRewardActive(*level)))
+    if (claimed || (bonus && !season.IsBonusRewardActive(*level))) {
         return;
+    }
 
     claimed = true;
     PayPassRewards(bonus ? level->bonusRewards : level->baseRewards);
@@ -143,26 +153,30 @@ void PassRules::ClaimPassReward(const std::string& rewardId, bool bonus) {
 
 void PassRules::IncPassRewardAdTime(const std::string& rewardId) {
     const PassRewardConfig* level = SeasonTrack().GetRewardConfigByID(rewardId);
-    if (!level || !Season().IsValid())
+    if (!level || !Season().IsValid()) {
         return;
+    }
     PassRewardModel& record = PassRewardModel::FindOrAdd(Season().Rewards, rewardId);
-    if (record.adPlayed < level->AdTime)
+    if (record.adPlayed < level->AdTime) {
         ++record.adPlayed;
+    }
     SavePassModel();
     Send(MessageType::Pass_Reward_Update, {}, &User());
 }
 
 int PassRules::GetPassLoopEarnCount() const {
     const int pointsPastTrack = Season().Point - SeasonTrack().PassRewardConfigs().back().Condition;
-    if (pointsPastTrack <= 0)
+    if (pointsPastTrack <= 0) {
         return 0;
+    }
     return pointsPastTrack / SeasonTrack().LoopRewardConfig().Condition - Season().LoopClaimCount;
 }
 
 bool PassRules::ClaimPassLoopReward() {
     const int earned = GetPassLoopEarnCount();
-    if (earned <= 0)
+    if (earned <= 0) {
         return false;
+    }
     Season().LoopClaimCount += earned;
     PayPassRewards(SeasonTrack().LoopRewardConfig().baseRewards, static_cast<float>(earned));
     Send(MessageType::Pass_Reward_Update, {}, &User());
@@ -172,12 +186,15 @@ bool PassRules::ClaimPassLoopReward() {
 bool PassRules::CanClaimPassReward() const {
     const PassModel& season = Season();
     for (const PassRewardConfig& level : SeasonTrack().PassRewardConfigs()) {
-        if (season.Point < level.Condition)
+        if (season.Point < level.Condition) {
             return false;
-        if (!season.IsRewardClaimed(level.RewardId, false))
+        }
+        if (!season.IsRewardClaimed(level.RewardId, false)) {
             return true;
-        if (!season.IsRewardClaimed(level.RewardId, true) && season.IsBonusRewardActive(level))
+        }
+        if (!season.IsRewardClaimed(level.RewardId, true) && season.IsBonusRewardActive(level)) {
             return true;
+        }
     }
     return GetPassLoopEarnCount() > 0;
 }
@@ -188,14 +205,16 @@ bool PassRules::GetEventPassBadge() const {
 }
 
 void PassRules::BuyPassVip() {
-    if (Season().IsValid())
+    if (Season().IsValid()) {
         DeliverPaidPassVip();
+    }
 }
 
 void PassRules::DeliverPaidPassVip() {
     PassModel& season = Season();
-    if (season.Advanced)
+    if (season.Advanced) {
         return;
+    }
     season.Advanced = true;
     season.Tasks = GeneratePassTask(season.TaskCount(), season.Point, season.Tasks);
     PayPassRewards(SeasonTrack().AdvancedRewards());
@@ -206,8 +225,9 @@ PassRules::GetParsePassRewards(const std::vector<CommonItemViewModel>& viewModel
     std::vector<CommonItemViewModel> paid = viewModels;
     for (CommonItemViewModel& item : paid) {
         item.value *= multiFactor;
-        if (item.type == CommonItemViewModel::TYPE_CURRENCY && item.id == ToInt(CurrencyType::Energy))
+        if (item.type == CommonItemViewModel::TYPE_CURRENCY && item.id == ToInt(CurrencyType::Energy)) {
             item.value = User().GetEnergyValue(item.value);
+        }
     }
     return paid;
 }

@@ -24,8 +24,9 @@ int DrawAmount(LabIngrediantConfig::Range range) {
 void AddRandomPowerup(LabBoxModel& box, int rarity, int items, std::vector<std::string>& excluded) {
     const LabPowerupConfig* powerup =
         AppContext::Instance().labConfigDatabase().GetRandomPowerupConfigWithLevel(rarity, excluded);
-    if (!powerup)
+    if (!powerup) {
         return;
+    }
     excluded.push_back(powerup->configId);
     box.subBoxes.push_back(LabSubBoxModel::OfPowerup(powerup->configId, items));
 }
@@ -42,8 +43,9 @@ std::shared_ptr<LabBoxModel>
 LabBoxRules::GenerateLabBoxForIngrediantModel(const LabIngrediantModel& flask) const {
     auto box = std::make_shared<LabBoxModel>();
     const std::optional<LabIngrediantConfig> config = flask.GetIngrediantConfig();
-    if (!config)
+    if (!config) {
         return box;
+    }
     box->level = config->level;
     GenerateCurrencySubBoxes(*box, *config);
     std::vector<std::string> excluded = GetLabBoxExcludePowerups();
@@ -55,8 +57,9 @@ LabBoxRules::GenerateLabBoxForIngrediantModel(const LabIngrediantModel& flask) c
 void LabBoxRules::GenerateCurrencySubBoxes(LabBoxModel& box, const LabIngrediantConfig& flask) {
     for (CurrencyType currency : {CurrencyType::Energy, CurrencyType::Ruby, CurrencyType::Purplegem}) {
         const int amount = DrawAmount(flask.currencyCountMap[ToInt(currency)]);
-        if (amount > 0)
+        if (amount > 0) {
             box.subBoxes.push_back(LabSubBoxModel::OfCurrency(currency, amount));
+        }
     }
 }
 
@@ -64,10 +67,12 @@ void LabBoxRules::GenerantePowerupSubBoxes(LabBoxModel& box, const LabIngrediant
                                            std::vector<std::string>& excluded) {
     for (int rarity = LabPowerupConfig::COMMON; rarity <= LabPowerupConfig::EPIC; ++rarity) {
         const LabIngrediantConfig::PowerupCount& count = flask.powerupCountMap[rarity - 1];
-        if (count.items <= 0)
+        if (count.items <= 0) {
             continue;
-        for (int items : GetPowerupCountsArray(count.parts, count.items))
+        }
+        for (int items : GetPowerupCountsArray(count.parts, count.items)) {
             AddRandomPowerup(box, rarity, items, excluded);
+        }
     }
 }
 
@@ -75,23 +80,27 @@ void LabBoxRules::GeneranteExtraPowerupSubBoxes(LabBoxModel& box, const LabIngre
                                                 std::vector<std::string>& excluded) {
     for (int rarity = LabPowerupConfig::COMMON; rarity <= LabPowerupConfig::EPIC; ++rarity) {
         const LabIngrediantConfig::ExtraPowerup& extra = flask.extraPowerupMap[rarity - 1];
-        if (extra.chance == 0.0f || extra.chance < static_cast<float>(StaticRandom::NextDouble()))
+        if (extra.chance == 0.0f || extra.chance < static_cast<float>(StaticRandom::NextDouble())) {
             continue;
+        }
         const int items = DrawAmount(extra.items);
-        if (items > 0)
+        if (items > 0) {
             AddRandomPowerup(box, rarity, items, excluded);
+        }
     }
 }
 
 std::vector<std::string> LabBoxRules::GetLabBoxExcludePowerups() const {
     std::set<std::string> ownedWorlds;
-    for (const auto& world : Model().Worlds())
+    for (const auto& world : Model().Worlds()) {
         ownedWorlds.insert(world->ConfigId);
+    }
 
     std::vector<std::string> excluded;
     for (const LabPowerupConfig& powerup : AppContext::Instance().labConfigDatabase().LabPowerupConfigs()) {
-        if (!powerup.effetcUserData.empty() && !ownedWorlds.contains(powerup.effetcUserData))
+        if (!powerup.effetcUserData.empty() && !ownedWorlds.contains(powerup.effetcUserData)) {
             excluded.push_back(powerup.configId);
+        }
     }
     return excluded;
 }
@@ -111,8 +120,9 @@ void LabBoxRules::EarnLabBox(LabBoxModel& box) {
     CheckThenModifyLabBox(box);
     // A listener may empty the slot that owns the box.
     const LabBoxModel paid = box;
-    for (const LabSubBoxModel& part : paid.subBoxes)
+    for (const LabSubBoxModel& part : paid.subBoxes) {
         EarnLabSubBox(part);
+    }
     Send(MessageType::TutorialTask_Lab, {{"Type", ToInt(TutorialGuideType::Lab)}});
     Send(MessageType::Model_OpenLabBox, {{"Level", paid.level}});
 }
@@ -126,20 +136,23 @@ void LabBoxRules::CheckThenModifyLabBox(LabBoxModel& box) const {
             continue;
         }
         const LabPowerupConfig* config = AppContext::Instance().GetLabPowerupConfigByID(part.powerupConfigId);
-        if (!config)
+        if (!config) {
             continue;
+        }
         const auto powerup = User().GetPowerupModelForConfigId(part.powerupConfigId);
         const int surplus = powerup ? SurplusItems(*powerup, part.powerupQuantity) : 0;
         if (surplus == 0) {
             kept.push_back(part);
             continue;
         }
-        if (part.powerupQuantity > surplus)
+        if (part.powerupQuantity > surplus) {
             replacements.push_back(
                 LabSubBoxModel::OfPowerup(part.powerupConfigId, part.powerupQuantity - surplus));
+        }
         const CurrencyPriceModel price = GetConvertedCurrencyPriceForPowerup(config->level, surplus);
-        for (CurrencyType currency : price.enabledCurrencyTypes())
+        for (CurrencyType currency : price.enabledCurrencyTypes()) {
             replacements.push_back(LabSubBoxModel::OfCurrency(currency, price[currency]));
+        }
     }
     kept.insert(kept.end(), replacements.begin(), replacements.end());
     box.subBoxes = std::move(kept);
@@ -159,14 +172,17 @@ CurrencyPriceModel LabBoxRules::GetConvertedCurrencyPriceForPowerup(int rarity, 
 }
 
 void LabBoxRules::EarnLabSubBox(const LabSubBoxModel& part) {
-    if (part.type == LabSubBoxType::Currentcy)
+    if (part.type == LabSubBoxType::Currentcy) {
         User().EarnCurrency(part.currencyType, part.currencyQuantity);
-    if (part.type != LabSubBoxType::Powerup)
+    }
+    if (part.type != LabSubBoxType::Powerup) {
         return;
+    }
 
     const auto powerup = User().GetPowerupModelForConfigId(part.powerupConfigId);
-    if (!powerup)
+    if (!powerup) {
         return;
+    }
     if (!powerup->IsOwned()) {
         Model().ShowBadge_LabPowerupTab = true;
         Model().showNEWOnLabIcon = true;

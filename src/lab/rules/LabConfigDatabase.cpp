@@ -125,16 +125,18 @@ std::vector<LabIngrediantConfig> FlaskRows() {
 } // namespace
 
 LabConfigDatabase::LabConfigDatabase() {
-    for (const PowerupRow& row : PowerupRows())
+    for (const PowerupRow& row : PowerupRows()) {
         m_powerups.push_back(BuildPowerup(row));
+    }
 }
 
 std::vector<LabIngrediantConfig> LabConfigDatabase::labIngrediantConfigs() const {
     const float factor =
         Player().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::ReduceTimeToResearch);
     std::vector<LabIngrediantConfig> flasks = FlaskRows();
-    for (LabIngrediantConfig& flask : flasks)
+    for (LabIngrediantConfig& flask : flasks) {
         flask.neededSeconds = static_cast<int>((1.0f + factor) * static_cast<float>(flask.neededSeconds));
+    }
     return flasks;
 }
 
@@ -158,8 +160,9 @@ const LabPowerupConfig* LabConfigDatabase::GetLabPowerupConfigByConfigID(const s
 const LabPowerupConfig* LabConfigDatabase::GetLabPowerupConfigByConfigType(LabPowerupEffectType type,
                                                                            const std::string& worldId) const {
     for (const LabPowerupConfig& powerup : m_powerups) {
-        if (powerup.effectType == type && powerup.effetcUserData == worldId)
+        if (powerup.effectType == type && powerup.effetcUserData == worldId) {
             return &powerup;
+        }
     }
     return nullptr;
 }
@@ -169,11 +172,13 @@ LabConfigDatabase::GetRandomPowerupConfigWithLevel(int rarity,
                                                    const std::vector<std::string>& excluded) const {
     std::vector<const LabPowerupConfig*> candidates;
     for (const LabPowerupConfig& powerup : m_powerups) {
-        if (powerup.level == rarity && std::ranges::count(excluded, powerup.configId) == 0)
+        if (powerup.level == rarity && std::ranges::count(excluded, powerup.configId) == 0) {
             candidates.push_back(&powerup);
+        }
     }
-    if (candidates.empty())
+    if (candidates.empty()) {
         return nullptr;
+    }
     return candidates[StaticRandom::Next(0, static_cast<int>(candidates.size()))];
 }
 

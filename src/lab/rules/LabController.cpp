@@ -23,8 +23,9 @@ void CountFlaskTime(LabIngrediantModel& flask, BoostTimerAffectedFlag process) {
 } // namespace
 
 void LabController::CheckThenStartResearch() {
-    if (!HasPlayer())
+    if (!HasPlayer()) {
         return;
+    }
     const UserModel& model = Player().GetUserModel();
     const auto isResearching = [](const auto& slot) {
         return slot->slotStatus == LabResearchSlotStatus::Researching;
@@ -62,11 +63,13 @@ void LabController::OnResearchTimedEvent() {
     UserContext& user = Player();
     for (const auto& slot : user.GetUserModel().labResearchSlots_v2) {
         LabIngrediantModel* flask = slot->ingrediantModel.get();
-        if (!flask || flask->status != LabIngrediantStatus::Researching)
+        if (!flask || flask->status != LabIngrediantStatus::Researching) {
             continue;
+        }
         CountFlaskTime(*flask, BoostTimerAffectedFlag::LabReasearch);
-        if (flask->remainSeconds() > 0)
+        if (flask->remainSeconds() > 0) {
             continue;
+        }
         user.CompleteLabResearch(*slot);
         user.GetUserModel().showCHECKOnLabIcon = true;
         SendResearchCompleteMessage(slot);

@@ -17,8 +17,9 @@ T EntryForLevel(const std::vector<T>& entries, int level) {
 
 const LabPowerupConfig* LabPowerupModel::config() const {
     // Factors are asked for all the time, by every rate and timer.
-    if (!m_Config || m_Config->configId != configId)
+    if (!m_Config || m_Config->configId != configId) {
         m_Config = AppContext::Instance().GetLabPowerupConfigByID(configId);
+    }
     return m_Config;
 }
 

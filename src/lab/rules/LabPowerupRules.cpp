@@ -11,8 +11,9 @@ namespace Tavrelo::Game {
 
 void LabPowerupRules::SetupInitLabPowerupModels() {
     for (const LabPowerupConfig& config : AppContext::Instance().labConfigDatabase().LabPowerupConfigs()) {
-        if (GetPowerupModelForConfigId(config.configId))
+        if (GetPowerupModelForConfigId(config.configId)) {
             continue;
+        }
         auto powerup = std::make_shared<LabPowerupModel>();
         powerup->configId = config.configId;
         Model().labPowerupModels_v2.push_back(std::move(powerup));
@@ -22,8 +23,9 @@ void LabPowerupRules::SetupInitLabPowerupModels() {
 std::shared_ptr<LabPowerupModel>
 LabPowerupRules::GetPowerupModelForConfigId(const std::string& configId) const {
     for (const auto& powerup : Model().labPowerupModels_v2) {
-        if (powerup->configId == configId)
+        if (powerup->configId == configId) {
             return powerup;
+        }
     }
     return nullptr;
 }
@@ -32,8 +34,9 @@ std::shared_ptr<LabPowerupModel> LabPowerupRules::GetPowerupModelByType(LabPower
                                                                         const std::string& worldId) const {
     for (const auto& powerup : Model().labPowerupModels_v2) {
         const LabPowerupConfig* config = powerup->config();
-        if (config && config->effectType == type && (worldId.empty() || config->effetcUserData == worldId))
+        if (config && config->effectType == type && (worldId.empty() || config->effetcUserData == worldId)) {
             return powerup;
+        }
     }
     return nullptr;
 }
@@ -57,9 +60,10 @@ void LabPowerupRules::MakePowerupEarnQuantity(const std::shared_ptr<LabPowerupMo
 
     // The first item changes the factor without a level being gained.
     const LabPowerupConfig* config = powerup->config();
-    if (config && config->effectType == LabPowerupEffectType::IncreasePlantEnergyRateWithWorld)
+    if (config && config->effectType == LabPowerupEffectType::IncreasePlantEnergyRateWithWorld) {
         AppContext::Instance().GetPlantConfigDatabase().UpdatePlantConfigsCurrencyRateInWorld(
             config->effetcUserData);
+    }
 }
 
 } // namespace Tavrelo::Game

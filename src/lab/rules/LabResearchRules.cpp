@@ -18,14 +18,16 @@ constexpr int FREE_FLASK_LEVEL = 2;
 } // namespace
 
 LabController& LabResearchRules::GetLabController() {
-    if (!m_LabController)
+    if (!m_LabController) {
         m_LabController = std::make_shared<LabController>();
+    }
     return *m_LabController;
 }
 
 void LabResearchRules::CheckThenInitLabResearchSlots() {
-    if (Model().labResearchSlots_v2.empty())
+    if (Model().labResearchSlots_v2.empty()) {
         SetupInitLabResearchSlots();
+    }
     if (!Model().freeLabResearchSlots) {
         SetupInitFreeLabResearchSlots();
         return;
@@ -34,17 +36,20 @@ void LabResearchRules::CheckThenInitLabResearchSlots() {
     // Older saves hold another flask in the free slot.
     LabSlotModel& slot = *Model().freeLabResearchSlots;
     const std::string freeFlaskId = GenerateFreeIngrediantModel()->configId;
-    if (!slot.ingrediantModel || slot.ingrediantModel->configId == freeFlaskId)
+    if (!slot.ingrediantModel || slot.ingrediantModel->configId == freeFlaskId) {
         return;
+    }
     slot.ingrediantModel->configId = freeFlaskId;
-    if (slot.boxModel)
+    if (slot.boxModel) {
         slot.boxModel = User().GenerateLabBoxForIngrediantModel(*slot.ingrediantModel);
+    }
 }
 
 void LabResearchRules::SetupInitLabResearchSlots() {
     Model().labResearchSlots_v2.clear();
-    for (int i = 0; i < RESEARCH_SLOTS; ++i)
+    for (int i = 0; i < RESEARCH_SLOTS; ++i) {
         Model().labResearchSlots_v2.push_back(std::make_shared<LabSlotModel>());
+    }
 }
 
 void LabResearchRules::SetupInitFreeLabResearchSlots() {
@@ -72,19 +77,22 @@ void LabResearchRules::GenerateFreeWaitingLabResearchSlot() {
 
 std::shared_ptr<LabSlotModel> LabResearchRules::GetFirstIdleLabResearchSlot() const {
     for (const auto& slot : Model().labResearchSlots_v2) {
-        if (slot->slotStatus == LabResearchSlotStatus::Idle)
+        if (slot->slotStatus == LabResearchSlotStatus::Idle) {
             return slot;
+        }
     }
     return nullptr;
 }
 
 void LabResearchRules::StartLabResearch(const std::vector<std::shared_ptr<LabIngrediantModel>>& flasks) {
-    if (flasks.empty())
+    if (flasks.empty()) {
         return;
+    }
     for (const auto& flask : flasks) {
         const auto slot = GetFirstIdleLabResearchSlot();
-        if (!slot)
+        if (!slot) {
             break;
+        }
         flask->CheckPointTime = AppContext::Instance().UtcNow();
         flask->status = LabIngrediantStatus::Researching;
         slot->ingrediantModel = flask;
@@ -102,14 +110,16 @@ void LabResearchRules::CompleteLabResearch(LabSlotModel& slot) {
 
 void LabResearchRules::BoostLabResearchForSlot(const std::shared_ptr<LabSlotModel>& slot, bool free) {
     // The research may have ended by itself behind a dialog or a video.
-    if (slot->slotStatus != LabResearchSlotStatus::Researching || !slot->ingrediantModel)
+    if (slot->slotStatus != LabResearchSlotStatus::Researching || !slot->ingrediantModel) {
         return;
+    }
 
     if (!free) {
         const LabIngrediantModel& flask = *slot->ingrediantModel;
         const int price = flask.neededRubyForBoostFinish();
-        if (!User().AffordSpendCurrency(CurrencyType::Ruby, price))
+        if (!User().AffordSpendCurrency(CurrencyType::Ruby, price)) {
             return;
+        }
         User().SpendCurrency(CurrencyType::Ruby, price);
         const std::optional<LabIngrediantConfig> config = flask.GetIngrediantConfig();
         Analytics::LogEvent("lab_research_accelerated",

@@ -1,9 +1,9 @@
 #include "store/rules/GiftPackConfigDatabase.h"
 
 #include "engine/core/Statics.h"
+#include "state/rules/RewardItems.h"
 #include "state/rules/UnlockThresholds.h"
 #include "store/rules/IAPStoreAssets.h"
-#include "store/rules/PackItems.h"
 
 namespace Tavrelo::Game {
 
@@ -12,7 +12,7 @@ const GiftPackConfigDatabase& GiftPackConfigDatabase::Instance() {
 }
 
 std::vector<GiftPackConfig> GiftPackConfigDatabase::GetAllGiftPackConfigs() {
-    using namespace PackItems;
+    using namespace RewardItems;
     using enum GiftType;
     using enum PlantCellSlotBaseStyle;
     using Ids = IAPStoreAssets;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "state/rules/RewardItems.h"
 #include "store/rules/IAPStoreAssets.h"
-#include "store/rules/PackItems.h"
 
 namespace Tavrelo::Game {
 
@@ -12,7 +12,7 @@ const RandomPackConfigDatabase& RandomPackConfigDatabase::Instance() {
 }
 
 RandomPackConfigDatabase::RandomPackConfigDatabase() {
-    using namespace PackItems;
+    using namespace RewardItems;
     using enum PlantCellSlotBaseStyle;
     using Ids = IAPStoreAssets;
     const auto add = [this](const std::string& product, const std::string& reference, int discount,

@@ -58,8 +58,9 @@ bool CanReportToPlatform(const std::string& id, const char* whenIdIsMissing) {
         LogUtil::Log(SectionFlags::Verbose, "The local user is not authenticated.");
         return false;
     }
-    if (id.empty())
+    if (id.empty()) {
         LogUtil::Log(SectionFlags::Verbose, whenIdIsMissing);
+    }
     return !id.empty();
 }
 
@@ -132,17 +133,20 @@ void TaskAchievementController::UpdateAchievements() {
 }
 
 void TaskAchievementController::Update(const std::string& taskId, CustomDouble counter, bool sendUpdateMsg) {
-    if (const auto achievement = Player().GetTaskAchievementModelOfId(taskId))
+    if (const auto achievement = Player().GetTaskAchievementModelOfId(taskId)) {
         achievement->TaskCurrentQuantity = counter;
-    else
+    } else {
         Log::Error("{} not found !!!", taskId);
+    }
 
     for (const SocialAchievementConfig& mirror : GetAllSocialAchievementConfigs()) {
-        if (mirror.mirroredTaskId == taskId)
+        if (mirror.mirroredTaskId == taskId) {
             CheckThenReportProgress(mirror.sku, std::min(static_cast<float>(counter / mirror.score), 1.0f));
+        }
     }
-    if (sendUpdateMsg)
+    if (sendUpdateMsg) {
         SendUpdateMessage();
+    }
 }
 
 void TaskAchievementController::SendUpdateMessage() {
@@ -150,8 +154,9 @@ void TaskAchievementController::SendUpdateMessage() {
 }
 
 bool TaskAchievementController::CollectReward(TaskAchievementModel& achievement) {
-    if (!achievement.CanCollectReward())
+    if (!achievement.CanCollectReward()) {
         return false;
+    }
     const int reward = achievement.TaskReward();
     ++achievement.TaskLevel;
     Player().EarnCurrency(CurrencyType::Ruby, reward);
@@ -161,9 +166,10 @@ bool TaskAchievementController::CollectReward(TaskAchievementModel& achievement)
 
 const std::vector<SocialAchievementConfig>& TaskAchievementController::GetAllSocialAchievementConfigs() {
     if (m_socialAchievementConfigs.empty()) {
-        for (const PlatformAchievementRow& row : PLATFORM_ACHIEVEMENTS)
+        for (const PlatformAchievementRow& row : PLATFORM_ACHIEVEMENTS) {
             m_socialAchievementConfigs.push_back(
                 {SocialSKU::IdOf(row.name), row.score, row.point, row.mirroredTaskId});
+        }
     }
     return m_socialAchievementConfigs;
 }
@@ -174,15 +180,17 @@ const SocialAchievementConfig* TaskAchievementController::GetSocialAchievementCo
 
 void TaskAchievementController::CheckThenReportProgress(const std::string& achievementID, double progress,
                                                         ReportCallback callback) {
-    if (CanReportToPlatform(achievementID, "achievementID is null."))
+    if (CanReportToPlatform(achievementID, "achievementID is null.")) {
         Device::Service<Device::Achievements>().ReportProgress(achievementID, progress * 100,
                                                                std::move(callback));
+    }
 }
 
 void TaskAchievementController::CheckThenReportScore(const std::string& leaderboardID, std::int64_t score,
                                                      ReportCallback callback) {
-    if (CanReportToPlatform(leaderboardID, "leaderboardID is null."))
+    if (CanReportToPlatform(leaderboardID, "leaderboardID is null.")) {
         Device::Service<Device::Achievements>().ReportScore(score, leaderboardID, std::move(callback));
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -16,8 +16,9 @@ int EntryAfterLevels(const std::vector<int>& entries, int collectedLevels) {
 
 const TaskAchievementConfig& TaskAchievementModel::TaskConfig() const {
     const TaskAchievementConfig* config = AppContext::Instance().GetTaskAchievementConfigByTaskID(TaskId);
-    if (!config)
+    if (!config) {
         throw std::out_of_range("There is no achievement " + TaskId);
+    }
     return *config;
 }
 

@@ -36,12 +36,14 @@ void TaskDailyController::Dispose() {
 }
 
 void TaskDailyController::OnCompleteTaskDaily(TaskDailyType type) {
-    if (!Player().CheckUnlockTaskDaily())
+    if (!Player().CheckUnlockTaskDaily()) {
         return;
+    }
     // A copy, since every read of the list may renew it.
     for (const auto& task : std::vector(Player().GetUserModel().TaskDailyModels())) {
-        if (task->isReceiveAward || !IsOfType(*task, type) || task->IsFinished())
+        if (task->isReceiveAward || !IsOfType(*task, type) || task->IsFinished()) {
             continue;
+        }
         ++task->currentQuantity;
         if (task->IsFinished()) {
             OnTaskUpdateTriggerd();
@@ -64,8 +66,9 @@ void TaskDailyController::OnTaskUpdateTriggerd() {
 }
 
 int TaskDailyController::GetCompleteDailyCount() const {
-    if (!Player().CheckUnlockTaskDaily())
+    if (!Player().CheckUnlockTaskDaily()) {
         return 0;
+    }
     const auto isClaimable = [](const auto& task) { return task->IsFinished() && !task->isReceiveAward; };
     return static_cast<int>(std::ranges::count_if(Player().GetUserModel().TaskDailyModels(), isClaimable));
 }
@@ -76,10 +79,12 @@ void TaskDailyController::OnShareGameSuccess(const Message&) {
 
 void TaskDailyController::OnTaskOrderComplete(const Message& message) {
     const TaskOrderType type = message.Get<std::shared_ptr<TaskOrderModel>>("TaskOrder")->OrderType;
-    if (type == TaskOrderType::Normal || type == TaskOrderType::Advertise_Normal)
+    if (type == TaskOrderType::Normal || type == TaskOrderType::Advertise_Normal) {
         OnCompleteTaskDaily(TaskDailyType::EnergyTask);
-    if (type == TaskOrderType::High_Normal)
+    }
+    if (type == TaskOrderType::High_Normal) {
         OnCompleteTaskDaily(TaskDailyType::PurpleGemTask);
+    }
 }
 
 void TaskDailyController::OnSendResidentSuccess(const Message&) {
@@ -97,18 +102,21 @@ void TaskDailyController::OnBuyPlantPatchSuccess(const Message&) {
 void TaskDailyController::OnNewPlantUnlock(const Message&) {
     m_isNeedShowPopop =
         Player().GetAllPossessedPlantsCount(false) == UnlockThresholds::PlantCount_ToUnlockTaskDaily;
-    if (!m_isNeedShowPopop)
+    if (!m_isNeedShowPopop) {
         return;
+    }
     Player().GetUserModel().ShowNEWOnTaskIcon = true;
     Send(MessageType::TutorialTask_UpdateTask, {}, this);
 }
 
 void TaskDailyController::OnCollectNewPlant(const Message&) {
-    if (!m_isNeedShowPopop)
+    if (!m_isNeedShowPopop) {
         return;
+    }
     const auto acknowledge = [] {
-        if (UIManager::Instance().HasOpenUI(UIType::AlertCanvas))
+        if (UIManager::Instance().HasOpenUI(UIType::AlertCanvas)) {
             UIManager::Instance().CloseUI(UIType::AlertCanvas);
+        }
         TutorialPage::OpenTutorial(TutorialPageMode::Villager);
     };
     AlertController::ShowAlert_SingleActionButtonStyle(

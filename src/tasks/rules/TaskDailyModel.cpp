@@ -28,8 +28,9 @@ void TaskDailyModel::ResetState() {
 
 void TaskDailyModel::GenerateSeedBags() {
     constexpr int BAG_LEVEL = 4;
-    if (!TaskDailyConfigDatabase::IsTaskCompleteTpye(taskId))
+    if (!TaskDailyConfigDatabase::IsTaskCompleteTpye(taskId)) {
         return;
+    }
 
     rewardSeedBags.clear();
     seedbagsWorldIDs.clear();

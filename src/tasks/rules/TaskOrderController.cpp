@@ -41,8 +41,9 @@ void Recount(TaskPlantSubOrder& subOrder) {
 // The order's cell has checked the price; a player who is short after all is not stopped.
 void PayForFinishingAtOnce(const TaskOrderModel& order) {
     const int price = order.NeededRubyPriceForBoostSubmit();
-    if (price > 0 && Player().AffordSpendCurrency(CurrencyType::Ruby, price))
+    if (price > 0 && Player().AffordSpendCurrency(CurrencyType::Ruby, price)) {
         Player().SpendCurrency(CurrencyType::Ruby, price);
+    }
     Analytics::LogEvent("order_finished_with_rubies",
                         {{"total_rubies", Player().GetPossessedCurrency(CurrencyType::Ruby).ToString()},
                          {"spent_rubies", std::to_string(price)},
@@ -63,10 +64,12 @@ void HandInPlants(const TaskOrderModel& order) {
 
 void CountSubmittedOrder(const TaskOrderModel& order) {
     UserModel& model = Player().GetUserModel();
-    if (order.OrderType == TaskOrderType::WitheredPlantOrder)
+    if (order.OrderType == TaskOrderType::WitheredPlantOrder) {
         ++model.FinishedTaskWitheredOrderModelsCount;
-    if (order.OrderType == TaskOrderType::Normal)
+    }
+    if (order.OrderType == TaskOrderType::Normal) {
         ++model.FinishedTaskOrderModelsCount;
+    }
     ++model.FinishedAndCanceledTaskOrdersCount;
     Player().GetTaskAchievementController().UpdateAchievementForTaskOrdersCount(true);
 }
@@ -97,15 +100,17 @@ int TaskOrderController::GetNeedProcessPlantCountToUnlockOrderPlace(int index) c
 }
 
 void TaskOrderController::OnNewPlantUnlock(const Message&) {
-    if (Player().CheckUnlockTaskOrder())
+    if (Player().CheckUnlockTaskOrder()) {
         UpdateOrderPlace();
+    }
 }
 
 void TaskOrderController::UpdateOrderPlace() {
     const int openPlaces = std::min(GetOrderPlaceCount(), static_cast<int>(PlayerOrders().size()));
     for (int place = 1; place <= openPlaces; ++place) {
-        if (PlayerOrders()[place - 1]->OrderType != TaskOrderType::Empty)
+        if (PlayerOrders()[place - 1]->OrderType != TaskOrderType::Empty) {
             continue;
+        }
         const OrderPtr order = GenerateTaskOrder(place);
         ReplaceOrder(PlayerOrders()[place - 1], order);
         SetOrderRewardVideoState(*order);
@@ -119,8 +124,9 @@ void TaskOrderController::OnPowerupLevelUp(const Message& message) {
     const double oldMultiplier = 1.0f + message.Get<float>("oldFactor");
     const double newMultiplier = 1.0f + powerup->GetCurrentRewardFactor();
     for (const OrderPtr& order : PlayerOrders()) {
-        if (effect == LabPowerupEffectType::IncreaseGemBonusForOrders && PaysPurpleGems(*order))
+        if (effect == LabPowerupEffectType::IncreaseGemBonusForOrders && PaysPurpleGems(*order)) {
             order->Price.Set(CurrencyType::Purplegem, GetPurplegemPriceForOrder(*order));
+        }
         if (effect == LabPowerupEffectType::IncreaseEnergyBonusForOrders && PaysEnergy(*order)) {
             const double energy = order->Price[CurrencyType::Energy] / oldMultiplier * newMultiplier + 1;
             order->Price.Set(CurrencyType::Energy, std::ceil(static_cast<float>(energy)));
@@ -132,11 +138,12 @@ void TaskOrderController::UpdateAllTaskOrders() {
     const int kinds = Player().GetAllPossessedPlantsCount(false);
     for (int index = 0; index < std::ssize(PlayerOrders()); ++index) {
         TaskOrderModel& order = *PlayerOrders()[index];
-        if (order.OrderType == TaskOrderType::Empty)
+        if (order.OrderType == TaskOrderType::Empty) {
             order.RemainNeedProcessPlantToUnlockThisOrderPlace =
                 GetNeedProcessPlantCountToUnlockOrderPlace(index) - kinds;
-        else
+        } else {
             UpdateNormalTaskOrder(order);
+        }
     }
     Send(MessageType::Model_Task_Updated, {{"Type", ToInt(TaskMesageType::TaskOrder)}}, this);
 }
@@ -148,8 +155,9 @@ void TaskOrderController::UpdateNormalTaskOrder(TaskOrderModel& order) {
 bool TaskOrderController::IsTaskOrderSubmitable(TaskOrderModel& order) {
     for (TaskPlantSubOrder& subOrder : order.SubOrders) {
         Recount(subOrder);
-        if (subOrder.IsShort())
+        if (subOrder.IsShort()) {
             return false;
+        }
     }
     return true;
 }
@@ -180,8 +188,9 @@ void TaskOrderController::ReplaceOrder(OrderPtr oldOrder, OrderPtr newOrder) {
 }
 
 TaskOrderController::OrderPtr TaskOrderController::SubmitAndWait(OrderPtr order, bool isBoost, bool isVideo) {
-    if (GetTaskOrderIndex(nullptr, order) < 0 || !order->IsOpen())
+    if (GetTaskOrderIndex(nullptr, order) < 0 || !order->IsOpen()) {
         return nullptr;
+    }
     SubmitTaskOrder(order, isBoost, isVideo);
     const OrderPtr next = GenerateWaitingTaskOrder(order->TaskOrderLevel);
     ReplaceOrder(order, next);
@@ -192,8 +201,9 @@ TaskOrderController::OrderPtr TaskOrderController::SubmitAndWait(OrderPtr order,
 
 void TaskOrderController::SubmitTaskOrder(OrderPtr order, bool isBoost, bool isVideo) {
     UserContext& user = Player();
-    if (isBoost && !isVideo)
+    if (isBoost && !isVideo) {
         PayForFinishingAtOnce(*order);
+    }
     user.EarnCurrency(order->Price);
     user.StartLabResearch(order->IngrediantModels);
     HandInPlants(*order);
@@ -202,21 +212,25 @@ void TaskOrderController::SubmitTaskOrder(OrderPtr order, bool isBoost, bool isV
                                                   CurrencyPriceModel(0, 0, 0)));
     AudioManager::Instance().PlayAudio(AudioType::SubmitOrder);
 
-    if (PaysEnergy(*order))
+    if (PaysEnergy(*order)) {
         Send(MessageType::TutorialTask_FinishedOrder, {{"Type", ToInt(TutorialGuideType::CompleteOrder)}},
              this);
-    if (PaysPurpleGems(*order))
+    }
+    if (PaysPurpleGems(*order)) {
         Send(MessageType::TutorialTask_FinishedOrder, {{"Type", ToInt(TutorialGuideType::WorldOrder)}}, this);
+    }
     Send(MessageType::Model_Complete_Order, {{"TaskOrder", order}}, this);
-    if (Util::CheckInEventTime(FestivalModel::TotaliyEventSpan))
+    if (Util::CheckInEventTime(FestivalModel::TotaliyEventSpan)) {
         user.GetUserModel().TotalOrderFinished += 1;
+    }
 }
 
 int TaskOrderController::GetNeededRubyForBoostSubmitOrder(const TaskOrderModel& order) {
     int seconds = 0;
     for (const TaskPlantSubOrder& subOrder : order.SubOrders) {
-        if (subOrder.IsShort())
+        if (subOrder.IsShort()) {
             seconds = std::max(seconds, subOrder.GetSubOrderGrowToTopSeconds());
+        }
     }
     return AppContext::GetNeededRubyForTime(seconds);
 }
@@ -228,21 +242,24 @@ void TaskOrderController::AddWaitingOrder(OrderPtr order) {
 void TaskOrderController::AddWaitingOrders(const std::vector<OrderPtr>& orders) {
     // Every restart of the timers hands in all waiting orders again.
     for (const OrderPtr& order : orders) {
-        if (std::ranges::count(m_WaitingOrders, order) == 0)
+        if (std::ranges::count(m_WaitingOrders, order) == 0) {
             m_WaitingOrders.push_back(order);
+        }
     }
     StartWaitingTimer();
 }
 
 void TaskOrderController::RemoveWaintingOrder(OrderPtr order) {
     std::erase(m_WaitingOrders, order);
-    if (m_WaitingOrders.empty())
+    if (m_WaitingOrders.empty()) {
         StopWaitingTimer();
+    }
 }
 
 void TaskOrderController::ReplaceWaitingOrder(const OrderPtr& order) {
-    if (!order->IsWaiting())
+    if (!order->IsWaiting()) {
         return;
+    }
     order->OrderType = OpenTypeOf(order->OrderType);
     SetOrderRewardVideoState(*order);
     Player().GetUserModel().ShowEnable_TaskWorldOrder = GetNormalEnableCount();
@@ -265,12 +282,14 @@ void TaskOrderController::OnTimedEvent() {
         const double elapsed = (now - order->CheckPointTime.ToUniversalTime()).TotalSeconds();
         const double waited =
             user.GetConvertedDeltaSecondsWithBoostTimer(elapsed, BoostTimerAffectedFlag::WaingOrder);
-        if (waited <= 0)
+        if (waited <= 0) {
             continue;
+        }
         order->ActiveSeconds += waited;
         order->CheckPointTime = now;
-        if (order->WaitingRemainSeconds() > 0)
+        if (order->WaitingRemainSeconds() > 0) {
             continue;
+        }
         ReplaceWaitingOrder(order);
         Send(MessageType::View_Task_WaitingOrderEnd, {{"TaskOrder", order}}, this);
         RemoveWaintingOrder(order);
@@ -279,11 +298,12 @@ void TaskOrderController::OnTimedEvent() {
 }
 
 void TaskOrderController::SetOrderRewardVideoState(TaskOrderModel& order) {
-    if (order.IsOpen())
+    if (order.IsOpen()) {
         SetNormalOrderRewardVideoState(order);
-    else if (order.OrderType == TaskOrderType::Normal_Waiting ||
-             order.OrderType == TaskOrderType::Hight_Waiting)
+    } else if (order.OrderType == TaskOrderType::Normal_Waiting ||
+               order.OrderType == TaskOrderType::Hight_Waiting) {
         SetWaitingOrderRewardVideoState(order);
+    }
 }
 
 void TaskOrderController::SetNormalOrderRewardVideoState(TaskOrderModel& order) {
@@ -302,8 +322,9 @@ bool TaskOrderController::HasOrderInVideoState() {
 }
 
 void TaskOrderController::ResetOrderVideoState(const std::vector<OrderPtr>& orders) {
-    for (const OrderPtr& order : orders)
+    for (const OrderPtr& order : orders) {
         order->isShowRewardedVideo = false;
+    }
 }
 
 bool TaskOrderController::IsEnablePlayAdvertiseOrder() {

@@ -50,16 +50,18 @@ std::shared_ptr<TaskOrderModel> PricedOrder(TaskOrderType type, int place,
 }
 
 std::shared_ptr<TaskOrderModel> WithChanceOfFlask(std::shared_ptr<TaskOrderModel> order) {
-    if (auto flask = TaskOrderGenerator::GetLabIngrediantPriceForOrder(order->TaskOrderLevel))
+    if (auto flask = TaskOrderGenerator::GetLabIngrediantPriceForOrder(order->TaskOrderLevel)) {
         order->IngrediantModels.push_back(std::move(flask));
+    }
     return order;
 }
 
 const TaskOrderConfig* FindOrderPlace(int place) {
     const TaskOrderConfig* config =
         AppContext::Instance().GetTaskOrderConfigDatabase().GetConfigOfPlace(place);
-    if (!config)
+    if (!config) {
         LogUtil::Log(SectionFlags::Data, "GenerateTaskOrder Failed, orderLevel out of range");
+    }
     return config;
 }
 
@@ -72,8 +74,9 @@ std::nullptr_t UnsupportedOrderPlace() {
 
 std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateTaskOrder(int place) {
     const TaskOrderConfig* config = FindOrderPlace(place);
-    if (!config)
+    if (!config) {
         return nullptr;
+    }
     switch (config->type) {
     case TaskOrderConfig::NormalOrderDefines:
         return GenerateTaskPlantOrder(TaskOrderType::Normal, place);
@@ -90,8 +93,9 @@ std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateTaskOrder(int place)
 
 std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateWaitingTaskOrder(int place) {
     const TaskOrderConfig* config = FindOrderPlace(place);
-    if (!config)
+    if (!config) {
         return nullptr;
+    }
 
     std::shared_ptr<TaskOrderModel> order;
     auto wait = static_cast<float>(config->waitingTime);
@@ -158,8 +162,9 @@ bool TaskOrderGenerator::PaysPurpleGems(const TaskOrderModel& order) {
 }
 
 int TaskOrderGenerator::GetEnergyPriceForOrder(const TaskOrderModel& order) {
-    if (!PaysEnergy(order))
+    if (!PaysEnergy(order)) {
         return 0;
+    }
     const float multiplier = LabMultiplier(LabPowerupEffectType::IncreaseEnergyBonusForOrders);
     return CeilToInt(GetEnergyBasePriceCount(order) * multiplier + 1.0f);
 }
@@ -168,14 +173,16 @@ float TaskOrderGenerator::GetEnergyBasePriceCount(const TaskOrderModel& order) {
     const auto kinds = static_cast<float>(Player().GetAllPossessedPlantsCount(true));
     const float base = kinds < 20.0f ? 2000.0f : 2.5f * std::pow(kinds, 2.2f) + 6000.0f;
     float worthOfPlace = 2.0f;
-    if (OpenTypeOf(order.OrderType) == TaskOrderType::Normal)
+    if (OpenTypeOf(order.OrderType) == TaskOrderType::Normal) {
         worthOfPlace = order.TaskOrderLevel == 1 ? 1.0f : 3.0f;
+    }
     return base * worthOfPlace * Random::Shared().Range(1.0f, 1.2f);
 }
 
 int TaskOrderGenerator::GetRubyPriceForOrder(const TaskOrderModel& order) {
-    if (OpenTypeOf(order.OrderType) != TaskOrderType::WitheredPlantOrder)
+    if (OpenTypeOf(order.OrderType) != TaskOrderType::WitheredPlantOrder) {
         return 0;
+    }
     return APIManager::IsChinaModify() ? 7 : 5;
 }
 
@@ -189,15 +196,17 @@ int TaskOrderGenerator::GetPurpleGemPriceCount(const TaskOrderModel& order) {
 }
 
 std::shared_ptr<LabIngrediantModel> TaskOrderGenerator::GetLabIngrediantPriceForOrder(int place) {
-    if (place == 1 || !Player().CheckUnlockLab())
+    if (place == 1 || !Player().CheckUnlockLab()) {
         return nullptr;
+    }
 
     const FlaskProbabilityConfig& chances = place == 2 ? FLASKS_AT_SECOND_PLACE : FLASKS_AT_LATER_PLACES;
     double roll = StaticRandom::Next(1.0, 101.0);
     for (int level = 1; level <= std::ssize(chances); ++level) {
         roll -= chances[level - 1];
-        if (roll > 0)
+        if (roll > 0) {
             continue;
+        }
         const auto flask = AppContext::Instance().labConfigDatabase().GetLabIngrediantConfigByLevel(level);
         return flask ? std::make_shared<LabIngrediantModel>(flask->configId) : nullptr;
     }

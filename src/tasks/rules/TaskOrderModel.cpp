@@ -25,8 +25,9 @@ const FieldTable<TaskPlantSubOrder>& TaskPlantSubOrder::Fields() {
 
 const std::string& TaskOrderModel::avatar() {
     constexpr int CUSTOMERS = 9;
-    if (m_avatar.empty())
+    if (m_avatar.empty()) {
         m_avatar = fmt::format("bg_avatar_{:02}.png", StaticRandom::Next(1, CUSTOMERS + 1));
+    }
     return m_avatar;
 }
 
@@ -52,8 +53,9 @@ int TaskOrderModel::NeededRubyPriceForBoostSubmit() const {
 
 int TaskOrderModel::GetOrderHighestNurtureSeconds() const {
     int seconds = 0;
-    for (const TaskPlantSubOrder& subOrder : SubOrders)
+    for (const TaskPlantSubOrder& subOrder : SubOrders) {
         seconds = std::max(seconds, subOrder.GetSubOrderGrowToTopSeconds());
+    }
     return seconds;
 }
 

@@ -11,20 +11,23 @@
 namespace Tavrelo::Game {
 
 TaskOrderController& TaskRules::GetTaskOrderController() {
-    if (!m_TaskOrderController)
+    if (!m_TaskOrderController) {
         m_TaskOrderController = std::make_shared<TaskOrderController>();
+    }
     return *m_TaskOrderController;
 }
 
 TaskDailyController& TaskRules::GetTaskDailyController() {
-    if (!m_TaskDailyController)
+    if (!m_TaskDailyController) {
         m_TaskDailyController = std::make_shared<TaskDailyController>();
+    }
     return *m_TaskDailyController;
 }
 
 TaskAchievementController& TaskRules::GetTaskAchievementController() {
-    if (!m_TaskAchievementController)
+    if (!m_TaskAchievementController) {
         m_TaskAchievementController = std::make_shared<TaskAchievementController>();
+    }
     return *m_TaskAchievementController;
 }
 
@@ -36,8 +39,9 @@ void TaskRules::SetupInitUnFinishedTaskOrderModels() {
         orders.push_back(TaskOrderController::GenerateTaskOrder(place));
         TaskOrderController::SetOrderRewardVideoState(*orders.back());
     }
-    while (std::ssize(orders) < controller.MaxOrderPlaceCount())
+    while (std::ssize(orders) < controller.MaxOrderPlaceCount()) {
         orders.push_back(std::make_shared<TaskOrderModel>());
+    }
 }
 
 std::vector<std::shared_ptr<TaskOrderModel>> TaskRules::GetAllWaitingOrders() const {
@@ -50,8 +54,9 @@ std::vector<std::shared_ptr<TaskOrderModel>> TaskRules::GetAllWaitingOrders() co
 void TaskRules::SetupInitTaskAchievementModels() {
     Model().TaskAchievementModels.clear();
     for (const auto& config :
-         AppContext::Instance().GetTaskAchievementConfigDatabase().TaskAchievementConfigs())
+         AppContext::Instance().GetTaskAchievementConfigDatabase().TaskAchievementConfigs()) {
         Model().TaskAchievementModels.push_back(std::make_shared<TaskAchievementModel>(config.TaskId));
+    }
 }
 
 std::shared_ptr<TaskAchievementModel> TaskRules::GetTaskAchievementModelOfId(const std::string& id) const {

@@ -20,8 +20,9 @@ const TutorialStepConfig* TutorialConfigDatabase::GetConfigByStep(int step) cons
 
 const TutorialStepConfig* TutorialConfigDatabase::GetConfigByStep(int step,
                                                                   TutorialPageMode optionMode) const {
-    if (step < 1 || step > GetTotalSteps(optionMode))
+    if (step < 1 || step > GetTotalSteps(optionMode)) {
         return nullptr;
+    }
     return &m_steps.at(optionMode)[step - 1];
 }
 
@@ -40,8 +41,9 @@ const TutorialStepConfig* TutorialConfigDatabase::GetCurrentRunningStep() const 
 
 TutorialStepOperation TutorialConfigDatabase::GetCurrentRunningStepsOperation() const {
     const TutorialStepConfig* step = GetCurrentRunningStep();
-    if (!step)
+    if (!step) {
         throw std::logic_error(fmt::format("The tutorial {} is not at a step", ToString(m_mode)));
+    }
     return step->gOperation;
 }
 

@@ -18,11 +18,13 @@ bool IsPageOpen(UIType type) {
 
 bool IsSecondWorldDue() {
     if (Player().GetAllPossessedPlantsCount(false) <
-        UnlockThresholds::PlantCount_ToOpenUnlockWorldTutorialForEachWorlds)
+        UnlockThresholds::PlantCount_ToOpenUnlockWorldTutorialForEachWorlds) {
         return false;
+    }
     UserModel& model = Player().GetUserModel();
-    if (model.Worlds().size() < 2)
+    if (model.Worlds().size() < 2) {
         return true;
+    }
     model.hasUnlockedWorldTutorialFinished = true;
     model.HasUnlockedWorldBefore = true;
     return false;
@@ -61,8 +63,9 @@ bool IsFeatureReached(TutorialPageMode mode) {
 
 bool TutorialProgress::MayBegin(TutorialPageMode mode) {
     UserModel& model = Player().GetUserModel();
-    if (model.HasTutorialFinished(mode) || IsPageOpen(UIType::TutorialCanvas))
+    if (model.HasTutorialFinished(mode) || IsPageOpen(UIType::TutorialCanvas)) {
         return false;
+    }
     return mode == TutorialPageMode::Main ||
            (model.HasTutorialFinished(TutorialPageMode::Main) && IsFeatureReached(mode));
 }
@@ -73,8 +76,9 @@ void TutorialProgress::Rollback() {
     for (TutorialPageMode mode : {Main, TaskOrder, UnlockWorld, Lab, StepCollection, Villager, SpeedBoost}) {
         int step = Player().GetUserModel().GetTutorialStep(mode);
         while (const TutorialStepConfig* config = steps.GetConfigByStep(step, mode)) {
-            if (config->gRollbackMethod == TutorialStepRollbackMethod::None)
+            if (config->gRollbackMethod == TutorialStepRollbackMethod::None) {
                 break;
+            }
             step += config->gRollbackMethod == TutorialStepRollbackMethod::GobackOneStep ? -1 : 1;
         }
         MoveTo(mode, step);

@@ -36,8 +36,9 @@ TutorialTaskController& TutorialTaskController::Instance() {
 
 void TutorialTaskController::InitTutorialTaskController() {
     ReleaseTutorialTaskController();
-    for (MessageType type : COUNTED_ACTIONS)
+    for (MessageType type : COUNTED_ACTIONS) {
         Subscribe(type, this, &TutorialTaskController::OnProgressTutorialTask);
+    }
     Subscribe(MessageType::TutorialTask_ConverStepsFromPhone, this, &TutorialTaskController::OnConvertSteps);
 }
 
@@ -55,8 +56,9 @@ void TutorialTaskController::OnConvertSteps(const Message& message) {
 
 void TutorialTaskController::Count(const Message& message, int amount) {
     UserModel& model = Player().GetUserModel();
-    if (AllClear() || !model.HasTutorialFinished(TutorialPageMode::Main))
+    if (AllClear() || !model.HasTutorialFinished(TutorialPageMode::Main)) {
         return;
+    }
     const auto type = static_cast<TutorialGuideType>(message.Get<int>("Type"));
     model.TutorialTaskProgress()[ToString(type)] += amount;
     SendMessageToUpdateBadge();
@@ -64,8 +66,9 @@ void TutorialTaskController::Count(const Message& message, int amount) {
 
 void TutorialTaskController::ProgressLineUpdate(TutorialTaskOrder line) {
     const std::optional<TutorialTask> task = TutorialTaskDatabase::Instance().GetCurrentTask(line);
-    if (!task)
+    if (!task) {
         return;
+    }
     if (IsCurrentTaskFinished(line)) {
         UserModel& model = Player().GetUserModel();
         model.TutorialTaskProgress()[ToString(task->hint)] -= task->require;
@@ -112,8 +115,9 @@ void TutorialTaskController::RefreshNewTaskLine() {
         {TutorialTaskOrder::Eight, model.hasLine8Display},
     };
     for (const auto& [line, display] : displays) {
-        if (display == LINE_HIDDEN && IsLineVisible(line))
+        if (display == LINE_HIDDEN && IsLineVisible(line)) {
             display = LINE_NEW;
+        }
     }
 }
 

@@ -39,8 +39,9 @@ TutorialTaskDatabase& TutorialTaskDatabase::Instance() {
 
 std::optional<TutorialTask> TutorialTaskDatabase::GetTask(TutorialTaskOrder line, int index) const {
     const auto found = mTaskData.find(line);
-    if (found == mTaskData.end() || index < 0 || index >= std::ssize(found->second))
+    if (found == mTaskData.end() || index < 0 || index >= std::ssize(found->second)) {
         return std::nullopt;
+    }
     return found->second[index];
 }
 

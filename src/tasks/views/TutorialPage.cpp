@@ -8,8 +8,9 @@
 namespace Tavrelo::Game {
 
 bool TutorialPage::OpenTutorial(TutorialPageMode mode) {
-    if (!TutorialProgress::MayBegin(mode))
+    if (!TutorialProgress::MayBegin(mode)) {
         return false;
+    }
     TutorialConfigDatabase::Instance().SetMode(mode);
     UIManager::Instance().OpenUI(UIType::TutorialCanvas, AssetSourceType::AssetBundle, "prefab_tutorial",
                                  "TutorialCanvas");

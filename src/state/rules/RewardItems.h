@@ -2,7 +2,7 @@
 
 #include "state/rules/CommonItemViewModel.h"
 #include "state/rules/CurrencyType.h"
-#include "state/rules/PlantEnums.h"
+#include "state/rules/PlantCellSlotBaseStyle.h"
 
 // The words in which reward tables are written.
 namespace Tavrelo::Game::RewardItems {
