@@ -43,6 +43,11 @@ void Deliver(Node* node, void (Handler::*hook)(const PointerEvent&), PointerEven
     }
 }
 
+Node* NearestDragTaker(Node* hit) {
+    Node* node = NearestTaker<DragHandler>(hit);
+    return !node || node->Get<DragHandler>()->TakesDrags() ? node : NearestDragTaker(node->Parent());
+}
+
 Node* TakeNode(Ref<Node>& node) {
     return std::exchange(node, {}).Get();
 }
@@ -94,7 +99,7 @@ void Pointer::Press(Vec2 position) {
     gesture.overPressed = true;
     gesture.pressed = NearestTaker<PointerDownHandler, PointerUpHandler, PointerClickHandler>(hit);
     gesture.clicked = NearestTaker<PointerClickHandler>(hit);
-    gesture.dragged = NearestTaker<DragHandler>(hit);
+    gesture.dragged = NearestDragTaker(hit);
 
     if (Keyboard::Focus() && &Keyboard::Focus()->GetNode() != gesture.pressed.Get())
         Keyboard::SetFocus(nullptr);

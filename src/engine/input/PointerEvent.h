@@ -41,6 +41,8 @@ struct PointerExitHandler {
 };
 
 struct DragHandler {
+    // False passes the drag on to whatever lies around the node.
+    virtual bool TakesDrags() const { return true; }
     // The pointer went down on the node or on anything inside it.
     virtual void OnDragPossible(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}

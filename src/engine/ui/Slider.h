@@ -27,6 +27,7 @@ public:
     void SetFill(Node* fill);
     void SetHandle(Node* handle);
 
+    bool TakesDrags() const override { return m_interactable; }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
 

@@ -107,6 +107,13 @@ TEST(Slider, FollowsThePointerWithinItsRange) {
     EXPECT_THAT(values, ElementsAre(3, 10));
 }
 
+TEST(Slider, OneThatOnlyShowsProgressLetsItsListBeDragged) {
+    Node& page = BuildPage(R"(<node name="s" raycast="true"><Slider interactable="false"/></node>)");
+    const DragLog& list = page.Add<DragLog>();
+    DragBy(MIDDLE, {10, 0});
+    EXPECT_EQ(list.events, "begin drag drag ");
+}
+
 TEST(InputField, TakesWholeCharactersWhileItHasTheFocus) {
     Node& node = BuildPage(R"(<node name="f" size="600 100" raycast="true"><InputField characterLimit="4"/>
         <node name="Placeholder" label="Name"/><node name="Text" label=""/></node>)")
