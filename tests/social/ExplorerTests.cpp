@@ -1,0 +1,155 @@
+#include "social/SocialTest.h"
+#include "social/rules/PlayerEntry.h"
+#include "social/rules/SocialExploreController.h"
+#include "social/rules/SystemFriendController.h"
+#include "worlds/rules/SeedBagIngrediantConfigDatabase.h"
+#include "worlds/rules/VillagerConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+class Explorers : public SocialTest {
+protected:
+    static Json Resident(double secondsAway = 0, int visits = 0, const char* status = "awake") {
+        return Json::Object(
+            {{"returnTime", AppContext::UtcNow().AddSeconds(secondsAway).ToUnixMilliseconds()},
+             {"sendTimes", visits},
+             {"status", status}});
+    }
+
+    static Json Host(const std::string& id, Json::Items residents) {
+        return With(Entry(id), "socialResidents", Json::Array(std::move(residents)).Dump());
+    }
+
+    static std::shared_ptr<FriendDetailModel> VisitedFriend() {
+        return PlayerEntry::ReadDetail(Host("a", {Resident()}), "a");
+    }
+};
+
+TEST_F(Explorers, AResidentIsFreeWhenAwakeAtHomeAndUnlocked) {
+    Grants::Kinds(74);
+    FetchFriends({Host("a", {Resident(), Resident(1), Resident(), Resident(0, 3, "sleep"), Resident()})});
+    EXPECT_EQ(User().FindFriend("a")->freeResidentCount, 2);
+    EXPECT_EQ(User().FindFriend("a")->maxResidentWorldLevel, 3);
+}
+
+TEST_F(Explorers, ATripIsPaidAndRecordedEvenIfTheVisitHasEnded) {
+    SetPossessed(CurrencyType::Energy, 20000);
+    Answer("requestResident", Resident(700, 1));
+    User().RequestSocialResident(*VisitedFriend(), false);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 20000);
+    RunFrames();
+    CrashAndReload();
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 4000);
+    EXPECT_EQ(sent["requestResident"].at(0).at("residentId"), "1");
+
+    const MessageLog back(MessageType::View_Social_Explore_ResearchComplete);
+    PassTime(699);
+    EXPECT_EQ(back.Count(), 0);
+    PassTime(3);
+    ASSERT_EQ(back.Count(), 1);
+
+    const MessageLog collected(MessageType::Model_Social_GetExploreReward);
+    const ExplorerPtr explorer = User().GetFinishSocialSeedPackList("a").at(0);
+    User().GetSocialVillagerExploreResult(explorer);
+    User().GetSocialVillagerExploreResultWithoutDisplay(explorer);
+    EXPECT_EQ(collected.Count(), 1);
+    EXPECT_FALSE(World().VariationPlants.empty());
+    EXPECT_TRUE(IsOpen(UIType::SeedsPackageCanvas));
+}
+
+TEST_F(Explorers, ARefusalCostsNothingAndTellsTheResidentsState) {
+    const MessageLog failed(MessageType::Model_Social_Explore_ResidentFailed);
+    const auto detail = VisitedFriend();
+    Answer("requestResident", Resident(0, 3, "sleep"), 1);
+    User().RequestSocialResident(*detail, false);
+    RunFrames();
+    EXPECT_EQ(failed.Last().Get<std::string>("status"), "sleep");
+    EXPECT_EQ(detail->FindResident(1)->status, "sleep");
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 930);
+    EXPECT_TRUE(User().GetFriendSocialSeedPackList("a").empty());
+}
+
+TEST_F(Explorers, MissingEnergyCostsRubiesUnlessAVideoPaid) {
+    Answer("requestResident", Resident(700));
+    for (const auto& [isFree, rubiesLeft] : {std::pair{true, 20}, {false, 18}}) {
+        SetPossessed(CurrencyType::Energy, 13000);
+        User().RequestSocialResident(*VisitedFriend(), isFree);
+        RunFrames();
+        EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
+        EXPECT_EQ(Possessed(CurrencyType::Ruby), rubiesLeft);
+    }
+}
+
+TEST_F(Explorers, AVisitToTheBuiltInFriendOpensOnTheLastWorldThatTakesOne) {
+    const auto visit = [] { return User().GetSystemFriendController().PrepareVisit(); };
+    EXPECT_FALSE(visit()->FindMaxLevelWorldWithVillager());
+    Grants::Kinds(36);
+    SetPossessed(CurrencyType::Energy, 24000);
+    const auto detail = visit();
+    ASSERT_EQ(detail->FindMaxLevelWorldWithVillager(), detail->Worlds()[1]->ConfigId);
+    detail->SetCurrentWorldId(detail->Worlds()[1]->ConfigId);
+    User().RequestSocialResident(*detail, false);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
+
+    CrashAndReload();
+    EXPECT_EQ(User().GetFriendFreeResidentCount(*User().FindFriend("0")), 1);
+    PassTime(10810);
+    EXPECT_EQ(visit()->FindMaxLevelWorldWithVillager(), "world_greenbelt") << "a bag waits in the second";
+    EXPECT_TRUE(sent["requestResident"].empty());
+}
+
+TEST_F(Explorers, TripsKeepToTheirTable) {
+    const VillagerConfig* villager = App().GetVillagerConfigDatabase().GetSocialVillagerConfigByWorldOrder(1);
+    int longTrips = 0;
+    for (int trip = 0; trip < 10000; ++trip) {
+        SocialSeedPackModel explorer{.friendUserID = "a"};
+        const int seconds = SocialExploreController::SetSeedPackIngrediantConfigIds(explorer, villager);
+        const bool isLong = App()
+                                .GetSeedBagIngrediantConfigDatabase()
+                                .GetSeedBagIngrediantConfigByID(explorer.ingrediantConfigId)
+                                ->level == 2;
+        longTrips += isLong;
+        ASSERT_GE(seconds, isLong ? 3600 : 600);
+        ASSERT_LT(seconds, isLong ? 7200 : 4800);
+    }
+    EXPECT_NEAR(longTrips, 400, 60);
+}
+
+TEST_F(Explorers, WakingPaysForTheVisitsThatTheServerCounted) {
+    FetchFriends({Host(USER_ID, {Resident(0, 1, "sleep")})});
+    App().RequestWakeupSocialResident();
+    RunFrames();
+    EXPECT_EQ(User().GetWakeupReward(Model().SocialSeedPackModelList()), 5000) << "the request failed";
+
+    Answer("wakeUpResident", Host(USER_ID, {Resident(0, 2, "sleep"), Resident(), Resident(0, 1)}));
+    App().RequestWakeupSocialResident();
+    RunFrames();
+    EXPECT_EQ(Model().SocialSeedPackModelList().at(0)->sendTimes, 0);
+    EXPECT_EQ(Model().SocialSeedPackModelList().at(0)->status, "awake");
+    CrashAndReload();
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 930 + 17000);
+}
+
+TEST_F(Explorers, ANewResidentIsReportedUntilTheServerHasHeard) {
+    Model().token = "token";
+    Model().tokenIssued = "1";
+    const auto reportsAfterDiscovery = [this] {
+        Send(MessageType::Model_Plant_CollectedNewTypePlant);
+        RunFrames(2);
+        return sent["updateWithResident"].size();
+    };
+    Grants::Kinds(23);
+    EXPECT_EQ(reportsAfterDiscovery(), 0);
+    Grants::Kinds(24);
+    EXPECT_EQ(reportsAfterDiscovery(), 1);
+    Answer("updateWithResident", Json::Object());
+    EXPECT_EQ(reportsAfterDiscovery(), 2);
+    EXPECT_EQ(reportsAfterDiscovery(), 2);
+    EXPECT_EQ(Model().needUpdateWithResidentId, 1);
+}
+
+} // namespace
+
+} // namespace Tavrelo::Game

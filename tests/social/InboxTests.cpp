@@ -1,0 +1,98 @@
+#include "energy/rules/EnergyModelDatabase.h"
+#include "social/SocialTest.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+class Inbox : public SocialTest {
+protected:
+    void Fetch(const char* messages) {
+        Answer("get", Json::Object({{"messages", Json::Parse(messages)}}));
+        App().RequestSocialMessage();
+        RunFrames();
+    }
+
+    static SocialMessagePtr Reward(const char* currency) {
+        User().OnReceiveServerMessage(
+            Json::Object({{"id", currency}, {"type", "reward"}, {"currency", currency}, {"quantity", "7"}}));
+        return Model().SocialMessageList().back();
+    }
+};
+
+TEST_F(Inbox, KeepsOneMessageForEachIdEvenAcrossAKill) {
+    Model().HasNewSocialMessage = true;
+    Fetch(R"([{"id": "1", "type": "announcement", "title": "Old", "url": "https://example.org"}, 5,
+              {"id": "2", "type": "donateOrder", "name": "Ann", "userId": "a", "url": "ignored"}, {"id": "3"}])");
+    Fetch(R"([{"id": "1", "type": "announcement", "title": "New"}])");
+    CrashAndReload();
+
+    const auto& inbox = Model().SocialMessageList();
+    ASSERT_EQ(inbox.size(), 3);
+    EXPECT_EQ(inbox[0]->title, "Old");
+    EXPECT_EQ(inbox[0]->url, "https://example.org");
+    EXPECT_EQ(inbox[1]->addFriendUserID, "a");
+    EXPECT_EQ(inbox[1]->url, "");
+    EXPECT_FALSE(Model().HasNewSocialMessage);
+    EXPECT_FALSE(User().ClaimSocialMessage(inbox[0]));
+}
+
+TEST_F(Inbox, AGiftDrawsItsOwnReward) {
+    const Json gift = Json::Parse(R"({"type": "gift", "quantity": 500})");
+    const double energy = 25 * EnergyModelDatabase::Instance().GetFactor(ProductionType::Energy);
+    std::map<std::string, int> drawn;
+    for (int reading = 0; reading < 3000; ++reading) {
+        const SocialMessagePtr message = User().ParseSocialMessageJson(gift);
+        ++drawn[message->currencyType];
+        ASSERT_NEAR(message->currencyQuantity, message->currencyType == "energy" ? energy : 1, 0.5);
+    }
+    EXPECT_NEAR(drawn["energy"], 1470, 90);
+    EXPECT_NEAR(drawn["ruby"], 1470, 90);
+    EXPECT_NEAR(drawn["amethyst"], 60, 25);
+}
+
+TEST_F(Inbox, AClaimPaysOnceAndIsSaved) {
+    const std::map<const char*, CurrencyType> rewards{{"ruby", CurrencyType::Ruby},
+                                                      {"energy", CurrencyType::Energy},
+                                                      {"amethyst", CurrencyType::Purplegem},
+                                                      {"adVoucher", CurrencyType::AdTicket}};
+    for (const auto& [name, currency] : rewards) {
+        const double before = Possessed(currency);
+        const SocialMessagePtr message = Reward(name);
+        EXPECT_TRUE(User().ClaimSocialMessage(message));
+        EXPECT_FALSE(User().ClaimSocialMessage(message));
+        CrashAndReload();
+        EXPECT_EQ(Possessed(currency), before + 7) << name;
+        EXPECT_TRUE(Model().SocialMessageList().empty());
+    }
+}
+
+TEST_F(Inbox, SkinsAreGrantedByNameAndWhatCannotBeGrantedIsDropped) {
+    for (const char* name :
+         {"amethystTree", "AmethystTree_03", "Zeveradu_05", "Zeveradu_12", "drawTicket", "gold"}) {
+        User().ClaimSocialMessage(Reward(name));
+    }
+    EXPECT_THAT(Model().ActivityAmethystSkins(),
+                testing::ElementsAre(SkinsRef::AmethystTree_01, SkinsRef::AmethystTree_03));
+    EXPECT_THAT(Model().ActivityZavirovaVkins(), testing::ElementsAre(SkinsRef::Zeveradu_05));
+    EXPECT_EQ(Possessed(CurrencyType::LotteryTicket), 0);
+    EXPECT_TRUE(Model().SocialMessageList().empty());
+}
+
+TEST_F(Inbox, TheLoginMarksOnlySystemMessagesThatAreNew) {
+    const auto isNewAfter = [](const char* messages) {
+        Model().HasNewSystemMessage = false;
+        User().OnLoginComplete(2, Json::Parse(messages), {}, {});
+        return Model().HasNewSystemMessage;
+    };
+    EXPECT_TRUE(isNewAfter(R"([{"id": "1"}, {"id": "2"}, 3])"));
+    EXPECT_FALSE(isNewAfter(R"([{"id": "2"}])"));
+    EXPECT_FALSE(isNewAfter("null"));
+    ASSERT_EQ(Model().SystemMessageList().size(), 1);
+    EXPECT_TRUE(Model().SystemMessageList()[0]->isSystemMessage);
+    EXPECT_TRUE(Model().HasNewSocialMessage);
+}
+
+} // namespace
+
+} // namespace Tavrelo::Game
