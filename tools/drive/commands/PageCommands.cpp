@@ -62,10 +62,14 @@ void ClosePage(Driver& driver, Arguments& arguments) {
 }
 
 void ShowTemplate(Driver& driver, Arguments& arguments) {
+    const Template found = Template::Load(arguments.Rest());
+    if (!found) {
+        return;
+    }
     Node& stage = Node::Create("Stage");
     stage.Add<Canvas>().SetLayer(CanvasLayer::Waiting);
     stage.KeepAcrossScenes();
-    Node& shown = Template::Load(arguments.Rest()).Instantiate(&stage);
+    Node& shown = found.Instantiate(&stage);
     if (shown.Get<Canvas>()) {
         shown.Stretch();
     }
