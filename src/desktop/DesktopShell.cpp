@@ -2,8 +2,10 @@
 
 #include "app/launch/Application.h"
 #include "app/launch/GameOptions.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Window.h"
 #include "engine/input/Keyboard.h"
@@ -18,6 +20,7 @@ namespace Tavrelo::Game {
 
 namespace {
 
+constexpr const char* ICON_FILE = "ui_common_sheets/app_icon.png";
 constexpr int STEPS_PER_KEY_PRESS = 1000;
 // After a stall, animations go on from where they were and do not leap.
 constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3.0;
@@ -33,7 +36,11 @@ void SleepUntil(double realtime) {
 
 DesktopShell::DesktopShell(Application& application, const GameOptions& options)
     : m_application(application),
-      m_window(Window::Open("Lumfern", options.windowWidth, options.windowHeight)) {}
+      m_window(Window::Open("Lumfern", options.windowWidth, options.windowHeight)) {
+    if (const std::optional<Bitmap> icon = Bitmap::Load(Assets::BundleFolder() / ICON_FILE)) {
+        m_window->SetIcon(*icon);
+    }
+}
 
 // The game goes first, while its pictures and sounds still have their devices.
 DesktopShell::~DesktopShell() {

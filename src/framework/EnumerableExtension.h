@@ -8,14 +8,7 @@
 // Helpers on lists. Where a list is empty they give the element type's zero value.
 namespace Tavrelo::Framework::EnumerableExtension {
 
-// An empty list makes no draw.
-template <typename List>
-typename List::value_type PickRandom(const List& list) {
-    if (list.empty()) {
-        return {};
-    }
-    return list[StaticRandom::Next(0, static_cast<int>(list.size()))];
-}
+using Framework::PickRandom;
 
 template <typename T>
 T GetLast(const std::vector<T>& list) {

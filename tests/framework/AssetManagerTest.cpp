@@ -1,9 +1,9 @@
+#include "framework/AssetManager.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/net/HttpClient.h"
 #include "framework/AppImageCacheManager.h"
 #include "framework/AssetBundleManager.h"
-#include "framework/AssetManager.h"
 #include "support/ExpectedError.h"
 #include "support/StepFrames.h"
 #include "support/TestBundles.h"
@@ -84,7 +84,8 @@ protected:
     // The picture's width, or 0 when the callback got none.
     int Fetch(const std::string& url) {
         int width = -1;
-        Cache().LoadLocalOrDownload(url, &m_host, [&](auto texture) { width = texture ? texture->Width() : 0; });
+        Cache().LoadLocalOrDownload(url, &m_host,
+                                    [&](auto texture) { width = texture ? texture->Width() : 0; });
         StepFrames(2);
         return width;
     }

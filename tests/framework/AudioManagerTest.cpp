@@ -1,7 +1,7 @@
+#include "framework/AudioManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/AssetManager.h"
-#include "framework/AudioManager.h"
 #include "support/PlayerTest.h"
 #include "support/StepFrames.h"
 
@@ -25,7 +25,8 @@ protected:
 
 TEST_F(AudioManagerTest, SoundsWaitForTheirBundleAndAFourthCutsOffTheOldest) {
     Model().SoundType = VolumeType::Low;
-    for (const AudioType type : {AudioType::Growth, AudioType::LevelUp, AudioType::SellPlant, AudioType::PlantUp}) {
+    for (const AudioType type :
+         {AudioType::Growth, AudioType::LevelUp, AudioType::SellPlant, AudioType::PlantUp}) {
         Audio().PlayAudio(type);
     }
     StepFrames(3);

@@ -39,9 +39,9 @@ TEST(MonoSingleton, IsCreatedOrFoundOnFirstUseAndInitialisedOnce) {
 
 TEST(ScreenUtil, ChoosesTheClosestAspect) {
     using enum ScreenUtil::SupportedScreenAspect;
-    for (const auto& [size, aspect] : {std::pair{Vec2(1536, 2048), Aspect_4v3},
-                                       std::pair{Vec2(640, 960), Aspect_3v2},
-                                       std::pair{Vec2(1080, 2340), Aspect_16v9}}) {
+    for (const auto& [size, aspect] :
+         {std::pair{Vec2(1536, 2048), Aspect_4v3}, std::pair{Vec2(640, 960), Aspect_3v2},
+          std::pair{Vec2(1080, 2340), Aspect_16v9}}) {
         Screen::SetSize(size);
         EXPECT_EQ(ScreenUtil::AspectMostSuitableThatSupported(), aspect);
     }

@@ -1,3 +1,4 @@
+#include "framework/UIManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/input/Pointer.h"
 #include "engine/net/HttpClient.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "framework/BasePage.h"
-#include "framework/UIManager.h"
 #include "support/MessageLog.h"
 #include "support/PlayerTest.h"
 #include "support/StepFrames.h"
@@ -77,7 +77,9 @@ protected:
     }
 
 private:
-    void Note(const std::string& what) const { Static<PageScript>().seen.push_back(ToString(kind) + " " + what); }
+    void Note(const std::string& what) const {
+        Static<PageScript>().seen.push_back(ToString(kind) + " " + what);
+    }
 };
 
 LUMFERN_COMPONENT(ProbePage).Field("kind", &ProbePage::kind);
@@ -120,7 +122,8 @@ TEST_F(UIManagerTest, APageOpensInsideTheCallOnceAndGetsItsParametersBeforeItsFi
     EXPECT_TRUE(Pages().HasOpenAnyMainPage());
     EXPECT_FALSE(Pages().HasOpenMoreThanOnePage());
     StepFrames();
-    EXPECT_THAT(TakeSeen(), ElementsAre("LabCanvas enable", "LabCanvas params", "LabCanvas first frame ferns"));
+    EXPECT_THAT(TakeSeen(),
+                ElementsAre("LabCanvas enable", "LabCanvas params", "LabCanvas first frame ferns"));
 
     Pages().CloseUI(LAB);
     Pages().CloseUI(LAB);
@@ -144,8 +147,8 @@ TEST_F(UIManagerTest, QueuedRequestsMakeOnePageOfAKindAndCanBeDropped) {
 TEST_F(UIManagerTest, APageOpenedByAnothersHookComesSecondAndIsServedFirstByTheBackButton) {
     Static<PageScript>().whenEnabled = [](UIType) { Pages().OpenUI(BOOK); };
     Pages().OpenUI(LAB);
-    EXPECT_THAT(TakeSeen(),
-                ElementsAre("LabCanvas enable", "LabCanvas params", "BookCanvas enable", "BookCanvas params"));
+    EXPECT_THAT(TakeSeen(), ElementsAre("LabCanvas enable", "LabCanvas params", "BookCanvas enable",
+                                        "BookCanvas params"));
 
     for (int press = 0; press < 4; ++press) {
         EXPECT_TRUE(Pages().DoNavigationPage());
@@ -179,7 +182,9 @@ TEST_F(UIManagerTest, APageMayCloseItselfInItsOwnClickTweenRoutineOrServerAnswer
             Pointer::Press(button);
             Pointer::Release(button);
         },
-        [](ProbePage& page) { ScaleTo(page.Child("button"), 0, 0.1f).OnComplete([&] { page.CloseAndCarryOn(); }); },
+        [](ProbePage& page) {
+            ScaleTo(page.Child("button"), 0, 0.1f).OnComplete([&] { page.CloseAndCarryOn(); });
+        },
         [](ProbePage& page) { page.StartRoutine(page.CloseNextFrame()); },
         [](ProbePage& page) {
             for (int request = 0; request < 2; ++request) {

@@ -13,7 +13,15 @@ using Kind = WindowEvent::Kind;
 constexpr int SMALLEST_WIDTH = 240;
 constexpr int SMALLEST_HEIGHT = 400;
 
+// Asked before SDL is, whose probing for a display prints complaints of its own.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 void StartVideo(bool offscreen) {
+    constexpr const char* NO_DISPLAY = "Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one";
+    if (!offscreen && !IsDisplayNamed())
+        throw std::runtime_error(NO_DISPLAY);
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -28,7 +36,7 @@ void StartVideo(bool offscreen) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one");
+        throw std::runtime_error(NO_DISPLAY);
     }
 }
 
