@@ -1,4 +1,6 @@
+#include "engine/gfx/Renderer.h"
 #include "engine/ui/Text.h"
+#include "support/CountAllocations.h"
 #include "support/PointerScript.h"
 #include "support/TestBundles.h"
 #include "ui/lists/ListSource.h"
@@ -10,6 +12,15 @@ namespace Tavrelo::Game {
 namespace {
 
 using testing::ElementsAre;
+
+struct CountingRenderer : Renderer {
+    Vec2 Size() const override { return {540, 960}; }
+    void Draw(const DrawList& list, Pixel) override { calls = list.Commands().size(); }
+    Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+
+    std::size_t calls = 0;
+};
 
 class Lists : public testing::Test {
 protected:
@@ -30,8 +41,9 @@ protected:
 
     std::set<std::string> ShownTexts() const {
         std::set<std::string> texts;
-        for (const Text* label : m_list.VisibleCells<Text>())
+        for (const Text* label : m_list.VisibleCells<Text>()) {
             texts.insert(label->GetText());
+        }
         return texts;
     }
 
@@ -55,6 +67,22 @@ TEST_F(Lists, ALongListMakesOnlyTheCellsThatItShows) {
     EXPECT_LE(CellsMade(), 5);
     const Node& cell = m_view.CellForItemAtIndexPath({21, 0})->GetNode();
     EXPECT_NEAR(Screen::CentreOf(cell).y, Screen::CentreOf(m_view.GetNode()).y + 50, 0.1f);
+}
+
+TEST_F(Lists, AListAtRestIsDrawnInOneCallAndAllocatesNothing) {
+    Show({.size = {0, 100}}, 50);
+    CountingRenderer renderer;
+    const auto runFrames = [&renderer](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            StepFrames();
+            Screen::Draw(renderer);
+        }
+    };
+    runFrames(3);
+    const int before = s_allocations;
+    runFrames(60);
+    EXPECT_EQ(s_allocations, before);
+    EXPECT_EQ(renderer.calls, 1u);
 }
 
 TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {
@@ -92,8 +120,9 @@ TEST_F(Lists, FillingACellMayReloadTheListOrCloseThePage) {
     m_list.AddSection<Text>(
         {.cell = "test/Row", .size = {0, 100}}, [] { return 3; },
         [&](Text&, int row) {
-            if (row == 1)
+            if (row == 1) {
                 std::exchange(whileFilling, [] {})();
+            }
         });
     StepFrames(2);
     EXPECT_EQ(m_view.VisibleCells().size(), 3u);
@@ -108,8 +137,9 @@ TEST_F(Lists, FillingACellMayReloadTheListOrCloseThePage) {
 TEST_F(Lists, RowsAreJustifiedAndAShortOneKeepsTheColumns) {
     Show({.size = {100, 50}, .insets = {.top = 5}, .lineSpacing = 20, .itemSpacing = 10}, 6);
     const std::vector<Vec2> expected{{0, 5}, {133.333f, 5}, {266.667f, 5}, {400, 5}, {0, 75}, {133.333f, 75}};
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < 6; ++row) {
         EXPECT_LT(Distance(FrameOf(row).Min(), expected[row]), 0.01f) << row;
+    }
     EXPECT_EQ(m_view.Content()->Height(), 125);
     EXPECT_EQ(m_view.IndexPathForItemAtPoint({150, 80}), (IndexPath{5, 0}));
     EXPECT_EQ(m_view.IndexPathForItemAtPoint({110, 80}), std::nullopt);

@@ -29,8 +29,9 @@ struct ColorSum {
     }
 
     Pixel Average() const {
-        if (alpha <= 0)
+        if (alpha <= 0) {
             return {};
+        }
         const auto toByte = [](float value) { return std::uint8_t(value + 0.5f); };
         return {toByte(r / alpha), toByte(g / alpha), toByte(b / alpha), toByte(alpha)};
     }
@@ -61,13 +62,15 @@ std::vector<Footprint> Footprints(int source, int reduced) {
 
 SDL_Surface* DecodeKnownFormat(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!stream)
+    if (!stream) {
         return nullptr;
+    }
     SDL_Surface* surface = nullptr;
-    if (IMG_isPNG(stream))
+    if (IMG_isPNG(stream)) {
         surface = IMG_LoadPNG_RW(stream);
-    else if (IMG_isJPG(stream))
+    } else if (IMG_isJPG(stream)) {
         surface = IMG_LoadJPG_RW(stream);
+    }
     SDL_RWclose(stream);
     return surface;
 }
@@ -79,12 +82,14 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const SurfaceHandle decoded(DecodeKnownFormat(bytes), SDL_FreeSurface);
-    if (!decoded || decoded->w > LARGEST_SIDE || decoded->h > LARGEST_SIDE)
+    if (!decoded || decoded->w > LARGEST_SIDE || decoded->h > LARGEST_SIDE) {
         return std::nullopt;
+    }
     const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                              SDL_FreeSurface);
-    if (!rgba)
+    if (!rgba) {
         return std::nullopt;
+    }
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
@@ -110,13 +115,15 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
 void Bitmap::BleedEdges() {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
-            if (At(x, y).a != 0)
+            if (At(x, y).a != 0) {
                 continue;
+            }
             const Pixel* strongest = &At(x, y);
             for (int row = std::max(y - 1, 0); row <= std::min(y + 1, m_height - 1); ++row) {
                 for (int column = std::max(x - 1, 0); column <= std::min(x + 1, m_width - 1); ++column) {
-                    if (At(column, row).a > strongest->a)
+                    if (At(column, row).a > strongest->a) {
                         strongest = &At(column, row);
+                    }
                 }
             }
             At(x, y) = {strongest->r, strongest->g, strongest->b, 0};

@@ -15,11 +15,13 @@ void DrawList::Clear() {
 
 std::span<DrawVertex> DrawList::AddTriangles(const Brush& brush, std::size_t vertexCount,
                                              std::span<const int> indices) {
-    if (m_commands.empty() || m_commands.back().step != Step::Triangles || m_commands.back().brush != brush)
+    if (m_commands.empty() || m_commands.back().step != Step::Triangles || m_commands.back().brush != brush) {
         m_commands.push_back({Step::Triangles, brush, int(m_vertices.size()), 0, int(m_indices.size()), 0});
+    }
     Command& command = m_commands.back();
-    for (const int index : indices)
+    for (const int index : indices) {
         m_indices.push_back(command.vertexCount + index);
+    }
     command.vertexCount += int(vertexCount);
     command.indexCount += int(indices.size());
     m_vertices.resize(m_vertices.size() + vertexCount);

@@ -6,8 +6,9 @@ int Picture::HalvingsFor(float texelsPerPixel) {
     // Linear filtering skips pixels once more than two lie across one; a little less keeps lines even.
     constexpr float SMOOTH_LIMIT = 1.85f;
     int halvings = 0;
-    for (; texelsPerPixel > SMOOTH_LIMIT && halvings < MOST_HALVINGS; texelsPerPixel /= 2)
+    for (; texelsPerPixel > SMOOTH_LIMIT && halvings < MOST_HALVINGS; texelsPerPixel /= 2) {
         ++halvings;
+    }
     return halvings;
 }
 
@@ -18,13 +19,16 @@ Bitmap& Picture::Paint(Rows rows) {
 }
 
 Bitmap Picture::Reduced(int halvings) const {
-    if (!m_loader)
+    if (!m_loader) {
         return m_canvas;
+    }
     Bitmap bitmap = m_loader();
-    if (bitmap.Width() == 0 || bitmap.Height() == 0)
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) {
         return Bitmap(1, 1);
-    for (int i = 0; i < halvings; ++i)
+    }
+    for (int i = 0; i < halvings; ++i) {
         bitmap = bitmap.Halved();
+    }
     bitmap.BleedEdges();
     return bitmap;
 }

@@ -13,11 +13,13 @@ struct SdlUpload final : Picture::Upload {
     std::array<SDL_Texture*, Picture::MOST_HALVINGS + 1> textures{};
 
     ~SdlUpload() override {
-        if (owner.expired())
+        if (owner.expired()) {
             return;
+        }
         for (SDL_Texture* texture : textures) {
-            if (texture)
+            if (texture) {
                 SDL_DestroyTexture(texture);
+            }
         }
     }
 };
@@ -41,8 +43,9 @@ SDL_Rect ToSdlRect(const ClipBox& box) {
 }
 
 void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, Picture::Rows rows) {
-    if (!texture || rows.begin == rows.end)
+    if (!texture || rows.begin == rows.end) {
         return;
+    }
     const SDL_Rect area{0, rows.begin, bitmap.Width(), rows.end - rows.begin};
     SDL_UpdateTexture(texture, &area, &bitmap.At(0, rows.begin), bitmap.Width() * int(sizeof(Pixel)));
 }
@@ -51,8 +54,9 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, Picture::Rows rows) 
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!renderer)
+    if (!renderer) {
         throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    }
     m_renderer.reset(renderer, SDL_DestroyRenderer);
     m_canMask =
         SDL_RenderTargetSupported(renderer) && SDL_SetRenderDrawBlendMode(renderer, KeepWhereOpaque()) == 0;
@@ -68,8 +72,9 @@ Vec2 SdlRenderer::Size() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list, Pixel background) {
-    if (m_layerSize != Size())
+    if (m_layerSize != Size()) {
         DropLayers();
+    }
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(m_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_renderer.get());
@@ -77,8 +82,9 @@ void SdlRenderer::Draw(const DrawList& list, Pixel background) {
     bool skipping = false;
     for (const DrawList::Command& command : list.Commands()) {
         if (command.step == DrawList::Step::Triangles) {
-            if (!skipping)
+            if (!skipping) {
                 DrawTriangles(list, command);
+            }
         } else if (!m_canMask) {
             skipping = command.step == DrawList::Step::BeginStencil;
         } else if (command.step == DrawList::Step::EndMask) {
@@ -92,11 +98,13 @@ void SdlRenderer::Draw(const DrawList& list, Pixel background) {
 Bitmap SdlRenderer::ReadPixels() {
     Bitmap bitmap(int(Size().x), int(Size().y));
     if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, 0),
-                             bitmap.Width() * int(sizeof(Pixel))) != 0)
+                             bitmap.Width() * int(sizeof(Pixel))) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
+    }
     for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x)
+        for (int x = 0; x < bitmap.Width(); ++x) {
             bitmap.At(x, y).a = SDL_ALPHA_OPAQUE;
+        }
     }
     return bitmap;
 }
@@ -132,10 +140,11 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& c
     const SDL_BlendMode blend =
         command.brush.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = command.brush.picture ? TextureFor(command.brush) : nullptr;
-    if (texture)
+    if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
-    else
+    } else {
         SDL_SetRenderDrawBlendMode(m_renderer.get(), blend);
+    }
 
     const SDL_Rect clip = ToSdlRect(command.brush.clip);
     SDL_RenderSetClipRect(m_renderer.get(), &clip);
@@ -176,8 +185,9 @@ void SdlRenderer::ApplyMask(const ClipBox& area) {
 }
 
 void SdlRenderer::DropLayers() {
-    for (SDL_Texture* layer : m_layers)
+    for (SDL_Texture* layer : m_layers) {
         SDL_DestroyTexture(layer);
+    }
     m_layers.clear();
     m_layerSize = Size();
 }

@@ -29,8 +29,9 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("Cannot open a display: {}", SDL_GetError()));
+    }
 
     // With no display SDL settles for a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -41,8 +42,9 @@ void StartVideo(bool offscreen) {
 }
 
 void CloseWindow(SDL_Window* window) {
-    if (window)
+    if (window) {
         SDL_DestroyWindow(window);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -52,16 +54,21 @@ std::string ClipboardText() {
 }
 
 std::optional<WindowEvent> FromKey(const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym == SDLK_BACKSPACE)
+    if (key.keysym.sym == SDLK_BACKSPACE) {
         return WindowEvent{Kind::Backspace};
-    if (key.repeat)
+    }
+    if (key.repeat) {
         return std::nullopt;
-    if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK)
+    }
+    if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) {
         return WindowEvent{Kind::Back};
-    if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER)
+    }
+    if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) {
         return WindowEvent{Kind::Enter};
-    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL))
+    }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
         return WindowEvent{.kind = Kind::Paste, .text = ClipboardText()};
+    }
     return WindowEvent{.kind = Kind::Key, .text = SDL_GetKeyName(key.keysym.sym)};
 }
 
@@ -81,10 +88,12 @@ Window::Window(const std::string& title, int width, int height, bool offscreen) 
     m_window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
         CloseWindow);
-    if (!m_window)
+    if (!m_window) {
         throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
-    if (!offscreen)
+    }
+    if (!offscreen) {
         SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    }
     m_renderer = std::make_unique<SdlRenderer>(m_window.get(), !offscreen);
     SDL_StopTextInput();
 }
@@ -98,8 +107,9 @@ std::optional<WindowEvent> Window::PollEvent() {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT)
+            if (event.button.button != SDL_BUTTON_LEFT) {
                 break;
+            }
             m_pointer = ToSurface(event.button.x, event.button.y);
             return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
                                m_pointer};
@@ -111,12 +121,14 @@ std::optional<WindowEvent> Window::PollEvent() {
         case SDL_TEXTINPUT:
             return WindowEvent{.kind = Kind::Typed, .text = event.text.text};
         case SDL_KEYDOWN:
-            if (std::optional<WindowEvent> key = FromKey(event.key))
+            if (std::optional<WindowEvent> key = FromKey(event.key)) {
                 return key;
+            }
             break;
         case SDL_WINDOWEVENT:
-            if (bool(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) == m_minimised)
+            if (bool(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) == m_minimised) {
                 break;
+            }
             m_minimised = !m_minimised;
             return WindowEvent{m_minimised ? Kind::Minimised : Kind::Restored};
         case SDL_QUIT:
@@ -127,12 +139,14 @@ std::optional<WindowEvent> Window::PollEvent() {
 }
 
 void Window::SetTyping(bool typing) {
-    if (typing == bool(SDL_IsTextInputActive()))
+    if (typing == bool(SDL_IsTextInputActive())) {
         return;
-    if (typing)
+    }
+    if (typing) {
         SDL_StartTextInput();
-    else
+    } else {
         SDL_StopTextInput();
+    }
 }
 
 void Window::SetIcon(const Bitmap& icon) {

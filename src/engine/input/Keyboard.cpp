@@ -19,23 +19,28 @@ TypingTarget* Keyboard::Focus() {
 
 void Keyboard::SetFocus(TypingTarget* target) {
     TypingTarget* previous = Focus();
-    if (previous == target)
+    if (previous == target) {
         return;
+    }
     Static<KeyboardFocus>().target = target;
-    if (previous)
+    if (previous) {
         Log::Catching([&] { previous->OnFocusChanged(false); }, "end of typing");
-    if (target && Focus() == target)
+    }
+    if (target && Focus() == target) {
         target->OnFocusChanged(true);
+    }
 }
 
 void Keyboard::Type(std::string_view text) {
-    if (TypingTarget* target = Focus())
+    if (TypingTarget* target = Focus()) {
         Log::Catching([&] { target->OnTyped(text); }, "typing");
+    }
 }
 
 void Keyboard::Backspace() {
-    if (TypingTarget* target = Focus())
+    if (TypingTarget* target = Focus()) {
         Log::Catching([&] { target->OnBackspace(); }, "typing");
+    }
 }
 
 } // namespace Tavrelo

@@ -25,8 +25,9 @@ template <class... Handlers>
 Node* NearestTaker(Node* node) {
     for (; node; node = node->Parent()) {
         for (Component* component : node->Components()) {
-            if (component->IsActiveAndEnabled() && (dynamic_cast<Handlers*>(component) || ...))
+            if (component->IsActiveAndEnabled() && (dynamic_cast<Handlers*>(component) || ...)) {
                 return node;
+            }
         }
     }
     return nullptr;
@@ -38,8 +39,9 @@ void Deliver(Node* node, void (Handler::*hook)(const PointerEvent&), PointerEven
     for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
         Component* component = node->Components()[i];
         auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && component->IsActiveAndEnabled())
+        if (handler && component->IsActiveAndEnabled()) {
             Log::Catching([&] { (handler->*hook)(event); }, "pointer event");
+        }
     }
 }
 
@@ -65,12 +67,14 @@ void TrackExit(Gesture& gesture) {
 void BeginDragIfFar(Gesture& gesture) {
     const float travelled = glm::distance(gesture.event.position, gesture.event.pressPosition);
     if (gesture.event.dragging || !gesture.dragged ||
-        travelled < Pointer::DRAG_THRESHOLD * Screen::CanvasScale())
+        travelled < Pointer::DRAG_THRESHOLD * Screen::CanvasScale()) {
         return;
+    }
     gesture.event.dragging = true;
     gesture.clicked = {};
-    if (gesture.pressed.Get() != gesture.dragged.Get())
+    if (gesture.pressed.Get() != gesture.dragged.Get()) {
         Deliver(TakeNode(gesture.pressed), &PointerUpHandler::OnPointerUp, gesture.event);
+    }
     Deliver(gesture.dragged.Get(), &DragHandler::OnBeginDrag, gesture.event);
 }
 
@@ -82,10 +86,12 @@ void EndGesture(Gesture& gesture) {
     const bool isClick = clicked && NearestTaker<PointerClickHandler>(event.hit.Get()) == clicked.Get();
 
     Deliver(TakeNode(gesture.pressed), &PointerUpHandler::OnPointerUp, event);
-    if (isClick)
+    if (isClick) {
         Deliver(clicked.Get(), &PointerClickHandler::OnPointerClick, event);
-    if (event.dragging)
+    }
+    if (event.dragging) {
         Deliver(dragged.Get(), &DragHandler::OnEndDrag, event);
+    }
 }
 
 } // namespace
@@ -101,8 +107,9 @@ void Pointer::Press(Vec2 position) {
     gesture.clicked = NearestTaker<PointerClickHandler>(hit);
     gesture.dragged = NearestDragTaker(hit);
 
-    if (Keyboard::Focus() && &Keyboard::Focus()->GetNode() != gesture.pressed.Get())
+    if (Keyboard::Focus() && &Keyboard::Focus()->GetNode() != gesture.pressed.Get()) {
         Keyboard::SetFocus(nullptr);
+    }
     Deliver(gesture.pressed.Get(), &PointerDownHandler::OnPointerDown, gesture.event);
     Deliver(gesture.dragged.Get(), &DragHandler::OnDragPossible, gesture.event);
 }
@@ -110,34 +117,40 @@ void Pointer::Press(Vec2 position) {
 void Pointer::Move(Vec2 position) {
     Gesture& gesture = Static<Gesture>();
     gesture.event.delta = position - std::exchange(gesture.event.position, position);
-    if (!gesture.down)
+    if (!gesture.down) {
         return;
+    }
     gesture.event.hit = HitAt(position);
-    if (gesture.event.delta == Vec2(0))
+    if (gesture.event.delta == Vec2(0)) {
         return;
+    }
     TrackExit(gesture);
     BeginDragIfFar(gesture);
-    if (gesture.event.dragging)
+    if (gesture.event.dragging) {
         Deliver(gesture.dragged.Get(), &DragHandler::OnDrag, gesture.event);
+    }
 }
 
 void Pointer::Release(Vec2 position) {
     Move(position);
-    if (IsDown())
+    if (IsDown()) {
         EndGesture(Static<Gesture>());
+    }
 }
 
 void Pointer::Wheel(Vec2 position, Vec2 notches) {
-    if (IsDown())
+    if (IsDown()) {
         return;
+    }
     Node* hit = HitAt(position);
     Deliver(NearestTaker<WheelHandler>(hit), &WheelHandler::OnWheel,
             {.position = position, .wheel = notches, .hit = hit});
 }
 
 void Pointer::Cancel() {
-    if (!IsDown())
+    if (!IsDown()) {
         return;
+    }
     Static<Gesture>().clicked = {};
     EndGesture(Static<Gesture>());
 }

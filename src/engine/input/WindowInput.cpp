@@ -31,8 +31,9 @@ bool FeedPointer(const WindowEvent& event) {
 }
 
 bool FeedKeyboard(const WindowEvent& event) {
-    if (!Keyboard::Focus())
+    if (!Keyboard::Focus()) {
         return false;
+    }
     switch (event.kind) {
     case WindowEvent::Kind::Typed:
     case WindowEvent::Kind::Paste:
@@ -57,8 +58,9 @@ void PumpWindow(Window& window, const std::function<void(const WindowEvent&)>& h
     Screen::SetSize(window.GetRenderer().Size());
     window.SetTyping(Keyboard::Focus() != nullptr);
     while (const std::optional<WindowEvent> event = window.PollEvent()) {
-        if (!FeedPointer(*event) && !FeedKeyboard(*event))
+        if (!FeedPointer(*event) && !FeedKeyboard(*event)) {
             handleOther(*event);
+        }
     }
 }
 

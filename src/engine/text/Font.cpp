@@ -19,10 +19,12 @@ const FontFace& PrimaryFace() {
 // The collection holds its faces in the order of HanForms.
 const FontFace& FallbackFace(HanForms forms) {
     static std::map<HanForms, FontFace> faces;
-    if (forms == HanForms::Unspecified)
+    if (forms == HanForms::Unspecified) {
         forms = HanForms::Simplified;
-    if (const auto found = faces.find(forms); found != faces.end())
+    }
+    if (const auto found = faces.find(forms); found != faces.end()) {
         return found->second;
+    }
     return faces.try_emplace(forms, FontFile("NotoSansCJK-Bold.ttc"), int(forms)).first->second;
 }
 
@@ -36,8 +38,9 @@ const Font& Font::Get(HanForms forms) {
 }
 
 const Font::Glyph& Font::Find(char32_t codePoint) const {
-    if (const auto found = m_glyphs.find(codePoint); found != m_glyphs.end())
+    if (const auto found = m_glyphs.find(codePoint); found != m_glyphs.end()) {
         return found->second;
+    }
     const FontFace& face = PrimaryFace().GlyphIndex(codePoint) != 0 ? PrimaryFace() : FallbackFace(m_forms);
     const unsigned index = face.GlyphIndex(codePoint);
     return m_glyphs[codePoint] = Glyph{&face, index, face.Advance(index)};

@@ -26,8 +26,9 @@ GlyphImage CopyCoverage(const FT_BitmapGlyphRec& source) {
 
 // Replaces the glyph by a picture of it, which the caller still has to free.
 GlyphImage RenderGlyph(FT_Glyph& glyph) {
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0)
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
         return {};
+    }
     return CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
 }
 
@@ -37,8 +38,9 @@ void FillInside(GlyphImage& stroke, const GlyphImage& body) {
         for (int x = 0; x < body.width; ++x) {
             const int column = x + body.left - stroke.left;
             const int row = y + stroke.top - body.top;
-            if (column < 0 || column >= stroke.width || row < 0 || row >= stroke.height)
+            if (column < 0 || column >= stroke.width || row < 0 || row >= stroke.height) {
                 continue;
+            }
             std::uint8_t& covered = stroke.coverage[row * stroke.width + column];
             covered = std::uint8_t(std::min(255, covered + body.coverage[y * body.width + x]));
         }
@@ -70,8 +72,9 @@ float FontFace::Advance(unsigned glyph) const {
 
 float FontFace::Kerning(unsigned left, unsigned right) const {
     FT_Vector kerning{};
-    if (FT_HAS_KERNING(m_face))
+    if (FT_HAS_KERNING(m_face)) {
         FT_Get_Kerning(m_face, left, right, FT_KERNING_UNSCALED, &kerning);
+    }
     return float(kerning.x) / m_face->units_per_EM;
 }
 
@@ -86,8 +89,9 @@ GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, flo
 
     FT_Glyph body = nullptr;
     if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(m_face->glyph, &body) != 0)
+        FT_Get_Glyph(m_face->glyph, &body) != 0) {
         return {};
+    }
 
     FT_Glyph band = nullptr;
     FT_Stroker stroker = nullptr;
@@ -95,15 +99,17 @@ GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, flo
         FT_Stroker_Set(stroker, ToFixed26Dot6(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                        0);
         band = body;
-        if (FT_Glyph_Stroke(&band, stroker, false) != 0)
+        if (FT_Glyph_Stroke(&band, stroker, false) != 0) {
             band = nullptr;
+        }
         FT_Stroker_Done(stroker);
     }
 
     GlyphImage image = RenderGlyph(body);
     FT_Done_Glyph(body);
-    if (!band)
+    if (!band) {
         return image;
+    }
     GlyphImage stroke = RenderGlyph(band);
     FT_Done_Glyph(band);
     FillInside(stroke, image);

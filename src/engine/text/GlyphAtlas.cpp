@@ -12,6 +12,12 @@ constexpr int SHELF_GRAIN = 8;
 constexpr int GLYPH_BORDER = 1;
 constexpr Pixel CLEAR_WHITE{255, 255, 255, 0};
 
+// Blending ignores the screen's gamma, which makes the thin strokes of light letters look grey.
+std::uint8_t Strengthened(std::uint8_t coverage) {
+    constexpr float EXPONENT = 0.75f;
+    return std::uint8_t(std::lround(255 * std::pow(coverage / 255.0f, EXPONENT)));
+}
+
 int ToSteps(float pixels) {
     return int(std::lround(pixels * GlyphAtlas::STEPS_PER_PIXEL));
 }
@@ -26,8 +32,9 @@ GlyphAtlas::GlyphAtlas() : m_picture(Bitmap(ATLAS_SIDE, ATLAS_SIDE, CLEAR_WHITE)
 
 GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
     const Key key{glyph.face, glyph.index, ToSteps(pixelSize), ToSteps(shift), ToSteps(outline)};
-    if (const auto found = m_entries.find(key); found != m_entries.end())
+    if (const auto found = m_entries.find(key); found != m_entries.end()) {
         return found->second;
+    }
     return m_entries[key] = Add(key);
 }
 
@@ -41,20 +48,23 @@ void GlyphAtlas::Clear() {
 GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
     const int shelfHeight = (height + SHELF_GRAIN - 1) / SHELF_GRAIN * SHELF_GRAIN;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.height == shelfHeight && shelf.used + width <= ATLAS_SIDE)
+        if (shelf.height == shelfHeight && shelf.used + width <= ATLAS_SIDE) {
             return &shelf;
+        }
     }
     const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-    if (top + shelfHeight > ATLAS_SIDE || width > ATLAS_SIDE)
+    if (top + shelfHeight > ATLAS_SIDE || width > ATLAS_SIDE) {
         return nullptr;
+    }
     return &m_shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     const GlyphImage image =
         key.face->Rasterise(key.glyph, FromSteps(key.size), FromSteps(key.shift), FromSteps(key.outline));
-    if (image.coverage.empty())
+    if (image.coverage.empty()) {
         return {};
+    }
     const int width = image.width + 2 * GLYPH_BORDER;
     const int height = image.height + 2 * GLYPH_BORDER;
     Shelf* shelf = FindShelf(width, height);
@@ -65,12 +75,14 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
 
     const int left = std::exchange(shelf->used, shelf->used + width);
     Bitmap& canvas = m_picture.Paint({shelf->top, shelf->top + shelf->height});
-    for (int y = 0; y < shelf->height; ++y)
+    for (int y = 0; y < shelf->height; ++y) {
         std::fill_n(&canvas.At(left, shelf->top + y), width, CLEAR_WHITE);
+    }
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x)
+        for (int x = 0; x < image.width; ++x) {
             canvas.At(left + GLYPH_BORDER + x, shelf->top + GLYPH_BORDER + y).a =
-                image.coverage[y * image.width + x];
+                Strengthened(image.coverage[y * image.width + x]);
+        }
     }
 
     const Rect bounds{float(image.left - GLYPH_BORDER), float(image.top + GLYPH_BORDER - height),

@@ -31,43 +31,51 @@ public:
 private:
     static std::string_view ValueOf(std::string_view tag) {
         std::string_view value = tag.substr(tag.find('=') + 1);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) {
             value = value.substr(1, value.size() - 2);
+        }
         return value;
     }
 
     template <class T>
     static bool Close(std::vector<T>& open) {
-        if (open.empty())
+        if (open.empty()) {
             return false;
+        }
         open.pop_back();
         return true;
     }
 
     bool OpenColor(std::string_view value) {
         const std::optional<Color> color = Color::Parse(value);
-        if (color)
+        if (color) {
             m_colors.push_back(*color);
+        }
         return color.has_value();
     }
 
     bool OpenSize(std::string_view value) {
         int size = 0;
         std::from_chars(value.data(), value.data() + value.size(), size);
-        if (size > 0)
+        if (size > 0) {
             m_sizes.push_back(std::min(float(size), LARGEST_TAG_SIZE));
+        }
         return size > 0;
     }
 
     bool Apply(std::string_view tag) {
-        if (tag.starts_with("color="))
+        if (tag.starts_with("color=")) {
             return OpenColor(ValueOf(tag));
-        if (tag.starts_with("size="))
+        }
+        if (tag.starts_with("size=")) {
             return OpenSize(ValueOf(tag));
-        if (tag == "/color")
+        }
+        if (tag == "/color") {
             return Close(m_colors);
-        if (tag == "/size")
+        }
+        if (tag == "/size") {
             return Close(m_sizes);
+        }
         // The typeface has one weight and no slant.
         return tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
     }
@@ -82,8 +90,9 @@ template <BreakFactory Create>
 icu::BreakIterator& BreaksOf(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     static const std::unique_ptr<icu::BreakIterator> iterator(Create(icu::Locale("@lb=strict"), status));
-    if (!iterator)
+    if (!iterator) {
         throw std::runtime_error("The rules for breaking lines are not installed");
+    }
     iterator->setText(text);
     return *iterator;
 }
@@ -107,8 +116,9 @@ bool TakesNoRoom(char32_t codePoint) {
 
 void MarkBreaks(std::vector<StyledCharacter>& characters) {
     icu::UnicodeString text;
-    for (const StyledCharacter& character : characters)
+    for (const StyledCharacter& character : characters) {
         text.append(UChar32(character.codePoint));
+    }
     icu::BreakIterator& lines = BreaksOf<&icu::BreakIterator::createLineInstance>(text);
     icu::BreakIterator& graphemes = GraphemesOf(text);
 
@@ -128,8 +138,9 @@ void ApplyKerning(std::vector<StyledCharacter>& characters) {
     for (std::size_t i = 1; i < characters.size(); ++i) {
         const Font::Glyph* left = characters[i - 1].glyph;
         const Font::Glyph* right = characters[i].glyph;
-        if (left && right && left->face == right->face)
+        if (left && right && left->face == right->face) {
             characters[i - 1].advance += left->face->Kerning(left->index, right->index);
+        }
     }
 }
 
@@ -170,8 +181,9 @@ int CountGraphemes(std::string_view text) {
     const icu::UnicodeString wide = ToUtf16(text);
     icu::BreakIterator& graphemes = GraphemesOf(wide);
     int count = 0;
-    while (graphemes.next() != icu::BreakIterator::DONE)
+    while (graphemes.next() != icu::BreakIterator::DONE) {
         ++count;
+    }
     return count;
 }
 

@@ -56,8 +56,9 @@ float TextLayout::ChooseSize(const TextFormat& format, const Rect& box) {
     };
     float low = std::min(format.minSize, format.maxSize);
     float high = format.maxSize;
-    if (low == high || fits(high))
+    if (low == high || fits(high)) {
         return high;
+    }
     while (high - low > 1) {
         const float middle = std::max(std::floor((low + high) / 2), std::floor(low) + 1);
         (fits(middle) ? low : high) = middle;
@@ -72,15 +73,19 @@ std::size_t TextLayout::FindLineEnd(std::size_t begin, const TextFormat& format,
     float used = 0;
     for (std::size_t i = begin; i < m_characters.size(); ++i) {
         const StyledCharacter& character = m_characters[i];
-        if (character.codePoint == U'\n')
+        if (character.codePoint == U'\n') {
             return i + 1;
-        if (character.startsWord)
+        }
+        if (character.startsWord) {
             wordStart = i;
-        if (character.startsGrapheme)
+        }
+        if (character.startsGrapheme) {
             graphemeStart = i;
+        }
         used += character.advance * SizeOf(character, format, size);
-        if (format.wrap && used > width + FIT_TOLERANCE && !character.IsSpace() && graphemeStart > begin)
+        if (format.wrap && used > width + FIT_TOLERANCE && !character.IsSpace() && graphemeStart > begin) {
             return wordStart > begin ? wordStart : graphemeStart;
+        }
     }
     return m_characters.size();
 }
@@ -96,11 +101,13 @@ TextLayout::Block TextLayout::BreakLines(const TextFormat& format, float size, f
             const float characterSize = SizeOf(m_characters[i], format, size);
             used += m_characters[i].advance * characterSize;
             line.size = std::max(line.size, characterSize);
-            if (!m_characters[i].IsSpace())
+            if (!m_characters[i].IsSpace()) {
                 line.width = used;
+            }
         }
-        if (line.size == 0)
+        if (line.size == 0) {
             line.size = size;
+        }
         begin = line.end;
         const bool last = begin == m_characters.size();
         block.splitsWord |= !last && !m_characters[begin].startsWord;
@@ -116,8 +123,9 @@ void TextLayout::PlaceLine(const Line& line, const TextFormat& format, Vec2 pen)
     for (std::size_t i = line.begin; i < line.end; ++i) {
         const StyledCharacter& character = m_characters[i];
         const float size = SizeOf(character, format, m_fittedSize);
-        if (character.glyph && !character.IsSpace())
+        if (character.glyph && !character.IsSpace()) {
             m_glyphs.push_back({character.glyph, pen, size, character.color});
+        }
         pen.x += character.advance * size;
     }
     m_endPen = pen;

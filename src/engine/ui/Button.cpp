@@ -18,8 +18,9 @@ LUMFERN_COMPONENT(Button)
     .Field("pressedScale", &Button::SetPressedScale);
 
 void Button::SetInteractable(bool interactable) {
-    if (interactable != std::exchange(m_interactable, interactable))
+    if (interactable != std::exchange(m_interactable, interactable)) {
         ShowState(!m_held);
+    }
 }
 
 bool Button::IsInteractable() const {
@@ -31,8 +32,9 @@ Graphic* Button::TargetGraphic() const {
 }
 
 void Button::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* previous = TargetGraphic())
+    if (Graphic* previous = TargetGraphic()) {
         previous->SetTint(Color::White());
+    }
     m_targetGraphic = graphic;
     ShowState(true);
 }
@@ -57,13 +59,15 @@ void Button::SetTransition(ButtonTransition transition) {
 }
 
 float Button::DrawnScale() const {
-    if (m_depth == 0)
+    if (m_depth == 0) {
         return 1;
+    }
     // A wide row gives way no further than a button does, and a backdrop must keep covering the screen.
     constexpr float LARGEST_SHRINK = 28;
     const float extent = std::max({GetNode().Width(), GetNode().Height(), 1.0f});
-    if (extent >= Screen::REFERENCE_SIZE.x)
+    if (extent >= Screen::REFERENCE_SIZE.x) {
         return 1;
+    }
     return 1 - m_depth * std::min(1 - m_pressedScale, LARGEST_SHRINK / extent);
 }
 
@@ -76,8 +80,9 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsActiveAndEnabled() && IsInteractable())
+    if (IsActiveAndEnabled() && IsInteractable()) {
         onClick.Raise();
+    }
 }
 
 void Button::OnPointerExit(const PointerEvent&) {
@@ -89,8 +94,9 @@ void Button::OnPointerReturn(const PointerEvent&) {
 }
 
 void Button::ApplyTint(Color tint) {
-    if (Graphic* graphic = TargetGraphic())
+    if (Graphic* graphic = TargetGraphic()) {
         graphic->SetTint(tint);
+    }
 }
 
 void Button::OnEnable() {
@@ -103,8 +109,9 @@ void Button::OnDisable() {
 }
 
 void Button::SetHeld(bool held) {
-    if (held != std::exchange(m_held, held))
+    if (held != std::exchange(m_held, held)) {
         ShowState(false);
+    }
 }
 
 void Button::SetDisabledSprite(Sprite sprite) {
@@ -115,13 +122,15 @@ void Button::SetDisabledSprite(Sprite sprite) {
 // A sprite that the page has set in the meantime stays when the button is switched on again.
 void Button::ExchangeSprite() {
     Image* image = m_disabledSprite ? dynamic_cast<Image*>(TargetGraphic()) : nullptr;
-    if (!image)
+    if (!image) {
         return;
+    }
     const bool looksDisabled = image->GetSprite() == m_disabledSprite;
     if (m_interactable) {
         const Sprite replaced = std::exchange(m_enabledSprite, {});
-        if (replaced && looksDisabled)
+        if (replaced && looksDisabled) {
             image->SetSprite(replaced);
+        }
     } else if (!looksDisabled) {
         m_enabledSprite = image->GetSprite();
         image->SetSprite(m_disabledSprite);
@@ -143,10 +152,11 @@ void Button::ShowState(bool instant) {
         ApplyTint(m_tint);
     };
     m_fade.Kill();
-    if (instant)
+    if (instant) {
         blend(1);
-    else
+    } else {
         m_fade = ValueTo(this, 0.0f, 1.0f, m_colors.fadeDuration, blend);
+    }
 }
 
 } // namespace Tavrelo

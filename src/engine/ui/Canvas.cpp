@@ -41,8 +41,9 @@ void Canvas::SetReceivesInput(bool receivesInput) {
 
 void Canvas::FitToScreen() {
     // A tab or a card that is built before it gets its parent is not meant to be a root.
-    if (!IsRoot() || m_overrideSorting)
+    if (!IsRoot() || m_overrideSorting) {
         return;
+    }
     Node& node = GetNode();
     node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     node.SetPivot(Vec2(0.5f));

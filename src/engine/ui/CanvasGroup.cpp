@@ -12,8 +12,9 @@ LUMFERN_COMPONENT(CanvasGroup)
 bool CanvasGroup::AllowsInteraction(const Node& node) {
     for (const Node* ancestor = &node; ancestor; ancestor = ancestor->Parent()) {
         const CanvasGroup* group = ancestor->Get<CanvasGroup>();
-        if (group && group->Enabled() && !group->Interactable())
+        if (group && group->Enabled() && !group->Interactable()) {
             return false;
+        }
     }
     return true;
 }

@@ -33,17 +33,19 @@ void ContentSizeFitter::SetMaxSize(Vec2 size) {
 std::optional<float> ContentSizeFitter::FittedSize(int axis) const {
     const std::optional<float> size =
         m_fits[axis] && Enabled() ? Layout::PreferredSize(GetNode(), axis) : std::nullopt;
-    if (!size)
+    if (!size) {
         return std::nullopt;
+    }
     return std::max(m_minSize[axis], std::min(*size, m_maxSize[axis]));
 }
 
 void ContentSizeFitter::FitSelf(int axis) {
     const std::optional<float> size = FittedSize(axis);
-    if (size && axis == 0)
+    if (size && axis == 0) {
         GetNode().SetWidth(*size);
-    else if (size)
+    } else if (size) {
         GetNode().SetHeight(*size);
+    }
 }
 
 } // namespace Tavrelo

@@ -32,8 +32,9 @@ Affine ScaleAboutCentre(const Node& node, float scale) {
 DisplayList& DisplayList::Current() {
     Layout::Flush();
     DisplayList& list = Static<DisplayList>();
-    if (list.m_gatheredVersion != Scene::Current().StructureVersion())
+    if (list.m_gatheredVersion != Scene::Current().StructureVersion()) {
         list.Gather();
+    }
     return list;
 }
 
@@ -47,44 +48,53 @@ void DisplayList::Gather() {
     m_scopes.clear();
     m_canvasCount = 0;
     const int wholeScene = AddScope({});
-    for (const Node* root : Scene::Current().Roots())
+    for (const Node* root : Scene::Current().Roots()) {
         GatherNode(*root, {.scope = wholeScene}, false);
+    }
     std::ranges::sort(m_items, {}, &Item::rank);
 }
 
 void DisplayList::GatherNode(const Node& node, Item inherited, bool underCanvas) {
-    if (!node.ActiveInScene())
+    if (!node.ActiveInScene()) {
         return;
+    }
     if (const Canvas* canvas = node.Get<Canvas>()) {
-        if (!canvas->Enabled())
+        if (!canvas->Enabled()) {
             return;
+        }
         EnterCanvas(*canvas, inherited, underCanvas);
         underCanvas = true;
     }
     const CanvasGroup* group = RunningOn<CanvasGroup>(node);
     const Button* button = RunningOn<Button>(node);
-    if (group || button)
+    if (group || button) {
         inherited.scope = AddScope({.parent = inherited.scope, .group = group, .button = button});
+    }
 
     const RectMask* clip = RunningOn<RectMask>(node);
     const Mask* mask = dynamic_cast<const Mask*>(clip);
     Graphic* shape = nullptr;
     for (Component* component : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component);
-        if (!graphic || !underCanvas || !graphic->IsActiveAndEnabled())
+        if (!graphic || !underCanvas || !graphic->IsActiveAndEnabled()) {
             continue;
+        }
         AddItem(inherited, Item::Kind::Graphic, graphic, mask);
         shape = mask ? graphic : nullptr;
     }
 
-    if (clip)
+    if (clip) {
         inherited.scope = AddScope({.parent = inherited.scope, .clip = clip});
-    if (shape)
+    }
+    if (shape) {
         AddItem(inherited, Item::Kind::BeginMask, shape, mask);
-    for (const Node* child : node.ChildSpan())
+    }
+    for (const Node* child : node.ChildSpan()) {
         GatherNode(*child, inherited, underCanvas);
-    if (shape)
+    }
+    if (shape) {
         AddItem(inherited, Item::Kind::EndMask, shape, mask);
+    }
 }
 
 void DisplayList::EnterCanvas(const Canvas& canvas, Item& inherited, bool underCanvas) {
@@ -115,13 +125,16 @@ void DisplayList::UpdateScopes(Painter& painter) {
     for (Scope& scope : m_scopes) {
         Painter::Surroundings& around = scope.surroundings;
         around = scope.parent == NONE ? Painter::Surroundings{} : m_scopes[scope.parent].surroundings;
-        if (scope.parent == NONE || scope.unclipped)
+        if (scope.parent == NONE || scope.unclipped) {
             around.clip = painter.WholeScreen();
-        if (scope.group)
+        }
+        if (scope.group) {
             around.alpha *= scope.group->Alpha();
-        if (scope.button && scope.button->DrawnScale() != 1)
+        }
+        if (scope.button && scope.button->DrawnScale() != 1) {
             around.transform =
                 around.transform * ScaleAboutCentre(scope.button->GetNode(), scope.button->DrawnScale());
+        }
         if (scope.clip) {
             painter.SetSurroundings(around);
             around.clip = around.clip.Within(painter.BoxOf(scope.clip->GetNode()));
@@ -133,8 +146,9 @@ void DisplayList::Paint(Painter& painter) {
     UpdateScopes(painter);
     for (const Item& item : m_items) {
         Painter::Surroundings around = m_scopes[item.scope].surroundings;
-        if (around.alpha < INVISIBLE_ALPHA || around.clip.IsEmpty())
+        if (around.alpha < INVISIBLE_ALPHA || around.clip.IsEmpty()) {
             continue;
+        }
         if (item.kind == Item::Kind::BeginMask) {
             painter.List().AddMaskStep(DrawList::Step::BeginContent, around.clip);
         } else if (item.kind == Item::Kind::EndMask) {
@@ -145,23 +159,26 @@ void DisplayList::Paint(Painter& painter) {
             painter.List().AddMaskStep(DrawList::Step::EndMask, around.clip);
         } else if (item.graphic->Alpha() >= INVISIBLE_ALPHA && (!item.mask || item.mask->showGraphic)) {
             painter.SetSurroundings(around);
-            if (!painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang())
-                     .Within(around.clip)
-                     .IsEmpty())
+            const ClipBox reach = painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang());
+            if (!reach.Within(around.clip).IsEmpty()) {
                 Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
+            }
+            }
         }
     }
 }
 
 Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& accept) const {
     for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
-        if (item->kind != Item::Kind::Graphic || !item->touchable || !item->graphic->RaycastTarget())
+        if (item->kind != Item::Kind::Graphic || !item->touchable || !item->graphic->RaycastTarget()) {
             continue;
+        }
         Node& node = item->graphic->GetNode();
         if (node.WorldTransform().Determinant() != 0 &&
             item->graphic->Covers(node.WorldToLocal(worldPoint)) &&
-            LetsTouchThrough(item->scope, worldPoint) && accept(node))
+            LetsTouchThrough(item->scope, worldPoint) && accept(node)) {
             return &node;
+        }
     }
     return nullptr;
 }
@@ -171,10 +188,12 @@ bool DisplayList::LetsTouchThrough(int index, Vec2 worldPoint) const {
     for (; index != NONE; index = m_scopes[index].parent) {
         const Scope& scope = m_scopes[index];
         clipped &= !scope.unclipped;
-        if (scope.group && !scope.group->BlocksRaycasts())
+        if (scope.group && !scope.group->BlocksRaycasts()) {
             return false;
-        if (clipped && scope.clip && !scope.clip->GetNode().WorldRect().Contains(worldPoint))
+        }
+        if (clipped && scope.clip && !scope.clip->GetNode().WorldRect().Contains(worldPoint)) {
             return false;
+        }
     }
     return true;
 }

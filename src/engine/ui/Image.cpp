@@ -38,8 +38,9 @@ void AddCropped(Mesh& mesh, const Rect& area, const Rect& uv, const Rect& window
     const float bottom = std::max(area.y, window.y);
     const Rect part{left, bottom, std::min(area.x + area.width, window.x + window.width) - left,
                     std::min(area.y + area.height, window.y + window.height) - bottom};
-    if (part.width > 0 && part.height > 0)
+    if (part.width > 0 && part.height > 0) {
         mesh.AddQuad(part, RegionUnder(part, area, uv));
+    }
 }
 
 // A rectangle with up to two corners cut off.
@@ -55,8 +56,9 @@ struct CutShape {
             const MeshVertex& to = corners[(i + 1) % count];
             const float fromSide = glm::dot(from.position - point, normal);
             const float toSide = glm::dot(to.position - point, normal);
-            if (fromSide >= 0)
+            if (fromSide >= 0) {
                 kept.corners.at(kept.count++) = from;
+            }
             if (fromSide * toSide < 0) {
                 const float share = fromSide / (fromSide - toSide);
                 kept.corners.at(kept.count++) = {from.position + (to.position - from.position) * share,
@@ -70,8 +72,9 @@ struct CutShape {
 } // namespace
 
 void Image::SetSprite(Sprite sprite) {
-    if (sprite != m_sprite)
+    if (sprite != m_sprite) {
         SetMeshDirty();
+    }
     m_sprite = std::move(sprite);
 }
 
@@ -81,8 +84,9 @@ void Image::SetType(ImageType type) {
 }
 
 bool Image::IsSliced() const {
-    if (!m_sprite || PreserveAspect() || m_type == ImageType::Simple || m_type == ImageType::Tiled)
+    if (!m_sprite || PreserveAspect() || m_type == ImageType::Simple || m_type == ImageType::Tiled) {
         return false;
+    }
     const SpriteBorder& border = m_sprite.Border();
     return border.left + border.right + border.bottom + border.top > 0;
 }
@@ -122,8 +126,9 @@ Vec2 Image::NativeSize() const {
 }
 
 void Image::SetNativeSize() {
-    if (NativeSize() != Vec2(0))
+    if (NativeSize() != Vec2(0)) {
         GetNode().SetSize(NativeSize());
+    }
 }
 
 Texture* Image::MainTexture() const {
@@ -132,8 +137,9 @@ Texture* Image::MainTexture() const {
 
 Rect Image::DrawnArea(Vec2 size) const {
     const Rect area = GetNode().LocalRect();
-    if (!PreserveAspect() || size.x <= 0 || size.y <= 0)
+    if (!PreserveAspect() || size.x <= 0 || size.y <= 0) {
         return area;
+    }
     const Vec2 scales = GetNode().Size() / size;
     size *= m_aspect == ImageAspect::Fit ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
     const Vec2 corner = -size * GetNode().Pivot();
@@ -141,14 +147,16 @@ Rect Image::DrawnArea(Vec2 size) const {
 }
 
 void Image::BuildMesh(Mesh& mesh) {
-    if (GetNode().Width() <= 0 || GetNode().Height() <= 0)
+    if (GetNode().Width() <= 0 || GetNode().Height() <= 0) {
         return;
-    if (IsSliced())
+    }
+    if (IsSliced()) {
         AddSlices(mesh);
-    else if (m_sprite && m_type == ImageType::Tiled)
+    } else if (m_sprite && m_type == ImageType::Tiled) {
         AddTiles(mesh);
-    else
+    } else {
         AddWhole(mesh);
+    }
 }
 
 void Image::AddWhole(Mesh& mesh) const {
@@ -163,10 +171,12 @@ void Image::AddSlices(Mesh& mesh) const {
 
     // A border that does not fit shrinks on both axes alike, which keeps round corners round.
     float scale = m_borderScale;
-    if (border.left + border.right > 0)
+    if (border.left + border.right > 0) {
         scale = std::min(scale, area.width / (border.left + border.right));
-    if (border.bottom + border.top > 0)
+    }
+    if (border.bottom + border.top > 0) {
         scale = std::min(scale, area.height / (border.bottom + border.top));
+    }
 
     const float right = area.x + area.width;
     const float top = area.y + area.height;
@@ -189,23 +199,26 @@ void Image::AddTiles(Mesh& mesh) const {
     const float width = std::max(m_sprite.Size().x * m_borderScale, area.width / MOST_TILES_ACROSS);
     const float height = std::max(m_sprite.Size().y * m_borderScale, area.height / MOST_TILES_ACROSS);
     for (float top = area.y + area.height; top > area.y; top -= height) {
-        for (float left = area.x; left < area.x + area.width; left += width)
+        for (float left = area.x; left < area.x + area.width; left += width) {
             AddCropped(mesh, {left, top - height, width, height}, m_sprite.Uv(), area);
+        }
     }
 }
 
 void Image::AddPiece(Mesh& mesh, const Rect& area, const Rect& uv) const {
-    if (area.width <= 0 || area.height <= 0)
+    if (area.width <= 0 || area.height <= 0) {
         return;
+    }
     const bool partlyFilled = m_type == ImageType::Filled && m_fillAmount < 1;
-    if (partlyFilled && m_fillMethod == FillMethod::Radial)
+    if (partlyFilled && m_fillMethod == FillMethod::Radial) {
         AddRadialPiece(mesh, area, uv);
-    else if (partlyFilled)
+    } else if (partlyFilled) {
         AddCropped(mesh, area, uv, FilledArea());
-    else if (m_aspect == ImageAspect::Cover)
+    } else if (m_aspect == ImageAspect::Cover) {
         AddCropped(mesh, area, uv, GetNode().LocalRect());
-    else
+    } else {
         mesh.AddQuad(area, uv);
+    }
 }
 
 Rect Image::FilledArea() const {
@@ -213,8 +226,9 @@ Rect Image::FilledArea() const {
     const bool vertical = m_fillMethod == FillMethod::Vertical;
     float& start = vertical ? area.y : area.x;
     float& length = vertical ? area.height : area.width;
-    if (m_fillOrigin == FillOrigin::Right || m_fillOrigin == FillOrigin::Top)
+    if (m_fillOrigin == FillOrigin::Right || m_fillOrigin == FillOrigin::Top) {
         start += length * (1 - m_fillAmount);
+    }
     length *= m_fillAmount;
     return area;
 }

@@ -23,10 +23,13 @@ constexpr float CARET_WIDTH = 5;
 void InputField::SetText(std::string_view text) {
     std::string line(text.substr(0, 2 * LONGEST_INPUT_BYTES));
     std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
-    while (line.size() > LONGEST_INPUT_BYTES || (characterLimit > 0 && CountGraphemes(line) > characterLimit))
+    while (line.size() > LONGEST_INPUT_BYTES ||
+           (characterLimit > 0 && CountGraphemes(line) > characterLimit)) {
         line.resize(std::min(LastGraphemeStart(line), line.size() - 1));
-    if (line == m_text)
+    }
+    if (line == m_text) {
         return;
+    }
     m_text = line;
     m_lastEditTime = FrameLoop::Time();
     ShowText();
@@ -42,8 +45,9 @@ Text* InputField::Placeholder() const {
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
-    if (interactable && CanvasGroup::AllowsInteraction(GetNode()))
+    if (interactable && CanvasGroup::AllowsInteraction(GetNode())) {
         Focus();
+    }
 }
 
 void InputField::OnTyped(std::string_view text) {
@@ -56,11 +60,13 @@ void InputField::OnBackspace() {
 
 void InputField::OnFocusChanged(bool focused) {
     m_lastEditTime = FrameLoop::Time();
-    if (m_caret)
+    if (m_caret) {
         m_caret->SetActive(false);
+    }
     ShowText();
-    if (!focused)
+    if (!focused) {
         onEndEdit.Raise(std::string(m_text));
+    }
 }
 
 void InputField::OnCreate() {
@@ -70,8 +76,9 @@ void InputField::OnCreate() {
 }
 
 void InputField::OnLateUpdate() {
-    if (!IsFocused())
+    if (!IsFocused()) {
         return;
+    }
     Text& label = Label();
     const float size = label.FittedSize();
     Node& caret = Caret();
@@ -82,14 +89,16 @@ void InputField::OnLateUpdate() {
 }
 
 void InputField::OnDisable() {
-    if (IsFocused())
+    if (IsFocused()) {
         Keyboard::SetFocus(nullptr);
+    }
 }
 
 void InputField::ShowText() {
     Label().SetText(m_text);
-    if (Text* placeholder = Placeholder())
+    if (Text* placeholder = Placeholder()) {
         placeholder->SetEnabled(m_text.empty() && !IsFocused());
+    }
 }
 
 Node& InputField::Caret() {

@@ -43,33 +43,38 @@ Node& OutermostLayout(Node& node) {
 
 Padding FieldReader<Padding>::Read(const FieldText& field) {
     const std::vector<float> sides = field.Numbers();
-    if (sides.size() != 1 && sides.size() != 2 && sides.size() != 4)
+    if (sides.size() != 1 && sides.size() != 2 && sides.size() != 4) {
         field.Reject("one, two or four numbers");
+    }
     const auto side = [&sides](std::size_t index) { return int(sides[index % sides.size()]); };
     return {.left = side(0), .right = side(2), .top = side(3), .bottom = side(1)};
 }
 
 void LayoutController::SetLayoutDirty() {
-    if (IsActiveAndEnabled() && !std::exchange(m_layoutDirty, true))
+    if (IsActiveAndEnabled() && !std::exchange(m_layoutDirty, true)) {
         Static<LayoutQueue>().pending.emplace_back(this);
+    }
 }
 
 void Layout::MarkDirty(Node& node) {
     const auto mark = [](LayoutController& controller) { controller.SetLayoutDirty(); };
-    if (!ForEachController(node, mark) && node.Parent())
+    if (!ForEachController(node, mark) && node.Parent()) {
         ForEachController(*node.Parent(), mark);
+    }
 }
 
 void Layout::Flush() {
     LayoutQueue& queue = Static<LayoutQueue>();
-    if (queue.pending.empty() || std::exchange(queue.flushing, true))
+    if (queue.pending.empty() || std::exchange(queue.flushing, true)) {
         return;
+    }
     for (int pass = 0; pass < MOST_LAYOUT_PASSES && !queue.pending.empty(); ++pass) {
         queue.running.swap(queue.pending);
         for (const Ref<LayoutController>& controller : queue.running) {
             if (!controller || !std::exchange(controller->m_layoutDirty, false) ||
-                !controller->IsActiveAndEnabled())
+                !controller->IsActiveAndEnabled()) {
                 continue;
+            }
             Node& top = OutermostLayout(controller->GetNode());
             Log::Catching(
                 [&top] {
@@ -85,28 +90,34 @@ void Layout::Flush() {
 }
 
 void Layout::Arrange(Node& node, int axis) {
-    if (!ForEachController(node, [axis](LayoutController& controller) { controller.FitSelf(axis); }))
+    if (!ForEachController(node, [axis](LayoutController& controller) { controller.FitSelf(axis); })) {
         return;
+    }
     ForEachController(node, [axis](LayoutController& controller) { controller.PlaceChildren(axis); });
-    for (int i = 0; i < node.ChildCount(); ++i)
+    for (int i = 0; i < node.ChildCount(); ++i) {
         Arrange(node.ChildAt(i), axis);
+    }
 }
 
 void Layout::MarkClean(Node& node) {
-    if (!ForEachController(node, [](LayoutController& controller) { controller.m_layoutDirty = false; }))
+    if (!ForEachController(node, [](LayoutController& controller) { controller.m_layoutDirty = false; })) {
         return;
-    for (Node* child : node.ChildSpan())
+    }
+    for (Node* child : node.ChildSpan()) {
         MarkClean(*child);
+    }
 }
 
 std::optional<float> Layout::PreferredSize(const Node& node, int axis) {
     const LayoutElement* element = node.Get<LayoutElement>();
-    if (element && element->PreferredSize()[axis] >= 0)
+    if (element && element->PreferredSize()[axis] >= 0) {
         return element->PreferredSize()[axis];
+    }
     for (Component* component : node.Components()) {
         auto* content = dynamic_cast<LayoutContent*>(component);
-        if (content && component->Enabled())
+        if (content && component->Enabled()) {
             return content->PreferredSize(axis);
+        }
     }
     return std::nullopt;
 }

@@ -11,13 +11,15 @@ LUMFERN_COMPONENT(LayoutElement)
     .Field("ignore", &LayoutElement::SetIgnoreLayout);
 
 void LayoutElement::SetPreferredSize(Vec2 size) {
-    if (size != std::exchange(m_preferredSize, size))
+    if (size != std::exchange(m_preferredSize, size)) {
         Layout::MarkDirty(GetNode());
+    }
 }
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {
-    if (ignore != std::exchange(m_ignoreLayout, ignore))
+    if (ignore != std::exchange(m_ignoreLayout, ignore)) {
         Layout::MarkDirty(GetNode());
+    }
 }
 
 } // namespace Tavrelo

@@ -34,8 +34,9 @@ std::span<Node* const> LayoutGroup::Members() {
     m_members.clear();
     for (Node* child : GetNode().ChildSpan()) {
         const LayoutElement* element = child->Get<LayoutElement>();
-        if (child->ActiveSelf() && !(element && element->IgnoreLayout()))
+        if (child->ActiveSelf() && !(element && element->IgnoreLayout())) {
             m_members.push_back(child);
+        }
     }
     return m_members;
 }
@@ -61,11 +62,13 @@ void LineLayoutGroup::SetChildHeight(ChildSize size) {
 
 LineLayoutGroup::Wish LineLayoutGroup::WishOf(const Node& child, int axis) const {
     const ContentSizeFitter* fitter = child.Get<ContentSizeFitter>();
-    if (const std::optional<float> fitted = fitter ? fitter->FittedSize(axis) : std::nullopt)
+    if (const std::optional<float> fitted = fitter ? fitter->FittedSize(axis) : std::nullopt) {
         return {*fitted, false};
+    }
     if (m_childSize[axis] == ChildSize::Preferred) {
-        if (const std::optional<float> preferred = Layout::PreferredSize(child, axis))
+        if (const std::optional<float> preferred = Layout::PreferredSize(child, axis)) {
             return {*preferred, true};
+        }
     }
     return {child.Size()[axis], false};
 }
@@ -77,18 +80,20 @@ float LineLayoutGroup::PreferredSize(int axis) {
         const float wish = WishOf(*child, axis).size;
         size = axis == m_axis ? size + wish : std::max(size, wish);
     }
-    if (axis == m_axis && !members.empty())
+    if (axis == m_axis && !members.empty()) {
         size += m_spacing * (members.size() - 1);
+    }
     return size + GetPadding().Along(axis);
 }
 
 void LineLayoutGroup::PlaceChildren(int axis) {
-    if (axis != m_axis)
+    if (axis != m_axis) {
         PlaceAcross(axis);
-    else if (m_childSize[axis] == ChildSize::Fill || m_childSize[axis] == ChildSize::Spread)
+    } else if (m_childSize[axis] == ChildSize::Fill || m_childSize[axis] == ChildSize::Spread) {
         PlaceInShares();
-    else
+    } else {
         PlaceInLine();
+    }
 }
 
 void LineLayoutGroup::PlaceAcross(int axis) {
@@ -150,8 +155,9 @@ void GridLayoutGroup::SetColumns(int columns) {
 
 int GridLayoutGroup::ColumnCount() const {
     constexpr float ROUNDING_SLACK = 0.01f;
-    if (m_columns > 0)
+    if (m_columns > 0) {
         return m_columns;
+    }
     const float step = std::max(m_cellSize.x + m_spacing.x, 1.0f);
     return std::max(1, int((InnerSize(0) + m_spacing.x + ROUNDING_SLACK) / step));
 }

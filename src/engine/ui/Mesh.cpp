@@ -18,12 +18,14 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
 }
 
 void Mesh::AddPolygon(std::span<const MeshVertex> corners) {
-    if (corners.size() < 3)
+    if (corners.size() < 3) {
         return;
+    }
     const int first = int(m_vertices.size());
     m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
-    for (int i = 2; i < int(corners.size()); ++i)
+    for (int i = 2; i < int(corners.size()); ++i) {
         m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+    }
 }
 
 } // namespace Tavrelo

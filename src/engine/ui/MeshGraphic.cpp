@@ -9,8 +9,9 @@ namespace {
 
 void ReadGradient(MeshGraphic& graphic, const FieldText& field) {
     const auto colors = field.As<std::vector<Color>>();
-    if (colors.size() != 2)
+    if (colors.size() != 2) {
         field.Reject("the top colour and the bottom colour");
+    }
     graphic.SetGradient(colors[0], colors[1]);
 }
 
@@ -20,16 +21,18 @@ LUMFERN_COMPONENT(MeshGraphic).Field("gradient", &ReadGradient).Field("additive"
 
 const Mesh& MeshGraphic::GetMesh() {
     const Rect area = GetNode().LocalRect();
-    if (!m_meshDirty && area == m_builtFor)
+    if (!m_meshDirty && area == m_builtFor) {
         return m_mesh;
+    }
     m_meshDirty = false;
     m_builtFor = area;
     m_mesh.Clear();
     BuildMesh(m_mesh);
     if (m_gradient && area.height > 0) {
-        for (MeshVertex& vertex : m_mesh.Vertices())
+        for (MeshVertex& vertex : m_mesh.Vertices()) {
             vertex.color = vertex.color * Lerp(m_gradient->bottom, m_gradient->top,
                                                (vertex.position.y - area.y) / area.height);
+        }
     }
     return m_mesh;
 }
@@ -46,8 +49,9 @@ void MeshGraphic::Draw(Painter& painter) {
     painter.Draw(mesh, toPixels, MainTexture(), color, m_additive ? BlendMode::Additive : BlendMode::Normal);
     // A picture added to itself only doubles; a few times over is close enough to white.
     constexpr int FLASH_PASSES = 3;
-    for (int pass = 0; m_flash > 0 && pass < FLASH_PASSES; ++pass)
+    for (int pass = 0; m_flash > 0 && pass < FLASH_PASSES; ++pass) {
         painter.Draw(mesh, toPixels, MainTexture(), {1, 1, 1, color.a * m_flash}, BlendMode::Additive);
+    }
 }
 
 } // namespace Tavrelo

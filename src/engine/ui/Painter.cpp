@@ -16,13 +16,7 @@ std::uint8_t ChannelByte(float value) {
 
 const Picture& PictureOf(Texture& texture) {
     if (!texture.deviceCopy) {
-        texture.deviceCopy = std::make_shared<Picture>([&texture] {
-            const Pixels pixels = texture.Decode();
-            Bitmap bitmap(pixels.width, pixels.height);
-            if (!pixels.rgba.empty())
-                std::memcpy(static_cast<void*>(&bitmap.At(0, 0)), pixels.rgba.data(), pixels.rgba.size());
-            return bitmap;
-        });
+        texture.deviceCopy = std::make_shared<Picture>([&texture] { return texture.Decode(); });
     }
     return *static_cast<const Picture*>(texture.deviceCopy.get());
 }
@@ -64,8 +58,9 @@ ClipBox Painter::BoxOf(const Node& node, float margin) const {
 }
 
 void Painter::Draw(const Mesh& mesh, const Affine& toPixels, Texture* texture, Color color, BlendMode blend) {
-    if (mesh.Indices().empty())
+    if (mesh.Indices().empty()) {
         return;
+    }
     Brush brush{.blend = blend, .clip = m_surroundings.clip};
     if (texture) {
         brush.picture = &PictureOf(*texture);
@@ -75,8 +70,9 @@ void Painter::Draw(const Mesh& mesh, const Affine& toPixels, Texture* texture, C
 }
 
 void Painter::DrawGlyphs(const Mesh& mesh, const Affine& toPixels, Color color) {
-    if (!mesh.Indices().empty())
+    if (!mesh.Indices().empty()) {
         Add(mesh, toPixels, {.picture = &m_atlas.GetPicture(), .clip = m_surroundings.clip}, color);
+    }
 }
 
 void Painter::Add(const Mesh& mesh, const Affine& toPixels, const Brush& brush, Color color) {

@@ -28,15 +28,18 @@ Vec2 Screen::Size() {
 }
 
 void Screen::SetSize(Vec2 pixels) {
-    if (pixels == Size() || pixels.x < 1 || pixels.y < 1)
+    if (pixels == Size() || pixels.x < 1 || pixels.y < 1) {
         return;
+    }
     Static<ScreenState>().size = pixels;
     std::vector<Ref<Canvas>> canvases;
-    for (Node* root : Scene::Current().Roots())
+    for (Node* root : Scene::Current().Roots()) {
         std::ranges::copy(root->GetAllInChildren<Canvas>(), std::back_inserter(canvases));
+    }
     for (const Ref<Canvas>& canvas : canvases) {
-        if (canvas)
+        if (canvas) {
             canvas->FitToScreen();
+        }
     }
 }
 

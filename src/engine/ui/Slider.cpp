@@ -20,12 +20,14 @@ LUMFERN_COMPONENT(Scrollbar);
 
 void Slider::SetValue(float value) {
     value = value > m_minValue ? std::min(value, m_maxValue) : m_minValue;
-    if (m_wholeNumbers)
+    if (m_wholeNumbers) {
         value = std::round(value);
+    }
     const bool changed = value != std::exchange(m_value, value);
     ShowValue();
-    if (changed)
+    if (changed) {
         onValueChanged.Raise(value);
+    }
 }
 
 float Slider::NormalizedValue() const {
@@ -64,8 +66,9 @@ void Slider::SetHandle(Node* handle) {
 
 void Slider::OnDrag(const PointerEvent& event) {
     const Node* part = m_handle ? m_handle.Get() : m_fill.Get();
-    if (!m_interactable || !part || !part->Parent() || !CanvasGroup::AllowsInteraction(GetNode()))
+    if (!m_interactable || !part || !part->Parent() || !CanvasGroup::AllowsInteraction(GetNode())) {
         return;
+    }
     const Node& track = *part->Parent();
     const float share = (Screen::ToLocal(track, event.position) / track.Size() + track.Pivot())[Axis()];
     SetValue(std::lerp(m_minValue, m_maxValue, ValueAt(IsReversed() ? 1 - share : share)));
@@ -73,15 +76,18 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::ShowValue() {
     const float share = NormalizedValue();
-    if (m_handle)
+    if (m_handle) {
         Span(*m_handle, share, share);
-    if (!m_fill)
+    }
+    if (!m_fill) {
         return;
+    }
     Image* image = m_fill->Get<Image>();
-    if (image && image->Type() == ImageType::Filled)
+    if (image && image->Type() == ImageType::Filled) {
         image->SetFillAmount(share);
-    else
+    } else {
         Span(*m_fill, 0, share);
+    }
 }
 
 void Slider::Span(Node& node, float from, float to) const {
@@ -103,8 +109,9 @@ void Scrollbar::SetSize(float size) {
 
 void Scrollbar::ShowValue() {
     const float start = NormalizedValue() * (1 - m_size);
-    if (Handle())
+    if (Handle()) {
         Span(*Handle(), start, start + m_size);
+    }
 }
 
 float Scrollbar::ValueAt(float share) const {

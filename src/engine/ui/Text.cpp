@@ -55,8 +55,9 @@ Text& Text::LabelOf(Node& node) {
 }
 
 void Text::SetText(std::string_view text) {
-    if (text == m_text)
+    if (text == m_text) {
         return;
+    }
     m_text = text;
     Restyle();
 }
@@ -71,8 +72,9 @@ const Font& Text::GetFont() const {
 }
 
 void Text::SetFont(const Font& font) {
-    if (&font != std::exchange(m_font, &font))
+    if (&font != std::exchange(m_font, &font)) {
         Restyle();
+    }
 }
 
 void Text::SetDefaultFont(const Font& font) {
@@ -120,8 +122,9 @@ void Text::SetOutlineWidth(float width) {
 }
 
 float Text::PreferredSize(int axis) {
-    if (m_text.empty())
+    if (m_text.empty()) {
         return 0;
+    }
     const float width = axis == 0 ? std::numeric_limits<float>::max() : GetNode().Width();
     return std::ceil(Styled().layout.Measure(Format(), width)[axis]);
 }
@@ -147,8 +150,9 @@ Vec2 Text::EndPosition() {
 }
 
 void Text::Draw(Painter& painter) {
-    if (m_text.empty())
+    if (m_text.empty()) {
         return;
+    }
     TextBlock& block = Arranged();
     const Color color = GetColor();
     const float outline = m_outlineWidth * block.layout.FittedSize() / m_fontSize;
@@ -187,8 +191,9 @@ TextFormat Text::Format() const {
 }
 
 TextBlock& Text::Styled() {
-    if (!m_block)
+    if (!m_block) {
         m_block = std::make_unique<TextBlock>();
+    }
     if (const Font& font = GetFont(); m_styledWith != &font) {
         m_block->layout.SetText(m_text, font, m_richText);
         m_styledWith = &font;

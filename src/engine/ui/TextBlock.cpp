@@ -17,8 +17,9 @@ bool AboutEqual(float a, float b) {
 }
 
 void AddGlyph(Mesh& mesh, const GlyphAtlas::Entry& entry, Vec2 pen, Color color) {
-    if (entry.bounds.width == 0)
+    if (entry.bounds.width == 0) {
         return;
+    }
     const Vec2 uvSize = entry.uvBottomRight - entry.uvTopLeft;
     mesh.AddQuad({pen.x + entry.bounds.x, pen.y + entry.bounds.y, entry.bounds.width, entry.bounds.height},
                  {entry.uvTopLeft.x, entry.uvTopLeft.y, uvSize.x, uvSize.y}, color);
@@ -46,8 +47,9 @@ float TextBlock::ChooseScale(float scale) {
     const std::int64_t frame = FrameLoop::FrameCount();
     const bool scaling = frame == std::exchange(m_drawnFrame, frame) + 1 && !AboutEqual(scale, m_drawnScale);
     m_drawnScale = scale;
-    if (!scaling)
+    if (!scaling) {
         return scale;
+    }
     const bool closeEnough = scale > m_meshScale * 0.5f && scale < m_meshScale * 1.25f;
     return closeEnough ? m_meshScale : std::exp2(std::ceil(std::log2(scale)));
 }
@@ -65,9 +67,10 @@ void TextBlock::Build(GlyphAtlas& atlas, float outline) {
         const float steps = size < WHOLE_PIXELS_FROM ? STEPS : 1;
         const float x = std::round(placed.pen.x * m_meshScale * steps) / steps;
         const Vec2 pen(std::floor(x), std::round(placed.pen.y * m_meshScale));
-        if (outline > 0)
+        if (outline > 0) {
             AddGlyph(m_outline, atlas.Find(*placed.glyph, size, x - pen.x, outline * m_meshScale), pen,
                      UNCOLORED);
+        }
         AddGlyph(placed.color ? m_colored : m_plain, atlas.Find(*placed.glyph, size, x - pen.x, 0), pen,
                  placed.color.value_or(UNCOLORED));
     }

@@ -12,8 +12,9 @@ LUMFERN_COMPONENT(CollectionView).Field("showDragShadow", &CollectionView::showD
 namespace {
 
 Node& StretchedChild(Node& parent, const char* name) {
-    if (Node* existing = parent.Find(name))
+    if (Node* existing = parent.Find(name)) {
         return *existing;
+    }
     Node& child = Node::Create(name, &parent);
     child.Stretch();
     return child;
@@ -41,8 +42,9 @@ void CollectionView::MakeMissingParts() {
     }
     ViewRect().GetOrAdd<RectMask>();
     // The gaps between cells drag the list too.
-    if (!ViewRect().Get<Graphic>())
+    if (!ViewRect().Get<Graphic>()) {
         ViewRect().Add<TouchArea>();
+    }
     m_reusablePool = &StretchedChild(GetNode(), "ReusablePool");
     m_reusablePool->SetActive(false);
 }
@@ -53,20 +55,23 @@ void CollectionView::Init(std::shared_ptr<CollectionViewLayout> layout, ICollect
     SetDataSource(dataSource);
     SetDelegate(theDelegate);
     SetCollectionViewLayout(std::move(layout));
-    if (showDragShadow && !m_shadows)
+    if (showDragShadow && !m_shadows) {
         m_shadows.emplace(ViewRect());
+    }
 }
 
 void CollectionView::SetDataSource(ICollectionViewDataSource* dataSource) {
-    if (dataSource == std::exchange(m_dataSource, dataSource))
+    if (dataSource == std::exchange(m_dataSource, dataSource)) {
         return;
+    }
     m_requiresReload = true;
     InvalidateLayout();
 }
 
 void CollectionView::SetCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
-    if (layout == m_layout)
+    if (layout == m_layout) {
         return;
+    }
     m_data.emplace(*this, *layout);
     m_layout = std::move(layout);
     m_layout->collectionView = this;
@@ -76,8 +81,9 @@ void CollectionView::SetCollectionViewLayout(std::shared_ptr<CollectionViewLayou
 
 void CollectionView::AnchorContent() {
     const bool sideways = m_layout->IsHorizontal();
-    if (horizontal && vertical)
+    if (horizontal && vertical) {
         (sideways ? vertical : horizontal) = false;
+    }
     Node& content = *Content();
     content.SetAnchors({0, sideways ? 0 : 1}, {sideways ? 0 : 1, 1});
     content.SetPivot({0, 1});
@@ -119,15 +125,17 @@ CollectionReusableView& CollectionView::DequeueReusableSupplementaryView(const s
         view = &node.Require<CollectionReusableView>();
         view->SetReuseIdentifier(reuseIdentifier);
     }
-    if (const auto attributes = LayoutAttributesForSupplementary(kind, indexPath))
+    if (const auto attributes = LayoutAttributesForSupplementary(kind, indexPath)) {
         view->ApplyLayoutAttributes(*attributes);
+    }
     return *view;
 }
 
 CollectionReusableView* CollectionView::TakeQueued(ViewKind& kind) {
     std::erase(kind.queue, nullptr);
-    if (kind.queue.empty())
+    if (kind.queue.empty()) {
         return nullptr;
+    }
     CollectionReusableView* view = kind.queue.back().Get();
     kind.queue.pop_back();
     view->GetNode().SetParent(Content());
@@ -135,49 +143,56 @@ CollectionReusableView* CollectionView::TakeQueued(ViewKind& kind) {
 }
 
 Node& CollectionView::Instantiate(const ViewKind& kind, const std::string& identifier) {
-    if (!kind.prefab)
+    if (!kind.prefab) {
         throw std::logic_error(fmt::format("{} has no template for {}", GetNode().Path(), identifier));
+    }
     return kind.prefab.Instantiate(Content());
 }
 
 void CollectionView::QueueReusableView(const ShownView& shown) {
     CollectionReusableView* view = shown.view.Get();
-    if (!view)
+    if (!view) {
         return;
+    }
     view->GetNode().SetParent(m_reusablePool.Get());
     view->PrepareForReuse();
-    if (shown.key.type == CollectionViewItemType::Cell)
+    if (shown.key.type == CollectionViewItemType::Cell) {
         m_cellKinds[view->ReuseIdentifier()].queue.emplace_back(view);
-    else
+    } else {
         m_supplementaryKinds[SupplementaryKey(shown.key.identifier, view->ReuseIdentifier())]
             .queue.emplace_back(view);
+    }
 }
 
 void CollectionView::ReloadData() {
     InvalidateLayout();
     ++m_reloadCount;
-    for (const ShownView& shown : std::exchange(m_shownViews, {}))
+    for (const ShownView& shown : std::exchange(m_shownViews, {})) {
         QueueReusableView(shown);
+    }
     m_requiresReload = false;
     m_requiresRefresh = true;
 }
 
 void CollectionView::InvalidateLayout() {
-    if (m_data)
+    if (m_data) {
         m_data->Invalidate();
+    }
 }
 
 void CollectionView::OnUpdate() {
-    if (m_requiresReload && !m_cellKinds.empty())
+    if (m_requiresReload && !m_cellKinds.empty()) {
         ReloadData();
+    }
 }
 
 void CollectionView::OnLateUpdate() {
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
     if (m_data && !IsDestroyed() &&
-        (m_requiresRefresh || GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList))
+        (m_requiresRefresh || GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList)) {
         UpdateVisibleCells();
+    }
 }
 
 void CollectionView::EnsureLayoutHasRebuilt() {
@@ -186,15 +201,18 @@ void CollectionView::EnsureLayoutHasRebuilt() {
 }
 
 void CollectionView::UpdateScrollContent() {
-    if (!m_data)
+    if (!m_data) {
         return;
-    if (const Vec2 viewSize = ViewRect().Size(); viewSize != std::exchange(m_laidOutViewSize, viewSize))
+    }
+    if (const Vec2 viewSize = ViewRect().Size(); viewSize != std::exchange(m_laidOutViewSize, viewSize)) {
         InvalidateLayout();
+    }
     const Rect area = m_data->CollectionViewContentRect();
-    if (m_layout->IsHorizontal())
+    if (m_layout->IsHorizontal()) {
         Content()->SetWidth(area.width);
-    else
+    } else {
         Content()->SetHeight(area.height);
+    }
 }
 
 const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLayoutAttributesList() {
@@ -207,8 +225,9 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
 }
 
 void CollectionView::UpdateVisibleCells() {
-    if (!m_data)
+    if (!m_data) {
         return;
+    }
     Framework::LogUtil::Log(Framework::SectionFlags::CollectionView, "UpdateVisibleCells ...");
     // A copy, since filling a cell may reload the list or close the page.
     const std::vector<CollectionViewLayoutAttributes> visible = GetVisibleLayoutAttributesList();
@@ -217,10 +236,12 @@ void CollectionView::UpdateVisibleCells() {
     const int reloadCount = m_reloadCount;
     for (const CollectionViewLayoutAttributes& attributes : visible) {
         ShowElement(attributes);
-        if (IsDestroyed())
+        if (IsDestroyed()) {
             return;
-        if (reloadCount != m_reloadCount)
+        }
+        if (reloadCount != m_reloadCount) {
             return ReloadData();
+        }
     }
 
     const auto leaving = std::ranges::stable_partition(m_shownViews, [&visible](const ShownView& shown) {
@@ -228,25 +249,30 @@ void CollectionView::UpdateVisibleCells() {
     });
     const std::vector<ShownView> released(leaving.begin(), leaving.end());
     m_shownViews.erase(leaving.begin(), leaving.end());
-    for (const ShownView& shown : released)
+    for (const ShownView& shown : released) {
         QueueReusableView(shown);
+    }
 }
 
 void CollectionView::ShowElement(const CollectionViewLayoutAttributes& attributes) {
     const CollectionViewItemKey key = KeyOf(attributes);
-    if (CollectionReusableView* shown = FindShown(key))
+    if (CollectionReusableView* shown = FindShown(key)) {
         return shown->ApplyLayoutAttributes(attributes);
+    }
 
     CollectionReusableView* view = nullptr;
-    if (key.type == CollectionViewItemType::Cell)
+    if (key.type == CollectionViewItemType::Cell) {
         view = &m_dataSource->CellForItemAtIndexPath(key.indexPath, *this);
-    else if (key.type == CollectionViewItemType::SupplementaryView)
+    } else if (key.type == CollectionViewItemType::SupplementaryView) {
         view = m_dataSource->ViewForSupplementaryElement(key.identifier, key.indexPath, *this);
-    if (!view || view->IsDestroyed())
+    }
+    if (!view || view->IsDestroyed()) {
         return;
+    }
     m_shownViews.push_back({key, view});
-    if (view->GetNode().Parent() != Content())
+    if (view->GetNode().Parent() != Content()) {
         view->GetNode().SetParent(Content());
+    }
     view->ApplyLayoutAttributes(attributes);
 }
 
@@ -257,8 +283,9 @@ CollectionReusableView* CollectionView::FindShown(const CollectionViewItemKey& k
 }
 
 CollectionViewLayout& CollectionView::PreparedLayout() {
-    if (!m_data)
+    if (!m_data) {
         throw std::logic_error(GetNode().Path() + " has no layout yet");
+    }
     m_data->PrepareToLoadData();
     return *m_layout;
 }
@@ -280,25 +307,28 @@ void CollectionView::ScrollToItem(IndexPath indexPath, float place) {
     const float hidden = Content()->Size()[axis] - viewSize;
     const float start = frame.Min()[axis] - (viewSize - frame.Size()[axis]) * place;
     const float share = hidden > 0 ? Clamp01(start / hidden) : 0;
-    if (axis == 0)
+    if (axis == 0) {
         SetHorizontalNormalizedPosition(share);
-    else
+    } else {
         SetVerticalNormalizedPosition(1 - share);
+    }
 }
 
 std::vector<CollectionViewCell*> CollectionView::VisibleCells() const {
     std::vector<CollectionViewCell*> cells;
     for (const ShownView& shown : m_shownViews) {
-        if (shown.view && shown.key.type == CollectionViewItemType::Cell)
+        if (shown.view && shown.key.type == CollectionViewItemType::Cell) {
             cells.push_back(static_cast<CollectionViewCell*>(shown.view.Get()));
+        }
     }
     return cells;
 }
 
 std::vector<IndexPath> CollectionView::IndexPathsForVisibleItems() const {
     std::vector<IndexPath> paths;
-    for (const CollectionViewCell* cell : VisibleCells())
+    for (const CollectionViewCell* cell : VisibleCells()) {
         paths.push_back(cell->LayoutAttributes().indexPath);
+    }
     return paths;
 }
 
@@ -319,14 +349,16 @@ std::optional<IndexPath> CollectionView::IndexPathForItemAtPoint(Vec2 point) {
 
 void CollectionView::OnDrag(const PointerEvent& event) {
     CustomScrollRect::OnDrag(event);
-    if (m_shadows && showDragShadow && IsDragging())
+    if (m_shadows && showDragShadow && IsDragging()) {
         m_shadows->ShowFor(event.delta);
+    }
 }
 
 void CollectionView::OnEndDrag(const PointerEvent& event) {
     CustomScrollRect::OnEndDrag(event);
-    if (m_shadows)
+    if (m_shadows) {
         m_shadows->Dismiss();
+    }
 }
 
 } // namespace Tavrelo::CollectionView

@@ -12,15 +12,17 @@ LUMFERN_COMPONENT(CollectionViewCell);
 void CollectionReusableView::ApplyLayoutAttributes(const CollectionViewLayoutAttributes& attributes) {
     m_layoutAttributes = attributes;
     const Rect& frame = attributes.frame;
-    if (LayoutElement* element = GetNode().Get<LayoutElement>())
+    if (LayoutElement* element = GetNode().Get<LayoutElement>()) {
         element->SetPreferredSize(frame.Size());
+    }
     Layout::PlaceFromEdge(GetNode(), 0, frame.x, frame.width);
     Layout::PlaceFromEdge(GetNode(), 1, frame.y, frame.height);
 }
 
 const std::string& CollectionReusableView::ReuseIdentifier() {
-    if (m_reuseIdentifier.empty())
+    if (m_reuseIdentifier.empty()) {
         m_reuseIdentifier = Registry::ClassNameOf(*this);
+    }
     return m_reuseIdentifier;
 }
 

@@ -11,8 +11,9 @@ void CollectionViewData::Invalidate() {
 }
 
 void CollectionViewData::PrepareToLoadData() {
-    if (m_layoutIsPrepared)
+    if (m_layoutIsPrepared) {
         return;
+    }
     m_layout.PrepareLayout();
     m_contentSize = m_layout.CollectionViewContentSize();
     m_layoutIsPrepared = true;
@@ -33,8 +34,9 @@ int CollectionViewData::GlobalIndexForItemAtIndexPath(IndexPath indexPath) {
 
 std::optional<IndexPath> CollectionViewData::IndexPathForItemAtGlobalIndex(int index) {
     for (int section = 0; index >= 0 && section < NumberOfSections(); ++section) {
-        if (index < m_sectionItemCounts[section])
+        if (index < m_sectionItemCounts[section]) {
             return IndexPath{index, section};
+        }
         index -= m_sectionItemCounts[section];
     }
     return std::nullopt;
@@ -64,20 +66,23 @@ std::string CollectionViewData::ToString() {
 }
 
 void CollectionViewData::ValidateItemCounts() {
-    if (m_itemCountsAreValid)
+    if (m_itemCountsAreValid) {
         return;
+    }
     ICollectionViewDataSource* source = m_collectionView.DataSource();
     const int sections = source ? source->NumberOfSections(m_collectionView) : 0;
     m_sectionItemCounts.clear();
-    for (int section = 0; section < sections; ++section)
+    for (int section = 0; section < sections; ++section) {
         m_sectionItemCounts.push_back(std::max(0, source->NumberOfItemsInSection(section, m_collectionView)));
+    }
     m_itemCountsAreValid = true;
 }
 
 int CollectionViewData::CountBefore(int section) {
     int count = 0;
-    for (int earlier = 0; earlier < section; ++earlier)
+    for (int earlier = 0; earlier < section; ++earlier) {
         count += NumberOfItemsInSection(earlier);
+    }
     return count;
 }
 

@@ -35,9 +35,10 @@ void CollectionViewFlowLayout::PrepareLayout() {
 GridLayoutSection CollectionViewFlowLayout::GetSizingInfos(int index) {
     CollectionView& view = *collectionView;
     auto* sizes = dynamic_cast<ICollectionViewDelegateFlowLayout*>(view.GetDelegate());
-    if (!sizes)
+    if (!sizes) {
         throw std::logic_error("The delegate of " + view.GetNode().Path() +
                                " gives no sizes for a flow layout");
+    }
 
     const int along = IsHorizontal() ? 0 : 1;
     GridLayoutSection section;
@@ -57,17 +58,20 @@ std::vector<CollectionViewLayoutAttributes>
 CollectionViewFlowLayout::LayoutAttributesForElementsInRect(const Rect& rect) {
     std::vector<Attributes> found;
     const auto addIfSeen = [&](std::optional<Attributes> attributes) {
-        if (attributes && attributes->frame.Overlaps(rect))
+        if (attributes && attributes->frame.Overlaps(rect)) {
             found.push_back(std::move(*attributes));
+        }
     };
     for (int index = 0; index < std::ssize(Model().sections); ++index) {
         const GridLayoutSection& section = Model().sections[index];
         addIfSeen(LayoutAttributesForSupplementaryView(CollectionElementKindSectionHeader, {0, index}));
         for (const GridLayoutRow& row : section.rows) {
-            if (!InContent(row.rowFrame, section).Overlaps(rect))
+            if (!InContent(row.rowFrame, section).Overlaps(rect)) {
                 continue;
-            for (int item = row.firstItem; item < row.firstItem + row.itemCount; ++item)
+            }
+            for (int item = row.firstItem; item < row.firstItem + row.itemCount; ++item) {
                 addIfSeen(LayoutAttributesForItemAtIndexPath({item, index}));
+            }
         }
         addIfSeen(LayoutAttributesForSupplementaryView(CollectionElementKindSectionFooter, {0, index}));
     }
@@ -86,20 +90,23 @@ std::optional<CollectionViewLayoutAttributes>
 CollectionViewFlowLayout::LayoutAttributesForSupplementaryView(const std::string& kind, IndexPath indexPath) {
     const bool isHeader = kind == CollectionElementKindSectionHeader;
     if (indexPath.section < 0 || indexPath.section >= std::ssize(Model().sections) ||
-        (!isHeader && kind != CollectionElementKindSectionFooter))
+        (!isHeader && kind != CollectionElementKindSectionFooter)) {
         return std::nullopt;
+    }
     const GridLayoutSection& section = Model().sections[indexPath.section];
     const Rect& frame = isHeader ? section.headerFrame : section.footerFrame;
-    if (frame.IsEmpty())
+    if (frame.IsEmpty()) {
         return std::nullopt;
+    }
     Attributes attributes = Attributes::LayoutAttributesForSupplementaryView(kind, {0, indexPath.section});
     attributes.frame = InContent(frame, section);
     return attributes;
 }
 
 const GridLayoutInfo& CollectionViewFlowLayout::Model() {
-    if (!m_gridLayoutInfo)
+    if (!m_gridLayoutInfo) {
         PrepareLayout();
+    }
     return *m_gridLayoutInfo;
 }
 

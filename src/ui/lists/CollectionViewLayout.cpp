@@ -5,8 +5,9 @@
 namespace Tavrelo::CollectionView {
 
 void CollectionViewLayout::InvalidateLayout() {
-    if (collectionView)
+    if (collectionView) {
         collectionView->InvalidateLayout();
+    }
 }
 
 void CollectionViewLayout::RegisterPrefabForDecorationView(Template prefab, const std::string& kind) {

@@ -41,12 +41,15 @@ CollectionViewUpdateItem::CollectionViewUpdateItem(std::optional<IndexPath> befo
     : indexPathBeforeUpdate(before), indexPathAfterUpdate(after), updateAction(action) {}
 
 CollectionViewUpdateItem::CollectionViewUpdateItem(IndexPath indexPath, CollectionUpdateAction action) {
-    if (action == CollectionUpdateAction::Delete || action == CollectionUpdateAction::Reload)
+    if (action == CollectionUpdateAction::Delete || action == CollectionUpdateAction::Reload) {
         indexPathBeforeUpdate = indexPath;
-    if (action == CollectionUpdateAction::Insert || action == CollectionUpdateAction::Reload)
+    }
+    if (action == CollectionUpdateAction::Insert || action == CollectionUpdateAction::Reload) {
         indexPathAfterUpdate = indexPath;
-    if (indexPathBeforeUpdate || indexPathAfterUpdate)
+    }
+    if (indexPathBeforeUpdate || indexPathAfterUpdate) {
         updateAction = action;
+    }
 }
 
 } // namespace Tavrelo::CollectionView

@@ -31,8 +31,9 @@ constexpr float WHEEL_NOTCH_UNITS = 220;
 constexpr float WHEEL_CATCH_UP_RATE = 18;
 
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0)
+    if (viewSize <= 0) {
         return 0;
+    }
     return std::copysign((1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize,
                          overStretching);
 }
@@ -46,8 +47,9 @@ float SmoothTowards(float position, float target, float& speed, float smoothTime
     const float drift = (speed + omega * change) * seconds;
     const float next = target + (change + drift) * decay;
     speed = (speed - omega * drift) * decay;
-    if ((change < 0) != (next > target))
+    if ((change < 0) != (next > target)) {
         return next;
+    }
     speed = 0;
     return target;
 }
@@ -82,8 +84,9 @@ void CustomScrollRect::OnDragPossible(const PointerEvent&) {
 }
 
 void CustomScrollRect::OnBeginDrag(const PointerEvent& event) {
-    if (disableDrag || !m_content)
+    if (disableDrag || !m_content) {
         return;
+    }
     UpdateBounds();
     m_pointerStartLocalCursor = Screen::ToLocal(ViewRect(), event.position);
     m_contentStartPosition = m_content->AnchoredPosition();
@@ -91,16 +94,18 @@ void CustomScrollRect::OnBeginDrag(const PointerEvent& event) {
 }
 
 void CustomScrollRect::OnDrag(const PointerEvent& event) {
-    if (disableDrag || !m_dragging || !m_content)
+    if (disableDrag || !m_dragging || !m_content) {
         return;
+    }
     UpdateBounds();
     Vec2 position =
         m_contentStartPosition + Screen::ToLocal(ViewRect(), event.position) - m_pointerStartLocalCursor;
     const Vec2 offset = CalculateOffset(position - m_content->AnchoredPosition());
     position += offset;
-    if (movementType == MovementType::Elastic)
+    if (movementType == MovementType::Elastic) {
         position -=
             Vec2(RubberDelta(offset.x, m_viewBounds.width), RubberDelta(offset.y, m_viewBounds.height));
+    }
     SetContentAnchoredPosition(position);
 }
 
@@ -109,8 +114,9 @@ void CustomScrollRect::OnEndDrag(const PointerEvent&) {
 }
 
 void CustomScrollRect::OnWheel(const PointerEvent& event) {
-    if (!scrollsByWheel || disableDrag)
+    if (!scrollsByWheel || disableDrag) {
         return;
+    }
     // Most mice have one wheel, which then moves a sideways list too.
     const Vec2 notches = vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0);
     m_wheelDistance += notches * WHEEL_NOTCH_UNITS;
@@ -118,10 +124,12 @@ void CustomScrollRect::OnWheel(const PointerEvent& event) {
 }
 
 void CustomScrollRect::OnLateUpdate() {
-    if (!m_content)
+    if (!m_content) {
         return;
-    if (!std::exchange(m_hasRebuildLayout, true))
+    }
+    if (!std::exchange(m_hasRebuildLayout, true)) {
         EnsureLayoutHasRebuilt();
+    }
     UpdateBounds();
     const float seconds = FrameLoop::DeltaSeconds();
     const Vec2 offset = CalculateOffset({});
@@ -151,8 +159,9 @@ void CustomScrollRect::EnsureLayoutHasRebuilt() {
 
 void CustomScrollRect::UpdateBounds() {
     m_viewBounds = ViewRect().LocalRect();
-    if (!m_content)
+    if (!m_content) {
         return;
+    }
     const Rect content = BoundsWithin(*m_content, ViewRect());
     const Vec2 excess = glm::max(m_viewBounds.Size() - content.Size(), 0.0f);
     const Vec2 corner = content.Min() - excess * m_content->Pivot();
@@ -163,20 +172,23 @@ float CustomScrollRect::GetNormalizedPosition(int axis) {
     UpdateBounds();
     const float hidden = m_contentBounds.Size()[axis] - m_viewBounds.Size()[axis];
     const float passed = m_viewBounds.Min()[axis] - m_contentBounds.Min()[axis];
-    if (hidden <= SMALLEST_SCROLL)
+    if (hidden <= SMALLEST_SCROLL) {
         return passed > SMALLEST_SCROLL ? 1 : 0;
+    }
     return passed / hidden;
 }
 
 void CustomScrollRect::SetNormalizedPosition(float value, int axis) {
-    if (!m_content)
+    if (!m_content) {
         return;
+    }
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     const float hidden = m_contentBounds.Size()[axis] - m_viewBounds.Size()[axis];
     const float move = m_viewBounds.Min()[axis] - value * hidden - m_contentBounds.Min()[axis];
-    if (!(std::abs(move) > SMALLEST_SCROLL))
+    if (!(std::abs(move) > SMALLEST_SCROLL)) {
         return;
+    }
     Vec2 position = m_content->AnchoredPosition();
     position[axis] += move;
     m_content->SetAnchoredPosition(position);
@@ -196,10 +208,11 @@ Vec2 CustomScrollRect::CalculateOffset(Vec2 delta) const {
     for (int axis = 0; axis < 2 && movementType != MovementType::Unrestricted; ++axis) {
         const float gapAtMin = m_contentBounds.Min()[axis] + delta[axis] - m_viewBounds.Min()[axis];
         const float gapAtMax = m_viewBounds.Max()[axis] - m_contentBounds.Max()[axis] - delta[axis];
-        if (Scrolls(axis) && gapAtMin > SMALLEST_SCROLL)
+        if (Scrolls(axis) && gapAtMin > SMALLEST_SCROLL) {
             offset[axis] = -gapAtMin;
-        else if (Scrolls(axis) && gapAtMax > SMALLEST_SCROLL)
+        } else if (Scrolls(axis) && gapAtMax > SMALLEST_SCROLL) {
             offset[axis] = gapAtMax;
+        }
     }
     return offset;
 }
@@ -214,13 +227,15 @@ void CustomScrollRect::SpringBack(Vec2 offset, float seconds) {
                 SmoothTowards(current[axis], current[axis] + offset[axis], speed, elasticity, seconds);
         } else {
             speed = inertia ? speed * std::pow(decelerationRate, seconds) : 0;
-            if (std::abs(speed) < 1)
+            if (std::abs(speed) < 1) {
                 speed = 0;
+            }
             position[axis] += speed * seconds;
         }
     }
-    if (movementType == MovementType::Clamped)
+    if (movementType == MovementType::Clamped) {
         position += CalculateOffset(position - current);
+    }
     SetContentAnchoredPosition(position);
 }
 
@@ -235,8 +250,9 @@ void CustomScrollRect::GlideByWheel(float seconds) {
 void CustomScrollRect::ReportChange(Vec2 offset) {
     const Vec2 position = m_content->AnchoredPosition();
     if (m_viewBounds == m_prevViewBounds && m_contentBounds == m_prevContentBounds &&
-        position == m_prevContentPosition)
+        position == m_prevContentPosition) {
         return;
+    }
     m_prevViewBounds = m_viewBounds;
     m_prevContentBounds = m_contentBounds;
     m_prevContentPosition = position;
@@ -245,23 +261,27 @@ void CustomScrollRect::ReportChange(Vec2 offset) {
 }
 
 void CustomScrollRect::ConnectScrollBar(int axis, Scrollbar* bar) {
-    if (m_scrollBars[axis])
+    if (m_scrollBars[axis]) {
         m_scrollBars[axis]->onValueChanged.Remove(this);
+    }
     m_scrollBars[axis] = bar;
-    if (!bar)
+    if (!bar) {
         return;
+    }
     // A bar's value stops at its ends; hearing that back would cut the elastic edge short.
     bar->onValueChanged.Add(this, [this, axis](float value) {
-        if (!m_updatingScrollBars)
+        if (!m_updatingScrollBars) {
             SetNormalizedPosition(value, axis);
+        }
     });
 }
 
 void CustomScrollRect::UpdateScrollBars(Vec2 offset) {
     m_updatingScrollBars = true;
     for (int axis = 0; axis < 2; ++axis) {
-        if (!m_scrollBars[axis])
+        if (!m_scrollBars[axis]) {
             continue;
+        }
         const float content = m_contentBounds.Size()[axis];
         m_scrollBars[axis]->SetSize(
             content > 0 ? (m_viewBounds.Size()[axis] - std::abs(offset[axis])) / content : 1);

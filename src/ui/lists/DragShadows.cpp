@@ -40,8 +40,9 @@ void DragShadows::Dismiss() {
 }
 
 void DragShadows::FadeIn(Edge edge, float seconds) {
-    if (edge == std::exchange(m_shown, edge))
+    if (edge == std::exchange(m_shown, edge)) {
         return;
+    }
     const auto fade = [seconds](Image& shadow, bool shown) {
         Tween::KillAllOf(&shadow);
         FadeTo(shadow, shown ? 1.0f : 0.0f, seconds);

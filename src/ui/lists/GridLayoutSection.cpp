@@ -38,8 +38,9 @@ int GridLayoutSection::CountFitting(int firstItem, float available) const {
     int next = firstItem + 1;
     for (; next < std::ssize(items); ++next) {
         remaining -= ExtentAcross(next) + interitemSpacing;
-        if (remaining < -ROW_TOLERANCE)
+        if (remaining < -ROW_TOLERANCE) {
             break;
+        }
     }
     return next - firstItem;
 }
@@ -51,8 +52,9 @@ void GridLayoutSection::LayoutRow(GridLayoutRow& row, float available, Alignment
     while (true) {
         const float extent = ExtentAcross(row.firstItem + std::min(used, row.itemCount - 1));
         const float need = used == 0 ? extent : extent + interitemSpacing;
-        if (free + ROW_TOLERANCE < need || (used >= row.itemCount && need <= ROW_TOLERANCE))
+        if (free + ROW_TOLERANCE < need || (used >= row.itemCount && need <= ROW_TOLERANCE)) {
             break;
+        }
         free -= need;
         ++used;
     }
@@ -60,10 +62,11 @@ void GridLayoutSection::LayoutRow(GridLayoutRow& row, float available, Alignment
     const bool justified = alignment == AlignmentType::Justify;
     const float gap = justified && used > 1 ? free / (used - 1) : 0;
     float position = 0;
-    if (m_along == 1 && (alignment == AlignmentType::Center || (justified && used == 1)))
+    if (m_along == 1 && (alignment == AlignmentType::Center || (justified && used == 1))) {
         position = free / 2;
-    else if (m_along == 1 && alignment == AlignmentType::Right)
+    } else if (m_along == 1 && alignment == AlignmentType::Right) {
         position = free;
+    }
 
     const float margin = sectionMargins.Before(Across());
     float length = 0;

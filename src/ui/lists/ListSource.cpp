@@ -23,22 +23,25 @@ void ListSource::Add(Section section) {
 }
 
 void ListSource::Reload() {
-    if (m_view)
+    if (m_view) {
         m_view->ReloadData();
+    }
 }
 
 void ListSource::RefillVisible() {
     for (const IndexPath indexPath : View().IndexPathsForVisibleItems()) {
-        if (CollectionViewCell* cell = m_view ? m_view->CellForItemAtIndexPath(indexPath) : nullptr)
+        if (CollectionViewCell* cell = m_view ? m_view->CellForItemAtIndexPath(indexPath) : nullptr) {
             m_sections[indexPath.section].fill(cell->GetNode(), indexPath.row);
+        }
     }
 }
 
 CollectionViewCell& ListSource::CellForItemAtIndexPath(IndexPath indexPath, CollectionView& view) {
     const Section& section = m_sections[indexPath.section];
     const std::string path = section.look.cellFor ? section.look.cellFor(indexPath.row) : section.look.cell;
-    if (!view.HasPrefabForCell(path))
+    if (!view.HasPrefabForCell(path)) {
         view.RegisterPrefabForCell(path, Template::Load(path));
+    }
     CollectionViewCell& cell = view.DequeueReusableCellWithReuseIdentifier(path, indexPath);
     Log::Catching([&] { section.fill(cell.GetNode(), indexPath.row); }, "filling a cell");
     return cell;

@@ -65,8 +65,9 @@ public:
     std::vector<Cell*> VisibleCells() const {
         std::vector<Cell*> cells;
         for (CollectionViewCell* shown : View().VisibleCells()) {
-            if (Cell* cell = shown->GetNode().Get<Cell>())
+            if (Cell* cell = shown->GetNode().Get<Cell>()) {
                 cells.push_back(cell);
+            }
         }
         return cells;
     }

@@ -15,8 +15,9 @@ void ListViewCtrl::Register(Template prefab, UpdateCell updateCell) {
 }
 
 void ListViewCtrl::Reload(int count) {
-    if (m_updateCell)
+    if (m_updateCell) {
         ShowCells(count, UpdateCell(m_updateCell));
+    }
 }
 
 void ListViewCtrl::ShowCells(int count, const UpdateCell& updateCell) {
@@ -31,10 +32,11 @@ void ListViewCtrl::ShowCells(int count, const UpdateCell& updateCell) {
     m_cellViewList.clear();
     for (Node* child : parent.Children()) {
         ListViewCell* cell = child->Get<ListViewCell>();
-        if (cell && shown < count)
+        if (cell && shown < count) {
             show(*cell);
-        else if (cell)
+        } else if (cell) {
             child->SetActive(false);
+        }
     }
     while (cellPrefab && shown < count) {
         Node& node = cellPrefab.Instantiate(&parent);

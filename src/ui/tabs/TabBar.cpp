@@ -8,8 +8,9 @@ LUMFERN_COMPONENT(TabBar);
 
 std::vector<TabBarItem*> TabBar::TabBarItems() const {
     std::vector<TabBarItem*> items;
-    for (int index = 0; index < GetNode().ChildCount(); ++index)
+    for (int index = 0; index < GetNode().ChildCount(); ++index) {
         items.push_back(&Item(index));
+    }
     return items;
 }
 
@@ -19,14 +20,16 @@ void TabBar::Init() {
 }
 
 void TabBar::AddButtonListeners() {
-    for (TabBarItem* item : TabBarItems())
+    for (TabBarItem* item : TabBarItems()) {
         item->ActionButton().onClick.Add(this, [this, item] { OnTabBarItemSelected(*item); });
+    }
 }
 
 void TabBar::RemoveButtonListeners() {
     for (const Node* child : GetNode().ChildSpan()) {
-        if (Button* button = child->Get<Button>())
+        if (Button* button = child->Get<Button>()) {
             button->onClick.Clear();
+        }
     }
 }
 

@@ -7,10 +7,12 @@ namespace Tavrelo::TabBarView {
 LUMFERN_COMPONENT(TabBarItem).Field("badgeAt", &TabBarItem::badgeAt);
 
 void TabBarItem::SetBadgeShow(bool show, bool isInline) {
-    if (show && !BadgeTransform())
+    if (show && !BadgeTransform()) {
         SetupBadge(isInline);
-    if (Node* badge = BadgeTransform())
+    }
+    if (Node* badge = BadgeTransform()) {
         badge->SetActive(show);
+    }
 }
 
 void TabBarItem::SetupBadge(bool isInline) {
@@ -21,8 +23,9 @@ void TabBarItem::SetupBadge(bool isInline) {
     image.SetNativeSize();
     badge.SetAnchors({1, 1}, {1, 1});
     badge.SetAnchoredPosition(badgeAt.value_or(isInline ? Vec2(-25, -75) : Vec2(-82, -37)));
-    if (isInline)
+    if (isInline) {
         badge.SetSize({70, 70});
+    }
 }
 
 } // namespace Tavrelo::TabBarView

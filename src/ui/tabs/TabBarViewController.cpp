@@ -27,8 +27,9 @@ void TabBarViewController::TabBarDidSelectItem(TabBar& tabBar, TabBarItem& chose
         item->TitleText().SetFontSize(isChosen ? CHOSEN_FONT_SIZE : OTHER_FONT_SIZE);
         Canvas& canvas = item->GetCanvas();
         canvas.SetOverrideSorting(isChosen);
-        if (isChosen)
+        if (isChosen) {
             canvas.SetSortingOrder(canvas.SortingOrder() + 1);
+        }
         panels.at(item->Index())->SetActive(isChosen);
     }
 }

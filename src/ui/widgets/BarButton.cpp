@@ -14,8 +14,9 @@ LUMFERN_COMPONENT(BottomBarButton)
 LUMFERN_COMPONENT(AtlasBarButton);
 
 void BarButton::OnPointerUp(const PointerEvent&) {
-    if (std::exchange(m_hasPointerDown, false) && AcceptsTap())
+    if (std::exchange(m_hasPointerDown, false) && AcceptsTap()) {
         OnClicked();
+    }
 }
 
 void BarButton::RequestPage(bool isTutorial) {
@@ -24,22 +25,26 @@ void BarButton::RequestPage(bool isTutorial) {
 
 void BarButton::ShowBadge(BadgeType type, std::string_view text) {
     BadgeTransform().SetActive(type != BadgeType::None);
-    if (type == BadgeType::None)
+    if (type == BadgeType::None) {
         return;
+    }
     BadgeCheckTransform().SetActive(type == BadgeType::CheckImageType);
     BadgeText().GetNode().SetActive(type == BadgeType::StringType);
-    if (type == BadgeType::StringType)
+    if (type == BadgeType::StringType) {
         BadgeText().SetText(text);
+    }
 }
 
 void BarButton::OnDisable() {
-    if (Button* button = GetNode().Get<Button>())
+    if (Button* button = GetNode().Get<Button>()) {
         button->onClick.Clear();
+    }
 }
 
 void BottomBarButton::UpdateBadge(BadgeType type, std::string_view text) {
-    if (DisplayFlag)
+    if (DisplayFlag) {
         ShowBadge(type, text);
+    }
 }
 
 void BottomBarButton::UpdateBadge(BadgeType type, bool isDigtalText, std::string_view text) {

@@ -34,8 +34,9 @@ void ButtonCom::OnPointerUp(const PointerEvent& event) {
 }
 
 void ButtonCom::OnPointerClick(const PointerEvent& event) {
-    if (isDragHandleButton)
+    if (isDragHandleButton) {
         return;
+    }
     PlayClickSound();
     Button::OnPointerClick(event);
 }
@@ -47,8 +48,9 @@ void ButtonComSetingCell::OnPointerClick(const PointerEvent& event) {
 
 void MultiTargetGraphicButton::ApplyTint(Color tint) {
     for (const Ref<Graphic>& graphic : targetGraphics) {
-        if (graphic)
+        if (graphic) {
             graphic->SetTint(tint);
+        }
     }
 }
 

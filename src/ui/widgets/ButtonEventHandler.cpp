@@ -9,13 +9,15 @@ namespace Tavrelo::Framework {
 LUMFERN_COMPONENT(ButtonEventHandler).Field("delayTime", &ButtonEventHandler::delayTime);
 
 void ButtonEventHandler::OnPointerDown(const PointerEvent&) {
-    if (ClipPlayer* player = GetNode().Get<ClipPlayer>())
+    if (ClipPlayer* player = GetNode().Get<ClipPlayer>()) {
         player->Play("Pressed");
+    }
 }
 
 void ButtonEventHandler::OnPointerUp(const PointerEvent&) {
-    if (ClipPlayer* player = GetNode().Get<ClipPlayer>())
+    if (ClipPlayer* player = GetNode().Get<ClipPlayer>()) {
         player->Play("Release");
+    }
     Scheduler::After(this, delayTime, [this] { onClicked.Raise(); });
 }
 

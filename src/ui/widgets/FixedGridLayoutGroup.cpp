@@ -29,8 +29,9 @@ void FixedGridLayoutGroup::Reload() {
 }
 
 void FixedGridLayoutGroup::SetupSlots() {
-    if (!PrefabCellSlot)
+    if (!PrefabCellSlot) {
         PrefabCellSlot = AssetManager::LoadAssetFromResources<Template>("UI/Ground/PlantCellSlot");
+    }
     m_Children.clear();
     GetNode().DestroyChildren();
     for (int row = 0; row < m_Rows; ++row) {
@@ -56,8 +57,9 @@ int FixedGridLayoutGroup::GetIndexForChild(const Node* child) const {
 }
 
 int FixedGridLayoutGroup::GetSlotViewOriginalIndex(const Node* slot) {
-    if (!slot || slot->Name().size() < 2)
+    if (!slot || slot->Name().size() < 2) {
         return 0;
+    }
     const char* end = slot->Name().data() + slot->Name().size();
     int number = 0;
     return std::from_chars(end - 2, end, number).ptr == end && number > 0 ? number - 1 : 0;
@@ -66,8 +68,9 @@ int FixedGridLayoutGroup::GetSlotViewOriginalIndex(const Node* slot) {
 void FixedGridLayoutGroup::UpdateSlotsBaseImage() {
     const auto world = Game::HasPlayer() ? Game::Player().GetUserModel().CurrentWorld() : nullptr;
     const Game::WorldConfig* config = world ? world->GetWorldConfig() : nullptr;
-    if (!config)
+    if (!config) {
         return;
+    }
     const Sprite sprite = AssetManager::LoadSprite(config->WorldSheetsAssetBundleName(),
                                                    config->PlantBaseImageNameInHomePage() + "_RGB");
     const auto material =
@@ -82,8 +85,9 @@ void FixedGridLayoutGroup::UpdateSlotsBaseImage() {
 }
 
 void FixedGridLayoutGroup::UpdateSlotsSiblingIndex() {
-    for (const Ref<Node>& slot : m_Children)
+    for (const Ref<Node>& slot : m_Children) {
         slot->SetSiblingIndex(GetSlotViewOriginalIndex(slot.Get()));
+    }
 }
 
 } // namespace Tavrelo::Framework

@@ -43,8 +43,9 @@ public:
 private:
     template <typename T>
     void SetProperty(T& field, T value) {
-        if (value != std::exchange(field, value))
+        if (value != std::exchange(field, value)) {
             Reload();
+        }
     }
 
     void SetupSlots();

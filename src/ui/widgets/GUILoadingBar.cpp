@@ -15,8 +15,9 @@ void GUILoadingBar::OnUpdate() {
 void GUILoadingBar::Draw(Painter& painter) {
     constexpr Rect PIXELS{10, 90, 186, 44};
     constexpr float SHOWN = 0.5f;
-    if (!loadBarTexture)
+    if (!loadBarTexture) {
         return;
+    }
     // The part that runs off the picture's right edge comes from its left edge.
     const float beforeSeam = std::min(loadBarProgress, SHOWN);
     const float seam = PIXELS.width * beforeSeam / SHOWN;

@@ -24,8 +24,9 @@ void LocalizedText::SetKey(std::string key) {
 void LocalizedText::OnLocalization(LocalizationService& service) {
     // Labels that pages fill themselves have no component to tell them, and follow the default.
     Text::SetDefaultFont(LocalizedTextFont::FontFor(service.Language()));
-    if (Key.empty())
+    if (Key.empty()) {
         return;
+    }
     Text& label = Sibling<Text>();
     const std::string& fallback = label.GetText().empty() ? Key : label.GetText();
     label.SetText(File.empty() ? service.Get(Key, fallback) : service.GetFromFile(File, Key, fallback));

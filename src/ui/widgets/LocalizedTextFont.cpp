@@ -17,8 +17,9 @@ void ReadSpecialLanguages(LocalizedTextFont& font, const FieldText& field) {
     for (const std::string_view item : field.Items()) {
         const std::size_t space = item.find(' ');
         const std::optional<GameFontStyle> style = ParseEnum<GameFontStyle>(item.substr(space + 1));
-        if (space == std::string_view::npos || !style)
+        if (space == std::string_view::npos || !style) {
             field.Reject("a language code and a font style");
+        }
         font.specialHandleLanguage.push_back({std::string(item.substr(0, space)), *style});
     }
 }
@@ -49,10 +50,12 @@ const Font& LocalizedTextFont::JapaneseFont() {
 }
 
 const Font& LocalizedTextFont::FontFor(const LanguageInfo& language) {
-    if (language == LanguageInfo::Chinese_Hant)
+    if (language == LanguageInfo::Chinese_Hant) {
         return Font::Get(HanForms::Traditional);
-    if (language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Korean)
+    }
+    if (language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Korean) {
         return ChineseFont();
+    }
     return language == LanguageInfo::Japanese ? JapaneseFont() : EnglishFont();
 }
 
@@ -85,10 +88,11 @@ void LocalizedTextFont::UpdateSize(const LanguageInfo& language) {
     const int size = m_normalSize - (language == LanguageInfo::Russian ? RUSSIAN_SIZE_REDUCTION : 0);
     label.SetFontSize(size);
     label.SetBestFit(IsNoNeedsOverrideBestFit ? m_isBestFit : true);
-    if (!IsWrittenInIdeographs(language))
+    if (!IsWrittenInIdeographs(language)) {
         label.SetMinSize(Text::DEFAULT_MIN_SIZE);
-    else
+    } else {
         label.SetMinSize(IsNoNeedsOverrideBestFit && holdBestFitSize ? size : size - IDEOGRAPH_SHRINK_RANGE);
+    }
 }
 
 } // namespace Tavrelo::Framework

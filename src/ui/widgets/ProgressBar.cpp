@@ -24,41 +24,47 @@ void ShowFiller(Image& filler, float progress, float barWidth) {
 } // namespace
 
 void ProgressBar::SetProgress(float progress) {
-    if (!GetNode().ActiveInScene())
+    if (!GetNode().ActiveInScene()) {
         return;
+    }
     m_progress = progress;
     OnRectChanged();
 }
 
 void ProgressBar::OnRectChanged() {
-    if (m_progress)
+    if (m_progress) {
         ShowFiller(FillerImage(), *m_progress, GetNode().Width());
+    }
 }
 
 void ProgressBar_ThreePhase::SetProgress(float frontProgress, float backProgress) {
-    if (!GetNode().ActiveInScene())
+    if (!GetNode().ActiveInScene()) {
         return;
+    }
     m_progress = {frontProgress, backProgress};
     OnRectChanged();
 }
 
 void ProgressBar_ThreePhase::OnRectChanged() {
-    if (!m_progress)
+    if (!m_progress) {
         return;
+    }
     ShowFiller(FrontFillerImage(), m_progress->x, GetNode().Width());
     ShowFiller(BackFillerImage(), m_progress->y, GetNode().Width());
 }
 
 void ThreePhaseProgressBar::SetProgress(float next, float current) {
-    if (Clamp01(next) != next || Clamp01(current) != current)
+    if (Clamp01(next) != next || Clamp01(current) != current) {
         return;
+    }
     m_progress = {next, current};
     OnRectChanged();
 }
 
 void ThreePhaseProgressBar::OnRectChanged() {
-    if (!m_progress)
+    if (!m_progress) {
         return;
+    }
     Child("next_mask").SetWidth(GetNode().Width() * m_progress->x);
     Child("current_mask").SetWidth(GetNode().Width() * m_progress->y);
 }

@@ -13,14 +13,16 @@ VectorImage& SVGBackgroundableText::SVGBackgroundImage() const {
 }
 
 void SVGBackgroundableText::SetPadding(Padding padding) {
-    if (padding != std::exchange(m_padding, padding))
+    if (padding != std::exchange(m_padding, padding)) {
         ReBuildLayout();
+    }
 }
 
 void SVGBackgroundableText::ReBuildLayout() {
-    if (IsActiveAndEnabled())
+    if (IsActiveAndEnabled()) {
         TextRectTransform().SetOffsets({m_padding.left, m_padding.bottom},
                                        {-m_padding.right, -m_padding.top});
+    }
 }
 
 } // namespace Tavrelo::Framework

@@ -14,23 +14,27 @@ LUMFERN_COMPONENT(ImageSequenceTextureArray)
 
 void SequenceImage::OnUpdate() {
     constexpr int FRAMES_PER_PICTURE = 3;
-    if (ImageNames.size() < 2 || FrameLoop::FrameCount() % FRAMES_PER_PICTURE != 0)
+    if (ImageNames.size() < 2 || FrameLoop::FrameCount() % FRAMES_PER_PICTURE != 0) {
         return;
+    }
     m_Index %= ImageNames.size();
     Sibling<Image>().SetSprite(AssetManager::LoadAssetFromResources<Sprite>(ImageNames[m_Index++]));
 }
 
 void ImageSequenceTextureArray::SetSequenceFolder(const std::string& folder) {
-    if (folder != std::exchange(m_SequenceFolder, folder))
+    if (folder != std::exchange(m_SequenceFolder, folder)) {
         m_sprites.reset();
+    }
 }
 
 void ImageSequenceTextureArray::OnUpdate() {
     constexpr float SECONDS_PER_PICTURE = 0.04f;
-    if (!m_sprites)
+    if (!m_sprites) {
         m_sprites = Assets::LoadResourceSheet(m_SequenceFolder).LoadAllSprites();
-    if (m_sprites->empty())
+    }
+    if (m_sprites->empty()) {
         return;
+    }
     m_frameCounter %= m_sprites->size();
     Sibling<Image>().SetSprite((*m_sprites)[m_frameCounter]);
     m_shownSeconds += FrameLoop::DeltaSeconds();

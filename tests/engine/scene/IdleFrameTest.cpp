@@ -2,27 +2,9 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "support/CountAllocations.h"
 #include "support/StepFrames.h"
 #include "support/TestBundles.h"
-
-#include <cstdlib>
-
-namespace {
-thread_local int s_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    return std::malloc(size);
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Tavrelo {
 namespace {

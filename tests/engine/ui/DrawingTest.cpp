@@ -15,10 +15,9 @@ constexpr Pixel BLUE{0, 0, 255, 255};
 constexpr Pixel WHITE{255, 255, 255, 255};
 
 Sprite MakeSprite(int side, const std::function<Pixel(int x, int y)>& paint, SpriteBorder border = {}) {
-    Pixels pixels{side, side};
+    Bitmap pixels(side, side);
     for (int i = 0; i < side * side; ++i) {
-        const Pixel pixel = paint(i % side, i / side);
-        pixels.rgba.insert(pixels.rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        pixels.At(i % side, i / side) = paint(i % side, i / side);
     }
     return Sprite({.texture = Texture::FromPixels(std::move(pixels)), .size = Vec2(side), .border = border});
 }
@@ -41,8 +40,9 @@ protected:
 
     int CountOf(Pixel wanted) const {
         int count = 0;
-        for (int i = 0; i < m_shot.Width() * m_shot.Height(); ++i)
+        for (int i = 0; i < m_shot.Width() * m_shot.Height(); ++i) {
             count += m_shot.At(i % m_shot.Width(), i / m_shot.Width()) == wanted;
+        }
         return count;
     }
 
@@ -98,8 +98,9 @@ TEST_F(Drawing, FillsGrowFromTheirOrigin) {
             fmt::format(R"(<node name="n" size="400"><Image color="#ff0000" {}/></node>)", test.fields));
         Draw();
         std::string seen;
-        for (const Vec2 point : {Vec2(100, 100), Vec2(100, -100), Vec2(-100, -100), Vec2(-100, 100)})
+        for (const Vec2 point : {Vec2(100, 100), Vec2(100, -100), Vec2(-100, -100), Vec2(-100, 100)}) {
             seen += At(point.x, point.y) == RED ? 'X' : '.';
+        }
         EXPECT_EQ(seen, test.quarters) << test.fields;
         page.Destroy();
     }

@@ -14,8 +14,9 @@ using testing::Pointwise;
 std::vector<float> LeftEdges(const Node& group) {
     Layout::Flush();
     std::vector<float> edges;
-    for (const Node* child : group.ChildSpan())
+    for (const Node* child : group.ChildSpan()) {
         edges.push_back(child->OffsetMin().x);
+    }
     return edges;
 }
 

@@ -16,11 +16,13 @@ TextLayout Arranged(std::string_view text, float width, bool tags = true) {
 
 std::vector<int> GlyphsPerLine(const TextLayout& layout) {
     std::map<float, int, std::greater<>> lines;
-    for (const PlacedGlyph& glyph : layout.Glyphs())
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
         ++lines[glyph.pen.y];
+    }
     std::vector<int> counts;
-    for (const auto& [baseline, count] : lines)
+    for (const auto& [baseline, count] : lines) {
         counts.push_back(count);
+    }
     return counts;
 }
 

@@ -29,13 +29,15 @@ void SaveShot(const Path& folder, const LanguageInfo& language, int width, int h
     Screen::Draw(window->GetRenderer());
 
     for (Text* label : page.GetAllInChildren<Text>()) {
-        if (label->IsActiveAndEnabled() && (label->Overflows() || label->LacksGlyph()))
+        if (label->IsActiveAndEnabled() && (label->Overflows() || label->LacksGlyph())) {
             Log::Error("{} cannot show \"{}\"", label->GetNode().Path(), label->GetText());
+        }
     }
     std::filesystem::create_directories(folder);
     if (!window->GetRenderer().ReadPixels().SavePng(
-            folder / fmt::format("{}-{}x{}.png", language.Name, width, height)))
+            folder / fmt::format("{}-{}x{}.png", language.Name, width, height))) {
         Log::Error("Cannot write to {}", folder.string());
+    }
     page.Destroy();
 }
 
@@ -49,8 +51,9 @@ void RunInWindow() {
         FrameLoop::Step();
         Screen::Draw(window->GetRenderer());
         window->GetRenderer().Present();
-        if (FrameLoop::FrameCount() == 2)
+        if (FrameLoop::FrameCount() == 2) {
             fmt::print("ready\n");
+        }
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
         SaveShot(argv[1], LanguageInfo::Russian, 540, 1170);
         SaveShot(argv[1], LanguageInfo::Chinese_Hans, 768, 1024);
     } else {
-        RunInWindow();
+        Log::Catching(RunInWindow);
     }
     ResetStatics();
     return failed ? 1 : 0;
