@@ -163,9 +163,9 @@ void DisplayList::Paint(Painter& painter) {
             if (!reach.Within(around.clip).IsEmpty()) {
                 Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
             }
-            }
         }
     }
+}
 }
 
 Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& accept) const {
