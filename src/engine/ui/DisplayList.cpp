@@ -166,7 +166,6 @@ void DisplayList::Paint(Painter& painter) {
         }
     }
 }
-}
 
 Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& accept) const {
     for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
