@@ -1,0 +1,75 @@
+#include "state/views/CommonUpdateButton.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+#include "framework/LocalizationService.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+const char* CostButtonFace(CommonUpdateButton::PageType type) {
+    switch (type) {
+    case CommonUpdateButton::PageType::Dish:
+        return "kit/button_blue";
+    case CommonUpdateButton::PageType::Warehouse:
+        return "kit/button_brown";
+    default:
+        return "ui_common_sheets/btn_green_l";
+    }
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(CommonUpdateButton);
+
+void CommonUpdateButton::UpdateComponents(PageType type, CustomDouble energyCost, CustomDouble gemCost,
+                                          CustomDouble rubyCost, bool showFreeEnergy, bool showFreeRuby) {
+    ShowCost("energy", type, energyCost, showFreeEnergy);
+    ShowCost("gem", type, gemCost, false);
+    ShowCost("ruby", type, rubyCost, showFreeRuby);
+    if (Image* face = GetNode().Get<Image>()) {
+        face->SetSprite(Sprite::Load(CostButtonFace(type)));
+    }
+}
+
+void CommonUpdateButton::UpdateComponents(PageType type, const CurrencyPriceModel& price, bool showFreeEnergy,
+                                          bool showFreeRuby) {
+    UpdateComponents(type, price[CurrencyType::Energy], price[CurrencyType::Purplegem],
+                     price[CurrencyType::Ruby], showFreeEnergy, showFreeRuby);
+}
+
+void CommonUpdateButton::MarkUnaffordable(const CurrencyPriceModel& price) {
+    const auto colorFor = [&price](CurrencyType type) {
+        return Player().AffordSpendCurrency(type, price[type]) ? Color::White() : Color::FromRgb(0xe17032);
+    };
+    EnergyCost().SetColor(colorFor(CurrencyType::Energy));
+    GemCost().SetColor(colorFor(CurrencyType::Purplegem));
+    rubyText().SetColor(colorFor(CurrencyType::Ruby));
+}
+
+void CommonUpdateButton::DisableRubyIcon() {
+    Panel("ruby", "icon").SetActive(false);
+}
+
+Node& CommonUpdateButton::Panel(std::string_view currency, std::string_view part) const {
+    return GetNode().Child(fmt::format("ContentPanel/{}_{}_panel", currency, part));
+}
+
+Text& CommonUpdateButton::CostLabel(std::string_view currency) const {
+    return Panel(currency, "cost").Child<Text>("Text");
+}
+
+void CommonUpdateButton::ShowCost(std::string_view currency, PageType type, CustomDouble cost,
+                                  bool showFree) {
+    const bool isShown = cost > 0 || showFree;
+    Panel(currency, "icon").SetActive(isShown);
+    Panel(currency, "cost").SetActive(isShown);
+    if (type == PageType::ADAlert || type == PageType::Compenstate) {
+        CostLabel(currency).SetText(fmt::format("+{}", cost));
+    } else {
+        CostLabel(currency).SetText(cost == 0 ? Tr("common.cost.free") : cost.ToString());
+    }
+}
+
+} // namespace Tavrelo::Game

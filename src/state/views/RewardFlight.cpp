@@ -1,0 +1,114 @@
+#include "state/views/RewardFlight.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+#include "state/views/BaseCurrencyPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+// Distances are in world units.
+constexpr float PIECE_SPACING = 0.95f;
+constexpr float HOP_DROP = 0.5f;
+constexpr float HOP_HEIGHT = 1.4f;
+constexpr float LEAP_HEIGHT = 4;
+constexpr float HOP_SECONDS = 0.4f;
+constexpr float PAUSE_SECONDS = 0.15f;
+constexpr float STAGGER_SECONDS = 0.04f;
+constexpr float SLIDE_SECONDS = 0.45f;
+constexpr float LEAP_SECONDS = 0.9f;
+
+// By CurrencyGotAnimationType.
+constexpr std::array PIECE_PICTURES{"icon_energy",     "icon_diamond", "icon_purplegem",
+                                    "bg_flask_normal", "icon_star",    "icon_pass_point"};
+
+void LandPiece(Node& piece, const Ref<Node>& target) {
+    piece.Destroy();
+    if (target) {
+        Tween::CompleteAllOf(target.Get());
+        PunchScale(*target, Vec2(0.25f), 0.25f);
+    }
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(RewardFlight);
+
+void RewardFlight::Play(Vec2 from, Targets targets, Action landed) {
+    auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
+    flight.StartRoutine(flight.Fly(from, std::move(targets), std::move(landed)));
+}
+
+RewardFlight::Targets RewardFlight::TargetsFor(const CurrencyPriceModel& reward, Node& view) {
+    const auto* page = view.GetInParents<BaseCurrencyPage>();
+    Targets targets;
+    if (page && reward[CurrencyType::Energy] != 0) {
+        targets.push_back({&page->EnergyCurrencyButton().Icon(), CurrencyGotAnimationType::Energy, 3});
+    }
+    if (page && reward[CurrencyType::Ruby] != 0) {
+        targets.push_back({&page->RubyCurrencyButton().Icon(), CurrencyGotAnimationType::Ruby, 2});
+    }
+    if (page && reward[CurrencyType::Purplegem] != 0) {
+        targets.push_back({&page->PurplegemCurrencyButton().Icon(), CurrencyGotAnimationType::Purplegem, 1});
+    }
+    return targets;
+}
+
+Routine RewardFlight::Fly(Vec2 from, Targets targets, Action landed) {
+    Child("burst").SetWorldPosition(from);
+    int pieceCount = 0;
+    for (const CurrencyGotAnimationTarget& target : targets) {
+        pieceCount += target.count;
+    }
+
+    // The pieces come down in a row, which keeps to the screen.
+    const float halfRow = float(pieceCount - 1) * PIECE_SPACING / 2;
+    const float reach = std::max(GetNode().WorldRect().width / 2 - halfRow - PIECE_SPACING, 0.0f);
+    Vec2 spot(std::clamp(from.x, -reach, reach) - halfRow, from.y - HOP_DROP);
+    std::vector<RoutineHandle> flights;
+    for (const CurrencyGotAnimationTarget& target : targets) {
+        for (int i = 0; i < target.count; ++i) {
+            Node* piece = &AddPiece(target, from);
+            const float pause = PAUSE_SECONDS + STAGGER_SECONDS * float(flights.size());
+            flights.push_back(StartRoutine(target.type == CurrencyGotAnimationType::Ingrediant
+                                               ? Leap(piece, target.target)
+                                               : HopAndSlide(piece, spot, target.target, pause)));
+            spot.x += PIECE_SPACING;
+        }
+    }
+    for (const RoutineHandle& flight : flights) {
+        co_await flight;
+    }
+    GetNode().Destroy();
+    if (landed) {
+        landed();
+    }
+}
+
+Routine RewardFlight::HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause) {
+    co_await JumpTo(*piece, spot, HOP_HEIGHT, 1, HOP_SECONDS).SetEase(Ease::Linear);
+    co_await Seconds(pause);
+    if (target) {
+        co_await MoveTo(*piece, target->WorldPosition(), SLIDE_SECONDS).SetEase(Ease::InQuad);
+    }
+    LandPiece(*piece, target);
+}
+
+Routine RewardFlight::Leap(Node* piece, Ref<Node> target) {
+    if (target) {
+        co_await JumpTo(*piece, target->WorldPosition(), LEAP_HEIGHT, 1, LEAP_SECONDS).SetEase(Ease::Linear);
+    }
+    LandPiece(*piece, target);
+}
+
+Node& RewardFlight::AddPiece(const CurrencyGotAnimationTarget& target, Vec2 position) {
+    Node& piece = Template::Load("prefab_common/FlyingPiece").Instantiate(&GetNode());
+    const std::string usual = fmt::format("ui_common_sheets/{}", PIECE_PICTURES.at(ToInt(target.type)));
+    piece.Child<Image>("icon").SetSprite(target.picture ? target.picture : Sprite::Load(usual));
+    piece.SetWorldPosition(position);
+    return piece;
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Params.h"
+#include "framework/BaseBehaviour.h"
+#include "state/rules/CurrencyPriceModel.h"
+
+#include <vector>
+
+namespace Tavrelo::Game {
+
+LUMFERN_ENUM(CurrencyGotAnimationType, Energy, Ruby, Purplegem, Ingrediant, Shinning, PassPoint);
+
+// Pieces of one kind, and where they fly.
+struct CurrencyGotAnimationTarget {
+    Ref<Node> target;
+    CurrencyGotAnimationType type = CurrencyGotAnimationType::Energy;
+    int count = 1;
+    // In place of the type's usual picture, such as the flask that was won.
+    Sprite picture;
+};
+
+// A reward on its way to the bar: pieces hop out with a sparkle, then slide to their targets, while a flask
+// makes one high jump. It plays on a canvas of its own, which takes all touches until the last has landed.
+class RewardFlight : public BaseBehaviour {
+public:
+    using Targets = std::vector<CurrencyGotAnimationTarget>;
+
+    // From a point in world space. `landed` runs even if the caller's page has closed meanwhile, so wrap it
+    // in Guard if it uses a view. With no targets it runs at once.
+    static void Play(Vec2 from, Targets targets, Action landed = {});
+    // To the bar of the view's page: 3 pieces for energy, 2 for rubies and 1 for purple gems.
+    static Targets TargetsFor(const CurrencyPriceModel& reward, Node& view);
+
+private:
+    Routine Fly(Vec2 from, Targets targets, Action landed);
+    Routine HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause);
+    Routine Leap(Node* piece, Ref<Node> target);
+    Node& AddPiece(const CurrencyGotAnimationTarget& target, Vec2 position);
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Game {
+
+// A speech bubble that points at something, from above if there is room. The next touch anywhere ends it, and
+// so does the going of what it points at.
+class TipBubble : public BaseBehaviour {
+public:
+    static void Show(Node& subject, std::string_view text);
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    void PointAt(Node& subject, std::string_view text);
+
+    Ref<Node> m_subject;
+};
+
+} // namespace Tavrelo::Game
