@@ -49,7 +49,9 @@ void AppLifecycle::OnAndroidBackButtonPressed(std::string_view text) {
     if (HasPlayer() && EndIfOpen(UIType::StoryCanvas, "StoryPage", "OnStoryButtonClicked")) {
         return;
     }
-    if (HasPlayer() && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main)) {
+    // Closing the page under a tutorial would leave it pointing at nothing.
+    const bool isInTutorial = UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
+    if (HasPlayer() && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) && !isInTutorial) {
         if (EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage") || CloseIfOpen(UIType::QuitAlert) ||
             CloseIfOpen(UIType::HalloweenCanvas)) {
             return;

@@ -1,10 +1,14 @@
 #include "tasks/rules/TutorialProgress.h"
 
+#include "app/rules/AppContext.h"
 #include "energy/rules/EnergyModel.h"
 #include "engine/core/Statics.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
+#include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
+#include "worlds/rules/WorldConfig.h"
 
 namespace Tavrelo::Game {
 
@@ -89,6 +93,22 @@ void TutorialProgress::MoveTo(TutorialPageMode mode, int step) {
     UserModel& model = Player().GetUserModel();
     model.SetTutorialStep(mode, step);
     model.SetTutorialFinished(mode, step > TutorialConfigDatabase::Instance().GetTotalSteps(mode));
+}
+
+void TutorialProgress::ForceFirstEnergy() {
+    const std::string kind = PlantConfigDatabase::GeneratePlantConfigId("greenbelt", 3);
+    const PlantList plants = Player().GetAllPlantedAndFullGrowthedPlants(false);
+    const auto found = std::ranges::find(plants, kind, &PlantModel::ConfigId);
+    if (found == plants.end()) {
+        return;
+    }
+    const PlantPtr& plant = *found;
+    const WorldConfig* world = AppContext::Instance().GetWorldConfigByID(plant->GetPlantConfig()->WorldId);
+    const int bubbleThreshold = world->MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy);
+    plant->StoredCurrency.Set(CurrencyType::Energy, bubbleThreshold + 1);
+    plant->StoredActivedSeconds = 1;
+    plant->GenerateCurrencyCheckPointTime = AppContext::UtcNow();
+    Send(MessageType::Model_CurrencyGenerator_PlantsStoredStateChanged, {{"StateChangedPlant", plant}});
 }
 
 bool& TutorialProgress::BoostBeforeTutorial() {

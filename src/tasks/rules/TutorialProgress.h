@@ -14,6 +14,9 @@ public:
     // Stores the step, and whether it lies past the tutorial's end.
     static void MoveTo(TutorialPageMode mode, int step);
 
+    // Fills the main tutorial's first discovery with just enough energy to be collected, if it has grown.
+    static void ForceFirstEnergy();
+
     // The player has opened the boost's alert unprompted, so its tutorial stays away until the next launch.
     static bool& BoostBeforeTutorial();
 };

@@ -1,0 +1,18 @@
+#include "tasks/views/TutorialGuidePointerBar.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(TutorialGuidePointerBar);
+
+void TutorialGuidePointerBar::SetSpecialPointer(int count, int index) {
+    constexpr Color UNLIT = Color::FromBytes(255, 255, 255, 78);
+    for (Node* dot : GetNode().ChildAt(0).Children()) {
+        dot->SetActive(dot->SiblingIndex() < count);
+        dot->Require<Image>().SetColor(dot->SiblingIndex() == index ? Color::White() : UNLIT);
+    }
+}
+
+} // namespace Tavrelo::Game

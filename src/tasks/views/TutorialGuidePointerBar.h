@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Game {
+
+// The row of dots under a guide's picture.
+class TutorialGuidePointerBar : public BaseBehaviour {
+public:
+    // Shows that many dots, and lights the one at the index.
+    void SetSpecialPointer(int count, int index);
+};
+
+} // namespace Tavrelo::Game

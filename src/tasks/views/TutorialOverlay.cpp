@@ -1,0 +1,142 @@
+#include "tasks/views/TutorialOverlay.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/LocalizationService.h"
+#include "tasks/rules/TutorialConfigDatabase.h"
+#include "tasks/views/TutorialAnimationView.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr float LIT_MARGIN = 44;
+constexpr float DEEP_SHADE = 1;
+constexpr float LIGHT_SHADE = 0.45f;
+// The share of the remaining way that the shade covers in a second, if it kept its pace.
+constexpr float SHADE_PACE = 14;
+
+Rect WithLitMargin(const Rect& area) {
+    return Rect::FromCorners(area.Min() - LIT_MARGIN, area.Max() + LIT_MARGIN);
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(TutorialOverlay);
+
+void TutorialOverlay::UpdateDailogLocation(const TutorialStepConfig& step) {
+    if (step.gDescLocation == TutorialDescLocation::None || step.gDailogStr.empty()) {
+        HideDialog();
+        return;
+    }
+    Node& dialog = Child("Dialog");
+    Text& sentence = dialog.Child<Text>("guide_text");
+    const std::string text = Tr(step.gDailogStr);
+    if (dialog.ActiveSelf() && sentence.GetText() != text) {
+        dialog.Require<ClipPlayer>().Play("speak");
+    }
+    sentence.SetText(text);
+    dialog.SetAnchoredY(TutorialConfigDatabase::Instance().GetDailogLocation(step.gDescLocation));
+    dialog.Child("next").SetActive(step.gOperation == TutorialStepOperation::ClickDailog);
+    dialog.SetActive(true);
+}
+
+void TutorialOverlay::HideDialog() {
+    SetActiveAt("Dialog", false);
+}
+
+void TutorialOverlay::PointAt(const Node& target, const TutorialStepConfig& step) {
+    const Rect area = AreaOf(target);
+    SwitchLayers(true, true, false);
+    PatchSizeAndPos(area, Child("button"));
+    Shade(DEEP_SHADE, WithLitMargin(area));
+    if (step.gAnimationType != TutorialAnimationType::Click) {
+        return;
+    }
+    PatchPos(target, step);
+    if (!Hand().isPlaying()) {
+        Hand().GetNode().SetActive(true);
+        Hand().PlayClick(true);
+    }
+}
+
+void TutorialOverlay::ShowDrag(const Node& from, const Node& to, const TutorialStepConfig& step) {
+    const Rect start = AreaOf(from);
+    const Rect end = AreaOf(to);
+    const Rect both =
+        Rect::FromCorners({std::min(start.x, end.x), std::min(start.y, end.y)},
+                          {std::max(start.Max().x, end.Max().x), std::max(start.Max().y, end.Max().y)});
+    SwitchLayers(false, false, true);
+    PatchSizeAndPos(both, Child("home"));
+    Shade(DEEP_SHADE, WithLitMargin(both));
+    PatchPos(from, step);
+    Hand().GetNode().SetActive(true);
+    Hand().PlayDrag(to.WorldRect().Center(), true);
+}
+
+void TutorialOverlay::OfferTapAnywhere() {
+    SwitchLayers(true, true, false);
+    PatchSizeAndPos(AreaOf(Child("root")), Child("button"));
+    const Vec2 middle = m_litArea.Center();
+    Shade(LIGHT_SHADE, Rect::FromCorners(middle, middle));
+}
+
+void TutorialOverlay::BlockTouches() {
+    SwitchLayers(false, true, false);
+    m_shadeStrength = 0;
+}
+
+void TutorialOverlay::LetTouchesThrough() {
+    SwitchLayers(false, false, false);
+    m_shadeStrength = 0;
+}
+
+void TutorialOverlay::EndStep() {
+    Hand().StopAnimation();
+    Hand().GetNode().SetActive(false);
+    SwitchLayers(false, true, false);
+}
+
+void TutorialOverlay::OnLateUpdate() {
+    const float progress = Clamp01(SHADE_PACE * FrameLoop::DeltaSeconds());
+    Node& shade = Child("shade");
+    CanvasGroup& group = shade.Require<CanvasGroup>();
+    group.SetAlpha(Lerp(group.Alpha(), m_shadeStrength, progress));
+    shade.SetLocalPosition(Lerp(shade.LocalPosition(), m_litArea.Center(), progress));
+    shade.SetSize(Lerp(shade.Size(), m_litArea.Size(), progress));
+}
+
+TutorialAnimationView& TutorialOverlay::Hand() const {
+    return Child<TutorialAnimationView>("AnimationView");
+}
+
+Rect TutorialOverlay::AreaOf(const Node& node) const {
+    const Rect world = node.WorldRect();
+    return Rect::FromCorners(GetNode().WorldToLocal(world.Min()), GetNode().WorldToLocal(world.Max()));
+}
+
+void TutorialOverlay::PatchSizeAndPos(const Rect& area, Node& node) const {
+    node.SetLocalPosition(area.Center());
+    node.SetSize(area.Size());
+}
+
+void TutorialOverlay::PatchPos(const Node& target, const TutorialStepConfig& step) const {
+    Node& hand = Hand().GetNode();
+    hand.SetLocalPosition(AreaOf(target).Center());
+    hand.SetLocalScale({step.gIsPointerNeedsInvert ? -1.0f : 1.0f, 1.0f});
+}
+
+void TutorialOverlay::SwitchLayers(bool button, bool root, bool home) {
+    SetActiveAt("button", button);
+    SetActiveAt("root", root);
+    SetActiveAt("home", home);
+}
+
+void TutorialOverlay::Shade(float strength, const Rect& litArea) {
+    m_shadeStrength = strength;
+    m_litArea = litArea;
+}
+
+} // namespace Tavrelo::Game
