@@ -1,0 +1,75 @@
+#include "energy/views/EnergyProductionCellView.h"
+
+#include "energy/rules/StepOffers.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
+#include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "ui/widgets/Sparkles.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(EnergyProductionCellView)
+    .Method("ButtonClickedForTutorial", &EnergyProductionCellView::ButtonClickedForTutorial);
+
+namespace {
+
+Sprite OfferPicture(const EnergyProductionCellModel& offer) {
+    return AssetManager::LoadSprite("ui_energy_sheets", offer.ItemConfig.spritePath);
+}
+
+} // namespace
+
+void EnergyProductionCellView::OnCreate() {
+    WhenClicked("BackgroundPanel", &EnergyProductionCellView::OnButtonClicked);
+}
+
+void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& model) {
+    m_ViewModel = model;
+    const bool isLocked = StepOffers::IsLocked(model);
+    const bool isAffordable = StepOffers::IsAffordable(model);
+    const Color tint = isLocked ? Color::FromBytes(128, 128, 128) : Color::White();
+    SetTextAt("Title", ToUpper(Tr(isLocked ? "common.unknown" : model.ItemConfig.name)));
+    SetColorAt("BackgroundPanel", tint);
+    SetSpriteAt("BackgroundPanel/ElementsPanel/Image", OfferPicture(model));
+    SetColorAt("BackgroundPanel/ElementsPanel/Image", tint);
+    SetActiveAt("BackgroundPanel/ElementsPanel/Glow", isAffordable);
+    SetActiveAt("BackgroundPanel/ElementsPanel/Lock", isLocked);
+
+    SetActiveAt("BackgroundPanel/ElementsPanel/Value", !isLocked);
+    SetTextAt("BackgroundPanel/ElementsPanel/Value", fmt::format("X{}", model.EnergyWorth));
+    SetActiveAt("BackgroundPanel/ElementsPanel/BottomPanel", !isLocked);
+    SetSpriteAt("BackgroundPanel/ElementsPanel/BottomPanel",
+                Sprite::Load(isAffordable ? "kit/button_green" : "kit/button_brown"));
+    SetTextAt("BackgroundPanel/ElementsPanel/BottomPanel/Text",
+              isAffordable ? model.StepsCosts.ToString()
+                           : fmt::format("<color=#e17032>{}</color>", model.StepsCosts));
+}
+
+void EnergyProductionCellView::OnButtonClicked() {
+    if (StepOffers::IsLocked(m_ViewModel)) {
+        Send(MessageType::View_Energy_NotEnoughSteps, {{"Config", m_ViewModel.ItemConfig}});
+    } else if (StepOffers::IsAffordable(m_ViewModel)) {
+        Player().ConvertSteps(m_ViewModel.CellType, m_ViewModel.StepsCosts, m_ViewModel.EnergyWorth);
+        Celebrate();
+    } else {
+        Sibling<ClipPlayer>().Play("refuse");
+    }
+    Send(MessageType::View_EnergyInfoCellsUpdate);
+}
+
+void EnergyProductionCellView::Celebrate() {
+    const std::string_view currency = m_ViewModel.CellType == ProductionType::Energy    ? "icon_energy"
+                                      : m_ViewModel.CellType == ProductionType::Diamond ? "icon_diamond"
+                                                                                        : "icon_purplegem";
+    Sibling<ClipPlayer>().Play("pay");
+    AudioManager::Instance().PlayAudio(AudioType::SellPlant);
+    Sparkles{.count = 14, .reach = 280, .picture = AssetManager::LoadSprite("ui_energy_sheets", currency)}
+        .Scatter(GetNode().Root(), Child("BackgroundPanel/ElementsPanel/Image").WorldPosition());
+}
+
+} // namespace Tavrelo::Game

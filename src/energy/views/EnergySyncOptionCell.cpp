@@ -1,0 +1,100 @@
+#include "energy/views/EnergySyncOptionCell.h"
+
+#include "energy/rules/EnergyModel.h"
+#include "energy/rules/EnergySyncOptionsExtension.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/Util.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(EnergySyncOptionCell);
+
+namespace {
+
+bool IsSelectedSource(const EnergySync& source) {
+    return source.syncOption == Player().GetUserModel().GetEnergyModel().SelectedOption;
+}
+
+bool IsSourceChangePending() {
+    return Player().GetUserModel().GetEnergyModel().SyncOptionConverted;
+}
+
+} // namespace
+
+float EnergySyncOptionCell::HeightFor(const EnergySyncOptionCellViewModel& model) {
+    return IsSelectedSource(model.sync) ? 470 : 260;
+}
+
+void EnergySyncOptionCell::OnCreate() {
+    WhenClicked("", [this] { Send(MessageType::View_EnergySyncOptionClicked, {{"ViewModel", m_ViewModel}}); });
+}
+
+void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& model) {
+    m_countdown.Stop();
+    m_ViewModel = model;
+    const EnergySyncOptions option = model.sync.syncOption;
+    const bool isSelected = IsSelectedSource(model.sync);
+    const bool isWorking = isSelected && model.sync.authState == EnergySyncOptionAuthState::AuthSuccessed;
+
+    Sibling<Button>().SetInteractable(!isWorking);
+    SetSpriteAt("", Sprite::Load(model.isOddIndex ? "ui_energy_sheets/bar_menu_energy_r"
+                                                  : "ui_energy_sheets/bar_menu_energy_l"));
+    SetSpriteAt("content/icon", EnergySyncOptionsExtension::GetSyncOptionIconFor(option));
+    SetTextAt("content/middle/name", EnergySyncOptionsExtension::GetSyncOptionNameFor(option));
+    for (const char* part : {"content/middle/tip", "content/checkedIcon", "tips"}) {
+        SetActiveAt(part, isSelected);
+    }
+    SetActiveAt("content/arrow", !isSelected);
+    SetActiveAt("content/checkedIcon/time", false);
+    if (isSelected) {
+        ShowState(LookOfState());
+    }
+    if (isWorking && IsSourceChangePending()) {
+        m_countdown = StartRoutine(TickTime());
+    }
+}
+
+EnergySyncOptionCell::StateLook EnergySyncOptionCell::LookOfState() const {
+    const bool isPhone = m_ViewModel.sync.syncOption == EnergySyncOptions::Phone;
+    const std::string name = EnergySyncOptionsExtension::GetSyncOptionNameFor(m_ViewModel.sync.syncOption);
+    switch (m_ViewModel.sync.authState) {
+    case EnergySyncOptionAuthState::AuthSuccessed:
+        if (IsSourceChangePending()) {
+            return {"ui_energy_sheets/icon_time", "#8bcbf2", "energy.setting.states.noAuth",
+                    Tr("energy.setting.tips.waiting", name)};
+        }
+        return {"ui_common_sheets/icon_check", "#9cdd36", "energy.setting.states.alreadyAuth",
+                isPhone ? m_ViewModel.bottomTip : Tr("energy.setting.tips.connected", name)};
+    case EnergySyncOptionAuthState::AuthFailed:
+        return {"ui_energy_sheets/icon_wrench_energy", "#e17032", "energy.setting.states.canntAuth",
+                Tr(isPhone ? "energy.setting.tips.failed.androidphone" : "energy.setting.tips.failed")};
+    default:
+        return {"ui_energy_sheets/icon_wrench_energy", "#8bcbf2", "energy.setting.states.noAuth",
+                Tr("energy.setting.tips.failed")};
+    }
+}
+
+void EnergySyncOptionCell::ShowState(const StateLook& look) {
+    SetSpriteAt("content/checkedIcon/icon/image", Sprite::Load(look.icon));
+    SetTextAt("content/middle/tip", fmt::format("<color={}>{}</color>", look.color, Tr(look.wordKey)));
+    SetTextAt("tips", look.explanation);
+}
+
+// Asking for the time left completes the change when it is due.
+Routine EnergySyncOptionCell::TickTime() {
+    SetActiveAt("content/checkedIcon/time", true);
+    while (IsSourceChangePending()) {
+        const double secondsLeft = Player().CheckDeviceOptionCouldBeChanged().TotalSeconds();
+        SetTextAt("content/checkedIcon/time", Util::ToCountDownFormatString(std::floor(std::max(secondsLeft, 0.0))));
+        co_await Seconds(1);
+    }
+        SetActiveAt("content/checkedIcon/time", false);
+        ShowState(LookOfState());
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "energy/rules/EnergySync.h"
+#include "framework/Namespaces.h"
+#include "ui/lists/CollectionViewCell.h"
+
+namespace Tavrelo::Game {
+
+// One step source. The selected one is taller, and explains its state.
+class EnergySyncOptionCell : public CollectionViewCell {
+public:
+    static float HeightFor(const EnergySyncOptionCellViewModel& model);
+    void UpdateContents(const EnergySyncOptionCellViewModel& model);
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct StateLook {
+        const char* icon;
+        const char* color;
+        const char* wordKey;
+        std::string explanation;
+    };
+
+    StateLook LookOfState() const;
+    void ShowState(const StateLook& look);
+    Routine TickTime();
+
+    EnergySyncOptionCellViewModel m_ViewModel;
+    RoutineHandle m_countdown;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,87 @@
+#include "energy/views/EnergyUpgradeContentView.h"
+
+#include "energy/rules/EnergyModel.h"
+#include "energy/rules/EnergyModelDatabase.h"
+#include "energy/rules/StepOffers.h"
+#include "energy/views/StepsJarView.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Registry.h"
+#include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "state/views/CommonUpdateButton.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/Sparkles.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(EnergyUpgradeContentView);
+
+namespace {
+
+constexpr std::string_view UPGRADE_BUTTON = "UpdateButton/CommonUpdateButton";
+
+int PresentContainerLevel() {
+    return Player().GetUserModel().GetEnergyModel().StepsCollectionLevel;
+}
+
+} // namespace
+
+void EnergyUpgradeContentView::OnEnable() {
+    for (const MessageType type : {MessageType::View_Energy_EnergyStateChanged, MessageType::Model_CurrencyChanged,
+                                   MessageType::Model_CollectedEnergyFromStepsSuccess}) {
+        Subscribe(type, this, &EnergyUpgradeContentView::UpdateContents);
+    }
+    UpdateContents();
+    WhenClicked(UPGRADE_BUTTON, [this] { StepOffers::BuyLargerContainer(Guard(this, [this] { OnUpgraded(); })); });
+    Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", true}});
+}
+
+void EnergyUpgradeContentView::UpdateContents() {
+    ShowCapacity();
+    ShowShelf();
+    const bool isLargest = Player().IsStepsReachedMax();
+    SetActiveAt("MaxLevelTip", isLargest);
+    SetActiveAt("UpdateButton", !isLargest);
+    if (!isLargest) {
+        const CurrencyPriceModel price = Player().GetNeededEnergyForUpgradeStepsContainer();
+        auto& button = Child<CommonUpdateButton>(UPGRADE_BUTTON);
+        button.UpdateComponents(CommonUpdateButton::PageType::Energy, price);
+        button.MarkUnaffordable(price);
+    }
+}
+
+void EnergyUpgradeContentView::ShowCapacity() {
+    const EnergyModelDatabase& levels = EnergyModelDatabase::Instance();
+    const CustomDouble now = StepOffers::Capacity();
+    const CustomDouble next = levels.GetMaxStepsValueByLevel(PresentContainerLevel() + 1);
+    Child<ProgressBar_ThreePhase>("energyProgress/progress/bar/progressBar")
+        .SetProgress(static_cast<float>(now / levels.GetMaxSteps()), static_cast<float>(next / levels.GetMaxSteps()));
+    const std::string format =
+        Tr(Player().IsStepsReachedMax() ? "energy.upgrade.energyLimit.max" : "energy.upgrade.energyLimit");
+    SetTextAt("energyProgress/progress/text",
+              StringCustomFormat::CustomFormat(ToUpper(format), fmt::format("<color=#9CDD36FF>{}</color>", now),
+                                               CustomDouble(next - now)));
+}
+
+void EnergyUpgradeContentView::ShowShelf() {
+    const int level = PresentContainerLevel();
+    Node& jar = Child("stage/jar");
+    jar.SetLocalScale(1.2f + 0.1f * static_cast<float>(level));
+    jar.Require<StepsJarView>().PourTo(StepOffers::Fullness());
+    for (Node* star : Child("stage/stars").ChildSpan()) {
+        star->Require<Image>().SetSprite(Sprite::Load(star->SiblingIndex() < level ? "ui_common_sheets/icon_star"
+                                                                                   : "ui_common_sheets/icon_star_empty"));
+    }
+}
+
+void EnergyUpgradeContentView::OnUpgraded() {
+    UpdateContents();
+    Child<StepsJarView>("stage/jar").Cheer();
+    AudioManager::Instance().PlayAudio(AudioType::Growth);
+    Sparkles{.count = 20, .reach = 420, .size = 90, .picture = Sprite::Load("ui_common_sheets/icon_star")}
+        .Scatter(Child("stage"), Child("stage/jar").WorldRect().Center());
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Game {
+
+// The tab that sells the next size of the steps container.
+class EnergyUpgradeContentView : public BaseBehaviour {
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateContents();
+    void ShowCapacity();
+    void ShowShelf();
+    void OnUpgraded();
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,122 @@
+#include "energy/views/StepsCollectionAlertPage.h"
+
+#include "app/rules/Analytics.h"
+#include "energy/rules/EnergyModel.h"
+#include "energy/rules/StepOffers.h"
+#include "energy/views/StepsJarView.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "store/rules/AdController.h"
+#include "tasks/rules/TutorialConfigDatabase.h"
+#include "tasks/views/TutorialPage.h"
+#include "ui/alerts/TinyTipsPage.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(StepsCollectionAlertPage)
+    .Method("OnButtonClickedForTutorial", &StepsCollectionAlertPage::OnButtonClickedForTutorial);
+
+namespace {
+
+constexpr int FEWEST_STEPS_FOR_A_BONUS = 250;
+constexpr const char* STEP_BONUS_PLACEMENT = "ad_step_bonus_watched";
+
+void PayStepBonus(int steps) {
+    Player().CollectBonusSteps(steps);
+    Player().CheckThenShowConvertResoucesAlert();
+    if (!Player().GetAdController().AdSkipped()) {
+        Analytics::LogEvent(STEP_BONUS_PLACEMENT);
+    }
+}
+
+} // namespace
+
+void StepsCollectionAlertPage::Announce(int steps) {
+    if (steps < 1 || !Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) ||
+        UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+        return;
+    }
+    const CustomDouble held = std::min(Player().GetUserModel().GetEnergyModel().TotalSteps, StepOffers::Capacity());
+    const CustomDouble before = std::max(held - steps, 0.0);
+    const std::string sum = fmt::format("{}<color=#9CDD36FF>+{}</color>", before, CustomDouble(steps));
+    UIManager::Instance().OpenUI(UIType::StepsCollectionCanvas,
+                                 {{"Collection", Tr("home.popup.energy.desc", sum, StepOffers::Capacity())},
+                                  {"Got", steps},
+                                  {"Percentage", StepOffers::Fullness()},
+                                  {"ExtraGot", Player().stepsCountWatchAds},
+                                  {"AdsGot", Player().stepsCountWatchAds + steps}});
+    TutorialPage::OpenTutorial(TutorialPageMode::StepCollection);
+}
+
+BasePage::Navigations StepsCollectionAlertPage::GetNavigations() {
+    return {[this] { OnButtonClicked(); }};
+}
+
+void StepsCollectionAlertPage::OnEnable() {
+    BasePage::OnEnable();
+    Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &StepsCollectionAlertPage::OnADVideoAvailabilityChanged);
+    WhenClicked("root/bg_alert/button_panel/button", &StepsCollectionAlertPage::OnButtonClicked);
+    WhenClicked("root/bg_alert/button_panel/buttonWatch", &StepsCollectionAlertPage::OnButtonWatchAdClicked);
+}
+
+void StepsCollectionAlertPage::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    const auto got = params.Get<CustomDouble>("Got");
+    const auto fullness = params.Get<float>("Percentage");
+    m_ExtraGot = params.Get<int>("ExtraGot");
+    SetTextAt("root/bg_alert/progress_panel/stepscollection_text", params.Get<std::string>("Collection"));
+    Child<ProgressBar>("root/bg_alert/progress_panel/progressBar").SetProgress(fullness);
+    SetTextAt("root/bg_alert/button_panel/price_panel/stepText", fmt::format("+{}", got));
+    SetTextAt("root/bg_alert/button_panel/price_panel/adsText", fmt::format("+{}", params.Get<CustomDouble>("AdsGot")));
+    UpdateButtonComponent(Player().GetUserModel().HasTutorialFinished(TutorialPageMode::StepCollection) &&
+                          got >= FEWEST_STEPS_FOR_A_BONUS);
+    OnADVideoAvailabilityChanged();
+
+    auto& jar = Child<StepsJarView>("root/bg_alert/jar");
+    jar.SetFill(Clamp01(fullness - static_cast<float>(got / StepOffers::Capacity())));
+    jar.PourTo(fullness);
+    jar.Cheer();
+}
+
+void StepsCollectionAlertPage::UpdateButtonComponent(bool isShowAdsButton) {
+    const Node& panel = Child("root/bg_alert/button_panel");
+    const float x = isShowAdsButton ? -250 : 0;
+    panel.Child("button").SetLocalPosition({x, 25});
+    panel.Child("price_panel/stepText").SetAnchoredX(x);
+    for (const char* part : {"buttonWatch", "price_panel/adsText", "../ads_panel"}) {
+        panel.Child(part).SetActive(isShowAdsButton);
+    }
+}
+
+void StepsCollectionAlertPage::OnADVideoAvailabilityChanged() {
+    if (HasPlayer()) {
+        SetSpriteAt("root/bg_alert/button_panel/buttonWatch",
+                    Sprite::Load(Player().GetAdController().HasAd() ? "ui_common_sheets/btn_green_l"
+                                                                    : "ui_common_sheets/btn_l_gray"));
+    }
+}
+
+void StepsCollectionAlertPage::OnButtonClicked() {
+    ClosePage();
+    if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+        Send(MessageType::View_ChangeHomepageButtonsStates, {{"State", true}});
+        UIManager::Instance().CloseUI(UIType::TutorialCanvas);
+    }
+    Player().CheckThenShowConvertResoucesAlert();
+}
+
+void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
+    AdController& ads = Player().GetAdController();
+    if (!ads.HasAd()) {
+        TinyTipsPage::OpenWithTips(Tr("home.popup.energy.noAdsDesc"));
+        return;
+    }
+    ClosePage();
+    ads.ShowAd([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus, STEP_BONUS_PLACEMENT);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/BasePage.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Game {
+
+// Tells how many steps a sync brought, and offers a video for a fifth more.
+class StepsCollectionAlertPage : public BasePage {
+public:
+    // For steps that have just been credited. Tutorials come first, and then nothing shows.
+    static void Announce(int steps);
+
+    UIType GetUIType() const override { return UIType::StepsCollectionCanvas; }
+    Navigations GetNavigations() override;
+    void SetUIParams(const Params& params) override;
+    void OnButtonClickedForTutorial() { ClosePage(); }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateButtonComponent(bool isShowAdsButton);
+    void OnADVideoAvailabilityChanged();
+    void OnButtonClicked();
+    void OnButtonWatchAdClicked();
+
+    int m_ExtraGot = 0;
+};
+
+} // namespace Tavrelo::Game
