@@ -30,7 +30,8 @@ CustomDouble WorthOfOffer(const EnergyProductionConfig& config) {
 
 std::vector<EnergyProductionCellModel> StepOffers::List() {
     std::vector<EnergyProductionCellModel> offers;
-    for (const EnergyProductionConfig& config : EnergyModelDatabase::Instance().GetEnergyProductionConfigs()) {
+    for (const EnergyProductionConfig& config :
+         EnergyModelDatabase::Instance().GetEnergyProductionConfigs()) {
         offers.push_back({config.type, WorthOfOffer(config), config.stepsCost * config.factor, config});
     }
     return offers;

@@ -15,7 +15,8 @@ BasePage::Navigations ConvertResourcesAlertPage::GetNavigations() {
 
 void ConvertResourcesAlertPage::OnCreate() {
     WhenClicked("root/bg_alert/btn_close", &ConvertResourcesAlertPage::OnCloseButtonClicked);
-    WhenClicked("root/bg_alert/contents/con_buttons/ConvertButton", &ConvertResourcesAlertPage::OnConvertButtonClicked);
+    WhenClicked("root/bg_alert/contents/con_buttons/ConvertButton",
+                &ConvertResourcesAlertPage::OnConvertButtonClicked);
     Child<StepsJarView>("root/bg_alert/contents/picture/jar").SetFill(StepOffers::Fullness());
 }
 

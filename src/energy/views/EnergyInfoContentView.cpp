@@ -23,7 +23,8 @@ void EnergyInfoContentView::OnCreate() {
 }
 
 void EnergyInfoContentView::OnEnable() {
-    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this, &EnergyInfoContentView::OnCurrencyChanged);
+    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this,
+              &EnergyInfoContentView::OnCurrencyChanged);
     Subscribe(MessageType::View_Energy_NotEnoughSteps, this, &EnergyInfoContentView::OnNotEnoughSteps);
     Subscribe(MessageType::View_EnergyInfoCellsUpdate, this, &EnergyInfoContentView::UpdateContents);
     SetTextAt("TipText", ToUpper(Tr("energy.info.desc")));
@@ -45,8 +46,9 @@ void EnergyInfoContentView::OnCurrencyChanged() {
 
 void EnergyInfoContentView::OnNotEnoughSteps(const Message& message) {
     const auto config = message.Get<EnergyProductionConfig>("Config");
-    Params params = AlertPage::MakeParams(Tr("energy.unlock.title"), Tr("energy.unlock.hint", config.stepsCost),
-                                          AlertPage::ButtonStyle::Single);
+    Params params =
+        AlertPage::MakeParams(Tr("energy.unlock.title"), Tr("energy.unlock.hint", config.stepsCost),
+                              AlertPage::ButtonStyle::Single);
     params.Add("LeftText", "OKAY");
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
     AlertPage::Open(std::move(params));

@@ -2,8 +2,8 @@
 
 #include "energy/rules/EnergyProductionConfig.h"
 #include "framework/BaseBehaviour.h"
-#include "framework/Namespaces.h"
 #include "framework/Message.h"
+#include "framework/Namespaces.h"
 #include "ui/lists/ListSource.h"
 
 namespace Tavrelo::Game {

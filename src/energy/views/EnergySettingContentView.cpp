@@ -12,7 +12,9 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(EnergySettingContentView);
 
 void EnergySettingContentView::OnCreate() {
-    const auto sizeFor = [this](int row) { return Vec2(-40, EnergySyncOptionCell::HeightFor(m_viewModels.at(row))); };
+    const auto sizeFor = [this](int row) {
+        return Vec2(-40, EnergySyncOptionCell::HeightFor(m_viewModels.at(row)));
+    };
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<EnergySyncOptionCell>({.cell = "prefab_energy/EnergySyncOptionCell",
                                              .insets = {20, 20, 20, 20},
@@ -22,13 +24,15 @@ void EnergySettingContentView::OnCreate() {
 }
 
 void EnergySettingContentView::OnEnable() {
-    for (const MessageType type : {MessageType::Model_PedometerStateChanged,
-                                   MessageType::Model_CollectedEnergyFromStepsSuccess,
-                                   MessageType::Model_CollectedEnergyFromStepsFail}) {
+    for (const MessageType type :
+         {MessageType::Model_PedometerStateChanged, MessageType::Model_CollectedEnergyFromStepsSuccess,
+          MessageType::Model_CollectedEnergyFromStepsFail}) {
         Subscribe(type, this, &EnergySettingContentView::ForceUpdateContents);
     }
-    Subscribe(MessageType::View_EnergySyncOptionClicked, this, &EnergySettingContentView::OnEnergySyncOptionClicked);
-    Subscribe(MessageType::View_Energy_SelectedIndexChanged, this, &EnergySettingContentView::ExchangeCellTarget);
+    Subscribe(MessageType::View_EnergySyncOptionClicked, this,
+              &EnergySettingContentView::OnEnergySyncOptionClicked);
+    Subscribe(MessageType::View_Energy_SelectedIndexChanged, this,
+              &EnergySettingContentView::ExchangeCellTarget);
     ForceUpdateContents();
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", true}});
 }
@@ -45,7 +49,8 @@ void EnergySettingContentView::OnEnergySyncOptionClicked(const Message& message)
 
 void EnergySettingContentView::ExchangeCellTarget(const Message& message) {
     const auto option = static_cast<EnergySyncOptions>(message.Get<int>("Option"));
-    if (std::ranges::any_of(m_viewModels, [option](const auto& row) { return row.sync.syncOption == option; })) {
+    if (std::ranges::any_of(m_viewModels,
+                            [option](const auto& row) { return row.sync.syncOption == option; })) {
         Player().GetUserModel().GetEnergyModel().SelectedOption = option;
         ForceUpdateContents();
     }

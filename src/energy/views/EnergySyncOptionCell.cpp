@@ -31,7 +31,9 @@ float EnergySyncOptionCell::HeightFor(const EnergySyncOptionCellViewModel& model
 }
 
 void EnergySyncOptionCell::OnCreate() {
-    WhenClicked("", [this] { Send(MessageType::View_EnergySyncOptionClicked, {{"ViewModel", m_ViewModel}}); });
+    WhenClicked("", [this] {
+        Send(MessageType::View_EnergySyncOptionClicked, {{"ViewModel", m_ViewModel}});
+    });
 }
 
 void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& model) {
@@ -90,11 +92,12 @@ Routine EnergySyncOptionCell::TickTime() {
     SetActiveAt("content/checkedIcon/time", true);
     while (IsSourceChangePending()) {
         const double secondsLeft = Player().CheckDeviceOptionCouldBeChanged().TotalSeconds();
-        SetTextAt("content/checkedIcon/time", Util::ToCountDownFormatString(std::floor(std::max(secondsLeft, 0.0))));
+        SetTextAt("content/checkedIcon/time",
+                  Util::ToCountDownFormatString(std::floor(std::max(secondsLeft, 0.0))));
         co_await Seconds(1);
     }
-        SetActiveAt("content/checkedIcon/time", false);
-        ShowState(LookOfState());
+    SetActiveAt("content/checkedIcon/time", false);
+    ShowState(LookOfState());
 }
 
 } // namespace Tavrelo::Game

@@ -7,7 +7,8 @@
 
 namespace Tavrelo::Game {
 
-LUMFERN_COMPONENT(EnergyTabsView).Method("ClickTabButtonForTutorial", &EnergyTabsView::ClickTabButtonForTutorial);
+LUMFERN_COMPONENT(EnergyTabsView)
+    .Method("ClickTabButtonForTutorial", &EnergyTabsView::ClickTabButtonForTutorial);
 
 void EnergyTabsView::OnEnable() {
     Subscribe(MessageType::View_Energy_OnSharedTitleChanged, this, &EnergyTabsView::OnSharedChanged);

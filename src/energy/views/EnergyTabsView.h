@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/BaseBehaviour.h"
-#include "framework/Namespaces.h"
 #include "framework/Message.h"
+#include "framework/Namespaces.h"
 #include "ui/tabs/TabBar.h"
 
 namespace Tavrelo::Game {

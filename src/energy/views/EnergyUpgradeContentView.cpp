@@ -29,12 +29,14 @@ int PresentContainerLevel() {
 } // namespace
 
 void EnergyUpgradeContentView::OnEnable() {
-    for (const MessageType type : {MessageType::View_Energy_EnergyStateChanged, MessageType::Model_CurrencyChanged,
-                                   MessageType::Model_CollectedEnergyFromStepsSuccess}) {
+    for (const MessageType type :
+         {MessageType::View_Energy_EnergyStateChanged, MessageType::Model_CurrencyChanged,
+          MessageType::Model_CollectedEnergyFromStepsSuccess}) {
         Subscribe(type, this, &EnergyUpgradeContentView::UpdateContents);
     }
     UpdateContents();
-    WhenClicked(UPGRADE_BUTTON, [this] { StepOffers::BuyLargerContainer(Guard(this, [this] { OnUpgraded(); })); });
+    WhenClicked(UPGRADE_BUTTON,
+                [this] { StepOffers::BuyLargerContainer(Guard(this, [this] { OnUpgraded(); })); });
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", true}});
 }
 
@@ -57,11 +59,13 @@ void EnergyUpgradeContentView::ShowCapacity() {
     const CustomDouble now = StepOffers::Capacity();
     const CustomDouble next = levels.GetMaxStepsValueByLevel(PresentContainerLevel() + 1);
     Child<ProgressBar_ThreePhase>("energyProgress/progress/bar/progressBar")
-        .SetProgress(static_cast<float>(now / levels.GetMaxSteps()), static_cast<float>(next / levels.GetMaxSteps()));
+        .SetProgress(static_cast<float>(now / levels.GetMaxSteps()),
+                     static_cast<float>(next / levels.GetMaxSteps()));
     const std::string format =
         Tr(Player().IsStepsReachedMax() ? "energy.upgrade.energyLimit.max" : "energy.upgrade.energyLimit");
     SetTextAt("energyProgress/progress/text",
-              StringCustomFormat::CustomFormat(ToUpper(format), fmt::format("<color=#9CDD36FF>{}</color>", now),
+              StringCustomFormat::CustomFormat(ToUpper(format),
+                                               fmt::format("<color=#9CDD36FF>{}</color>", now),
                                                CustomDouble(next - now)));
 }
 
@@ -71,8 +75,9 @@ void EnergyUpgradeContentView::ShowShelf() {
     jar.SetLocalScale(1.2f + 0.1f * static_cast<float>(level));
     jar.Require<StepsJarView>().PourTo(StepOffers::Fullness());
     for (Node* star : Child("stage/stars").ChildSpan()) {
-        star->Require<Image>().SetSprite(Sprite::Load(star->SiblingIndex() < level ? "ui_common_sheets/icon_star"
-                                                                                   : "ui_common_sheets/icon_star_empty"));
+        star->Require<Image>().SetSprite(Sprite::Load(star->SiblingIndex() < level
+                                                          ? "ui_common_sheets/icon_star"
+                                                          : "ui_common_sheets/icon_star_empty"));
     }
 }
 

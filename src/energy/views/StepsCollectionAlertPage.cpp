@@ -25,10 +25,19 @@ namespace {
 constexpr int FEWEST_STEPS_FOR_A_BONUS = 250;
 constexpr const char* STEP_BONUS_PLACEMENT = "ad_step_bonus_watched";
 
+bool IsBusyWithTutorial() {
+    UserModel& model = Player().GetUserModel();
+    const bool isLearningToStore =
+        TutorialConfigDatabase::Instance().GetMode() == TutorialPageMode::PlantStorage &&
+        !model.HasTutorialFinished(TutorialPageMode::PlantStorage);
+    return !model.HasTutorialFinished(TutorialPageMode::Main) || isLearningToStore ||
+           UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
+}
+
 void PayStepBonus(int steps) {
     Player().CollectBonusSteps(steps);
     Player().CheckThenShowConvertResoucesAlert();
-    if (!Player().GetAdController().AdSkipped()) {
+    if (!Player().adController()->AdSkipped()) {
         Analytics::LogEvent(STEP_BONUS_PLACEMENT);
     }
 }
@@ -36,11 +45,11 @@ void PayStepBonus(int steps) {
 } // namespace
 
 void StepsCollectionAlertPage::Announce(int steps) {
-    if (steps < 1 || !Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) ||
-        UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+    if (steps < 1 || IsBusyWithTutorial()) {
         return;
     }
-    const CustomDouble held = std::min(Player().GetUserModel().GetEnergyModel().TotalSteps, StepOffers::Capacity());
+    const CustomDouble held =
+        std::min(Player().GetUserModel().GetEnergyModel().TotalSteps, StepOffers::Capacity());
     const CustomDouble before = std::max(held - steps, 0.0);
     const std::string sum = fmt::format("{}<color=#9CDD36FF>+{}</color>", before, CustomDouble(steps));
     UIManager::Instance().OpenUI(UIType::StepsCollectionCanvas,
@@ -58,7 +67,8 @@ BasePage::Navigations StepsCollectionAlertPage::GetNavigations() {
 
 void StepsCollectionAlertPage::OnEnable() {
     BasePage::OnEnable();
-    Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &StepsCollectionAlertPage::OnADVideoAvailabilityChanged);
+    Subscribe(MessageType::AD_VideoAvailabilityChanged, this,
+              &StepsCollectionAlertPage::OnADVideoAvailabilityChanged);
     WhenClicked("root/bg_alert/button_panel/button", &StepsCollectionAlertPage::OnButtonClicked);
     WhenClicked("root/bg_alert/button_panel/buttonWatch", &StepsCollectionAlertPage::OnButtonWatchAdClicked);
 }
@@ -71,7 +81,8 @@ void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     SetTextAt("root/bg_alert/progress_panel/stepscollection_text", params.Get<std::string>("Collection"));
     Child<ProgressBar>("root/bg_alert/progress_panel/progressBar").SetProgress(fullness);
     SetTextAt("root/bg_alert/button_panel/price_panel/stepText", fmt::format("+{}", got));
-    SetTextAt("root/bg_alert/button_panel/price_panel/adsText", fmt::format("+{}", params.Get<CustomDouble>("AdsGot")));
+    SetTextAt("root/bg_alert/button_panel/price_panel/adsText",
+              fmt::format("+{}", params.Get<CustomDouble>("AdsGot")));
     UpdateButtonComponent(Player().GetUserModel().HasTutorialFinished(TutorialPageMode::StepCollection) &&
                           got >= FEWEST_STEPS_FOR_A_BONUS);
     OnADVideoAvailabilityChanged();
@@ -95,8 +106,8 @@ void StepsCollectionAlertPage::UpdateButtonComponent(bool isShowAdsButton) {
 void StepsCollectionAlertPage::OnADVideoAvailabilityChanged() {
     if (HasPlayer()) {
         SetSpriteAt("root/bg_alert/button_panel/buttonWatch",
-                    Sprite::Load(Player().GetAdController().HasAd() ? "ui_common_sheets/btn_green_l"
-                                                                    : "ui_common_sheets/btn_l_gray"));
+                    Sprite::Load(Player().adController()->HasAd() ? "ui_common_sheets/btn_green_l"
+                                                                  : "ui_common_sheets/btn_l_gray"));
     }
 }
 
@@ -110,7 +121,7 @@ void StepsCollectionAlertPage::OnButtonClicked() {
 }
 
 void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
-    AdController& ads = Player().GetAdController();
+    AdController& ads = *Player().adController();
     if (!ads.HasAd()) {
         TinyTipsPage::OpenWithTips(Tr("home.popup.energy.noAdsDesc"));
         return;

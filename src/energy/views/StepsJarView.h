@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Namespaces.h"
-#include "engine/anim/Tween.h"
 
 namespace Tavrelo::Game {
 
