@@ -1,11 +1,13 @@
 #include "bake/Generators.h"
 
+#include "bake/plants/PlantComposer.h"
+
 #include <vector>
 
 namespace Tavrelo::Bake {
 
 std::span<const Generator> AllGenerators() {
-    static const std::vector<Generator> GENERATORS = {};
+    static const std::vector<Generator> GENERATORS = {ComposePlants};
     return GENERATORS;
 }
 
