@@ -1,5 +1,7 @@
 #include "lab/rules/LabConfigDatabase.h"
 #include "lab/rules/LabController.h"
+#include "lab/rules/LabPowerupModel.h"
+#include "lab/rules/LabSlotActions.h"
 #include "lab/rules/LabSlotModel.h"
 #include "support/PlayerTest.h"
 
@@ -115,6 +117,51 @@ TEST_F(ResearchTest, ABoughtFlaskIsABoxAtOnceAndTakesNoSlot) {
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 50);
     EXPECT_EQ(bought.Last().Get<std::shared_ptr<LabBoxModel>>("BoxModel")->level, 3);
     EXPECT_EQ(User().GetFirstIdleLabResearchSlot(), Slot(0));
+}
+
+TEST_F(ResearchTest, OnlyTheFirstResearchNearItsEndOffersAVideo) {
+    SetPossessed(CurrencyType::AdTicket, 1);
+    for (const int level : {2, 1, 1}) {
+        Research(level);
+    }
+    LabSlotActions::ChooseVideoSlot();
+    EXPECT_FALSE(Slot(0)->isVideoButtonState);
+    EXPECT_TRUE(Slot(1)->isVideoButtonState);
+    EXPECT_FALSE(Slot(2)->isVideoButtonState);
+}
+
+TEST_F(ResearchTest, OpeningAResearchedBoxPaysOnceAndFreesItsSlot) {
+    const MessageLog opened(MessageType::Model_OpenLabBox);
+    Research(1);
+    PassTime(305);
+    LabSlotActions::Act(Slot(0));
+    LabSlotActions::Act(Slot(0));
+    EXPECT_EQ(opened.Count(), 1);
+    EXPECT_EQ(Slot(0)->slotStatus, Status::Idle);
+    EXPECT_FALSE(Slot(0)->ingrediantModel);
+    EXPECT_EQ(Toasts().size(), 1u);
+
+    const auto before =
+        ParamsOf(UIType::LabOpenBoxCanvas).Get<std::vector<LabPowerupModel>>("OriginalPowerUpList");
+    EXPECT_EQ(before.size(), 31u);
+    EXPECT_TRUE(std::ranges::none_of(before, &LabPowerupModel::IsOwned));
+}
+
+TEST_F(ResearchTest, TheFreeBoxNeedsAVideoAndAWaitOnceTheTutorialIsOver) {
+    const MessageLog opened(MessageType::Model_OpenLabBox);
+    LabSlotActions::Act(LabSlotActions::SupplySlots().front());
+    EXPECT_EQ(opened.Count(), 1);
+    EXPECT_EQ(FreeSlot().slotStatus, Status::Free);
+
+    Grants::FinishTutorials();
+    const auto slot = LabSlotActions::SupplySlots().front();
+    LabSlotActions::Act(slot);
+    EXPECT_EQ(opened.Count(), 1) << "no video has loaded yet";
+
+    SetPossessed(CurrencyType::AdTicket, 1);
+    LabSlotActions::Act(slot);
+    EXPECT_EQ(opened.Count(), 2);
+    EXPECT_EQ(FreeSlot().slotStatus, Status::FreeWaiting);
 }
 
 } // namespace

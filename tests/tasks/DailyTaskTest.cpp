@@ -92,5 +92,33 @@ TEST_F(DailyTaskTest, The38thKindAloneBringsTheNotice) {
     EXPECT_FALSE(IsAlertOpen());
 }
 
+TEST_F(DailyTaskTest, ATaskPaysOnceAndOnlyAtItsTarget) {
+    Grants::Kinds(38);
+    SetPossessed(CurrencyType::Ruby, 0);
+    Task(TaskDailyType::EnergyTask).currentQuantity = 19;
+    Daily().ClaimReward(TaskDailyType::EnergyTask);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 0);
+
+    CompleteOrder(TaskOrderType::Normal);
+    Daily().ClaimReward(TaskDailyType::EnergyTask);
+    Daily().ClaimReward(TaskDailyType::EnergyTask);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 10);
+}
+
+TEST_F(DailyTaskTest, TheSeventhTaskOpensOneBagForEachClaim) {
+    Grants::Kinds(39);
+    TaskDailyModel& task = Task(TaskDailyType::TaskComplete);
+    task.ResetState();
+    task.currentQuantity = 6;
+    for (const size_t bagsLeft : {2, 1, 0}) {
+        EXPECT_FALSE(task.isReceiveAward);
+        Daily().ClaimReward(TaskDailyType::TaskComplete);
+        EXPECT_EQ(task.rewardSeedBags.size(), bagsLeft);
+        EXPECT_TRUE(IsOpen(UIType::SeedsPackageCanvas));
+        Close(UIType::SeedsPackageCanvas);
+    }
+    EXPECT_TRUE(task.isReceiveAward);
+}
+
 } // namespace
 } // namespace Tavrelo::Game

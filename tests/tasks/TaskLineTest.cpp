@@ -84,5 +84,15 @@ TEST_F(TaskLineTest, CountingStopsWhenEveryLineIsClaimed) {
     EXPECT_EQ(Counter(Guide::CompleteOrder), 250 - 2 - 4 - 6);
 }
 
+TEST_F(TaskLineTest, AClaimPaysOnlyForAFinishedTask) {
+    Grants::FinishTutorials();
+    SetPossessed(CurrencyType::Ruby, 0);
+    Counter(Guide::CompleteOrder) = 3;
+    Lines().ClaimReward(Line::Two);
+    Lines().ClaimReward(Line::Two);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 1);
+    EXPECT_EQ(Counter(Guide::CompleteOrder), 1);
+}
+
 } // namespace
 } // namespace Tavrelo::Game

@@ -62,6 +62,18 @@ void AdController::ShowAd(std::function<void()> reward, AdVideoType type, const 
     }));
 }
 
+void AdController::ShowAdAndLog(std::function<void()> reward, AdVideoType type,
+                                const std::string& placement) {
+    const auto payAndLog = [this, reward = std::move(reward), placement] {
+        const bool watched = !m_adSkipped;
+        reward();
+        if (watched) {
+            Analytics::LogEvent(placement);
+        }
+    };
+    ShowAd(payAndLog, type, placement);
+}
+
 void AdController::OnVideoOpened() {
     AudioManager::Instance().SwitchBGMVolume(VolumeType::Mute);
     Send(MessageType::View_Ads_Started);

@@ -28,6 +28,8 @@ public:
     // A ticket pays inside the call. A video pays once watched to its end, possibly after the caller is
     // gone. View_Ads_Dismissed follows either, and a skipped video too.
     void ShowAd(std::function<void()> reward, AdVideoType type, const std::string& placement);
+    // The same, and logs the placement as an event when a video, not a ticket, has paid.
+    void ShowAdAndLog(std::function<void()> reward, AdVideoType type, const std::string& placement);
     // Whether the last ShowAd took a ticket.
     bool AdSkipped() const { return m_adSkipped; }
 

@@ -8,6 +8,7 @@
 #include "tasks/rules/TaskOrderModel.h"
 #include "tasks/views/TutorialPage.h"
 #include "ui/alerts/AlertController.h"
+#include "worlds/views/SeedsPackPage.h"
 
 namespace Tavrelo::Game {
 
@@ -16,6 +17,25 @@ namespace {
 bool IsOfType(const TaskDailyModel& task, TaskDailyType type) {
     const TaskDailyConfig* config = task.GetConfig();
     return config && config->TaskType == type;
+}
+
+void OpenNextSeedBag(TaskDailyModel& task) {
+    if (task.rewardSeedBags.empty()) {
+        task.GenerateSeedBags();
+    }
+    const auto isUsedUp = [&task] { return task.rewardSeedBags.empty() || task.seedbagsWorldIDs.empty(); };
+    if (isUsedUp()) {
+        task.isReceiveAward = true;
+        return;
+    }
+    const std::shared_ptr<SeedBagModel> bag = task.rewardSeedBags.front();
+    const std::string worldId = task.seedbagsWorldIDs.front();
+    task.rewardSeedBags.erase(task.rewardSeedBags.begin());
+    task.seedbagsWorldIDs.erase(task.seedbagsWorldIDs.begin());
+    task.isReceiveAward = isUsedUp();
+
+    Player().OpenSeedbagModel(*bag, worldId);
+    SeedsPackPage::OpenPackageAlert(bag, worldId);
 }
 
 } // namespace
@@ -71,6 +91,22 @@ int TaskDailyController::GetCompleteDailyCount() const {
     }
     const auto isClaimable = [](const auto& task) { return task->IsFinished() && !task->isReceiveAward; };
     return static_cast<int>(std::ranges::count_if(Player().GetUserModel().TaskDailyModels(), isClaimable));
+}
+
+void TaskDailyController::ClaimReward(TaskDailyType type) {
+    for (const auto& task : std::vector(Player().GetUserModel().TaskDailyModels())) {
+        // The week may have turned while the task's row was on screen.
+        if (task->isReceiveAward || !IsOfType(*task, type) || !task->IsFinished()) {
+            continue;
+        }
+        if (type == TaskDailyType::TaskComplete) {
+            OpenNextSeedBag(*task);
+        } else {
+            task->isReceiveAward = true;
+            Player().EarnCurrency(task->GetConfig()->CurrencyType, task->GetConfig()->RewardQuantities);
+        }
+    }
+    Send(MessageType::TutorialTask_UpdateTask, {}, this);
 }
 
 void TaskDailyController::OnShareGameSuccess(const Message&) {

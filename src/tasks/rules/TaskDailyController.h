@@ -22,6 +22,9 @@ public:
     // The tasks that are finished and not yet claimed.
     int GetCompleteDailyCount() const;
 
+    // Pays a finished task. The one that asks for the others opens one of its seed bags on each call.
+    void ClaimReward(TaskDailyType type);
+
     // The plant that opens the daily tasks was the last one collected.
     bool isNeedShowPopop() const { return m_isNeedShowPopop; }
 

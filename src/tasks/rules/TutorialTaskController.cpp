@@ -28,6 +28,16 @@ bool IsCurrentTaskFinished(TutorialTaskOrder line) {
     return task && table.CheckTaskFinished(line, task->hint, responseNull);
 }
 
+// The lines that appear later in the game, each with its display field.
+std::array<std::pair<TutorialTaskOrder, int&>, 5> LineDisplays() {
+    UserModel& model = Player().GetUserModel();
+    return {{{TutorialTaskOrder::Four, model.hasLine4Display},
+             {TutorialTaskOrder::Five, model.hasLine5Display},
+             {TutorialTaskOrder::Six, model.hasLine6Display},
+             {TutorialTaskOrder::Seven, model.hasLine7Display},
+             {TutorialTaskOrder::Eight, model.hasLine8Display}}};
+}
+
 } // namespace
 
 TutorialTaskController& TutorialTaskController::Instance() {
@@ -62,6 +72,14 @@ void TutorialTaskController::Count(const Message& message, int amount) {
     const auto type = static_cast<TutorialGuideType>(message.Get<int>("Type"));
     model.TutorialTaskProgress()[ToString(type)] += amount;
     SendMessageToUpdateBadge();
+}
+
+void TutorialTaskController::ClaimReward(TutorialTaskOrder line) {
+    if (IsCurrentTaskFinished(line)) {
+        Player().EarnCurrency(TutorialTaskDatabase::Instance().GetCurrentTask(line)->rewards);
+    }
+    ProgressLineUpdate(line);
+    Send(MessageType::TutorialTask_Claim, {{"Line", ToInt(line)}}, this);
 }
 
 void TutorialTaskController::ProgressLineUpdate(TutorialTaskOrder line) {
@@ -108,17 +126,24 @@ bool TutorialTaskController::HasTaskFinishedOnLineTop() const {
 }
 
 void TutorialTaskController::RefreshNewTaskLine() {
-    UserModel& model = Player().GetUserModel();
-    const std::pair<TutorialTaskOrder, int&> displays[] = {
-        {TutorialTaskOrder::Four, model.hasLine4Display},  {TutorialTaskOrder::Five, model.hasLine5Display},
-        {TutorialTaskOrder::Six, model.hasLine6Display},   {TutorialTaskOrder::Seven, model.hasLine7Display},
-        {TutorialTaskOrder::Eight, model.hasLine8Display},
-    };
-    for (const auto& [line, display] : displays) {
+    for (const auto& [line, display] : LineDisplays()) {
         if (display == LINE_HIDDEN && IsLineVisible(line)) {
             display = LINE_NEW;
         }
     }
+}
+
+bool TutorialTaskController::HasNewTaskLine() const {
+    return std::ranges::any_of(LineDisplays(), [](const auto& line) { return line.second == LINE_NEW; });
+}
+
+void TutorialTaskController::MarkNewTaskLinesSeen() {
+    for (const auto& [line, display] : LineDisplays()) {
+        if (display == LINE_NEW) {
+            display = LINE_SEEN;
+        }
+    }
+    SendMessageToUpdateBadge();
 }
 
 void TutorialTaskController::SendMessageToUpdateBadge() {

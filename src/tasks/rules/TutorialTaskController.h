@@ -25,6 +25,8 @@ public:
     void InitTutorialTaskController();
     void ReleaseTutorialTaskController();
 
+    // Pays the line's current task if that is finished, moves past it and sends TutorialTask_Claim.
+    void ClaimReward(TutorialTaskOrder line);
     // Moves past the line's current task if that is finished. It pays nothing.
     void ProgressLineUpdate(TutorialTaskOrder line);
 
@@ -34,6 +36,8 @@ public:
     bool HasTaskFinishedOnLineTop() const;
     // Marks the lines that have just become visible as new.
     void RefreshNewTaskLine();
+    bool HasNewTaskLine() const;
+    void MarkNewTaskLinesSeen();
     void SendMessageToUpdateBadge();
 
 private:
