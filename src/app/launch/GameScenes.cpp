@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "app/rules/LoadingFlow.h"
+#include "app/shell/SimulatedSheetView.h"
 #include "engine/assets/Assets.h"
 #include "framework/AssetManager.h"
 #include "framework/AudioManager.h"
@@ -29,6 +30,7 @@ void FillLoadingScene() {
         return;
     }
     PreLoaderAssetBundles();
+    SimulatedSheetView::Install();
     if (const Template page = Assets::LoadResourceTemplate(LOADING_PAGE)) {
         page.Instantiate();
     }

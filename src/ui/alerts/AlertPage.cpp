@@ -1,7 +1,13 @@
 #include "ui/alerts/AlertPage.h"
 
 #include "engine/core/Statics.h"
-#include "framework/Namespaces.h"
+#include "engine/scene/Registry.h"
+#include "app/rules/AppContext.h"
+#include "engine/ui/Image.h"
+#include "state/rules/Player.h"
+#include "state/views/CommonUpdateButton.h"
+#include "state/views/PlantImageView.h"
+#include "ui/alerts/AlertParts.h"
 #include "framework/UIManager.h"
 
 #include <utility>
@@ -9,11 +15,24 @@
 namespace Tavrelo::Game {
 namespace {
 
+// Heights of the alert's parts.
+constexpr float TITLE_ROOM = 190;
+constexpr float BUTTONS_ROOM = 230;
+constexpr float BUTTON_TIPS_ROOM = 70;
+constexpr float LEAST_TEXT_ROOM = 130;
+constexpr float MOST_TEXT_ROOM = 640;
+constexpr float PART_SPACING = 20;
+constexpr float WIDE_SCREEN_SCALE = 1.3f;
+
 struct AlertClosedSlot {
     Action action;
 };
 
 } // namespace
+
+LUMFERN_COMPONENT(AlertPage)
+    .Method("CallActionForTutorial", &AlertPage::CallActionForTutorial)
+    .Method("CurrencyButtonForTutorial", &AlertPage::CurrencyButtonForTutorial);
 
 Params AlertPage::MakeParams(std::string title, std::string detail, ButtonStyle buttons) {
     return {{"AlertStyle", AlertTitle::TitleDetail},
@@ -39,6 +58,178 @@ void AlertPage::OnCloseClicked() {
         onClosed();
     }
     UIManager::Instance().CloseUI(UIType::AlertCanvas);
+}
+
+void AlertPage::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    m_AlertStyle = AlertParts::Read<AlertTitle>(params, "AlertStyle");
+    m_ButtonStyle = AlertParts::Read<ButtonStyle>(params, "ButtonStyle");
+    if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+        mHoldActionForTutorial = AlertParts::Read<Action>(params, "LeftAction");
+    }
+    // For an alert that was opened through the page manager alone.
+    Static<AlertClosedSlot>().action = AlertParts::Read<Action>(params, "OnClosed");
+
+    Body().SetActive(true);
+    ButtonBar().SetActive(true);
+    AlertParts::SetText(Body().Child("Title"), params, "Title");
+    AlertParts::SetText(Body().Child("Detail"), params, "Detail");
+    SetUpClosing();
+    SetUpButtons();
+    SetUpButtonDetails();
+    ShowPicture();
+    SwitchSpecialStyle(AlertParts::Read<SpecialStyle>(params, "SpecialStyle"));
+    Arrange();
+}
+
+void AlertPage::CallActionForTutorial() {
+    if (const Action action = mHoldActionForTutorial) {
+        action();
+    }
+}
+
+void AlertPage::CurrencyButtonForTutorial() {
+    CurrencyButtonNode().Require<Button>().onClick.Raise();
+}
+
+Node& AlertPage::Body() const {
+    return Child(fmt::format("root/bg_alert/{}Alert", ToString(m_AlertStyle)));
+}
+
+Node& AlertPage::ButtonBar() const {
+    const bool hasOwnBar = m_ButtonStyle == ButtonStyle::Double || m_ButtonStyle == ButtonStyle::Special;
+    const ButtonStyle bar = hasOwnBar ? m_ButtonStyle : ButtonStyle::Single;
+    return Body().Child(fmt::format("ButtonBar/{0}/ButtonBar_{0}", ToString(bar)));
+}
+
+Node& AlertPage::CurrencyButtonNode() const {
+    return Body().Child("ButtonBar/Single/ButtonBar_Single/CommonUpdateButton");
+}
+
+void AlertPage::SetUpButtons() {
+    const Node& bar = ButtonBar();
+    switch (m_ButtonStyle) {
+    case ButtonStyle::Single:
+        SetUpSingleButton();
+        break;
+    case ButtonStyle::Double:
+        AlertParts::SetButton(bar.Child("LeftButton"), uiParams, "LeftText", "LeftAction");
+        AlertParts::SetButton(bar.Child("RightButton"), uiParams, "RightText", "RightAction");
+        break;
+    case ButtonStyle::Single_MultiCurrency:
+        SetUpCurrencyButton();
+        break;
+    case ButtonStyle::Single_PlayRewardedVideo:
+        AlertParts::SetAction(bar.Child("VideoButton"), uiParams, "VideoAction");
+        break;
+    case ButtonStyle::Single_AdTicket:
+        AlertParts::SetAction(bar.Child("AdTicketButton"), uiParams, "VideoAction");
+        bar.Child<Text>("AdTicketButton/Text").SetText(Player().GetAdTicketDisplay(1));
+        break;
+    case ButtonStyle::Special:
+        SetUpSpecialButtons();
+        break;
+    }
+}
+
+// "LeftIcon" is a bundle's name and a sprite's, joined by a point.
+void AlertPage::SetUpSingleButton() {
+    Node& button = ButtonBar().Child("LeftButton");
+    AlertParts::SetButton(button, uiParams, "LeftText", "LeftAction");
+    std::string icon = AlertParts::Read<std::string>(uiParams, "LeftIcon");
+    if (const size_t point = icon.find('.'); point != std::string::npos) {
+        icon[point] = '/';
+        button.Child<Image>("Icon/Image").SetSprite(Sprite::Load(icon));
+        button.Child("Icon").SetActive(true);
+    }
+}
+
+void AlertPage::SetUpCurrencyButton() {
+    const auto price = AlertParts::Read<CurrencyPriceModel>(uiParams, "CurrencyModel");
+    AlertParts::SetAction(CurrencyButtonNode(), uiParams, "LeftAction");
+    auto& button = CurrencyButtonNode().Require<CommonUpdateButton>();
+    button.UpdateComponents(CommonUpdateButton::PageType::Energy, price,
+                            AlertParts::Read<bool>(uiParams, "ShowFreeEnergy"),
+                            AlertParts::Read<bool>(uiParams, "ShowFreeRuby"));
+    button.MarkUnaffordable(price);
+    if (AlertParts::Read<bool>(uiParams, "DisableRubyIcon")) {
+        button.DisableRubyIcon();
+    }
+}
+
+// Without a caption, the right button shows what it takes: a ticket if the player has one, else a video.
+void AlertPage::SetUpSpecialButtons() {
+    Node& left = ButtonBar().Child("LeftButton");
+    Node& right = ButtonBar().Child("RightButton");
+    AlertParts::SetButton(left, uiParams, "LeftText", "LeftAction");
+    AlertParts::SetButton(right, uiParams, "RightText", "RightAction");
+    AlertParts::SetText(left.Child("Left"), uiParams, "LeftTip");
+    AlertParts::SetText(right.Child("Right"), uiParams, "RightTip");
+
+    const bool hasCaption = uiParams.Has("RightText");
+    const bool usesTicket = !hasCaption && Player().HasAdTicket();
+    right.Child("Text").SetActive(hasCaption);
+    right.Child("Icon").SetActive(!hasCaption && !usesTicket);
+    right.Child("AdTicket").SetActive(usesTicket);
+    if (usesTicket) {
+        right.Child<Text>("AdTicket/Text").SetText(Player().GetAdTicketDisplay(1));
+    }
+}
+
+void AlertPage::SetUpButtonDetails() {
+    const Node* details = ButtonBar().Find(fmt::format("{0}/ButtonDetail_{0}", ToString(m_ButtonStyle)));
+    if (details) {
+        AlertParts::SetText(details->Child("Left"), uiParams, "LeftDetail");
+        AlertParts::SetText(details->Child("Right"), uiParams, "RightDetail");
+    }
+}
+
+void AlertPage::SetUpClosing() {
+    const auto style = AlertParts::Read<CloseButtonStyle>(uiParams, "CloseButtonStyle");
+    SetActiveAt("root/bg_alert/btn_close", style == CloseButtonStyle::Display);
+    if (style == CloseButtonStyle::Display) {
+        WhenClicked("root/bg_alert/btn_close", &OnCloseClicked);
+        WhenClicked("bg_block", &OnCloseClicked);
+    }
+}
+
+void AlertPage::ShowPicture() {
+    Node& picture = Body().Child("Picture");
+    if (uiParams.Has("Plant")) {
+        picture.Child<PlantImageView>("Plant").UpdateWithPlantViewModel(
+            AlertParts::Read<PlantImageViewModel>(uiParams, "Plant"));
+        picture.SetActive(true);
+    } else if (const Sprite sprite = AlertParts::Read<Sprite>(uiParams, "Picture")) {
+        AlertParts::ShowPicture(picture, sprite);
+    }
+}
+
+void AlertPage::Arrange() {
+    Node& detail = Body().Child("Detail");
+    const bool hasPicture = Body().Child("Picture").ActiveSelf();
+    detail.SetHeight(std::clamp(detail.Require<Text>().PreferredHeight(), LEAST_TEXT_ROOM, MOST_TEXT_ROOM));
+    SetActiveAt("root/bg_alert/mascot", !hasPicture);
+
+    std::vector<Node*> parts;
+    float needed = TITLE_ROOM + BUTTONS_ROOM;
+    for (const char* name : {"Picture", "Detail", "Detail_SpendRuby", "SubText"}) {
+        if (Node& part = Body().Child(name); part.ActiveSelf()) {
+            parts.push_back(&part);
+            needed += part.Height() + PART_SPACING;
+        }
+    }
+    if (m_AlertStyle == AlertTitle::TitleAndButtonDetail || m_ButtonStyle == ButtonStyle::Special) {
+        needed += BUTTON_TIPS_ROOM;
+    }
+
+    const float height = std::max(needed, AlertParts::Read<float>(uiParams, "AlertHeight"));
+    float depth = TITLE_ROOM + (height - needed) / 2;
+    for (Node* part : parts) {
+        part->SetAnchoredY(-depth);
+        depth += part->Height() + PART_SPACING;
+    }
+    RootTransform().SetHeight(height);
+    RootTransform().SetLocalScale(AppContext::IsWideScreen() ? WIDE_SCREEN_SCALE : 1.0f);
 }
 
 } // namespace Tavrelo::Game

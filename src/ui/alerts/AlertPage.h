@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/core/Params.h"
+#include "framework/BasePage.h"
+#include "framework/MessageType.h"
+#include "framework/Namespaces.h"
 #include "ui/alerts/AlertStyles.h"
 
 #include <string>
 
 namespace Tavrelo::Game {
+
+class CurrencyPriceModel;
 
 // The one generic modal alert. It decides nothing: the caller's actions run when its buttons are pressed,
 // and they close it.
@@ -13,7 +17,9 @@ namespace Tavrelo::Game {
 //   params.Add("LeftText", okay);
 //   params.Add("LeftAction", &AlertPage::OnCloseClicked);
 //   AlertPage::Open(std::move(params));
-class AlertPage {
+// "SpecialStyleData" is a CurrencyPriceModel, or the world's id for WorldUnlockNotEnoughEnergy. An alert may
+// be illustrated with a "Picture" (a Sprite) or a "Plant" (a PlantImageViewModel).
+class AlertPage : public BasePage {
 public:
     using AlertTitle = Game::AlertTitle;
     using ButtonStyle = AlertButtonStyle;
@@ -26,6 +32,45 @@ public:
     static void Open(Params params, int sortingLayer = -1);
     // Runs the "OnClosed" action of the alert, once, and closes it.
     static void OnCloseClicked();
+
+    UIType GetUIType() const override { return UIType::AlertCanvas; }
+    Navigations GetNavigations() override { return {&OnCloseClicked}; }
+    void SetUIParams(const Params& params) override;
+
+    // The tutorial presses the alert's buttons through these.
+    void CallActionForTutorial();
+    void CurrencyButtonForTutorial();
+
+private:
+    Node& Body() const;
+    Node& ButtonBar() const;
+    Node& CurrencyButtonNode() const;
+
+    void SetUpButtons();
+    void SetUpSingleButton();
+    void SetUpCurrencyButton();
+    void SetUpSpecialButtons();
+    void SetUpButtonDetails();
+    void SetUpClosing();
+    void ShowPicture();
+    // Stacks the parts that are shown, and makes the panel as high as they need.
+    void Arrange();
+
+    // The special bodies, in AlertPageOffers.cpp.
+    void SwitchSpecialStyle(SpecialStyle style);
+    void MarkLeftButton(bool isAffordable);
+    Node& ShowAmountsPanel();
+    void ShowOfferedAmounts(const CurrencyPriceModel& amounts);
+    void FollowVideoOffer(void (AlertPage::*update)(), MessageType restEnded);
+    void UpdateBoostTimerInfo();
+    void UpdateNewPurpleTreeInfo();
+    void UpdateSpecialVideoButton();
+    void ShowOfferState(const std::string& text, bool hasUsesLeft);
+    void ShowResting(const std::string& textKey, double seconds);
+
+    AlertTitle m_AlertStyle = AlertTitle::TitleDetail;
+    ButtonStyle m_ButtonStyle = ButtonStyle::Single;
+    Action mHoldActionForTutorial;
 };
 
 } // namespace Tavrelo::Game

@@ -14,6 +14,8 @@
 namespace Tavrelo::Game {
 namespace {
 
+constexpr int GROWN_STAGE = 2;
+
 // Something that the player wants and cannot quite pay for.
 struct Shortfall {
     CurrencyPriceModel missing;
@@ -111,6 +113,7 @@ void AlertController::ShowPlantLockedDailog(std::shared_ptr<PlantModel> plant, A
     params.Add("SpecialStyleData", price);
     params.Add("CurrencyModel", price);
     params.Add("ShowFreeEnergy", true);
+    params.Add("Plant", kind->GetPlantImageViewModel(GROWN_STAGE, EnumPlantEmotionType::Happy));
     params.Add("LeftAction",
                Guard(&Player(), [kind, price, unlocked] { PayForUnlock(*kind, price, unlocked); }));
     AlertPage::Open(std::move(params));

@@ -1,9 +1,12 @@
 #include "ui/alerts/RewardAlertPage.h"
 
-#include "framework/Namespaces.h"
+#include "engine/scene/Registry.h"
+#include "ui/alerts/AlertParts.h"
 #include "framework/UIManager.h"
 
 namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(RewardAlertPage);
 
 void RewardAlertPage::Open(Params params) {
     UIManager::Instance().OpenUI(UIType::RewardAlertCanvas, std::move(params));
@@ -11,6 +14,22 @@ void RewardAlertPage::Open(Params params) {
 
 void RewardAlertPage::OnCloseClicked() {
     UIManager::Instance().CloseUI(UIType::RewardAlertCanvas);
+}
+
+void RewardAlertPage::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    const Node& content = Child("root/bg_alert/TitleDetailAlert");
+    AlertParts::SetText(content.Child("Title"), params, "Title");
+    AlertParts::SetText(content.Child("Detail"), params, "Detail");
+    AlertParts::SetButton(content.Child("ButtonBar/LeftButton"), params, "LeftText", "LeftAction");
+    AlertParts::SetButton(content.Child("ButtonBar/RightButton"), params, "RightText", "RightAction");
+
+    Node& reward = content.Child("ButtonBar/RewardInfo");
+    reward.SetActive(params.Has("CurrencyType"));
+    if (reward.ActiveSelf()) {
+        AlertParts::SetCurrencyIcon(reward.Child("Icon/Image"), params);
+        AlertParts::SetGain(reward.Child("Text"), params, "CurrencyCount");
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -3,6 +3,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/UIManager.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr const char* TIP_PATH = "root/tips";
 constexpr float RISEN_Y = 512;
 constexpr float RISE_SECONDS = 2;
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float WIDEST_TIP = 1000;
 
 struct UnshownTips {
     std::vector<std::string> texts;
@@ -37,11 +41,17 @@ std::vector<std::string>& TinyTipsPage::RecordedTips() {
 }
 
 void TinyTipsPage::ShowTip(const std::string& text) {
-    SetTextAt(TIP_PATH, text);
+    Node& tip = Child(TIP_PATH);
+    Text& label = Text::LabelOf(tip);
+    const Vec2 margins = tip.Size() - label.GetNode().Size();
+    label.SetText(text);
+    tip.SetWidth(std::min(std::ceil(label.PreferredWidth()), WIDEST_TIP) + margins.x);
+    tip.SetHeight(std::max(label.PreferredHeight() + margins.y, tip.Height()));
     StartRoutine(ScrollTextAndCloseCanvas());
 }
 
 Routine TinyTipsPage::ScrollTextAndCloseCanvas() {
+    FadeTo(Sibling<CanvasGroup>(), 0.0f, FADE_SECONDS).SetDelay(RISE_SECONDS - FADE_SECONDS);
     co_await AnchorMoveYTo(Child(TIP_PATH), RISEN_Y, RISE_SECONDS);
     GetNode().Destroy();
 }

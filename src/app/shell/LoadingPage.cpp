@@ -1,0 +1,37 @@
+#include "app/shell/LoadingPage.h"
+
+#include "app/rules/LoadingFlow.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr int LOADING_TIP_COUNT = 10;
+
+} // namespace
+
+LUMFERN_COMPONENT(LoadingPage);
+LUMFERN_COMPONENT(LoadingProgress);
+
+void LoadingPage::OnLateUpdate() {
+    if (const LoadingFlow* flow = Scene::FindComponent<LoadingFlow>()) {
+        Child<LoadingProgress>("root/Progres").SetProgressValue(flow->Progress());
+    }
+}
+
+void LoadingProgress::OnCreate() {
+    SetTextAt("Border/Tips", Tr(fmt::format("loading.progress.tips{}", Random::Range(0, LOADING_TIP_COUNT))));
+    SetProgressValue(0);
+}
+
+void LoadingProgress::SetProgressValue(float progress) {
+    progress = std::min(progress, 1.0f);
+    SetTextAt("Border/Text", fmt::format("{}%", std::ceil(progress * 100.0f)));
+    Child<Image>("Border/Value").SetFillAmount(progress);
+}
+
+} // namespace Tavrelo::Game
