@@ -24,7 +24,8 @@ void LoadingPage::OnLateUpdate() {
 }
 
 void LoadingProgress::OnCreate() {
-    SetTextAt("Border/Tips", Tr(fmt::format("loading.progress.tips{}", Random::Range(0, LOADING_TIP_COUNT))));
+    SetTextAt("Border/Tips",
+              Tr(fmt::format("loading.progress.tips{}", Random::Shared().Range(0, LOADING_TIP_COUNT))));
     SetProgressValue(0);
 }
 

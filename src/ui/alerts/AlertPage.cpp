@@ -1,14 +1,14 @@
 #include "ui/alerts/AlertPage.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Registry.h"
-#include "app/rules/AppContext.h"
 #include "engine/ui/Image.h"
+#include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "state/views/CommonUpdateButton.h"
 #include "state/views/PlantImageView.h"
 #include "ui/alerts/AlertParts.h"
-#include "framework/UIManager.h"
 
 #include <utility>
 

@@ -48,7 +48,8 @@ void AlertPage::SwitchSpecialStyle(SpecialStyle style) {
         MarkLeftButton(Player().AffordSpendCurrency(amounts));
         break;
     case SpecialStyle::WorldUnlockNotEnoughEnergy:
-        MarkLeftButton(Player().AffordToUnlockWorld(AlertParts::Read<std::string>(uiParams, "SpecialStyleData")));
+        MarkLeftButton(
+            Player().AffordToUnlockWorld(AlertParts::Read<std::string>(uiParams, "SpecialStyleData")));
         break;
     case SpecialStyle::SpendRubyToBuyOtherCurrency:
         AlertParts::ShowMissing(ShowAmountsPanel().Child("CommonUpdateButton"), amounts);
@@ -108,8 +109,9 @@ void AlertPage::FollowVideoOffer(void (AlertPage::*update)(), MessageType restEn
 void AlertPage::UpdateBoostTimerInfo() {
     const UserModel& user = Player().GetUserModel();
     if (Player().HasBoostTimerLeftUseTime()) {
-        ShowOfferState(Tr("boosttimer.leftCount.desc", user.boostTimerLeftCount,
-                          BoostRules::BOOST_TIMER_MAX_USE_TIMES), true);
+        ShowOfferState(
+            Tr("boosttimer.leftCount.desc", user.boostTimerLeftCount, BoostRules::BOOST_TIMER_MAX_USE_TIMES),
+            true);
     } else {
         ShowResting("boosttimer.cooldown.desc", user.boostTimerCoolDownSeconds);
     }
@@ -117,7 +119,8 @@ void AlertPage::UpdateBoostTimerInfo() {
 
 void AlertPage::UpdateNewPurpleTreeInfo() {
     if (const int left = Player().GetNewPurpleTreeAdTimes(); left > 0) {
-        ShowOfferState(Tr("newpurpletree.leftCount.desc", left, PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES), true);
+        ShowOfferState(Tr("newpurpletree.leftCount.desc", left, PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES),
+                       true);
     } else {
         ShowResting("newpurpletree.charging.desc", Player().GetNewPurpleTreeChargingTime());
     }
@@ -128,8 +131,8 @@ void AlertPage::UpdateSpecialVideoButton() {
 }
 
 void AlertPage::ShowResting(const std::string& textKey, double seconds) {
-    ShowOfferState(fmt::format("<color=#FFCE43>{}</color>", Tr(textKey, Util::ToCountDownFormatString(seconds))),
-                   false);
+    ShowOfferState(
+        fmt::format("<color=#FFCE43>{}</color>", Tr(textKey, Util::ToCountDownFormatString(seconds))), false);
 }
 
 void AlertPage::ShowOfferState(const std::string& text, bool hasUsesLeft) {

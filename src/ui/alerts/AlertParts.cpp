@@ -15,7 +15,8 @@ void AlertParts::SetGain(Node& label, const Params& params, std::string_view key
 }
 
 void AlertParts::SetCurrencyIcon(Node& image, const Params& params) {
-    if (const Sprite icon = DisplayAssets::GetCurrencyIconSprite(Read<CurrencyType>(params, "CurrencyType"))) {
+    if (const Sprite icon =
+            DisplayAssets::GetCurrencyIconSprite(Read<CurrencyType>(params, "CurrencyType"))) {
         image.Require<Image>().SetSprite(icon);
     }
 }

@@ -3,8 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "framework/EnumTagType.h"
 #include "framework/MessageCenter.h"
-#include "ui/alerts/AlertParts.h"
 #include "framework/UIManager.h"
+#include "ui/alerts/AlertParts.h"
 
 namespace Tavrelo::Game {
 

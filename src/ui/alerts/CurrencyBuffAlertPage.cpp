@@ -2,9 +2,9 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertParts.h"
-#include "framework/UIManager.h"
 
 namespace Tavrelo::Game {
 

@@ -1,8 +1,8 @@
 #include "ui/alerts/RewardAlertPage.h"
 
 #include "engine/scene/Registry.h"
-#include "ui/alerts/AlertParts.h"
 #include "framework/UIManager.h"
+#include "ui/alerts/AlertParts.h"
 
 namespace Tavrelo::Game {
 
