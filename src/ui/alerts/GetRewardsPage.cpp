@@ -1,10 +1,28 @@
 #include "ui/alerts/GetRewardsPage.h"
 
-#include "framework/Namespaces.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Registry.h"
+#include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
-#include "state/rules/GetRewardsModel.h"
+#include "state/rules/Player.h"
+#include "ui/alerts/AlertParts.h"
+#include "worlds/rules/SeedBagModel.h"
 
 namespace Tavrelo::Game {
+namespace {
+
+constexpr const char* SEEDS_PATH = "root/contants/seedsItemContentView";
+constexpr float HEIGHT_WITH_BAG = 1714;
+constexpr float HEADER_Y_WITH_BAG = 960;
+constexpr float FOOTER_Y = -900;
+constexpr float FIRST_LOOK_SECONDS = 1.5f;
+constexpr float EARLY_CLOSE_DELAY = 0.7f;
+
+} // namespace
+
+LUMFERN_COMPONENT(GetRewardsPage);
 
 void GetRewardsPage::OpenPackageAlert(const GetRewardsModel& model, const std::string& title) {
     Params params{{"Rewards", model.rewards},
@@ -15,6 +33,98 @@ void GetRewardsPage::OpenPackageAlert(const GetRewardsModel& model, const std::s
         params.Add("Title", title);
     }
     UIManager::Instance().OpenUI(UIType::GetRewardsCanvas, std::move(params));
+}
+
+BasePage::Navigations GetRewardsPage::GetNavigations() {
+    return {[this] { OnButtonClicked(); }};
+}
+
+void GetRewardsPage::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    m_model = {AlertParts::Read<std::shared_ptr<SeedBagModel>>(params, "SeedBagModel"),
+               AlertParts::Read<std::string>(params, "WorldID"),
+               AlertParts::Read<CurrencyPriceModel>(params, "Rewards"),
+               AlertParts::Read<VersatileProperties>(params, "Versatile")};
+    SetTextAt("root/header/Text", Tr(params.Get<std::string>("Title", "alert.getReward.title")));
+    if (m_model.bag) {
+        Child("root/contants").SetHeight(HEIGHT_WITH_BAG);
+        Child("root/header").SetAnchoredY(HEADER_Y_WITH_BAG);
+        Child(SEEDS_PATH).Child("splitLine").SetActive(true);
+    }
+}
+
+void GetRewardsPage::OnEnable() {
+    BasePage::OnEnable();
+    WhenClicked("root", &GetRewardsPage::OnButtonClicked);
+    AudioManager::Instance().PlayAudio(AudioType::OpenBox);
+}
+
+void GetRewardsPage::OnFirstFrame() {
+    m_firstLook = CallAfter(FIRST_LOOK_SECONDS, [] {});
+    PlayOpening();
+}
+
+void GetRewardsPage::PlayOpening() {
+    Node& footer = Child("root/footer");
+    m_opening = Sequence(this)
+                    .Append(AnchorMoveYTo(footer, FOOTER_Y, 0.3f, true))
+                    .Append(PunchScale(footer, {0, 1}, 0.4f))
+                    .Append(ScaleXTo(Child("root/header"), 1, 0.2f))
+                    .Join(ScaleYTo(Child("root/contants"), 1, 0.15f))
+                    .AppendCallback([this] { UpdateContents(); });
+}
+
+void GetRewardsPage::OnButtonClicked() {
+    if (m_opening.IsActive()) {
+        m_opening.Complete();
+    } else if (!m_processClose.IsRunning()) {
+        m_processClose = StartRoutine(OnProcessClose());
+    }
+}
+
+void GetRewardsPage::UpdateContents() {
+    SetActiveAt("root/header/Text", true);
+    CurrencyPriceModel amounts = m_model.rewards;
+    std::vector<SeedSubBagModel> patches;
+    if (m_model.bag) {
+        for (const SeedSubBagModel& part : m_model.bag->subBags) {
+            if (part.type == SeedSubBagType::Currency) {
+                amounts.Add(part.currencyType, part.currencyQuantity);
+            } else if (part.type == SeedSubBagType::PlantPatch) {
+                patches.push_back(part);
+            }
+        }
+    }
+    UpdateCurrency(amounts);
+}
+
+void GetRewardsPage::UpdateCurrency(const CurrencyPriceModel& amounts) {
+    using Chips = PlantCellSlotBaseStyle;
+    RefreshCurrency(amounts[CurrencyType::Energy], "colume1/energy");
+    RefreshCurrency(amounts[CurrencyType::Ruby], "colume2/ruby");
+    RefreshCurrency(amounts[CurrencyType::Purplegem], "colume3/purplegems");
+    RefreshCurrency(amounts[CurrencyType::AdTicket], "colume4/adTicket");
+    RefreshCurrency(m_model.versatiles[Chips::Variation_Common].earned, "colume5/Variation_Common");
+    RefreshCurrency(m_model.versatiles[Chips::Variation_Rare].earned, "colume6/Variation_Rare");
+    RefreshCurrency(m_model.versatiles[Chips::Variation_Epic].earned, "colume7/Variation_Epic");
+    Child(SEEDS_PATH).Child("desc").SetActive(m_model.bag != nullptr);
+}
+
+void GetRewardsPage::RefreshCurrency(CustomDouble amount, std::string_view column) {
+    const std::string path = fmt::format("{}/currencyBar/{}", SEEDS_PATH, column);
+    Child(path).Parent()->SetActive(amount > 0);
+    SetTextAt(path + "/Text", amount > 0 ? fmt::format("+{}", amount) : "");
+}
+
+Routine GetRewardsPage::OnProcessClose() {
+    co_await Seconds(m_firstLook.IsRunning() ? EARLY_CLOSE_DELAY : 0);
+    ClosePage();
+    if (!Player().CheckAndOpenSuperplantsCollectionPopup(false)) {
+        Send(MessageType::View_Tutorial_OnContinuation, {{"Tag", "Seedpack"}});
+    }
+    if (m_model.bag && m_model.bag->upgradePlantModels && !m_model.bag->upgradePlantModels->empty()) {
+        UserContext::RunOpenAlertPage(*m_model.bag->upgradePlantModels);
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -1,0 +1,175 @@
+#include "ui/alerts/AlertPage.h"
+
+#include "app/rules/AppContext.h"
+#include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/CurrencyBuffAlertPage.h"
+#include "ui/alerts/GardenScreenTest.h"
+#include "ui/alerts/RewardAlertPage.h"
+#include "ui/alerts/TinyTipsPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using Buttons = AlertPage::ButtonStyle;
+using Special = AlertPage::SpecialStyle;
+
+const CurrencyPriceModel PRICE(1200, 0, 8);
+const CurrencyPriceModel MISSING(-350, 0, -2);
+
+class Alerts : public GardenScreenTest {
+protected:
+    // Every button that an alert may have notes its press.
+    Params AlertWith(Buttons buttons, Special special = Special::None, Value data = {}) {
+        Params params = AlertPage::MakeParams(Tr("alert.ruby.title"), Tr("alert.ruby.notenough.desc"), buttons);
+        params.Add("SpecialStyle", special);
+        params.Add("SpecialStyleData", std::move(data));
+        params.Add("LeftText", Tr("alert.ruby.notnow"));
+        params.Add("CurrencyModel", PRICE);
+        for (const char* key : {"LeftAction", "RightAction", "VideoAction", "OnClosed"}) {
+            params.Add(key, Note(key));
+        }
+        return params;
+    }
+
+    static Params With(Params params, std::initializer_list<std::pair<std::string, Value>> more) {
+        for (const auto& [key, value] : more) {
+            params.Add(key, value);
+        }
+        return params;
+    }
+
+    Action Note(std::string event) {
+        return [this, event] { m_events.push_back(event); };
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
+
+private:
+    std::vector<std::string> m_events;
+};
+
+class AlertsInLanguage : public Alerts, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        m_options.game.language = GetParam();
+        EnterGarden();
+    }
+
+    std::string ShotName(std::string_view name) const { return fmt::format("{}-{}", GetParam(), name); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, AlertsInLanguage, testing::Values("en", "ru", "zh"));
+
+TEST_P(AlertsInLanguage, EveryStyleIsLegibleAndItsButtonRunsOneAction) {
+    const PlantConfig& kind =
+        *AppContext::Instance().GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld("world_greenbelt")[4];
+    const std::string okay = Tr("alert.ruby.okay");
+    const struct {
+        const char* name;
+        Params params;
+        const char* button;
+        const char* action;
+    } cases[] = {
+        {"single", With(AlertWith(Buttons::Single), {{"LeftIcon", "ui_common_sheets.icon_energy"}}), "LeftButton", "LeftAction"},
+        {"double", With(AlertWith(Buttons::Double), {{"RightText", okay}}), "RightButton", "RightAction"},
+        {"details",
+         With(AlertWith(Buttons::Double), {{"AlertStyle", AlertTitle::TitleAndButtonDetail}, {"RightText", okay},
+                                           {"LeftDetail", Tr("common.free")}, {"RightDetail", "+20"}}),
+         "LeftButton", "LeftAction"},
+        {"unlock",
+         With(AlertWith(Buttons::Single_MultiCurrency, Special::HomePlantUnlockNotEnoughCurrency, PRICE),
+              {{"Title", Tr("dish.popup.title")}, {"Detail", Tr("dish.popup.desc", kind.Name())},
+               {"Plant", kind.GetPlantImageViewModel(2, EnumPlantEmotionType::Happy)}}),
+         "CommonUpdateButton", "LeftAction"},
+        {"missing", AlertWith(Buttons::Single_PlayRewardedVideo, Special::SpendRubyToBuyOtherCurrency, MISSING), "VideoButton", "VideoAction"},
+        {"quota", AlertWith(Buttons::Single_AdTicket, Special::ADQuotaAlert, CurrencyPriceModel(0, 5, 0)), "AdTicketButton", "VideoAction"},
+        {"boost", AlertWith(Buttons::Single_PlayRewardedVideo, Special::BoostTimerAlert, false), "VideoButton", "VideoAction"},
+        {"pack", With(AlertWith(Buttons::Special, Special::RewardPackAlert, PRICE), {{"RightTip", "×3"}, {"AlertHeight", 1000}}), "RightButton", "RightAction"},
+        {"tree", AlertWith(Buttons::Single_PlayRewardedVideo, Special::NewPurpleTreeAlert, CurrencyPriceModel(0, 0, 8)), "VideoButton", "VideoAction"},
+    };
+    for (const auto& alert : cases) {
+        AlertPage::Open(alert.params);
+        Look("AlertCanvas", ShotName(alert.name));
+        Play(fmt::format("tap AlertCanvas/**/{}\ntap AlertCanvas/**/btn_close\nexpect-no AlertCanvas", alert.button));
+        EXPECT_THAT(TakeEvents(), testing::ElementsAre(alert.action, "OnClosed")) << alert.name;
+    }
+}
+
+TEST_P(AlertsInLanguage, TheOtherDialogsAreLegibleAndAnswer) {
+    const Params choice{{"Title", Tr("home.alert.spend.ruby")},
+                        {"Detail", Tr("alert.ruby.notenough.desc.step")},
+                        {"CurrencyType", CurrencyType::Ruby},
+                        {"CurrencyCount", 20}};
+    RewardAlertPage::Open(With(choice, {{"LeftText", Tr("common.later")}, {"RightText", Tr("common.claim")}, {"RightAction", Note("claimed")}}));
+    Look("RewardAlertCanvas", ShotName("reward"));
+    Play("expect RewardInfo +20\ntap RewardAlertCanvas/**/RightButton\nback\nuntil-no RewardAlertCanvas");
+
+    CurrencyBuffAlertPage::Open(With(choice, {{"BuffCount", 60}, {"SureText", Tr("alert.video.watch")}, {"CancelText", Tr("common.later")}, {"CancelAction", Note("cancelled")}}));
+    Look("CurrencyBuffAlertCanvas", ShotName("buff"));
+    Play("expect buffText +60\nback\nwait 100ms\nclose CurrencyBuffAlertCanvas");
+
+    AlertController::ShowSpendRubyToBuyMissingResourcesDailog(MISSING, Note("paid"));
+    Look("BuyMissingResourcesAlertCanvas", ShotName("buy"));
+    Play("expect energy_cost_panel 350\nexpect-no ruby_cost_panel\ntap RubyButton");
+    Play("expect-no BuyMissingResourcesAlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("claimed", "cancelled", "paid"));
+
+    Play("open QuitAlert");
+    Look("QuitAlertCanvas", ShotName("quit"));
+    Play("tap QuitAlertCanvas/**/LeftButton\nopen GDPRAlertCanvas");
+    Look("GDPRAlertCanvas", ShotName("consent"));
+    Play("tap sureButton");
+
+    TinyTipsPage::OpenWithTips(Tr("tinytips.home.userlevel.tip"));
+    Look("TinytipsCanvas", ShotName("toast"));
+    Play("wait 2s\nexpect-no TinytipsCanvas");
+}
+
+TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
+    EnterGarden();
+    AlertPage::Open(With(AlertWith(Buttons::Single), {{"CloseButtonStyle", AlertPage::CloseButtonStyle::Hide}}));
+    Phone().TapAt({20, 20});
+    Play("expect AlertCanvas\nexpect-no AlertCanvas/**/btn_close\nback\nuntil-no AlertCanvas");
+
+    AlertPage::Open(AlertWith(Buttons::Single));
+    Phone().TapAt({20, 20});
+    Play("expect-no AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed", "OnClosed"));
+}
+
+TEST_F(Alerts, APriceOutOfReachLocksThePlainButton) {
+    EnterGarden();
+    AlertPage::Open(AlertWith(Buttons::Single, Special::HomePlantUnlockNotEnoughCurrency, CurrencyPriceModel(1e9, 0, 0)));
+    Play("wait 300ms\ntap-over AlertCanvas/**/LeftButton");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+}
+
+TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
+    EnterGarden();
+    AlertPage::Open(With(AlertWith(Buttons::Single_MultiCurrency), {{"AlertHeight", 1200}}));
+    Play("wait 400ms");
+    const Node& hidden = Phone().Require("AlertCanvas/root/bg_alert")
+                             .Child("TitleAndButtonDetailAlert/ButtonBar/Single/ButtonBar_Single/LeftButton");
+    const Node& shown = Phone().Require("ButtonBar_Single/CommonUpdateButton");
+    EXPECT_EQ(hidden.WorldPosition(), shown.WorldPosition());
+    EXPECT_EQ(hidden.Size(), shown.Size());
+}
+
+TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
+    EnterGarden();
+    UserModel& user = Player().GetUserModel();
+    user.boostTimerLeftCount = 0;
+    user.boostTimerCoolDownSeconds = 125;
+    AlertPage::Open(AlertWith(Buttons::Single_PlayRewardedVideo, Special::BoostTimerAlert, true));
+    Play("expect SubText *02:05*");
+    user.boostTimerCoolDownSeconds = 65;
+    Play("until SubText *01:05*");
+    user.boostTimerLeftCount = 4;
+    Play("until SubText *4/4*");
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,168 @@
+#include "app/rules/AppContext.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Canvas.h"
+#include "framework/UIManager.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "state/views/BaseCurrencyPage.h"
+#include "state/views/BasePlantElementView.h"
+#include "state/views/CommonItemView.h"
+#include "state/views/CommonUpdateButton.h"
+#include "state/views/RewardFlight.h"
+#include "state/views/TipBubble.h"
+#include "ui/alerts/GardenScreenTest.h"
+#include "ui/alerts/GetRewardsPage.h"
+#include "worlds/rules/SeedBagModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using testing::ElementsAre;
+
+class SamplePage : public BaseCurrencyPage {
+public:
+    UIType GetUIType() const override { return UIType::None; }
+};
+
+// A page with the currency bar, on which a test lays out widgets.
+class SharedViews : public GardenScreenTest {
+protected:
+    void SetUp() override {
+        EnterGarden();
+        Player().GetUserModel().home_showElements = true;
+        m_page = Template::Parse(R"(<node name="Sample" use="kit/panel_page">
+                                      <node name="CurrencysBar" use="prefab_common/CurrencysBar"/>
+                                    </node>)").Instantiate().Add<SamplePage>();
+    }
+
+    template <typename View>
+    View& Put(const std::string& name, Vec2 position) {
+        Node& node = Template::Load("prefab_common/" + name).Instantiate(&m_page->RootTransform());
+        node.SetAnchoredPosition(position);
+        return node.Require<View>();
+    }
+
+    static const PlantConfig* Kind(int index) {
+        return AppContext::Instance().GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld("world_greenbelt")[index];
+    }
+
+    Ref<SamplePage> m_page;
+};
+
+TEST_F(SharedViews, TheBarFollowsThePurseAlsoAfterItWasHidden) {
+    Play("expect-no Sample/**/purplegem");
+    Player().SpendCurrency(CurrencyType::Energy, Player().GetPossessedCurrency(CurrencyType::Energy));
+    Player().EarnCurrency(CurrencyType::Energy, 1999);
+    Play("expect Sample/**/energy 1.99K");
+
+    m_page->GetNode().SetActive(false);
+    Player().EarnCurrency(CurrencyType::Purplegem, 3);
+    m_page->GetNode().SetActive(true);
+    Play("expect Sample/**/purplegem 3\ntap Sample/**/level\nexpect TinytipsCanvas");
+}
+
+TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
+    using Style = BasePlantElementViewStyle;
+    const auto card = [this](Style style, int stage, float x) {
+        auto& view = Put<BasePlantElementView>("PlantCard", {x, 480});
+        view.UpdateContents({style, Kind(ToInt(style) + 1), stage, "x2", "40", "1/2", true, stage == 1});
+        return Drive::TextsOf(view.BottomTipTransform());
+    };
+    EXPECT_THAT(card(Style::EnergyPriceStyle, 1, -390), ElementsAre("40"));
+    EXPECT_THAT(card(Style::CheckedStyle, 2, -130), ElementsAre());
+    EXPECT_THAT(card(Style::TextStyle, 2, 130), ElementsAre("1/2"));
+    EXPECT_THAT(card(Style::IconOnly, 3, 390), ElementsAre());
+
+    const auto item = [this](CommonItemViewModel model, float x) {
+        auto& view = Put<CommonItemView>("RewardItem", {x, 120});
+        view.UpdateItemView(model);
+        return view.iconImage().IsActiveAndEnabled() ? view.valueText().GetText() : "no picture";
+    };
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 0, 1500}, -400), "+1.5K");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 3, 2}, -200), "+2");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_VERSATILE_CHIPS, 5, 4}, 0), "+4");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_RANDOM_SEED_BAG, 0, 1}, 200), "+1");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_PASS_BOX, 0, 1}, 400), "");
+    EXPECT_EQ(item({77, 0, 1}, 2000), "no picture");
+
+    using Page = CommonUpdateButton::PageType;
+    const auto costs = [this](Page page, CurrencyPriceModel price, bool showFree, float y) {
+        auto& button = Put<CommonUpdateButton>("CostButton", {0, y});
+        button.UpdateComponents(page, price, showFree, false);
+        return Drive::TextsOf(button.GetNode());
+    };
+    EXPECT_THAT(costs(Page::Dish, {0, 0, -1}, true, -120), ElementsAre("FREE"));
+    EXPECT_THAT(costs(Page::Warehouse, {1200, 7, 30}, false, -290), ElementsAre("1.2K", "30", "7"));
+    EXPECT_THAT(costs(Page::ADAlert, {0, 5, 0}, true, -460), ElementsAre("+0", "+5"));
+    Put<BaseBehaviour>("VerastileBar", {0, -640});
+    Look("Sample", "widgets");
+}
+
+TEST_F(SharedViews, AFaceKeepsItsPlaceOnTheBodyAtAnySizeAndPivot) {
+    auto& plant = Put<PlantImageView>("Plant", {0, 0});
+    plant.Show(*Kind(1), 2);
+    const auto faceOnBody = [&plant] {
+        const Rect body = plant.GetBodyDrawingDimensions();
+        const Rect face = plant.GetEmotionDrawingDimensions();
+        return Vec2(face.x - body.x, face.y - body.y) / body.width;
+    };
+    const Vec2 place = faceOnBody();
+    EXPECT_GT(std::min(place.x, place.y), 0);
+    plant.GetNode().SetSize({500, 90});
+    plant.GetNode().SetPivot({0.5f, 0});
+    EXPECT_LT(Distance(faceOnBody(), place), 0.001f);
+}
+
+TEST_F(SharedViews, AFlyingRewardLandsOnceEvenWhenItsPageHasGone) {
+    int landings = 0;
+    RewardFlight::Play({0, 0}, RewardFlight::TargetsFor({100, 5, 1}, m_page->GetNode()), [&landings] { ++landings; });
+    EXPECT_EQ(Drive::FindNodes("FlyingPiece").size(), 6u);
+    Look("RewardFlight", "flight");
+    m_page->GetNode().Destroy();
+    Play("until-no RewardFlight");
+    EXPECT_EQ(landings, 1);
+}
+
+TEST_F(SharedViews, ATipStaysOnTheScreenAndGoesWithATouch) {
+    TipBubble::Show(m_page->RubyCurrencyButton().GetNode(), "Rubies speed things up and fill any gap in a price.");
+    Look("TipBubble", "tip");
+    const Rect screen = m_page->GetNode().WorldRect();
+    const Rect bubble = Phone().Require("TipBubble/bubble").WorldRect();
+    EXPECT_LT(bubble.x + bubble.width, screen.x + screen.width);
+    EXPECT_LT(bubble.y + bubble.height, screen.y + screen.height);
+    Play("tap-over Sample/**/CloseUIButton\nexpect-no TipBubble");
+}
+
+TEST_F(SharedViews, WaitingCoversOnlyTheAreaItIsGivenAndEndsWithIt) {
+    Node& area = m_page->Child("root/panel/content");
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas, {{"HandlerParent", &area}});
+    Play("tap Sample/**/level");
+    area.Destroy();
+    Play("until-no WaitingIndicatorCanvas");
+
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas, {{"showCloseButton", true}});
+    Play("until-no TinytipsCanvas\ntap-over Sample/**/level\nexpect-no TinytipsCanvas");
+    Look("WaitingIndicatorCanvas", "waiting");
+    Play("tap WaitingIndicatorCanvas/**/CloseButton\nexpect-no WaitingIndicatorCanvas");
+}
+
+TEST_F(SharedViews, TheFirstTapFinishesTheRewardsOpeningAndTheNextCloses) {
+    GetRewardsPage::OpenPackageAlert({.rewards = {CurrencyType::Ruby, 5}});
+    Play("tap GetRewardsCanvas/root\nexpect colume2 +5\nexpect-no colume1\nexpect-no seedsItemContentView/desc");
+    Look("GetRewardsCanvas", "rewards");
+    Play("tap GetRewardsCanvas/root\nwait 500ms\nexpect GetRewardsCanvas\nwait 300ms\nexpect-no GetRewardsCanvas");
+}
+
+TEST_F(SharedViews, TheRewardsPageSumsABagsCurrencies) {
+    GetRewardsModel model{.bag = std::make_shared<SeedBagModel>(), .worldID = "world_greenbelt", .rewards = {25, 5, 2}};
+    model.bag->subBags = {{.type = SeedSubBagType::Currency, .currencyQuantity = 100},
+                          {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 3, .plantPatchQuantity = 5},
+                          {.type = SeedSubBagType::Currency, .currencyQuantity = 50}};
+    model.rewards.Set(CurrencyType::AdTicket, 1);
+    model.versatiles[PlantCellSlotBaseStyle::Variation_Epic].earned = 4;
+    GetRewardsPage::OpenPackageAlert(model);
+    Play("until colume1 +175\nexpect colume7 +4\nexpect-no colume6\nwait 1s");
+    Look("GetRewardsCanvas", "bag");
+}
+
+} // namespace
+} // namespace Tavrelo::Game
