@@ -40,12 +40,15 @@ void CommonUpdateButton::UpdateComponents(PageType type, const CurrencyPriceMode
 }
 
 void CommonUpdateButton::MarkUnaffordable(const CurrencyPriceModel& price) {
-    const auto colorFor = [&price](CurrencyType type) {
-        return Player().AffordSpendCurrency(type, price[type]) ? Color::White() : Color::FromRgb(0xe17032);
+    const auto mark = [&price](Text& label, CurrencyType type) {
+        const bool isAffordable = Player().AffordSpendCurrency(type, price[type]);
+        label.SetColor(isAffordable ? Color::White() : Color::FromRgb(0xe17032));
+        // Orange needs a pale edge to be read on a green button.
+        label.SetOutlineColor(Color::FromRgb(isAffordable ? 0x3b2a20 : 0xfff4dc));
     };
-    EnergyCost().SetColor(colorFor(CurrencyType::Energy));
-    GemCost().SetColor(colorFor(CurrencyType::Purplegem));
-    rubyText().SetColor(colorFor(CurrencyType::Ruby));
+    mark(EnergyCost(), CurrencyType::Energy);
+    mark(GemCost(), CurrencyType::Purplegem);
+    mark(rubyText(), CurrencyType::Ruby);
 }
 
 void CommonUpdateButton::DisableRubyIcon() {

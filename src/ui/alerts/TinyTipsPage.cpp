@@ -15,7 +15,7 @@ constexpr const char* TIP_PATH = "root/tips";
 constexpr float RISEN_Y = 512;
 constexpr float RISE_SECONDS = 2;
 constexpr float FADE_SECONDS = 0.25f;
-constexpr float WIDEST_TIP = 1000;
+constexpr float WIDEST_TIP = 880;
 
 struct UnshownTips {
     std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 #include "ui/alerts/AlertPage.h"
 
 #include "app/rules/AppContext.h"
+#include "engine/assets/Template.h"
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
@@ -126,6 +127,22 @@ TEST_P(AlertsInLanguage, TheOtherDialogsAreLegibleAndAnswer) {
     TinyTipsPage::OpenWithTips(Tr("tinytips.home.userlevel.tip"));
     Look("TinytipsCanvas", ShotName("toast"));
     Play("wait 2s\nexpect-no TinytipsCanvas");
+}
+
+TEST_P(AlertsInLanguage, TabCaptionsFit) {
+    Template::Parse(R"(<node name="Tabs" use="kit/panel_page">
+        <node name="root/panel/title" text="alert.ruby.title"/>
+        <node name="root/panel/content/tabs" use="kit/tabs">
+          <node name="TabBar/item_1" use="kit/tab_first" text="dish.variant.plant.level.common"/>
+          <node name="TabBar/item_2" use="kit/tab" text="dish.variant.plant.level.rare"/>
+          <node name="TabBar/item_3" use="kit/tab" text="dish.variant.plant.level.epic"/>
+          <node name="Contents/content_1"/>
+          <node name="Contents/content_2"/>
+          <node name="Contents/content_3"/>
+        </node>
+      </node>)").Instantiate();
+    Play("tap Tabs/**/item_3\nexpect Tabs/**/content_3");
+    Look("Tabs", ShotName("tabs"));
 }
 
 TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {

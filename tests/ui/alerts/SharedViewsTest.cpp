@@ -77,7 +77,7 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
         view.UpdateItemView(model);
         return view.iconImage().IsActiveAndEnabled() ? view.valueText().GetText() : "no picture";
     };
-    EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 0, 1500}, -400), "+1.5K");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 0, 1500}, -400), "+1.50K");
     EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 3, 2}, -200), "+2");
     EXPECT_EQ(item({CommonItemViewModel::TYPE_VERSATILE_CHIPS, 5, 4}, 0), "+4");
     EXPECT_EQ(item({CommonItemViewModel::TYPE_RANDOM_SEED_BAG, 0, 1}, 200), "+1");
@@ -91,7 +91,7 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
         return Drive::TextsOf(button.GetNode());
     };
     EXPECT_THAT(costs(Page::Dish, {0, 0, -1}, true, -120), ElementsAre("FREE"));
-    EXPECT_THAT(costs(Page::Warehouse, {1200, 7, 30}, false, -290), ElementsAre("1.2K", "30", "7"));
+    EXPECT_THAT(costs(Page::Warehouse, {1200, 7, 30}, false, -290), ElementsAre("1.20K", "30", "7"));
     EXPECT_THAT(costs(Page::ADAlert, {0, 5, 0}, true, -460), ElementsAre("+0", "+5"));
     Put<BaseBehaviour>("VerastileBar", {0, -640});
     Look("Sample", "widgets");
@@ -143,6 +143,25 @@ TEST_F(SharedViews, WaitingCoversOnlyTheAreaItIsGivenAndEndsWithIt) {
     Play("until-no TinytipsCanvas\ntap-over Sample/**/level\nexpect-no TinytipsCanvas");
     Look("WaitingIndicatorCanvas", "waiting");
     Play("tap WaitingIndicatorCanvas/**/CloseButton\nexpect-no WaitingIndicatorCanvas");
+}
+
+TEST_F(SharedViews, SimulatedSheetsQueueAboveTheWaitingPage) {
+    std::vector<std::string> chosen;
+    const auto outcome = [&chosen](std::string label) {
+        return Device::SimulatedSheet::Outcome{label, [&chosen, label] { chosen.push_back(label); }};
+    };
+    const Device::SimulatedSheet video{"Advertisement", {"A video is playing."}, {outcome("Watch"), outcome("Skip")}, 4};
+    Device::SimulatedSheets& sheets = Device::SimulatedSheets::Instance();
+    sheets.Show({"Store", {"A pouch of rubies", "$1.99"}, {outcome("Buy"), outcome("Card declined"), outcome("Cancel")}});
+    sheets.Show(video);
+    sheets.Show(video);
+
+    Play("tap-over Sample/**/level\nexpect-no TinytipsCanvas\nopen WaitingIndicatorCanvas");
+    Look("SimulatedSheet", "sheet");
+    Play("tap \"sheet/**/Card declined\"\nwait 1s\nexpect-no video/**/Watch");
+    Look("SimulatedSheet", "video");
+    Play("tap video/**/Skip\nuntil-no SimulatedSheet/video\nwait 100ms");
+    EXPECT_THAT(chosen, ElementsAre("Card declined", "Skip", "Watch"));
 }
 
 TEST_F(SharedViews, TheFirstTapFinishesTheRewardsOpeningAndTheNextCloses) {
