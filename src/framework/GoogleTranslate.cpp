@@ -30,7 +30,8 @@ HttpFields TranslationQuery(const std::string& sourceLanguage, const std::string
 RoutineHandle GoogleTranslate::Translate(std::string sourceText, std::string sourceLanguage,
                                          std::string targetLanguage) {
     TargetText.reset();
-    return StartRoutine(DoTranslate(std::move(sourceText), std::move(sourceLanguage), std::move(targetLanguage)));
+    return StartRoutine(
+        DoTranslate(std::move(sourceText), std::move(sourceLanguage), std::move(targetLanguage)));
 }
 
 Routine GoogleTranslate::DoTranslate(std::string sourceText, std::string sourceLanguage,

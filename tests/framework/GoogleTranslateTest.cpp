@@ -16,11 +16,12 @@ namespace {
 class Translation : public testing::Test {
 protected:
     Translation() {
-        m_server.Post("/translate_a/single", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(m_mutex);
-            m_target = request.target;
-            response.body = request.get_param_value("q");
-        });
+        m_server.Post("/translate_a/single",
+                      [this](const httplib::Request& request, httplib::Response& response) {
+                          const std::scoped_lock lock(m_mutex);
+                          m_target = request.target;
+                          response.body = request.get_param_value("q");
+                      });
         m_server.set_keep_alive_max_count(1);
         const int port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -58,9 +59,10 @@ private:
 
 TEST_F(Translation, SendsTheServicesQueryAndReadsTheFirstSentence) {
     EXPECT_EQ(ResultOf(R"([[["Сад & папоротник", "Garden & fern"], ["second"]]])"), "Сад & папоротник");
-    EXPECT_EQ(LastTarget(), "/translate_a/single?client=t&dt=bd&dt=ex&dt=ld&dt=md&dt=qca&dt=rw&dt=rm&dt=ss&dt=t"
-                            "&dt=at&ie=UTF-8&oe=UTF-8&source=bh&ssel=0&tsel=0&kc=1&tk=123456%7C654321"
-                            "&sl=en&tl=ru&hl=ru");
+    EXPECT_EQ(LastTarget(),
+              "/translate_a/single?client=t&dt=bd&dt=ex&dt=ld&dt=md&dt=qca&dt=rw&dt=rm&dt=ss&dt=t"
+              "&dt=at&ie=UTF-8&oe=UTF-8&source=bh&ssel=0&tsel=0&kc=1&tk=123456%7C654321"
+              "&sl=en&tl=ru&hl=ru");
 }
 
 TEST_F(Translation, AnUnusableAnswerLeavesNoTextNotEvenTheLastOne) {

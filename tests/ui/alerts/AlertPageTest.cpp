@@ -24,7 +24,8 @@ class Alerts : public GardenScreenTest {
 protected:
     // Every button that an alert may have notes its press.
     Params AlertWith(Buttons buttons, Special special = Special::None, Value data = {}) {
-        Params params = AlertPage::MakeParams(Tr("alert.ruby.title"), Tr("alert.ruby.notenough.desc"), buttons);
+        Params params =
+            AlertPage::MakeParams(Tr("alert.ruby.title"), Tr("alert.ruby.notenough.desc"), buttons);
         params.Add("SpecialStyle", special);
         params.Add("SpecialStyleData", std::move(data));
         params.Add("LeftText", Tr("alert.ruby.notnow"));
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Each, AlertsInLanguage, testing::Values("en", "ru", "zh
 
 TEST_P(AlertsInLanguage, EveryStyleIsLegibleAndItsButtonRunsOneAction) {
     const PlantConfig& kind =
-        *AppContext::Instance().GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld("world_greenbelt")[4];
+        *AppContext::Instance().GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld(
+            "world_greenbelt")[4];
     const std::string okay = Tr("alert.ruby.okay");
     const struct {
         const char* name;
@@ -74,27 +76,42 @@ TEST_P(AlertsInLanguage, EveryStyleIsLegibleAndItsButtonRunsOneAction) {
         const char* button;
         const char* action;
     } cases[] = {
-        {"single", With(AlertWith(Buttons::Single), {{"LeftIcon", "ui_common_sheets.icon_energy"}}), "LeftButton", "LeftAction"},
+        {"single", With(AlertWith(Buttons::Single), {{"LeftIcon", "ui_common_sheets.icon_energy"}}),
+         "LeftButton", "LeftAction"},
         {"double", With(AlertWith(Buttons::Double), {{"RightText", okay}}), "RightButton", "RightAction"},
         {"details",
-         With(AlertWith(Buttons::Double), {{"AlertStyle", AlertTitle::TitleAndButtonDetail}, {"RightText", okay},
-                                           {"LeftDetail", Tr("common.free")}, {"RightDetail", "+20"}}),
+         With(AlertWith(Buttons::Double), {{"AlertStyle", AlertTitle::TitleAndButtonDetail},
+                                           {"RightText", okay},
+                                           {"LeftDetail", Tr("common.free")},
+                                           {"RightDetail", "+20"}}),
          "LeftButton", "LeftAction"},
         {"unlock",
          With(AlertWith(Buttons::Single_MultiCurrency, Special::HomePlantUnlockNotEnoughCurrency, PRICE),
-              {{"Title", Tr("dish.popup.title")}, {"Detail", Tr("dish.popup.desc", kind.Name())},
+              {{"Title", Tr("dish.popup.title")},
+               {"Detail", Tr("dish.popup.desc", kind.Name())},
                {"Plant", kind.GetPlantImageViewModel(2, EnumPlantEmotionType::Happy)}}),
          "CommonUpdateButton", "LeftAction"},
-        {"missing", AlertWith(Buttons::Single_PlayRewardedVideo, Special::SpendRubyToBuyOtherCurrency, MISSING), "VideoButton", "VideoAction"},
-        {"quota", AlertWith(Buttons::Single_AdTicket, Special::ADQuotaAlert, CurrencyPriceModel(0, 5, 0)), "AdTicketButton", "VideoAction"},
-        {"boost", AlertWith(Buttons::Single_PlayRewardedVideo, Special::BoostTimerAlert, false), "VideoButton", "VideoAction"},
-        {"pack", With(AlertWith(Buttons::Special, Special::RewardPackAlert, PRICE), {{"RightTip", "×3"}, {"AlertHeight", 1000}}), "RightButton", "RightAction"},
-        {"tree", AlertWith(Buttons::Single_PlayRewardedVideo, Special::NewPurpleTreeAlert, CurrencyPriceModel(0, 0, 8)), "VideoButton", "VideoAction"},
+        {"missing",
+         AlertWith(Buttons::Single_PlayRewardedVideo, Special::SpendRubyToBuyOtherCurrency, MISSING),
+         "VideoButton", "VideoAction"},
+        {"quota", AlertWith(Buttons::Single_AdTicket, Special::ADQuotaAlert, CurrencyPriceModel(0, 5, 0)),
+         "AdTicketButton", "VideoAction"},
+        {"boost", AlertWith(Buttons::Single_PlayRewardedVideo, Special::BoostTimerAlert, false),
+         "VideoButton", "VideoAction"},
+        {"pack",
+         With(AlertWith(Buttons::Special, Special::RewardPackAlert, PRICE),
+              {{"RightTip", "×3"}, {"AlertHeight", 1000}}),
+         "RightButton", "RightAction"},
+        {"tree",
+         AlertWith(Buttons::Single_PlayRewardedVideo, Special::NewPurpleTreeAlert,
+                   CurrencyPriceModel(0, 0, 8)),
+         "VideoButton", "VideoAction"},
     };
     for (const auto& alert : cases) {
         AlertPage::Open(alert.params);
         Look("AlertCanvas", ShotName(alert.name));
-        Play(fmt::format("tap AlertCanvas/**/{}\ntap AlertCanvas/**/btn_close\nexpect-no AlertCanvas", alert.button));
+        Play(fmt::format("tap AlertCanvas/**/{}\ntap AlertCanvas/**/btn_close\nexpect-no AlertCanvas",
+                         alert.button));
         EXPECT_THAT(TakeEvents(), testing::ElementsAre(alert.action, "OnClosed")) << alert.name;
     }
 }
@@ -104,11 +121,16 @@ TEST_P(AlertsInLanguage, TheOtherDialogsAreLegibleAndAnswer) {
                         {"Detail", Tr("alert.ruby.notenough.desc.step")},
                         {"CurrencyType", CurrencyType::Ruby},
                         {"CurrencyCount", 20}};
-    RewardAlertPage::Open(With(choice, {{"LeftText", Tr("common.later")}, {"RightText", Tr("common.claim")}, {"RightAction", Note("claimed")}}));
+    RewardAlertPage::Open(With(choice, {{"LeftText", Tr("common.later")},
+                                        {"RightText", Tr("common.claim")},
+                                        {"RightAction", Note("claimed")}}));
     Look("RewardAlertCanvas", ShotName("reward"));
     Play("expect RewardInfo +20\ntap RewardAlertCanvas/**/RightButton\nback\nuntil-no RewardAlertCanvas");
 
-    CurrencyBuffAlertPage::Open(With(choice, {{"BuffCount", 60}, {"SureText", Tr("alert.video.watch")}, {"CancelText", Tr("common.later")}, {"CancelAction", Note("cancelled")}}));
+    CurrencyBuffAlertPage::Open(With(choice, {{"BuffCount", 60},
+                                              {"SureText", Tr("alert.video.watch")},
+                                              {"CancelText", Tr("common.later")},
+                                              {"CancelAction", Note("cancelled")}}));
     Look("CurrencyBuffAlertCanvas", ShotName("buff"));
     Play("expect buffText +60\nback\nwait 100ms\nclose CurrencyBuffAlertCanvas");
 
@@ -140,14 +162,16 @@ TEST_P(AlertsInLanguage, TabCaptionsFit) {
           <node name="Contents/content_2"/>
           <node name="Contents/content_3"/>
         </node>
-      </node>)").Instantiate();
+      </node>)")
+        .Instantiate();
     Play("tap Tabs/**/item_3\nexpect Tabs/**/content_3");
     Look("Tabs", ShotName("tabs"));
 }
 
 TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
     EnterGarden();
-    AlertPage::Open(With(AlertWith(Buttons::Single), {{"CloseButtonStyle", AlertPage::CloseButtonStyle::Hide}}));
+    AlertPage::Open(
+        With(AlertWith(Buttons::Single), {{"CloseButtonStyle", AlertPage::CloseButtonStyle::Hide}}));
     Phone().TapAt({20, 20});
     Play("expect AlertCanvas\nexpect-no AlertCanvas/**/btn_close\nback\nuntil-no AlertCanvas");
 
@@ -159,7 +183,8 @@ TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
 
 TEST_F(Alerts, APriceOutOfReachLocksThePlainButton) {
     EnterGarden();
-    AlertPage::Open(AlertWith(Buttons::Single, Special::HomePlantUnlockNotEnoughCurrency, CurrencyPriceModel(1e9, 0, 0)));
+    AlertPage::Open(
+        AlertWith(Buttons::Single, Special::HomePlantUnlockNotEnoughCurrency, CurrencyPriceModel(1e9, 0, 0)));
     Play("wait 300ms\ntap-over AlertCanvas/**/LeftButton");
     EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
@@ -168,7 +193,8 @@ TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
     EnterGarden();
     AlertPage::Open(With(AlertWith(Buttons::Single_MultiCurrency), {{"AlertHeight", 1200}}));
     Play("wait 400ms");
-    const Node& hidden = Phone().Require("AlertCanvas/root/bg_alert")
+    const Node& hidden = Phone()
+                             .Require("AlertCanvas/root/bg_alert")
                              .Child("TitleAndButtonDetailAlert/ButtonBar/Single/ButtonBar_Single/LeftButton");
     const Node& shown = Phone().Require("ButtonBar_Single/CommonUpdateButton");
     EXPECT_EQ(hidden.WorldPosition(), shown.WorldPosition());
@@ -177,6 +203,7 @@ TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
 
 TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
     EnterGarden();
+    Player().CheckTimers();
     UserModel& user = Player().GetUserModel();
     user.boostTimerLeftCount = 0;
     user.boostTimerCoolDownSeconds = 125;

@@ -27,7 +27,8 @@ protected:
         Play("wait 400ms");
         for (Text* label : Phone().Require(page).GetAllInChildren<Text>()) {
             if (label->IsActiveAndEnabled() && !label->GetText().empty()) {
-                EXPECT_FALSE(label->Overflows() || label->LacksGlyph()) << shotName << ": " << label->GetText();
+                EXPECT_FALSE(label->Overflows() || label->LacksGlyph())
+                    << shotName << ": " << label->GetText();
                 EXPECT_GE(label->FittedSize(), SMALLEST_LEGIBLE_SIZE) << shotName << ": " << label->GetText();
             }
         }
