@@ -20,6 +20,10 @@ std::string AppAddresses::BBSUrl() {
     return ChinaOrWorldAddress("forum", language == "zh-Hans" || language == "zh-Hant");
 }
 
+std::string AppAddresses::FaqUrl() {
+    return ChinaOrWorldAddress("faq", APIManager::IsChinaModify());
+}
+
 std::string AppAddresses::PrivacyPolicyUrl() {
     return ChinaOrWorldAddress("privacy", APIManager::IsChinaModify() && Device::IsAndroid());
 }

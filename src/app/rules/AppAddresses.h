@@ -8,6 +8,7 @@ namespace Tavrelo::Game {
 class AppAddresses {
 public:
     static std::string BBSUrl();
+    static std::string FaqUrl();
     static std::string PrivacyPolicyUrl();
     // The game's page in the platform's store, and on the edition's social network.
     static std::string StorePageUrl();

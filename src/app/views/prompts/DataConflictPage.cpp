@@ -1,0 +1,47 @@
+#include "engine/scene/Registry.h"
+#include "framework/BasePage.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+
+namespace Tavrelo::Game {
+
+// Lets the player choose between this phone's garden and the one that an account already belongs to.
+// The home page carries the choice out.
+class DataConflictPage : public BasePage {
+public:
+    UIType GetUIType() const override { return UIType::DataConflictCanvas; }
+    Navigations GetNavigations() override {
+        return {[this] { Choose(MessageType::View_LoginFlow_DataConflict_UseCloudData); }};
+    }
+
+    void SetUIParams(const Params& params) override {
+        // Nothing else would end the waiting that began with the attempt to bind.
+        UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+        WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+        ShowSide("Cloud", params, MessageType::View_LoginFlow_DataConflict_UseCloudData);
+        ShowSide("Local", params, MessageType::View_LoginFlow_DataConflict_UseLocalData);
+    }
+
+private:
+    void ShowSide(const std::string& side, const Params& params, MessageType choice) {
+        const auto value = [&](const char* key) { return params.Get<std::string>(side + key); };
+        const std::string card = "root/bg_alert/" + side;
+        const std::string name = value("UserName");
+        const bool isBackedUp = !value("Time").starts_with("0001");
+        SetTextAt(card + "/info_tab/name", name.empty() ? Tr("setting.account.defualtname") : name);
+        SetTextAt(card + "/info_tab/icon/Text", value("UserLevel"));
+        SetTextAt(card + "/Text", Tr("dataconflict.summary", value("UnlockedWorld"), value("UnlockedPlants"),
+                                     isBackedUp ? value("Time") : Tr("setting.account.synTime.never")));
+        WhenClicked(card + "/Button", [this, choice] { Choose(choice); });
+    }
+
+    void Choose(MessageType choice) {
+        Send(choice);
+        ClosePage();
+    }
+};
+
+LUMFERN_COMPONENT(DataConflictPage);
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,270 @@
+#include "app/views/settings/SettingAccountContentsView.h"
+
+#include "app/rules/APIManager.h"
+#include "app/rules/AppContext.h"
+#include "app/rules/SettingActions.h"
+#include "device/Clipboard.h"
+#include "device/PlatformAchievements.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/InputField.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "framework/Util.h"
+#include "social/views/SocialAvatarUtil.h"
+#include "state/rules/Player.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/AlertPage.h"
+#include "ui/alerts/TinyTipsPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr std::string_view NAME_FIELD = "Account/MessagePanel/InputWrite";
+constexpr std::string_view AVATAR_BUTTON = "Account/Photograph_BG";
+constexpr int NUMBERED_AVATARS = 9;
+
+constexpr MessageType ACCOUNT_OUTCOMES[] = {
+    MessageType::View_Setting_Account_Reload,
+    MessageType::Model_LoginFlow_MemberUpdateSuccessed,
+    MessageType::Model_LoginFlow_MemberUpdateFailed,
+    MessageType::Model_LoginFlow_AccountConnectFailed,
+    MessageType::Model_LoginFLow_GetUserNameSuccessed,
+    MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
+    MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
+    MessageType::Model_LoginFlow_AccountDisconnectSuccessed,
+    MessageType::Model_LoginFlow_AccountDisconnectFailed,
+};
+
+void ShowWaitingIndicator() {
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
+}
+
+struct ConfirmationKeys {
+    const char* title;
+    const char* detail;
+    const char* cancel;
+    const char* confirm;
+};
+
+void AskToConfirm(const ConfirmationKeys& keys, Action confirmed) {
+    Params params = AlertPage::MakeParams(Tr(keys.title), Tr(keys.detail), AlertPage::ButtonStyle::Double);
+    params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
+    params.Add("LeftText", Tr(keys.cancel));
+    params.Add("LeftAction", &AlertPage::OnCloseClicked);
+    params.Add("RightText", Tr(keys.confirm));
+    params.Add("RightAction", [confirmed = std::move(confirmed)] {
+        AlertPage::OnCloseClicked();
+        confirmed();
+    });
+    AlertPage::Open(std::move(params));
+}
+
+void ShowWrongNameAlert() {
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr("setting.account.alert.title.wrongName"), Tr("setting.account.alert.desc.wrongName"),
+                                                       Tr("world.popup.unlock.okay"), &AlertPage::OnCloseClicked);
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(SettingAccountContentsView);
+
+void SettingAccountContentsView::OnCreate() {
+    SettingListView::OnCreate();
+    Child<InputField>(NAME_FIELD).onEndEdit.Add(this, &SettingAccountContentsView::OnWriteFieldChanged);
+    WhenClicked("Account/MessagePanel/ButtonCopy", &OnCopyButtonClicked);
+    WhenClicked(AVATAR_BUTTON, &SettingAccountContentsView::OnClickChangeAvatarImage);
+}
+
+void SettingAccountContentsView::OnEnable() {
+    AvatarImageIconList = {SocialAvatarUtil::DEFAULT_AVATAR};
+    for (int number = 1; number <= NUMBERED_AVATARS; ++number) {
+        AvatarImageIconList.push_back(fmt::format("bg_avatar_{:02}", number));
+    }
+    isSetUserProfileFromSNS = false;
+    AppContext::Instance().GetFacebookUserProfilePicture();
+
+    using View = SettingAccountContentsView;
+    for (const MessageType outcome : ACCOUNT_OUTCOMES) {
+        Subscribe(outcome, this, &View::OnViewReload);
+    }
+    Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
+    Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this, &View::OnShowDisconnectSNSAlert);
+    Subscribe(MessageType::View_Setting_DisconnectSNS, this, &View::OnDisconnectSNS);
+    Subscribe(MessageType::View_AchievementsUI_SignOut, this, &ShowWaitingIndicator);
+    Subscribe(MessageType::Model_LoginFlow_AccountConnectBegin, this, &ShowWaitingIndicator);
+    Subscribe(MessageType::Model_LoginFlow_AccountConnectSuccessed, this, &View::OnConnectSuccess);
+    Subscribe(MessageType::Model_Setting_Get_Facebook_Success, this, &View::OnGetUserProfileImageSuccess);
+    SettingListView::OnEnable();
+}
+
+void SettingAccountContentsView::ForceReloadData() {
+    UpdateComponent();
+    SettingListView::ForceReloadData();
+}
+
+void SettingAccountContentsView::UpdateComponent() {
+    UserModel& record = Player().GetUserModel();
+    if (record.userProfileImage.empty()) {
+        record.userProfileImage = SocialAvatarUtil::DEFAULT_AVATAR;
+    }
+    AddAvatarChoice(record.userProfileImage);
+    Child<SocialAvatarUtil>(AVATAR_BUTTON).OnLoad(record.userProfileImage);
+    SetTextAt("Account/MessagePanel/UserID", record.shortId);
+    if (InputField& name = Child<InputField>(NAME_FIELD); !name.IsFocused()) {
+        name.SetText(GetWriteFieldText());
+    }
+}
+
+std::string SettingAccountContentsView::GetWriteFieldText() {
+    const std::string& name = Player().GetUserModel().userName;
+    return name.empty() ? Tr("setting.account.defualtname") : name;
+}
+
+void SettingAccountContentsView::OnWriteFieldChanged(const std::string& name) {
+    // Editing also ends when a restart takes the page, and the player, away.
+    if (!AppContext::Instance().GetUserContext() || name == GetWriteFieldText()) {
+        return;
+    }
+    if (!SettingActions::Rename(name)) {
+        ShowWrongNameAlert();
+        Child<InputField>(NAME_FIELD).SetText(GetWriteFieldText());
+    }
+}
+
+void SettingAccountContentsView::OnCopyButtonClicked() {
+    if (Util::IsAndroidPlatform() || Util::IsIOSPlatform()) {
+        Device::Service<Device::Clipboard>().SetText(Player().GetUserModel().shortId);
+        TinyTipsPage::OpenWithTips(Tr("setting.account.tiny.desc.copyNameSuccess"));
+    }
+}
+
+void SettingAccountContentsView::OnClickChangeAvatarImage() {
+    std::string& avatar = Player().GetUserModel().userProfileImage;
+    const size_t next = std::ranges::find(AvatarImageIconList, avatar) - AvatarImageIconList.begin() + 1;
+    avatar = AvatarImageIconList[next < AvatarImageIconList.size() ? next : 0];
+    UpdateComponent();
+}
+
+void SettingAccountContentsView::AddAvatarChoice(const std::string& avatar) {
+    // A new record names the default picture with its file ending.
+    const bool isDefault = avatar.starts_with(SocialAvatarUtil::DEFAULT_AVATAR);
+    if (isDefault) {
+        AvatarImageIconList.front() = avatar;
+    } else if (std::ranges::find(AvatarImageIconList, avatar) == AvatarImageIconList.end()) {
+        AvatarImageIconList.push_back(avatar);
+    }
+}
+
+std::vector<SettingListView::Row> SettingAccountContentsView::SetupViewModels() {
+    std::vector<Row> rows{BackupRow()};
+    if (!APIManager::IsChinaModify()) {
+        rows.push_back(BindingRow(SNSPlatform::GooglePlay, "icon_googlegame_setting", "Google Play"));
+    }
+    if (APIManager::IsChinaModify() && Util::IsAndroidPlatform()) {
+        rows.push_back(BindingRow(SNSPlatform::TapTap, "icon_taptap_setting", "TapTap"));
+    } else {
+        rows.push_back(BindingRow(SNSPlatform::Facebook, "icon_fb_setting", Tr("setting.setting.facebook")));
+    }
+    rows.push_back(LinkRow("icon_delete_setting", "deleteAccount.title", &ShowDeleteAccountAlertView));
+    return rows;
+}
+
+SettingListView::Row SettingAccountContentsView::BackupRow() {
+    const UserModel& record = Player().GetUserModel();
+    const std::string time = record.BackupTimeServerUTC.IsNever() ? Tr("setting.account.synTime.never") : record.BackupTimeLocal().ToString();
+    return {.style = Style::Backup,
+            .iconImageName = "icon_cloud_setting",
+            .buttonTitleText = Tr("setting.account.synData"),
+            .backUpDescText = Tr("setting.account.synTime", time),
+            .note = Tr("setting.account.synData.desc"),
+            .buttonEvent = &SettingActions::BackUp};
+}
+
+SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, std::string icon, std::string title) {
+    const bool isGooglePlay = platform == SNSPlatform::GooglePlay;
+    Row row{.style = Style::Binding,
+            .iconImageName = std::move(icon),
+            .buttonTitleText = std::move(title),
+            .buttonEvent = [platform] { OnBindingButtonClicked(platform); }};
+    if (Player().HasBindedSNSPlatform(platform)) {
+        row.backUpDescText = Tr("setting.setting.bound");
+        row.bindingButtonText = Tr(isGooglePlay ? "setting.setting.open" : "setting.setting.unbind");
+        return row;
+    }
+    row.backUpDescText = isGooglePlay ? Tr("setting.setting.notConnect") : "";
+    row.bindingButtonText = Tr("setting.setting.binding");
+    if (platform == SNSPlatform::Facebook && !Player().GetUserModel().HasBindedPlatform.ValueOr(platform)) {
+        row.rewardRuby = AppContext::RUBY_REWARD_FOR_ACCOUNT_CONNECT;
+    }
+    return row;
+}
+
+void SettingAccountContentsView::OnBindingButtonClicked(SNSPlatform platform) {
+    if (platform != SNSPlatform::TapTap && !SettingActions::RequireServer()) {
+        return;
+    }
+    if (!Player().HasBindedSNSPlatform(platform)) {
+        Send(MessageType::View_Setting_ConnectSNS, {{"SNSPlatform", platform}});
+    } else if (platform == SNSPlatform::GooglePlay) {
+        AppContext::Instance().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
+        Device::Service<Device::PlatformAchievements>().ShowAchievementsUI();
+    } else {
+        Send(MessageType::View_Setting_ShowDisconnectSNSAlert, {{"SNSPlatform", platform}});
+    }
+}
+
+void SettingAccountContentsView::ShowDeleteAccountAlertView() {
+    AskToConfirm({"deleteAccount.title", "deleteAccount.desc", "alert.cancel", "deleteAccount.deleteBtn.desc"}, &ShowConfirmDeleteAccountAlertView);
+}
+
+void SettingAccountContentsView::ShowConfirmDeleteAccountAlertView() {
+    AskToConfirm({"deleteAccount.title", "deleteAccount.descConfirm", "alert.cancel", "deleteAccount.confirmBtn.desc"}, [] { AppContext::Instance().AccountDelete(); });
+}
+
+void SettingAccountContentsView::OnViewReload() {
+    ForceReloadData();
+    UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+}
+
+void SettingAccountContentsView::OnConnectSNS(const Message& message) {
+    AppContext::Instance().PerformSNSLogin(message.Get<SNSPlatform>("SNSPlatform"));
+    ForceReloadData();
+}
+
+void SettingAccountContentsView::OnShowDisconnectSNSAlert(const Message& message) {
+    const auto disconnect = [platform = message.Get<SNSPlatform>("SNSPlatform")] {
+        Send(MessageType::View_Setting_DisconnectSNS, {{"SNSPlatform", platform}});
+    };
+    AskToConfirm({"alert.sns.disconnect.title", "alert.sns.disconnect.desc", "alert.sns.disconnect.button.cancel", "alert.sns.disconnect.button.disconnect"}, disconnect);
+}
+
+void SettingAccountContentsView::OnDisconnectSNS(const Message& message) {
+    const auto platform = message.Get<SNSPlatform>("SNSPlatform");
+    // Without an account id no request goes out, so no answer would end the waiting.
+    if (const auto account = Player().GetSNSUserModel(platform); account && !account->snsUserId.empty()) {
+        ShowWaitingIndicator();
+    }
+    AppContext::Instance().PerformSNSLogout(platform);
+    AppContext::Instance().PerformPlatformLogout(platform);
+    ForceReloadData();
+}
+
+void SettingAccountContentsView::OnConnectSuccess(const Message& message) {
+    if (message.Get<std::string>("platform") == ToString(SNSPlatform::Facebook)) {
+        isSetUserProfileFromSNS = true;
+        AppContext::Instance().GetFacebookUserProfilePicture();
+    }
+    OnViewReload();
+}
+
+void SettingAccountContentsView::OnGetUserProfileImageSuccess(const Message& message) {
+    const auto address = message.Get<std::string>("profileImage");
+    if (isSetUserProfileFromSNS) {
+        Player().GetUserModel().userProfileImage = address;
+    }
+    AddAvatarChoice(address);
+    UpdateComponent();
+}
+
+} // namespace Tavrelo::Game

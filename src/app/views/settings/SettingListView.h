@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/views/settings/SettingButtonViewCell.h"
+#include "ui/lists/ListSource.h"
+
+namespace Tavrelo::Game {
+
+// The base of the three tabs: a list of rows that is built anew from the player's record at every reload.
+class SettingListView : public BaseBehaviour {
+public:
+    virtual void ForceReloadData();
+
+protected:
+    using Row = SettingButtonViewCellModel;
+    using Style = Row::SettingButtonStyle;
+
+    // A row of one line.
+    static Row LinkRow(std::string icon, const std::string& titleKey, std::function<void()> action, int rewardRuby = 0);
+
+    virtual std::vector<Row> SetupViewModels() = 0;
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    std::vector<Row> m_viewModel;
+    ListSource m_list;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,62 @@
+#include "social/views/OtherGamesPage.h"
+
+#include "app/rules/APIManager.h"
+#include "app/rules/AppAddresses.h"
+#include "device/Settings.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr int OTHER_APP_COUNT = 5;
+
+} // namespace
+
+LUMFERN_COMPONENT(OtherGamesCell);
+LUMFERN_COMPONENT(OtherGamesContentView);
+LUMFERN_COMPONENT(OtherGamesPage);
+
+void OtherGamesCell::UpdateContents(const OtherGamesCellViewModel& app) {
+    SetTextAt("left/TextTitle", app.title);
+    SetTextAt("left/TextDesc", app.desc);
+    SetSpriteAt("left/avatar/icon", Sprite::Load("ui_setting_sheets/" + app.icon));
+    WhenClicked("right/ActionButton", [app] {
+        if (Device::IsAndroid() || Device::IsIOS()) {
+            AppAddresses::OpenUrl(Device::IsIOS() ? app.installUrl_iOS : app.installUrl_GooglePlay);
+        }
+    });
+}
+
+void OtherGamesContentView::OnCreate() {
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<OtherGamesCell>({.cell = "prefab_setting/OtherGamesCell", .size = {0, 240}, .lineSpacing = 20},
+                                      m_apps, &OtherGamesCell::UpdateContents);
+}
+
+void OtherGamesContentView::OnEnable() {
+    SetupViewModels();
+    m_list.Reload();
+}
+
+void OtherGamesContentView::SetupViewModels() {
+    const Device::Settings& settings = Device::Settings::Current();
+    m_apps.clear();
+    for (int number = 1; number <= OTHER_APP_COUNT; ++number) {
+        const std::string app = fmt::format("app{}", number);
+        m_apps.push_back({
+            .title = Tr("setting.othergames." + app + ".title"),
+            .desc = Tr("setting.othergames." + app + ".desc"),
+            .installUrl_iOS = settings.Address(app + ".ios"),
+            .installUrl_GooglePlay = settings.Address(app + (APIManager::IsChinaModify() ? ".china" : ".world")),
+            .icon = "icon_" + app,
+        });
+    }
+}
+
+void OtherGamesPage::OnCreate() {
+    WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+}
+
+} // namespace Tavrelo::Game
