@@ -20,6 +20,8 @@ public:
     virtual bool IsSignedIn() = 0;
     virtual void ReportProgress(const std::string& achievementId, double percent, Callback onResult) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Callback onResult) = 0;
+    // The service's own screen.
+    virtual void ShowAchievementsUI() = 0;
 };
 
 } // namespace Tavrelo::Device

@@ -19,7 +19,8 @@ namespace {
 constexpr int LAST_REMINDER_HOUR = 23;
 
 VolumeType NextVolume(VolumeType volume) {
-    return volume >= VolumeType::High || volume < VolumeType::Mute ? VolumeType::Mute : VolumeType(ToInt(volume) + 1);
+    return volume >= VolumeType::High || volume < VolumeType::Mute ? VolumeType::Mute
+                                                                   : VolumeType(ToInt(volume) + 1);
 }
 
 void RedrawSettings() {

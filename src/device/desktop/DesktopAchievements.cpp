@@ -2,6 +2,7 @@
 
 #include "device/PlayGames.h"
 #include "device/Settings.h"
+#include "device/SimulatedSheets.h"
 #include "device/desktop/StandInFiles.h"
 
 namespace Tavrelo::Device {
@@ -19,6 +20,15 @@ public:
 
     void ReportScore(std::int64_t score, const std::string& leaderboardId, Callback onResult) override {
         Report(leaderboardId, static_cast<double>(score), std::to_string(score), std::move(onResult));
+    }
+
+    void ShowAchievementsUI() override {
+        SimulatedSheets::Instance().Show(
+            {.title = "Achievements",
+             .lines = {fmt::format("{} achievements and scores were reported since the launch.",
+                                   m_best.size()),
+                       "They are listed in achievements.log."},
+             .outcomes = {{"Close", [] {}}}});
     }
 
 private:

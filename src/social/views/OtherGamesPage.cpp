@@ -31,8 +31,9 @@ void OtherGamesCell::UpdateContents(const OtherGamesCellViewModel& app) {
 
 void OtherGamesContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<OtherGamesCell>({.cell = "prefab_setting/OtherGamesCell", .size = {0, 240}, .lineSpacing = 20},
-                                      m_apps, &OtherGamesCell::UpdateContents);
+    m_list.AddSection<OtherGamesCell>(
+        {.cell = "prefab_setting/OtherGamesCell", .size = {0, 240}, .lineSpacing = 20}, m_apps,
+        &OtherGamesCell::UpdateContents);
 }
 
 void OtherGamesContentView::OnEnable() {
@@ -49,7 +50,8 @@ void OtherGamesContentView::SetupViewModels() {
             .title = Tr("setting.othergames." + app + ".title"),
             .desc = Tr("setting.othergames." + app + ".desc"),
             .installUrl_iOS = settings.Address(app + ".ios"),
-            .installUrl_GooglePlay = settings.Address(app + (APIManager::IsChinaModify() ? ".china" : ".world")),
+            .installUrl_GooglePlay =
+                settings.Address(app + (APIManager::IsChinaModify() ? ".china" : ".world")),
             .icon = "icon_" + app,
         });
     }

@@ -35,7 +35,9 @@ private:
 class OtherGamesPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::OtherGamesCanvas; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
 protected:
     void OnCreate() override;

@@ -9,15 +9,20 @@ namespace Tavrelo::Game {
 class CompenstateAlertPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::CompenstateAlertCanvas; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
     void SetUIParams(const Params& params) override {
         Child<CommonUpdateButton>("root/bg_alert/detailAlert/CommonUpdateButton")
-            .UpdateComponents(CommonUpdateButton::PageType::Compenstate, params.Get<CurrencyPriceModel>("Prices"));
+            .UpdateComponents(CommonUpdateButton::PageType::Compenstate,
+                              params.Get<CurrencyPriceModel>("Prices"));
     }
 
 protected:
-    void OnCreate() override { WhenClicked("root/bg_alert/detailAlert/LeftButton", [this] { ClosePage(); }); }
+    void OnCreate() override {
+        WhenClicked("root/bg_alert/detailAlert/LeftButton", [this] { ClosePage(); });
+    }
 };
 
 LUMFERN_COMPONENT(CompenstateAlertPage);

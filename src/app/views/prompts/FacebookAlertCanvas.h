@@ -10,7 +10,9 @@ public:
     static void OpenFacebookRatePage();
 
     UIType GetUIType() const override { return UIType::FacebookRateAlert; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
 protected:
     void OnCreate() override;

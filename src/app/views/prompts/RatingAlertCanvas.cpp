@@ -12,7 +12,9 @@ namespace Tavrelo::Game {
 class RatingAlertCanvas : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::RatingAlertCanvas; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
 protected:
     void OnCreate() override {
@@ -36,8 +38,10 @@ private:
         AppContext::Instance().appModel().RateGameOption = answer;
         TrackingUtil::TrackRating("first", opinion);
 
-        SetTextAt("root/bg_alert/description", Tr(enjoys ? "view.alert.rating.desc.enjoy" : "view.alert.rating.desc.notenjoy"));
-        SetSpriteAt("root/bg_alert/picture", Sprite::Load(enjoys ? "ui_rating_sheets/bg_rating_happy" : "ui_rating_sheets/bg_rating_sad"));
+        SetTextAt("root/bg_alert/description",
+                  Tr(enjoys ? "view.alert.rating.desc.enjoy" : "view.alert.rating.desc.notenjoy"));
+        SetSpriteAt("root/bg_alert/picture", Sprite::Load(enjoys ? "ui_rating_sheets/bg_rating_happy"
+                                                                 : "ui_rating_sheets/bg_rating_sad"));
         const std::string_view rateButton = enjoys ? RIGHT : LEFT;
         SetButton(rateButton, "ratebutton", [this, opinion] {
             SettingActions::Rate();

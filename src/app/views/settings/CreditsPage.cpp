@@ -17,7 +17,8 @@ constexpr float CREDITS_LOGO_GAP = 150;
 std::string CreditsText() {
     std::string text = Tr("credits.version", Env::VERSION);
     for (const std::string group : {"developer", "publisher", "font", "special"}) {
-        text += fmt::format("\n\n<color=#9CDD36FF>{0}</color>\n{1}", Tr("credits." + group + ".name"), Tr("credits." + group + ".content"));
+        text += fmt::format("\n\n<color=#9CDD36FF>{0}</color>\n{1}", Tr("credits." + group + ".name"),
+                            Tr("credits." + group + ".content"));
     }
     return text;
 }
@@ -44,7 +45,8 @@ protected:
     }
 
     void OnUpdate() override {
-        const float y = std::max(Content().AnchoredPosition().y, CREDITS_START_Y) + FrameLoop::DeltaSeconds() * CREDITS_UNITS_PER_SECOND;
+        const float y = std::max(Content().AnchoredPosition().y, CREDITS_START_Y) +
+                        FrameLoop::DeltaSeconds() * CREDITS_UNITS_PER_SECOND;
         Content().SetAnchoredY(y);
         if (y > closeHeight) {
             UIManager::Instance().CloseUI(UIType::CreditsCanvas);
@@ -60,10 +62,14 @@ private:
 class CreditsPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::CreditsCanvas; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
 protected:
-    void OnCreate() override { WhenClicked(CLOSE_BUTTON_PATH, [this] { ClosePage(); }); }
+    void OnCreate() override {
+        WhenClicked(CLOSE_BUTTON_PATH, [this] { ClosePage(); });
+    }
 };
 
 LUMFERN_COMPONENT(CreditsScrollView);

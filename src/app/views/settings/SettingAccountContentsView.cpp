@@ -3,8 +3,8 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/SettingActions.h"
+#include "device/Achievements.h"
 #include "device/Clipboard.h"
-#include "device/PlatformAchievements.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
 #include "framework/LocalizationService.h"
@@ -61,8 +61,9 @@ void AskToConfirm(const ConfirmationKeys& keys, Action confirmed) {
 }
 
 void ShowWrongNameAlert() {
-    AlertController::ShowAlert_SingleActionButtonStyle(Tr("setting.account.alert.title.wrongName"), Tr("setting.account.alert.desc.wrongName"),
-                                                       Tr("world.popup.unlock.okay"), &AlertPage::OnCloseClicked);
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        Tr("setting.account.alert.title.wrongName"), Tr("setting.account.alert.desc.wrongName"),
+        Tr("world.popup.unlock.okay"), &AlertPage::OnCloseClicked);
 }
 
 } // namespace
@@ -172,7 +173,8 @@ std::vector<SettingListView::Row> SettingAccountContentsView::SetupViewModels() 
 
 SettingListView::Row SettingAccountContentsView::BackupRow() {
     const UserModel& record = Player().GetUserModel();
-    const std::string time = record.BackupTimeServerUTC.IsNever() ? Tr("setting.account.synTime.never") : record.BackupTimeLocal().ToString();
+    const std::string time = record.BackupTimeServerUTC.IsNever() ? Tr("setting.account.synTime.never")
+                                                                  : record.BackupTimeLocal().ToString();
     return {.style = Style::Backup,
             .iconImageName = "icon_cloud_setting",
             .buttonTitleText = Tr("setting.account.synData"),
@@ -181,7 +183,8 @@ SettingListView::Row SettingAccountContentsView::BackupRow() {
             .buttonEvent = &SettingActions::BackUp};
 }
 
-SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, std::string icon, std::string title) {
+SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, std::string icon,
+                                                            std::string title) {
     const bool isGooglePlay = platform == SNSPlatform::GooglePlay;
     Row row{.style = Style::Binding,
             .iconImageName = std::move(icon),
@@ -208,18 +211,22 @@ void SettingAccountContentsView::OnBindingButtonClicked(SNSPlatform platform) {
         Send(MessageType::View_Setting_ConnectSNS, {{"SNSPlatform", platform}});
     } else if (platform == SNSPlatform::GooglePlay) {
         AppContext::Instance().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
-        Device::Service<Device::PlatformAchievements>().ShowAchievementsUI();
+        Device::Service<Device::Achievements>().ShowAchievementsUI();
     } else {
         Send(MessageType::View_Setting_ShowDisconnectSNSAlert, {{"SNSPlatform", platform}});
     }
 }
 
 void SettingAccountContentsView::ShowDeleteAccountAlertView() {
-    AskToConfirm({"deleteAccount.title", "deleteAccount.desc", "alert.cancel", "deleteAccount.deleteBtn.desc"}, &ShowConfirmDeleteAccountAlertView);
+    AskToConfirm(
+        {"deleteAccount.title", "deleteAccount.desc", "alert.cancel", "deleteAccount.deleteBtn.desc"},
+        &ShowConfirmDeleteAccountAlertView);
 }
 
 void SettingAccountContentsView::ShowConfirmDeleteAccountAlertView() {
-    AskToConfirm({"deleteAccount.title", "deleteAccount.descConfirm", "alert.cancel", "deleteAccount.confirmBtn.desc"}, [] { AppContext::Instance().AccountDelete(); });
+    AskToConfirm(
+        {"deleteAccount.title", "deleteAccount.descConfirm", "alert.cancel", "deleteAccount.confirmBtn.desc"},
+        [] { AppContext::Instance().AccountDelete(); });
 }
 
 void SettingAccountContentsView::OnViewReload() {
@@ -236,7 +243,9 @@ void SettingAccountContentsView::OnShowDisconnectSNSAlert(const Message& message
     const auto disconnect = [platform = message.Get<SNSPlatform>("SNSPlatform")] {
         Send(MessageType::View_Setting_DisconnectSNS, {{"SNSPlatform", platform}});
     };
-    AskToConfirm({"alert.sns.disconnect.title", "alert.sns.disconnect.desc", "alert.sns.disconnect.button.cancel", "alert.sns.disconnect.button.disconnect"}, disconnect);
+    AskToConfirm({"alert.sns.disconnect.title", "alert.sns.disconnect.desc",
+                  "alert.sns.disconnect.button.cancel", "alert.sns.disconnect.button.disconnect"},
+                 disconnect);
 }
 
 void SettingAccountContentsView::OnDisconnectSNS(const Message& message) {

@@ -23,12 +23,18 @@ constexpr NotificationSwitch NOTIFICATION_SWITCHES[] = {
     {"energyTips", "icon_energy_setting", "icon_energyoff_setting", &UserData::OpenEnergyTipsNotification},
     {"mergeComplete", "icon_merge_setting", "icon_mergeoff_setting", &UserData::OpenMergeNotification},
     {"growthComplete", "icon_growth_setting", "icon_growthoff_setting", &UserData::OpenGrowthNotification},
-    {"worldTaskOrderComplete", "icon_refresh_setting", "icon_refreshoff_setting", &UserData::OpenWorldTaskOrderNotification},
-    {"labResearchComplete", "icon_nursery_setting", "icon_nurseryoff_setting", &UserData::OpenLabResearchNotification},
-    {"exploreResearchComplete", "icon_quest_setting", "icon_questoff_setting", &UserData::OpenExploreResearchNotification},
-    {"socialOrderComplete", "icon_friorder_setting", "icon_friorderoff_setting", &UserData::OpenSocialOrderNotification, true},
-    {"socialAddFriendMessage", "icon_friend_setting", "icon_friendoff_setting", &UserData::OpenSocialAddFriendsNotification, true},
-    {"packageStoreRefresh", "icon_plantstore_setting", "icon_plantstore_off_setting", &UserData::OpenPackageStoreRefreshNotification},
+    {"worldTaskOrderComplete", "icon_refresh_setting", "icon_refreshoff_setting",
+     &UserData::OpenWorldTaskOrderNotification},
+    {"labResearchComplete", "icon_nursery_setting", "icon_nurseryoff_setting",
+     &UserData::OpenLabResearchNotification},
+    {"exploreResearchComplete", "icon_quest_setting", "icon_questoff_setting",
+     &UserData::OpenExploreResearchNotification},
+    {"socialOrderComplete", "icon_friorder_setting", "icon_friorderoff_setting",
+     &UserData::OpenSocialOrderNotification, true},
+    {"socialAddFriendMessage", "icon_friend_setting", "icon_friendoff_setting",
+     &UserData::OpenSocialAddFriendsNotification, true},
+    {"packageStoreRefresh", "icon_plantstore_setting", "icon_plantstore_off_setting",
+     &UserData::OpenPackageStoreRefreshNotification},
 };
 
 } // namespace
@@ -46,8 +52,10 @@ protected:
         std::vector<Row> rows{
             VolumeRow("setting.setting.bgm", record.BGMType, &SettingActions::StepMusicVolume),
             VolumeRow("setting.setting.sound", record.SoundType, &SettingActions::StepSoundVolume),
-            LinkRow("icon_language_setting", "setting.setting.language", [] { UIManager::Instance().OpenUI(UIType::SettingLanguageCanvas); }),
-            LinkRow("icon_privacy_setting", "setting.privacy.title", [] { AppContext::OpenUrl(AppContext::PrivacyPolicyUrl()); }),
+            LinkRow("icon_language_setting", "setting.setting.language",
+                    [] { UIManager::Instance().OpenUI(UIType::SettingLanguageCanvas); }),
+            LinkRow("icon_privacy_setting", "setting.privacy.title",
+                    [] { AppContext::OpenUrl(AppContext::PrivacyPolicyUrl()); }),
             {.style = Style::Title, .buttonTitleText = Tr("setting.setting.notification")},
         };
         for (const NotificationSwitch& notification : NOTIFICATION_SWITCHES) {
@@ -69,7 +77,9 @@ private:
 
     static Row VolumeRow(const std::string& key, VolumeType volume, Action step) {
         volume = IsMember(volume) ? volume : VolumeType::High;
-        std::string icon = volume == VolumeType::Mute ? "icon_soundoff_setting" : fmt::format("icon_soundon_setting_{:02}", ToInt(volume));
+        std::string icon = volume == VolumeType::Mute
+                               ? "icon_soundoff_setting"
+                               : fmt::format("icon_soundon_setting_{:02}", ToInt(volume));
         return TwoLineRow(std::move(icon), key, Tr(key + ToString(volume)), std::move(step));
     }
 
@@ -82,15 +92,18 @@ private:
                 SettingActions::ToggleReminder(notification.field);
             }
         };
-        Row row = TwoLineRow(isOn ? notification.onIcon : notification.offIcon, prefix + notification.key, Tr(prefix + (isOn ? "on" : "off")), toggle);
+        Row row = TwoLineRow(isOn ? notification.onIcon : notification.offIcon, prefix + notification.key,
+                             Tr(prefix + (isOn ? "on" : "off")), toggle);
         row.isOn = isOn;
         return row;
     }
 
     static Row HourRow(int hour) {
-        const std::string time = fmt::format("{} {}", hour % 12 == 0 ? 12 : hour % 12, hour < 12 ? "AM" : "PM");
+        const std::string time =
+            fmt::format("{} {}", hour % 12 == 0 ? 12 : hour % 12, hour < 12 ? "AM" : "PM");
         return TwoLineRow("icon_energytime_setting", "setting.setting.notification.energyTipsTime",
-                          Tr("setting.setting.notification.energyTipsTimeData", time), &SettingActions::StepReminderHour);
+                          Tr("setting.setting.notification.energyTipsTimeData", time),
+                          &SettingActions::StepReminderHour);
     }
 };
 

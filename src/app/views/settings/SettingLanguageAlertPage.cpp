@@ -13,7 +13,9 @@ public:
         SetTextAt("ButtonIcon/TextTitle", Tr("language." + language.Abbreviation));
         SetColorAt("ButtonIcon/TextTitle", isSelected ? Color::FromRgb(0x8dd342) : Color::White());
         SetActiveAt("ButtonIcon/Select", isSelected);
-        WhenClicked("ButtonIcon", [language] { Send(MessageType::View_Setting_LanguageButton_Click, {{"LanguageInfo", language}}); });
+        WhenClicked("ButtonIcon", [language] {
+            Send(MessageType::View_Setting_LanguageButton_Click, {{"LanguageInfo", language}});
+        });
     }
 };
 
@@ -21,7 +23,9 @@ public:
 class SettingLanguageAlertPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::SettingLanguageCanvas; }
-    Navigations GetNavigations() override { return {[this] { ClosePage(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { ClosePage(); }};
+    }
 
 protected:
     void OnCreate() override {
@@ -34,7 +38,10 @@ protected:
         };
         m_list.Attach(Child<CollectionView>("root/bg_alert/CollectionView"));
         m_list.AddSection<SettingLanguageButtonViewCell>(
-            {.cell = "prefab_setting/SettingLanguageButtonViewCell", .size = {470, 150}, .lineSpacing = 20, .itemSpacing = 20},
+            {.cell = "prefab_setting/SettingLanguageButtonViewCell",
+             .size = {470, 150},
+             .lineSpacing = 20,
+             .itemSpacing = 20},
             LocalizationService::Instance().Languages, fill);
     }
 

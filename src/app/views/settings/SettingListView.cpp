@@ -10,15 +10,22 @@ void SettingListView::ForceReloadData() {
     m_list.Reload();
 }
 
-SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey, std::function<void()> action, int rewardRuby) {
-    return {.iconImageName = std::move(icon), .buttonTitleText = Tr(titleKey), .rewardRuby = rewardRuby, .buttonEvent = std::move(action)};
+SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey,
+                                              std::function<void()> action, int rewardRuby) {
+    return {.iconImageName = std::move(icon),
+            .buttonTitleText = Tr(titleKey),
+            .rewardRuby = rewardRuby,
+            .buttonEvent = std::move(action)};
 }
 
 void SettingListView::OnCreate() {
-    const auto sizeFor = [this](int row) { return Vec2(0, SettingButtonViewCell::HeightOf(m_viewModel.at(row))); };
+    const auto sizeFor = [this](int row) {
+        return Vec2(0, SettingButtonViewCell::HeightOf(m_viewModel.at(row)));
+    };
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<SettingButtonViewCell>({.cell = "prefab_setting/SettingButtonViewCell", .lineSpacing = 18, .sizeFor = sizeFor},
-                                             m_viewModel, &SettingButtonViewCell::UpdateContents);
+    m_list.AddSection<SettingButtonViewCell>(
+        {.cell = "prefab_setting/SettingButtonViewCell", .lineSpacing = 18, .sizeFor = sizeFor}, m_viewModel,
+        &SettingButtonViewCell::UpdateContents);
 }
 
 void SettingListView::OnEnable() {

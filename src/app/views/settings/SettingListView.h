@@ -15,7 +15,8 @@ protected:
     using Style = Row::SettingButtonStyle;
 
     // A row of one line.
-    static Row LinkRow(std::string icon, const std::string& titleKey, std::function<void()> action, int rewardRuby = 0);
+    static Row LinkRow(std::string icon, const std::string& titleKey, std::function<void()> action,
+                       int rewardRuby = 0);
 
     virtual std::vector<Row> SetupViewModels() = 0;
 

@@ -9,11 +9,15 @@ namespace Tavrelo::Game {
 class SettingPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::SettingCanvas; }
-    Navigations GetNavigations() override { return {[this] { OnCloseButtonClicked(); }}; }
+    Navigations GetNavigations() override {
+        return {[this] { OnCloseButtonClicked(); }};
+    }
 
 protected:
     void OnCreate() override { WhenClicked(CLOSE_BUTTON_PATH, &SettingPage::OnCloseButtonClicked); }
-    void OnFirstFrame() override { Child<TabBarViewController>("root/panel/content/tabs").GetTabBar().Select(0); }
+    void OnFirstFrame() override {
+        Child<TabBarViewController>("root/panel/content/tabs").GetTabBar().Select(0);
+    }
 
 private:
     void OnCloseButtonClicked() {
