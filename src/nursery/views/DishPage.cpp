@@ -1,0 +1,148 @@
+#include "nursery/views/DishPage.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "nursery/rules/PackagestoreController.h"
+#include "nursery/rules/TaskPlantsAlertController.h"
+#include "nursery/views/planting/DishTipsContentView.h"
+#include "nursery/views/store/KnapsyStoreTipsView.h"
+#include "state/rules/Player.h"
+#include "state/views/VerastileBar.h"
+#include "ui/alerts/AlertController.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+struct NurseryTabLook {
+    Color background;
+    Color selectedTitle;
+    DishPage::BackgroundType scene;
+};
+
+constexpr NurseryTabLook NURSERY_TAB_LOOKS[] = {
+    {Color::FromRgb(0x3667a6), Color::FromRgb(0x81bfe9), DishPage::BackgroundType::Normal},
+    {Color::FromRgb(0x3f3f70), Color::FromRgb(0xaeaeff), DishPage::BackgroundType::Normal},
+    {Color::FromRgb(0x139161), Color::FromRgb(0x9cdd36), DishPage::BackgroundType::Store},
+};
+
+constexpr int SUPER_PLANT_TAB = 1;
+constexpr int SEED_STORE_TAB = 2;
+
+} // namespace
+
+LUMFERN_COMPONENT(DishPage).Method("OnCloseButtonClicked", &DishPage::OnCloseButtonClicked);
+
+void DishPage::OnCloseButtonClicked() {
+    Player().GetUserModel().CurrentDishHandledWorldId.clear();
+    Send(MessageType::SetHomePageActive);
+    ClosePage();
+}
+
+void DishPage::OnEnable() {
+    BaseCurrencyPage::OnEnable();
+    WhenClicked(CLOSE_BUTTON_PATH, &DishPage::OnCloseButtonClicked);
+    WhenClicked("dishpage_clip", &DishPage::OnBlockSpaceClicked);
+    Subscribe(MessageType::View_Dish_UpdateVerastileBar, this, &DishPage::OnUpdateVerastileBar);
+    Subscribe(MessageType::View_Dish_UnlockPlants, this, &DishPage::OnUnlockPlant);
+    Subscribe(MessageType::View_Dish_UpdateTabbedage, this, &DishPage::UpdateTabBadge);
+    Subscribe(MessageType::Plant_UnlockSuccess, this, &DishPage::UpdateTabs);
+    SubscribeToTips();
+}
+
+void DishPage::OnFirstFrame() {
+    BaseCurrencyPage::OnFirstFrame();
+    UpdateTabs();
+    Tabs().onSelect.Add(this, &DishPage::OnSelected);
+    Tabs().Select(uiParams.Get<int>("tagIndex"));
+}
+
+TabBar& DishPage::Tabs() const {
+    return Child<TabBar>("root/bottle/bg_bottle/shadow/content/TabBarViewController/TabBar");
+}
+
+// The kind that opens the store may be unlocked on this very page, so the store is stocked here.
+void DishPage::UpdateTabs() {
+    const bool hasAllTabs = Player().CheckUnlockExplore();
+    Tabs().Item(SUPER_PLANT_TAB).GetNode().SetActive(hasAllTabs);
+    Tabs().Item(SEED_STORE_TAB).GetNode().SetActive(hasAllTabs);
+    if (hasAllTabs) {
+        PackagestoreController::Instance().CheckRefreshInTheFirstTime();
+        UpdateTabBadge();
+    }
+}
+
+void DishPage::UpdateTabBadge() {
+    Tabs().Item(SUPER_PLANT_TAB).SetBadgeShow(Player().GetUserModel().ShowBadge_SuperDishTab);
+}
+
+void DishPage::OnSelected(TabBar& tabBar, TabBarItem& selected) {
+    for (TabBarItem* item : tabBar.TabBarItems()) {
+        const NurseryTabLook& look = NURSERY_TAB_LOOKS[item->Index()];
+        item->BgImage().SetColor(look.background);
+        item->TitleText().SetColor(item == &selected ? look.selectedTitle : Color::White());
+    }
+    OnSwitchTab(NURSERY_TAB_LOOKS[selected.Index()].scene);
+    selected.SetBadgeShow(false);
+}
+
+void DishPage::OnSwitchTab(BackgroundType background) {
+    for (const char* part : {"bg_stars", "bottle/bg_shadowing", "bottle/bg_bottle/bottle_top",
+                             "bottle/bg_bottle/bottle_bottom", "bg_monster/normal"}) {
+        RootTransform().Child(part).SetActive(background == BackgroundType::Normal);
+    }
+    for (const char* part : {"bottle/bg_bottle/store_background", "bg_monster/store"}) {
+        RootTransform().Child(part).SetActive(background == BackgroundType::Store);
+    }
+}
+
+void DishPage::SubscribeToTips() {
+    const auto storeTips = [this]() -> KnapsyStoreTipsView& {
+        return Child<KnapsyStoreTipsView>("storetips");
+    };
+    Subscribe(MessageType::View_Dish_UnknownPlants, this, [this](const Message& message) {
+        Child<DishTipsContentView>("dishtips/content/collection_content/tips_content")
+            .Display(message.Get<std::string>("plantConfig"), Child("dishtips"),
+                     message.Get<Vec2>("transform"));
+    });
+    Subscribe(MessageType::View_Dish_ClickedProducts, this, [storeTips](const Message& message) {
+        storeTips().UpdateTips(message.Get<int>("Level"), message.Get<Vec2>("Location"),
+                               *message.Get<const PlantConfig*>("PlantConfig1"),
+                               *message.Get<const PlantConfig*>("PlantConfig2"));
+    });
+    Subscribe(MessageType::View_Dish_ClickedStorePlantsPiece, this, [storeTips](const Message& message) {
+        storeTips().UpdateSeedsTips(message.Get<Vec2>("Location"),
+                                    *message.Get<const PlantConfig*>("Config"));
+    });
+    Subscribe(MessageType::View_Dish_ClickedStoreVersatilePiece, this, [storeTips](const Message& message) {
+        storeTips().UpdateVersatileTips(message.Get<Vec2>("Location"),
+                                        message.Get<PlantCellSlotBaseStyle>("Rarity"));
+    });
+    Subscribe(MessageType::View_Dish_DisplayTips, this, [this] { ShowTips("dishtips"); });
+    Subscribe(MessageType::View_Dish_DisplayStoreTips, this, [this] { ShowTips("storetips"); });
+    Subscribe(MessageType::View_Dish_HideTips, this, &DishPage::OnBlockSpaceClicked);
+}
+
+void DishPage::ShowTips(std::string_view panel) {
+    SetActiveAt("dishpage_clip", true);
+    SetActiveAt(panel, true);
+}
+
+void DishPage::OnBlockSpaceClicked() {
+    for (const char* part : {"dishtips", "storetips", "dishpage_clip"}) {
+        SetActiveAt(part, false);
+    }
+}
+
+void DishPage::OnUpdateVerastileBar(const Message& message) {
+    SetActiveAt("VerastileBar", message.Get<bool>("Active"));
+    Child<VerastileBar>("VerastileBar").UpdateContents();
+}
+
+// However the price is paid, the page and its tab learn of it through Plant_UnlockSuccess.
+void DishPage::OnUnlockPlant(const Message& message) {
+    if (const auto card = message.Get<NurseryCard>("viewModel")) {
+        AlertController::ShowPlantLockedDailog(std::make_shared<PlantModel>(card->PlantConfigId));
+    }
+}
+
+} // namespace Tavrelo::Game

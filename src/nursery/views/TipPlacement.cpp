@@ -1,0 +1,23 @@
+#include "nursery/views/TipPlacement.h"
+
+#include "engine/ui/Screen.h"
+
+namespace Tavrelo::Game {
+
+void PlaceTipAtCard(Node& panel, Vec2 cardPosition) {
+    constexpr float GAP = 170;
+    constexpr float MARGIN = 30;
+    constexpr float TAIL_OVERLAP = 10;
+    panel.SetWorldPosition(cardPosition);
+    Node& content = panel.Child("content");
+    const Vec2 card = panel.LocalPosition();
+    const Vec2 reach = (Screen::CanvasSize() - content.Size()) / 2.0f - MARGIN;
+    const float distance = GAP + content.Height() / 2;
+    const float side = card.y - distance >= -reach.y ? -1.0f : 1.0f;
+    content.SetAnchoredPosition({std::clamp(card.x, -reach.x, reach.x) - card.x, side * distance});
+    Node& tail = panel.Child("tail");
+    tail.SetAnchoredY(side * (GAP + TAIL_OVERLAP));
+    tail.SetRotation(side < 0 ? 180 : 0);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,56 @@
+#include "nursery/views/orders/TaskDishAlertSlotView.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "nursery/views/planting/DishChoosePlantElementView.h"
+#include "ui/alerts/TinyTipsPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+const std::string ORDER_CARD_PATH = "DishChoose_PlantElementView_Child";
+
+} // namespace
+
+LUMFERN_COMPONENT(TaskDishAlertSlotView)
+    .Method("OnClickForTutorial", &TaskDishAlertSlotView::OnClickForTutorial);
+
+void TaskDishAlertSlotView::UpdateComponents(const NurseryCard& card, int held, int needed) {
+    m_card = card;
+    Child<DishChoosePlantElementView>(ORDER_CARD_PATH).UpdatePlantElementView(*card, false);
+    const int expected = held + card->Count();
+    SetTextAt("progress_text", fmt::format("<color={}>{}</color>/{}",
+                                           expected < needed ? "#e17032" : "#8dd342", expected, needed));
+}
+
+void TaskDishAlertSlotView::OnCreate() {
+    const std::string board = ORDER_CARD_PATH + "/WhiteBoard";
+    WhenClicked(board, &TaskDishAlertSlotView::OnCardClicked);
+    WhenClicked(board + "/PlantImageView/LockedImage", &TaskDishAlertSlotView::OnCardClicked);
+    WhenClicked(board + "/PlantImageView/RemoveButton", &TaskDishAlertSlotView::OnRemoveButtonClicked);
+}
+
+void TaskDishAlertSlotView::OnCardClicked() {
+    switch (m_card->Type) {
+    case DishChoosePlantItemCellType::UNLOCKED:
+        TaskPlantsAlertController::Instance().OnNurture(*m_card);
+        Send(MessageType::View_Task_Alert_RefresComponents);
+        break;
+    case DishChoosePlantItemCellType::LOCKED:
+        TinyTipsPage::OpenWithTips(Tr("tinytips.task.gotodishpage"));
+        break;
+    case DishChoosePlantItemCellType::UNDISCOVER:
+        TinyTipsPage::OpenWithTips(Tr("social.dish.desc"));
+        break;
+    case DishChoosePlantItemCellType::DISPOSSESSED:
+        break;
+    }
+}
+
+void TaskDishAlertSlotView::OnRemoveButtonClicked() {
+    TaskPlantsAlertController::Instance().OnRemove(*m_card);
+    Send(MessageType::View_Task_Alert_RefresComponents);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,47 @@
+#include "nursery/views/planting/DishChoosePlantElementView.h"
+
+#include "collection/rules/VariationRates.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "nursery/rules/TaskPlantsAlertController.h"
+#include "state/rules/PlantConfig.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(DishChoosePlantElementView);
+
+void DishChoosePlantElementView::UpdatePlantElementView(const DishChoosePlantItemCellViewModel& card,
+                                                        bool showPrice) {
+    using enum DishChoosePlantItemCellType;
+    const PlantConfig& kind = *card.GetPlantConfig();
+    UpdateContents({
+        .style =
+            showPrice ? BasePlantElementViewStyle::EnergyPriceStyle : BasePlantElementViewStyle::IconOnly,
+        .plantConfig = &kind,
+        .growthStage = 1,
+        .growthStageText = card.QuantityString(),
+        .priceText = VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate,
+                                                                            CurrencyType::Energy),
+        .addButtonEnabled = card.Type != LOCKED,
+        .removeButtonEnabled = card.Count() > 0,
+    });
+    IconImage().GetNode().SetActive(card.Type != DISPOSSESSED);
+    SetActiveAt("WhiteBoard/UnknownImage", card.Type == DISPOSSESSED);
+    SetActiveAt("WhiteBoard/PlantImageView/LockedImage", card.Type == LOCKED);
+    SetActiveAt("WhiteBoard/Chosen", card.Count() > 0);
+    BottomTipTransform().SetActive(card.Type == UNLOCKED || card.Type == UNDISCOVER);
+    if (card.Type == DISPOSSESSED) {
+        NameText().SetText(Tr("dish.choose.unknown"));
+    }
+    const bool hasRoom = TaskPlantsAlertController::Instance().CheckEnoughLocation(kind.WorldId);
+    SetCellHighlighted(card.Type == UNLOCKED ? hasRoom : card.Type != UNDISCOVER);
+}
+
+void DishChoosePlantElementView::SetCellHighlighted(bool highlighted) {
+    const Color color = highlighted ? Color::White() : Color::FromRgb(0xa0a0a0);
+    IconImage().SetColor(color);
+    WhiteBoardImage().SetColor(color);
+    BottomCurrencyImage().SetColor(color);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,57 @@
+#include "nursery/views/planting/DishChoosePlantItemCell.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "nursery/views/planting/DishChoosePlantElementView.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+const std::string NURSERY_CARD_PATH = "content/DishChoose_PlantElementView_Child";
+
+} // namespace
+
+LUMFERN_COMPONENT(DishChoosePlantItemCell)
+    .Method("OnclickForTutorial", &DishChoosePlantItemCell::OnclickForTutorial);
+
+void DishChoosePlantItemCell::UpdateContents(const NurseryCard& card) {
+    m_card = card;
+    auto& view = Child<DishChoosePlantElementView>(NURSERY_CARD_PATH);
+    view.UpdatePlantElementView(*card, true);
+    if (card->Type == DishChoosePlantItemCellType::LOCKED) {
+        view.NameText().SetText(Tr("dish.choose.unknown"));
+    }
+}
+
+void DishChoosePlantItemCell::OnCreate() {
+    const std::string board = NURSERY_CARD_PATH + "/WhiteBoard";
+    WhenClicked(board, &DishChoosePlantItemCell::OnCardClicked);
+    WhenClicked(board + "/PlantImageView/LockedImage", &DishChoosePlantItemCell::OnCardClicked);
+    WhenClicked(board + "/PlantImageView/RemoveButton", &DishChoosePlantItemCell::OnRemoveButtonClicked);
+}
+
+void DishChoosePlantItemCell::OnCardClicked() {
+    switch (m_card->Type) {
+    case DishChoosePlantItemCellType::UNLOCKED:
+        TaskPlantsAlertController::Instance().OnNurture(*m_card);
+        Send(MessageType::View_DishStateChanged, {{"Model", m_card}});
+        break;
+    case DishChoosePlantItemCellType::LOCKED:
+        Send(MessageType::View_Dish_UnlockPlants, {{"viewModel", m_card}});
+        break;
+    case DishChoosePlantItemCellType::DISPOSSESSED:
+        Send(MessageType::View_Dish_UnknownPlants,
+             {{"plantConfig", m_card->PlantConfigId}, {"transform", GetNode().WorldRect().Center()}});
+        break;
+    case DishChoosePlantItemCellType::UNDISCOVER:
+        break;
+    }
+}
+
+void DishChoosePlantItemCell::OnRemoveButtonClicked() {
+    TaskPlantsAlertController::Instance().OnRemove(*m_card);
+    Send(MessageType::View_DishStateChanged, {{"Model", m_card}});
+}
+
+} // namespace Tavrelo::Game

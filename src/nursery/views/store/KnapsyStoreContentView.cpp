@@ -1,0 +1,56 @@
+#include "nursery/views/store/KnapsyStoreContentView.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "nursery/rules/PackagestoreSeedspieceDatabase.h"
+#include "nursery/views/store/KnapsyStoreLineCell.h"
+#include "nursery/views/store/KnapsyStoreSeedsLineCell.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(KnapsyStoreContentView);
+
+void KnapsyStoreContentView::OnCreate() {
+    constexpr Vec2 SHELF_SIZE{0, 640};
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<KnapsyStoreSeedsLineCell>(
+        {.cell = "prefab_dish/knapsy_store_seeds_linecell", .size = SHELF_SIZE}, [] { return 1; },
+        [](KnapsyStoreSeedsLineCell& cell, int) { cell.UpdateContents(); });
+    m_list.AddSection<KnapsyStoreLineCell>(
+        {.cell = "prefab_dish/knapsy_store_linecell", .size = SHELF_SIZE},
+        [] { return static_cast<int>(Player().GetUserModel().Worlds().size()); },
+        [](KnapsyStoreLineCell& cell, int row) { cell.UpdateContents(row + 1); });
+    SetTextAt("Bottom/freshButtonBar/Button/price",
+              CustomDouble(PackagestoreSeedspieceDatabase::PAYED_REFRESH_PRICE).ToString());
+    WhenClicked("Bottom/freshButtonBar/Button",
+                [this] { Player().PaiedToRefreshStorePieces(m_hasRubyAlertOpend); });
+}
+
+// A purchase may complete later than its tap, from its confirmation.
+void KnapsyStoreContentView::OnEnable() {
+    BaseBehaviour::OnEnable();
+    for (MessageType change :
+         {MessageType::View_PackageStore_RefreshContens, MessageType::Model_BuyTheSeedPiece,
+          MessageType::Model_BuySeedPack, MessageType::View_PacgageStore_RefreshPiecesBuyableState}) {
+        Subscribe(change, this, &KnapsyStoreContentView::OnRefreshContens);
+    }
+    Send(MessageType::View_Dish_UpdateVerastileBar, {{"Active", true}});
+    m_list.Reload();
+}
+
+void KnapsyStoreContentView::OnUpdate() {
+    const TimeSpan left = Player().GetUserModel().FreeRefreshTime;
+    SetTextAt("Bottom/timer",
+              fmt::format("{}\n<size=54>{:02}:{:02}:{:02}</size>", Tr("dish.plantstore.package.freshtime"),
+                          left.Hours(), left.Minutes(), left.Seconds()));
+}
+
+void KnapsyStoreContentView::OnRefreshContens() {
+    Send(MessageType::View_Dish_UpdateVerastileBar, {{"Active", true}});
+    Send(MessageType::View_Dish_UpdateTabbedage);
+    m_list.RefillVisible();
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,80 @@
+#include "nursery/views/store/KnapsyStoreTipsView.h"
+
+#include "collection/rules/VariationRates.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "nursery/views/TipPlacement.h"
+#include "nursery/views/store/KnapsyStorePackageCellView.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "state/rules/Player.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr int CHIPS_IN_SMALL_PACKAGE = 7;
+constexpr int CHIPS_IN_BIG_PACKAGE = 9;
+
+std::string ChipsStillNeededText(const PlantConfig& kind, const WorldModel& world) {
+    const PlantPtr plant = world.GetVariationPlant(kind.Order);
+    if (!plant) {
+        return std::to_string(
+            PlantConfigDatabase::GetVariationPlantNeededChipsCount(kind.Order, 0, kind.WorldLevel));
+    }
+    return plant->IsVariationChipsFullyCollected()
+               ? Tr("dish.variant.plant.chips.collect.fullcollected")
+               : std::to_string(plant->GetRemainNeedCollectVariationChipsCount());
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(KnapsyStoreTipsView);
+
+void KnapsyStoreTipsView::UpdateTips(int level, Vec2 position, const PlantConfig& plant1,
+                                     const PlantConfig& plant2) {
+    const bool isSmall = level == KnapsyStorePackageCellView::SMALL_PACKAGE_LEVEL;
+    SetTextAt("content/tips/title", KnapsyStorePackageCellView::PackageName(level));
+    SetTextAt("content/tips/bg_desc/desc",
+              Tr("dish.plantstore.tips", isSmall ? CHIPS_IN_SMALL_PACKAGE : CHIPS_IN_BIG_PACKAGE));
+    (void)plant1, (void)plant2; // SEEDS
+    Present("tips", position);
+}
+
+void KnapsyStoreTipsView::UpdateSeedsTips(Vec2 position, const PlantConfig& superPlantConfig) {
+    const PlantConfig& kind = superPlantConfig;
+    const WorldPtr world = Player().GetWorldModelForId(kind.WorldId);
+    if (!world) {
+        return;
+    }
+    const std::string rows = "content/seedstips/bg_desc/";
+    const CurrencyType currency = kind.BaseCurrencyRate.enabledCurrencyTypes().at(0);
+    SetTextAt("content/seedstips/title", kind.Name());
+    SetTextAt(rows + "chips/value", ChipsStillNeededText(kind, *world));
+    SetTextAt(rows + "rarity/value", Tr(UserContext::GetVariationPlantLevelKey(kind.Level)));
+    SetTextAt(rows + "rate/value",
+              VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate, currency));
+    SetTextAt(rows + "limit/value", kind.GetMaxCurrencyLimit(currency).ToString());
+    for (const char* icon : {"rate/value/Image", "limit/value/Image"}) {
+        SetSpriteAt(rows + icon, UserContext::GetCurrencyIconSprite(currency));
+    }
+    Present("seedstips", position);
+}
+
+void KnapsyStoreTipsView::UpdateVersatileTips(Vec2 position, PlantCellSlotBaseStyle style) {
+    const int rarity = 1 + ToInt(style) - ToInt(PlantCellSlotBaseStyle::Variation_Common);
+    SetTextAt("content/versatile/rarity/value", Tr(UserContext::GetVariationPlantLevelKey(rarity)));
+    Present("versatile", position);
+}
+
+void KnapsyStoreTipsView::Present(std::string_view subPanel, Vec2 position) {
+    Node& content = Child("content");
+    for (Node* panel : content.Children()) {
+        panel->SetActive(panel->Name() == subPanel);
+    }
+    content.SetSize(content.Child(subPanel).Size());
+    PlaceTipAtCard(GetNode(), position);
+    Send(MessageType::View_Dish_DisplayStoreTips);
+}
+
+} // namespace Tavrelo::Game
