@@ -1,0 +1,33 @@
+#include "home/rules/KindMilestones.h"
+
+#include "events/rules/FestivalModel.h"
+#include "state/rules/Player.h"
+#include "state/rules/PlayerUtil.h"
+
+namespace Tavrelo::Game {
+
+void KindMilestones::OpenWhatIsDue() {
+    UserContext& player = Player();
+    if (player.CheckUnlockCollectAllCurrencyButton() && !player.HasFreeTried_CollectAllButton()) {
+        player.StartCollectAllButtonFreeTryTimer();
+    }
+    if (player.CheckUnlockRewardPack() && player.IsRewardPackUnInitialized()) {
+        player.InitRewardPack();
+    }
+    player.CheckPassRefresh();
+    player.CheckLotteryRefresh();
+    player.CheckLoopPassRefresh();
+    player.CheckRandomPackRefresh();
+}
+
+void KindMilestones::UpdateFestivalTimer() {
+    UserContext& player = Player();
+    if (player.GetUserModel().CurrentFestival != Festivals::None &&
+        Util::CheckInEventTime(FestivalModel::TotaliyEventSpan) && player.CheckUnlockCollectAllCurrencyButton()) {
+        player.ResumeEventTimer();
+    } else {
+        player.StopEventTimer();
+    }
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,355 @@
+#include "home/views/HomeDrag.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Screen.h"
+#include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "home/rules/GroundRules.h"
+#include "home/views/HomeGrid.h"
+#include "home/views/HomePage.h"
+#include "home/views/HomeTipAlertView.h"
+#include "home/views/cell/PlantCellContentView.h"
+#include "home/views/cell/PlantCellSlotView.h"
+#include "state/rules/Player.h"
+#include "tasks/rules/TutorialConfigDatabase.h"
+#include "ui/alerts/AlertPage.h"
+#include "ui/widgets/BarButton.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(HomeDrag);
+
+namespace {
+
+constexpr int TUTORIAL_SOURCE_SLOT = 0;
+constexpr int TUTORIAL_TARGET_SLOT = 1;
+
+// A carried plant is a little larger, and trails behind the finger like a flower in the hand.
+constexpr float CARRIED_SCALE = 1.12f;
+constexpr float LEAN_DEGREES_PER_UNIT = 0.12f;
+constexpr float MAX_LEAN_DEGREES = 14;
+constexpr float LEAN_RECOVERY_PER_SECOND = 9;
+
+bool IsTutorialPending(TutorialPageMode mode) {
+    return !Player().GetUserModel().HasTutorialFinished(mode);
+}
+
+bool IsTutorialShowing() {
+    return UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
+}
+
+bool TutorialForbidsPress() {
+    const TutorialStepConfig* step =
+        IsTutorialShowing() ? TutorialConfigDatabase::Instance().GetCurrentRunningStep() : nullptr;
+    return step && step->gOperation != TutorialStepOperation::Click;
+}
+
+PlantCellSlotView* SlotUnder(Vec2 screenPoint) {
+    Node* hit = Pointer::HitWithTag(screenPoint, "PlantCellSlot");
+    return hit ? hit->Get<PlantCellSlotView>() : nullptr;
+}
+
+Node* WarehouseButtonUnder(Vec2 screenPoint) {
+    Node* hit = Pointer::HitWithTag(screenPoint, "WarehouseBarButton");
+    return hit && hit->Require<BottomBarButton>().DisplayFlag ? hit : nullptr;
+}
+
+void ShowConformAlertForSynthesisWitheredPlant(Action confirm) {
+    Params params = AlertPage::MakeParams(Tr("home.alert.failplant.synthesis.title"),
+                                          Tr("home.alert.failplant.synthesis.desc"),
+                                          AlertPage::ButtonStyle::Double);
+    params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
+    params.Add("LeftText", Tr("alert.cancel"));
+    params.Add("LeftAction", &AlertPage::OnCloseClicked);
+    params.Add("RightText", Tr("home.popup.energy.okay"));
+    params.Add("RightAction", [confirm = std::move(confirm)] {
+        confirm();
+        AlertPage::OnCloseClicked();
+    });
+    AlertPage::Open(std::move(params));
+}
+
+void PerformMoveIntoWarehouseAnimation(Node& cell, Node& button) {
+    constexpr float FLIGHT_SECONDS = 0.8f;
+    Sequence(&cell)
+        .AppendInterval(0.2f)
+        .Append(MoveTo(cell, button.WorldPosition(), FLIGHT_SECONDS).SetEase(Ease::InQuint))
+        .Join(ScaleTo(cell, 0.0f, FLIGHT_SECONDS).SetEase(Ease::InQuint))
+        .AppendCallback(Guard(&button, [&button] { PunchScale(button.Child("circle"), Vec2(0.2f), 0.4f); }))
+        .AppendInterval(0.5f)
+        .OnComplete([&cell] { cell.Destroy(); });
+}
+
+} // namespace
+
+PlantCellContentView* HomeDrag::CellAt(Vec2 screenPoint) const {
+    for (const Node* hit : Pointer::HitsAt(screenPoint)) {
+        PlantCellContentView* cell = hit->GetInParents<PlantCellContentView>();
+        if (cell && cell->slotView()) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+void HomeDrag::OnPointerDown(const PointerEvent& event) {
+    m_pressedCell = nullptr;
+    if (TutorialForbidsPress()) {
+        return;
+    }
+    Page().DismissTips();
+    m_pressedCell = CellAt(event.position);
+    if (m_pressedCell) {
+        m_pressedCell->OnPressed();
+    } else if (const PlantCellSlotView* slot = SlotUnder(event.position)) {
+        if (!Player().IsSlotUnlocked(slot->Index(), *Player().GetUserModel().CurrentWorld())) {
+            ShowLockedSlotTip(*slot);
+        }
+    }
+}
+
+void HomeDrag::OnPointerUp(const PointerEvent& event) {
+    PlantCellContentView* pressed = std::exchange(m_pressedCell, nullptr).Get();
+    if (pressed && m_draggedCell != pressed) {
+        pressed->SetEmotion(EnumPlantEmotionType::Smile);
+    }
+    if (event.dragging) {
+        return;
+    }
+    PlantCellContentView* tapped = pressed == CellAt(event.position) ? pressed : nullptr;
+    Page().Grid().DismissAllPlantCellContentViewsExcept(tapped);
+    if (tapped) {
+        tapped->OnClicked();
+    }
+}
+
+void HomeDrag::ShowLockedSlotTip(const PlantCellSlotView& slot) {
+    Child<HomeTipAlertView>("root/TipAlert").ShowTipAlert(slot.GetNode().WorldPosition());
+}
+
+void HomeDrag::OnBeginDrag(const PointerEvent& event) {
+    PlantCellContentView* cell = CellAt(event.pressPosition);
+    if (cell && MayLift(*cell, event.pressPosition)) {
+        Lift(*cell);
+    }
+}
+
+bool HomeDrag::MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const {
+    const Node* pressed = Pointer::HitAt(pressPoint);
+    const bool beganOnButton = pressed->IsInside(GetNode()) && pressed->GetInParents<Button>();
+    if (m_draggedCell || beganOnButton || cell.GetPlantModel()->State == EnumPlantState::Synthesising) {
+        return false;
+    }
+    return !IsTutorialPending(TutorialPageMode::Main) || cell.slotViewOriginalIndex() == TUTORIAL_SOURCE_SLOT;
+}
+
+void HomeDrag::Lift(PlantCellContentView& cell) {
+    Page().Grid().DismissAllPlantCellContentViewsExcept();
+    m_draggedCell = cell;
+    m_oldSlot = cell.slotView();
+
+    Node& node = cell.GetNode();
+    Tween::CompleteAllOf(&node);
+    Holder().SetWorldPosition(node.WorldPosition());
+    node.SetParent(&Holder());
+    ScaleTo(node, CARRIED_SCALE, 0.2f).SetEase(Ease::OutBack);
+    cell.SetCellStyle(PlantCellStyle::Dragging);
+    cell.SetEmotion(EnumPlantEmotionType::Happy);
+    m_oldSlot->PlayBaseFragmentAnimation();
+    AudioManager::Instance().PlayAudio(AudioType::PlantUp);
+}
+
+void HomeDrag::OnDrag(const PointerEvent& event) {
+    if (!m_draggedCell || m_alertWatch.IsRunning()) {
+        return;
+    }
+    Holder().SetWorldPosition(Screen::ToWorld(event.position));
+    m_lean = std::clamp(m_lean + event.delta.x / Screen::CanvasScale() * LEAN_DEGREES_PER_UNIT,
+                        -MAX_LEAN_DEGREES, MAX_LEAN_DEGREES);
+    PreviewDrop(event.position);
+}
+
+void HomeDrag::OnUpdate() {
+    if (m_draggedCell) {
+        m_lean *= std::exp(-LEAN_RECOVERY_PER_SECOND * FrameLoop::DeltaSeconds());
+        m_draggedCell->PlantGroupRectTransform().SetRotation(m_lean);
+    }
+}
+
+void HomeDrag::PreviewDrop(Vec2 screenPoint) {
+    PlantCellSlotView* slot = SlotUnder(screenPoint);
+    const PlantPtr dragged = m_draggedCell->GetPlantModel();
+    UnHighlightedAllSlotsImageExcept(slot);
+    if (slot) {
+        const EnumOperationType operation = GroundRules::GetSuitableOperationType(dragged, slot->Index());
+        slot->PerformSlotImageAnimation(true, operation == EnumOperationType::MoveToHere ||
+                                                  operation == EnumOperationType::SynthesisAtHere);
+    }
+    const PlantCellContentView* target = slot ? slot->Cell() : nullptr;
+    if (!target || !GroundRules::IsFreeToMerge(*dragged) || !GroundRules::IsFreeToMerge(*target->GetPlantModel())) {
+        m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
+        return;
+    }
+    m_draggedCell->SetPositionSideType(target->PositionSideType());
+    m_draggedCell->SetCellStyle(PlantCellStyle::DraggingHovering);
+    m_draggedCell->UpdateDestinationIconWithSynthesisConfig(
+        GroundRules::RecipeFor(*dragged, *target->GetPlantModel()));
+}
+
+void HomeDrag::UnHighlightedAllSlotsImageExcept(const PlantCellSlotView* kept) {
+    for (PlantCellSlotView* slot : Page().Grid().Slots()) {
+        if (slot != kept && slot->IsSlotImageHighlighted()) {
+            slot->PerformSlotImageAnimation(false, true);
+        }
+    }
+}
+
+void HomeDrag::OnEndDrag(const PointerEvent& event) {
+    if (!m_draggedCell || m_alertWatch.IsRunning()) {
+        return;
+    }
+    AudioManager::Instance().PlayAudio(AudioType::PlantDown);
+    PlantCellSlotView* slot = SlotUnder(event.position);
+    Node* warehouse = WarehouseButtonUnder(event.position);
+    if (IsTutorialPending(TutorialPageMode::Main)) {
+        DropForTutorial(slot);
+    } else if (IsTutorialPending(TutorialPageMode::PlantStorage) && IsTutorialShowing()) {
+        if (warehouse && DropIntoWarehouse(*warehouse)) {
+            Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
+        }
+    } else if (slot) {
+        DropOnGround(*slot);
+    } else if (warehouse) {
+        DropIntoWarehouse(*warehouse);
+    }
+    // Whatever has found no other place goes back.
+    if (!m_alertWatch.IsRunning()) {
+        RollbackToPrevious();
+    }
+}
+
+void HomeDrag::DropOnGround(PlantCellSlotView& slot) {
+    switch (GroundRules::GetSuitableOperationType(m_draggedCell->GetPlantModel(), slot.Index())) {
+    case EnumOperationType::MoveToHere:
+        MoveToSlot(slot);
+        break;
+    case EnumOperationType::SynthesisAtHere:
+        AskThenMergeInto(slot);
+        break;
+    case EnumOperationType::NeedClearDirty:
+        ShowLockedSlotTip(slot);
+        break;
+    case EnumOperationType::None:
+    case EnumOperationType::RollbackToPrevious:
+        break;
+    }
+}
+
+void HomeDrag::DropForTutorial(PlantCellSlotView* slot) {
+    if (!slot || slot->Index() != TUTORIAL_TARGET_SLOT ||
+        GroundRules::GetSuitableOperationType(m_draggedCell->GetPlantModel(), slot->Index()) !=
+            EnumOperationType::SynthesisAtHere) {
+        return;
+    }
+    AskThenMergeInto(*slot);
+    Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
+}
+
+bool HomeDrag::DropIntoWarehouse(Node& button) {
+    if (!GroundRules::MovePlantIntoWarehouse(m_draggedCell->GetPlantModel())) {
+        return false;
+    }
+    // It leaves the holder, which the next drag may need before the flight is over.
+    Node& cell = LetGo().GetNode();
+    cell.SetParent(&Page().RootTransform(), Keep::World);
+    PerformMoveIntoWarehouseAnimation(cell, button);
+    return true;
+}
+
+void HomeDrag::MoveToSlot(PlantCellSlotView& slot) {
+    PlantCellContentView& cell = LetGo();
+    SetDown(cell, slot);
+    Player().MovePlantModelToPosition(cell.GetPlantModel(), slot.Index());
+}
+
+void HomeDrag::AskThenMergeInto(PlantCellSlotView& slot) {
+    const PlantPtr dragged = m_draggedCell->GetPlantModel();
+    const PlantPtr target = slot.Cell()->GetPlantModel();
+    Player().CollectStoredCurrency(dragged);
+    Player().CollectStoredCurrency(target);
+    if (!GroundRules::WouldOnlyWitherAgain(dragged, target)) {
+        Merge(dragged, target);
+        return;
+    }
+    m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
+    ShowConformAlertForSynthesisWitheredPlant(Guard(this, [this, dragged, target] { Merge(dragged, target); }));
+    m_alertWatch = StartRoutine(RollBackWhenAlertCloses());
+}
+
+Routine HomeDrag::RollBackWhenAlertCloses() {
+    co_await Until([] { return !UIManager::Instance().HasOpenUI(UIType::AlertCanvas); });
+    RollbackToPrevious();
+    Page().Grid().DismissAllPlantCellContentViewsExcept();
+}
+
+void HomeDrag::Merge(const PlantPtr& dragged, const PlantPtr& target) {
+    if (!GroundRules::DoSynthesisForPlants(dragged, target)) {
+        RollbackToPrevious();
+        return;
+    }
+    HomeGrid& grid = Page().Grid();
+    if (m_draggedCell) {
+        grid.EnqueuePlantObjectToPool(LetGo());
+    } else if (grid.FindPlantCellContentViewByPlant(dragged)) {
+        // A refresh put it back while the alert was open.
+        grid.UpdateContents();
+    }
+}
+
+void HomeDrag::RollbackToPrevious() {
+    if (m_draggedCell) {
+        PlantCellSlotView& slot = *m_oldSlot;
+        SetDown(LetGo(), slot);
+    }
+}
+
+void HomeDrag::ReturnPlantLiftedFrom(const PlantCellSlotView& slot) {
+    if (m_oldSlot == &slot) {
+        RollbackToPrevious();
+    }
+}
+
+PlantCellContentView& HomeDrag::LetGo() {
+    PlantCellContentView& cell = *std::exchange(m_draggedCell, nullptr);
+    m_oldSlot = nullptr;
+    m_alertWatch.Stop();
+    m_lean = 0;
+    Tween::KillAllOf(&cell.GetNode());
+    cell.PlantGroupRectTransform().SetRotation(0);
+    cell.SetEmotion(EnumPlantEmotionType::Smile);
+    cell.UpdateDestinationIconWithSynthesisConfig(std::nullopt);
+    UnHighlightedAllSlotsImageExcept(nullptr);
+    return cell;
+}
+
+void HomeDrag::SetDown(PlantCellContentView& cell, PlantCellSlotView& slot) {
+    constexpr float LANDING_SECONDS = 0.14f;
+    Node& node = cell.GetNode();
+    node.SetParent(&slot.GetNode(), Keep::World);
+    slot.UpdateBaseImage(*cell.GetPlantModel());
+    slot.PlayBasePresentAnimation();
+    Page().Grid().PlaceCell(cell, slot, cell.GetPlantModel(), true);
+    Sequence(&node)
+        .Append(AnchorMoveTo(node, Vec2(0), LANDING_SECONDS))
+        .Join(ScaleTo(node, 1.0f, LANDING_SECONDS))
+        .Append(ScaleTo(node, Vec2(1.14f, 0.86f), 0.07f))
+        .Append(ScaleTo(node, 1.0f, 0.3f).SetEase(Ease::OutBack));
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/input/PointerEvent.h"
+#include "home/views/HomePart.h"
+#include "state/rules/PlantModel.h"
+
+namespace Tavrelo::Game {
+
+class PlantCellContentView;
+class PlantCellSlotView;
+
+// The finger in the garden: a tap collects and opens a plant's buttons, and a drag carries the plant to
+// another slot, onto another plant or into the warehouse.
+class HomeDrag : public HomePart, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+    // Puts the plant that is in the air, if there is one, back where it came from.
+    void RollbackToPrevious();
+    void ReturnPlantLiftedFrom(const PlantCellSlotView& slot);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Node& Holder() const { return Child("root/DraggingItem"); }
+    PlantCellContentView* CellAt(Vec2 screenPoint) const;
+    bool MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const;
+    void Lift(PlantCellContentView& cell);
+    void PreviewDrop(Vec2 screenPoint);
+    void UnHighlightedAllSlotsImageExcept(const PlantCellSlotView* kept);
+
+    void DropOnGround(PlantCellSlotView& slot);
+    void DropForTutorial(PlantCellSlotView* slot);
+    bool DropIntoWarehouse(Node& button);
+    void MoveToSlot(PlantCellSlotView& slot);
+    void AskThenMergeInto(PlantCellSlotView& slot);
+    void Merge(const PlantPtr& dragged, const PlantPtr& target);
+    Routine RollBackWhenAlertCloses();
+    void ShowLockedSlotTip(const PlantCellSlotView& slot);
+
+    // Ends the drag, and leaves the cell to the caller.
+    PlantCellContentView& LetGo();
+    void SetDown(PlantCellContentView& cell, PlantCellSlotView& slot);
+
+    Ref<PlantCellContentView> m_pressedCell;
+    Ref<PlantCellContentView> m_draggedCell;
+    Ref<PlantCellSlotView> m_oldSlot;
+    // Runs while the dropped plant waits for the answer to the alert about a withered result.
+    RoutineHandle m_alertWatch;
+    float m_lean = 0;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "home/views/HomePart.h"
+
+namespace Tavrelo::Game {
+
+// The way to the events, beside the progress badge. Once it has appeared it stays.
+class HomeEventsButton : public HomePart {
+public:
+    void UpdateContents() override;
+    void OnPlantUnlockSuccess() override { UpdateContents(); }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateEventBadge();
+};
+
+} // namespace Tavrelo::Game

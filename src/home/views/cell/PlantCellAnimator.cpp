@@ -1,0 +1,211 @@
+#include "home/views/cell/PlantCellAnimator.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
+#include "home/views/cell/PlantCellContentView.h"
+#include "home/views/cell/PlantCellSlotView.h"
+#include "state/rules/PlantConfig.h"
+#include "state/views/PlantImageView.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(PlantCellAnimator);
+
+namespace {
+
+constexpr float CELL_MOVE_SECONDS = 0.5f;
+constexpr float RAISED_PLANT_Y = 50;
+constexpr float RAISED_PLANT_SCALE = 1.1f;
+constexpr float SWAY_SCALE = 1.06f;
+constexpr std::string_view MERGE_STONE = "plant/plant_synthesis";
+
+} // namespace
+
+PlantCellContentView& PlantCellAnimator::Cell() const {
+    return Sibling<PlantCellContentView>();
+}
+
+PlantImageView& PlantCellAnimator::PlantImage() const {
+    return Child<PlantImageView>("plant/plant");
+}
+
+ClipPlayer& PlantCellAnimator::Effect() const {
+    return Child<ClipPlayer>("Effect");
+}
+
+void PlantCellAnimator::OnCreate() {
+    Effect().onEvent.Add(this, &PlantCellAnimator::OnEffectEvent);
+}
+
+void PlantCellAnimator::Reset() {
+    StopEffect();
+    for (Node* node : {&GetNode(), &Child("plant"), &PlantImage().GetNode(), &Child("LevelupText")}) {
+        Tween::KillAllOf(node);
+        node->SetLocalScale(1);
+    }
+    GetNode().SetAnchoredPosition(Vec2(0));
+    PlantImage().GetNode().SetAnchoredY(0);
+    SetActiveAt("LevelupText", false);
+}
+
+void PlantCellAnimator::PlayWaveAnimation() {
+    if (m_WaveSequence.IsActive()) {
+        return;
+    }
+    // Neighbours breathe a little out of step.
+    const float delay = static_cast<float>(Cell().slotViewOriginalIndex() * 3 % 7) * 0.25f;
+    Node& group = Child("plant");
+    m_WaveSequence = Sequence(&group)
+                         .Append(ScaleYTo(group, SWAY_SCALE, 1).SetEase(Ease::InOutSine))
+                         .Append(ScaleYTo(group, 1, 1).SetEase(Ease::InOutSine))
+                         .SetDelay(delay)
+                         .SetLoops(Tween::FOREVER);
+}
+
+void PlantCellAnimator::PauseWaveAnimation() {
+    m_WaveSequence.Kill();
+    Child("plant").SetLocalScale(1);
+}
+
+void PlantCellAnimator::PlayPlantClickAnimation(bool click) {
+    Node& plant = PlantImage().GetNode();
+    Tween::KillAllOf(&plant);
+    const Ease ease = click ? Ease::OutBack : Ease::OutBounce;
+    AnchorMoveYTo(plant, click ? RAISED_PLANT_Y : 0, CELL_MOVE_SECONDS).SetEase(ease);
+    ScaleTo(plant, click ? RAISED_PLANT_SCALE : 1, CELL_MOVE_SECONDS);
+    FadeLabelTo("GrowthName", click ? 1 : 0);
+    FadeBaseTo(click ? 0 : 1);
+    if (click) {
+        PauseWaveAnimation();
+    } else {
+        PlayWaveAnimation();
+    }
+}
+
+void PlantCellAnimator::FadeLabelTo(std::string_view label, float alpha) {
+    auto& group = Child<CanvasGroup>(label);
+    Tween::KillAllOf(&group);
+    FadeTo(group, alpha, CELL_MOVE_SECONDS);
+}
+
+void PlantCellAnimator::FadeBaseTo(float alpha) {
+    if (PlantCellSlotView* slot = Cell().slotView()) {
+        slot->FadeBaseTo(alpha);
+    }
+}
+
+void PlantCellAnimator::FadePlantTo(float alpha) {
+    Tween::KillAllOf(&PlantImage());
+    FadeTo(PlantImage(), alpha, CELL_MOVE_SECONDS);
+}
+
+void PlantCellAnimator::PopBubble() {
+    Node& bubble = Child("plant/plant/PlantCollectButton");
+    Tween::KillAllOf(&bubble);
+    bubble.SetLocalScale(0);
+    ScaleTo(bubble, 1, 0.35f).SetEase(Ease::OutBack);
+}
+
+void PlantCellAnimator::PlayPlantJumpAnimation() {
+    Node& plant = PlantImage().GetNode();
+    Tween::KillAllOf(&plant);
+    plant.SetLocalScale(0.7f);
+    ScaleTo(plant, 1, CELL_MOVE_SECONDS).SetEase(Ease::OutBack);
+    Sequence(&plant)
+        .Append(AnchorMoveYTo(plant, RAISED_PLANT_Y, 0.3f))
+        .Append(AnchorMoveYTo(plant, 0, 0.3f).SetEase(Ease::InQuad));
+}
+
+void PlantCellAnimator::MoveStoneTo(float presence) {
+    Node& stone = Child(MERGE_STONE);
+    Tween::KillAllOf(&stone);
+    Sequence(&stone)
+        .Append(FadeTo(stone.Require<CanvasGroup>(), presence, CELL_MOVE_SECONDS))
+        .Join(ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(presence > 0 ? Ease::OutBack : Ease::InBack));
+}
+
+bool PlantCellAnimator::IsShowingStone() const {
+    return Effect().GetNode().ActiveSelf() &&
+           (Effect().CurrentClip() == "appear_compound" || Effect().CurrentClip() == "whirling_compound");
+}
+
+void PlantCellAnimator::PlayEffect(std::string_view clip, std::function<void()> then) {
+    Effect().GetNode().SetActive(true);
+    Effect().PlayThen(clip, std::move(then));
+}
+
+void PlantCellAnimator::StopEffect() {
+    Effect().Reset();
+    Effect().GetNode().SetActive(false);
+    SetActiveAt(MERGE_STONE, false);
+    Tween::KillAllOf(&PlantImage());
+    PlantImage().SetColor(Color::White());
+    PlantImage().GetNode().SetActive(true);
+}
+
+void PlantCellAnimator::PlaySynthesisingAnimation() {
+    // The result stays a secret until the merge is over.
+    PlantImage().GetNode().SetActive(false);
+    SetActiveAt(MERGE_STONE, true);
+    Child(MERGE_STONE).SetLocalScale(0);
+    PlayEffect("appear_compound", [this] { Effect().Play("whirling_compound"); });
+}
+
+void PlantCellAnimator::PlaySynthesisingCompleteAnimation() {
+    SetActiveAt(MERGE_STONE, true);
+    Tween::KillAllOf(&PlantImage());
+    PlantImage().SetAlpha(0);
+    PlayEffect("disappear_compound", [this] { PlayEffect("star", [this] { StopEffect(); }); });
+    AudioManager::Instance().PlayAudio(AudioType::SynthesisComplete);
+}
+
+void PlantCellAnimator::PlayGrowthCompleteAnimation() {
+    StopEffect();
+    PlayEffect("levelup", [this] { StopEffect(); });
+}
+
+void PlantCellAnimator::OnEffectEvent(const std::string& event) {
+    const int stage = Cell().GetPlantModel()->GetPlantImageViewModel().plantGrowthStage;
+    if (event == "hit") {
+        ShowFace(std::max(stage - 1, 1), EnumPlantEmotionType::Surprise);
+    } else if (event == "normal") {
+        ShowFace(stage, EnumPlantEmotionType::Smile);
+    } else if (event == "levelup_plant_change") {
+        ShowFace(stage, EnumPlantEmotionType::Happy);
+    } else if (event == "levelup_plant_jump") {
+        PlayPlantJumpAnimation();
+    } else if (event == "levelup_word") {
+        PlayLevelUpTextMoveUpAnimation();
+    } else if (event == "ground_alpha_01" || event == "ground_alpha_02") {
+        FadeBaseTo(event == "ground_alpha_02" ? 1 : 0);
+    } else if (event == "compound_stone_jump" || event == "compound_stone_alpha_01") {
+        MoveStoneTo(event == "compound_stone_jump" ? 1 : 0);
+    } else if (event == "compound_plant_up") {
+        FadePlantTo(1);
+    }
+}
+
+void PlantCellAnimator::ShowFace(int stage, EnumPlantEmotionType face) {
+    PlantImage().UpdateWithPlantViewModel(
+        Cell().GetPlantModel()->GetPlantConfig()->GetPlantImageViewModel(stage, face));
+    PlantImage().SetNativeSize();
+}
+
+void PlantCellAnimator::PlayLevelUpTextMoveUpAnimation() {
+    const int stage = Cell().GetPlantModel()->GrowthStage;
+    SetTextAt("LevelupText", stage > 1 ? Tr("home.plant.growth.levelmax") : Tr("home.plant.growth.level", stage));
+
+    Node& word = Child("LevelupText");
+    auto& group = word.Require<CanvasGroup>();
+    Tween::KillAllOf(&word);
+    word.SetActive(true);
+    word.SetAnchoredPosition({0, -150});
+    group.SetAlpha(1);
+    Sequence(&word).Append(AnchorMoveYTo(word, 200, 2)).Append(FadeTo(group, 0, 1));
+}
+
+} // namespace Tavrelo::Game

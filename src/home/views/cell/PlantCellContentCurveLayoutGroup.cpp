@@ -1,0 +1,74 @@
+#include "home/views/cell/PlantCellContentCurveLayoutGroup.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Registry.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(PlantCellContentCurveLayoutGroup);
+
+namespace {
+
+constexpr Vec2 POSITIONS_ONE_LAYOUT[] = {{0, 157}};
+constexpr Vec2 POSITIONS_TWO_LAYOUT[] = {{-107, 157}, {107, 157}};
+constexpr Vec2 POSITIONS_THREE_MIDDLE_LAYOUT[] = {{-188, 32}, {0, 157}, {188, 32}};
+constexpr Vec2 POSITIONS_THREE_RIGHT_LAYOUT[] = {{-263, -94}, {-209, 106}, {0, 162}};
+constexpr Vec2 POSITIONS_THREE_LEFT_LAYOUT[] = {{0, 162}, {209, 106}, {263, -94}};
+
+void PlaceInFan(Node& child, Vec2 position, float scale, bool animate) {
+    constexpr float FAN_SECONDS = 0.3f;
+    Tween::KillAllOf(&child);
+    if (!animate) {
+        child.SetAnchoredPosition(position);
+        child.SetLocalScale(scale);
+        return;
+    }
+    // Opening answers a tap, so it starts at once.
+    const Ease ease = scale > 0 ? Ease::OutBack : Ease::OutQuint;
+    AnchorMoveTo(child, position, FAN_SECONDS).SetEase(ease);
+    ScaleTo(child, scale, FAN_SECONDS).SetEase(ease);
+}
+
+} // namespace
+
+std::vector<Node*> PlantCellContentCurveLayoutGroup::GetActiveChildren() const {
+    std::vector<Node*> children = GetNode().Children();
+    std::erase_if(children, [](const Node* child) { return !child->ActiveSelf(); });
+    return children;
+}
+
+std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int childCount,
+                                                                           EnumPositionSideType side) {
+    switch (childCount) {
+    case 1:
+        return POSITIONS_ONE_LAYOUT;
+    case 2:
+        return POSITIONS_TWO_LAYOUT;
+    case 3:
+        if (side == EnumPositionSideType::MiddleSide) {
+            return POSITIONS_THREE_MIDDLE_LAYOUT;
+        }
+        return side == EnumPositionSideType::LeftSide ? POSITIONS_THREE_LEFT_LAYOUT
+                                                      : POSITIONS_THREE_RIGHT_LAYOUT;
+    default:
+        return {};
+    }
+}
+
+void PlantCellContentCurveLayoutGroup::UpdateChildrenLayout(bool animate, bool present,
+                                                            EnumPositionSideType side) {
+    if (!present) {
+        // Hidden children too, so that none appears later where it once stood.
+        for (Node* child : GetNode().Children()) {
+            PlaceInFan(*child, Vec2(0), 0, animate && child->ActiveInScene());
+        }
+        return;
+    }
+    const std::vector<Node*> children = GetActiveChildren();
+    const std::span<const Vec2> positions = GetPositionsLayout(static_cast<int>(children.size()), side);
+    for (size_t index = 0; index < positions.size(); ++index) {
+        PlaceInFan(*children[index], positions[index] + Vec2(0, animate ? DELTA_Y : 0), 1, animate);
+    }
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+#include "home/views/cell/PlantCellStyle.h"
+#include "state/rules/PlantModel.h"
+#include "state/rules/SynthesisConfig.h"
+
+#include <optional>
+
+namespace Tavrelo::Game {
+
+class PlantCellAnimator;
+class PlantCellContentCurveLayoutGroup;
+class PlantCellSlotView;
+
+// One plant in the garden, with its bubble, labels and buttons. All that it draws follows from its style.
+class PlantCellContentView : public BaseBehaviour {
+public:
+    // Null while the cell lies in the pool.
+    const PlantPtr& GetPlantModel() const { return m_PlantModel; }
+    void SetPlantModel(PlantPtr plant, bool updateContentsNow);
+    void Clear() { SetPlantModel(nullptr, false); }
+    // Null while the cell is carried.
+    PlantCellSlotView* slotView() const;
+    int slotViewOriginalIndex() const;
+    Node& PlantGroupRectTransform() const { return Child("plant"); }
+
+    EnumPositionSideType PositionSideType() const { return m_PositionSideType; }
+    void SetPositionSideType(EnumPositionSideType side) { m_PositionSideType = side; }
+
+    // The style
+    PlantCellStyle CellStyle() const { return m_CellStyle; }
+    void SetCellStyle(PlantCellStyle style);
+    // Takes the style that the plant has at rest, which folds the buttons.
+    void UpdateCellStyle();
+
+    // Drawing
+    void UpdateViewContents();
+    void SetEmotion(EnumPlantEmotionType emotion);
+    void UpdateDestinationIconWithSynthesisConfig(const std::optional<SynthesisConfig>& config);
+    void DismissActionButtonsImmediately();
+    void PlayGrowthCompleteAnimation();
+    void PlaySynthesisingCompleteAnimation();
+
+    // A press collects what the plant has stored; the tap that follows opens or folds its buttons.
+    void OnPressed();
+    void OnClicked();
+    void OnCollectButtonClicked();
+    void OnCollectButtonClickedForTutorial();
+
+    // The buttons
+    void OnInfoButtonClicked();
+    void OnUnlockButtonClicked();
+    void OnRubyBoostButtonClicked();
+    void OnRubyVideoButtonClicked();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    PlantCellAnimator& Animator() const;
+    PlantCellContentCurveLayoutGroup& ActionFan() const;
+    PlantCellStyle RestingStyle() const;
+    bool HasOpenButtons() const;
+    std::optional<CurrencyType> ProducedCurrency() const;
+
+    void HandleCellStyleChangedTo(PlantCellStyle style, PlantCellStyle previous);
+    void DrawStanding(PlantCellStyle previous);
+    void DrawMerging();
+    void DrawLocked();
+    void DrawCarried();
+    void ShowBubble(bool isFull);
+    void UpdateActionButtonsContents();
+    void UpdateLabels();
+    void UpdateTutorialLabels();
+    void CollectWithFlyUp();
+
+    PlantPtr m_PlantModel;
+    PlantCellStyle m_CellStyle = PlantCellStyle::None;
+    EnumPositionSideType m_PositionSideType = EnumPositionSideType::MiddleSide;
+};
+
+} // namespace Tavrelo::Game
