@@ -72,8 +72,8 @@ PlantPtr GroundRules::DoSynthesisForPlants(PlantPtr dragged, PlantPtr target) {
     player.RemovePlantFromCurrentWorld(dragged);
     player.RemovePlantFromCurrentWorld(target);
     player.AddPlantModelIntoCurrentWorld(result, position);
-    player.AddActiveExp(GameFormulas::GetExpForAction(UserActionType::SynthesisComplete,
-                                                      EnergyRateOfKind(*dragged) + EnergyRateOfKind(*target)));
+    player.AddActiveExp(GameFormulas::GetExpForAction(
+        UserActionType::SynthesisComplete, EnergyRateOfKind(*dragged) + EnergyRateOfKind(*target)));
     player.GetUserModel().Tutorial_HasFinishedSynthesis = true;
     RecountOrders();
     Send(MessageType::Model_Synthesis_Plant);

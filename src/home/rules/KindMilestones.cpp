@@ -3,6 +3,7 @@
 #include "events/rules/FestivalModel.h"
 #include "state/rules/Player.h"
 #include "state/rules/PlayerUtil.h"
+#include "store/rules/Festivals.h"
 
 namespace Tavrelo::Game {
 
@@ -23,7 +24,8 @@ void KindMilestones::OpenWhatIsDue() {
 void KindMilestones::UpdateFestivalTimer() {
     UserContext& player = Player();
     if (player.GetUserModel().CurrentFestival != Festivals::None &&
-        Util::CheckInEventTime(FestivalModel::TotaliyEventSpan) && player.CheckUnlockCollectAllCurrencyButton()) {
+        Util::CheckInEventTime(FestivalModel::TotaliyEventSpan) &&
+        player.CheckUnlockCollectAllCurrencyButton()) {
         player.ResumeEventTimer();
     } else {
         player.StopEventTimer();

@@ -40,10 +40,11 @@ void PayAndFinishWait(const PlantPtr& plant, PlantWait wait, int price) {
                                                {"Plant", plant->GetPlantConfig()->Name(), "1"});
     }
     FinishWait(plant, wait);
-    Analytics::LogEvent(isMerge ? "synthesis_accelerated" : "grow_accelerated",
-                        {{"total_rubies", Player().GetPossessedCurrency(CurrencyType::Ruby).ToString()},
-                         {"spent_rubies", std::to_string(price)},
-                         {isMerge ? "saved_sces" : "saved_secs", std::to_string(SecondsLeftOf(*plant, wait))}});
+    Analytics::LogEvent(
+        isMerge ? "synthesis_accelerated" : "grow_accelerated",
+        {{"total_rubies", Player().GetPossessedCurrency(CurrencyType::Ruby).ToString()},
+         {"spent_rubies", std::to_string(price)},
+         {isMerge ? "saved_sces" : "saved_secs", std::to_string(SecondsLeftOf(*plant, wait))}});
 }
 
 } // namespace

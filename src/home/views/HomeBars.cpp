@@ -124,7 +124,7 @@ void HomeBars::UpdateLockedButtons() {
         BarButtonOf(tag).Icon().SetSprite(Sprite::Load(fmt::format("ui_common_sheets/{}", icon)));
     };
     const UserContext& player = Player();
-    const bool isShopClosed = APIManager::IS_CHINA_SERVER() && !player.CheckUnlockCollectAllCurrencyButton();
+    const bool isShopClosed = APIManager::IsChinaModify() && !player.CheckUnlockCollectAllCurrencyButton();
     setIcon(EnumTagType::TaskBarButton, player.CheckUnlockTaskOrder() ? "icon_task" : "icon_task_lock");
     setIcon(EnumTagType::LabBarButton, player.CheckUnlockLab() ? "btn_research" : "btn_research_close");
     setIcon(EnumTagType::SocialBarButton, player.CheckUnlockSocial() ? "btn_social" : "btn_social_close");
@@ -142,8 +142,9 @@ void HomeBars::UpdateBarButtonsBadage() {
 
 void HomeBars::UpdateDishBarButton() {
     const UserModel& user = Player().GetUserModel();
-    ShowFirstBadgeThatApplies(BarButtonOf(EnumTagType::DishBarButton),
-                              {BarBadge::Check(user.showCHECKOnDishIcon), BarBadge::New(user.showNEWOnDishIcon)});
+    ShowFirstBadgeThatApplies(
+        BarButtonOf(EnumTagType::DishBarButton),
+        {BarBadge::Check(user.showCHECKOnDishIcon), BarBadge::New(user.showNEWOnDishIcon)});
 }
 
 void HomeBars::UpdateTaskBarButton() {
@@ -167,8 +168,9 @@ void HomeBars::UpdateSocialBarButton() {
 
 void HomeBars::UpdateLabBarButton() {
     const UserModel& user = Player().GetUserModel();
-    ShowFirstBadgeThatApplies(BarButtonOf(EnumTagType::LabBarButton),
-                              {BarBadge::Check(user.showCHECKOnLabIcon), BarBadge::New(user.showNEWOnLabIcon)});
+    ShowFirstBadgeThatApplies(
+        BarButtonOf(EnumTagType::LabBarButton),
+        {BarBadge::Check(user.showCHECKOnLabIcon), BarBadge::New(user.showNEWOnLabIcon)});
 }
 
 void HomeBars::UpdateExploreBarButton() {
@@ -191,7 +193,7 @@ void HomeBars::OnTaskUpdated(const Message& message) {
 void HomeBars::OnShopTimerEvent() {
     BottomBarButton& shop = BarButtonOf(EnumTagType::ShopBarButton);
     const double seconds = Player().GetMinSkinLimitedTime();
-    if (seconds <= 0 || APIManager::IS_CHINA_SERVER()) {
+    if (seconds <= 0 || APIManager::IsChinaModify()) {
         shop.UpdateBadge(BadgeType::None);
     } else if (const int days = static_cast<int>(seconds / SECONDS_OF_A_SALE_DAY); days > 0) {
         shop.UpdateBadge(BadgeType::StringType, false, Tr("common.timeticker", days));

@@ -19,7 +19,7 @@ void HomeDayChange::OnEnable() {
 
 void HomeDayChange::ReAddDayChangedListener() {
     constexpr double SECONDS_AFTER_MIDNIGHT = 2;
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     const TimeSpan left = DateTimeUtil::EndOfDay(now).ToUniversalTime() - now.ToUniversalTime();
     AppContext::Instance().GetTimerManager().ReplaceListener(
         {this, &HomeDayChange::OnTimerEventHandler}, (left.TotalSeconds() + SECONDS_AFTER_MIDNIGHT) * 1000);

@@ -61,9 +61,9 @@ Node* WarehouseButtonUnder(Vec2 screenPoint) {
 }
 
 void ShowConformAlertForSynthesisWitheredPlant(Action confirm) {
-    Params params = AlertPage::MakeParams(Tr("home.alert.failplant.synthesis.title"),
-                                          Tr("home.alert.failplant.synthesis.desc"),
-                                          AlertPage::ButtonStyle::Double);
+    Params params =
+        AlertPage::MakeParams(Tr("home.alert.failplant.synthesis.title"),
+                              Tr("home.alert.failplant.synthesis.desc"), AlertPage::ButtonStyle::Double);
     params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
     params.Add("LeftText", Tr("alert.cancel"));
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
@@ -192,7 +192,8 @@ void HomeDrag::PreviewDrop(Vec2 screenPoint) {
                                                   operation == EnumOperationType::SynthesisAtHere);
     }
     const PlantCellContentView* target = slot ? slot->Cell() : nullptr;
-    if (!target || !GroundRules::IsFreeToMerge(*dragged) || !GroundRules::IsFreeToMerge(*target->GetPlantModel())) {
+    if (!target || !GroundRules::IsFreeToMerge(*dragged) ||
+        !GroundRules::IsFreeToMerge(*target->GetPlantModel())) {
         m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
         return;
     }
@@ -288,7 +289,8 @@ void HomeDrag::AskThenMergeInto(PlantCellSlotView& slot) {
         return;
     }
     m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
-    ShowConformAlertForSynthesisWitheredPlant(Guard(this, [this, dragged, target] { Merge(dragged, target); }));
+    ShowConformAlertForSynthesisWitheredPlant(
+        Guard(this, [this, dragged, target] { Merge(dragged, target); }));
     m_alertWatch = StartRoutine(RollBackWhenAlertCloses());
 }
 

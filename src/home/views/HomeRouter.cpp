@@ -89,9 +89,9 @@ void HomeRouter::Route(EnumTagType tag, Params params) {
 
 void HomeRouter::ShowUserLevelLockAlert(int neededCount) {
     const int missing = std::max(neededCount - Player().GetAllPossessedPlantsCount(false), 0);
-    AlertController::ShowAlert_SingleActionButtonStyle(Tr("world.comingsoon.title"),
-                                                       Tr("home.alert.userlevel.lock", missing),
-                                                       Tr("world.popup.unlock.okay"), &AlertPage::OnCloseClicked);
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        Tr("world.comingsoon.title"), Tr("home.alert.userlevel.lock", missing), Tr("world.popup.unlock.okay"),
+        &AlertPage::OnCloseClicked);
 }
 
 } // namespace Tavrelo::Game

@@ -43,8 +43,9 @@ void HomeUploadButton::OnUploadDataButtonClicked() {
 Routine HomeUploadButton::UpdateUploadDataButton(bool isSuccess) {
     m_UploadDataButtonStauts =
         isSuccess ? UploadDataButtonStatus::UploadSuccessed : UploadDataButtonStatus::UploadFailed;
-    SetSpriteAt(UPLOAD_BUTTON + "/UploadImage", Sprite::Load(isSuccess ? "ui_common_sheets/bg_upload_game_01"
-                                                                       : "ui_common_sheets/bg_upload_game_02"));
+    SetSpriteAt(UPLOAD_BUTTON + "/UploadImage",
+                Sprite::Load(isSuccess ? "ui_common_sheets/bg_upload_game_01"
+                                       : "ui_common_sheets/bg_upload_game_02"));
     SetSpriteAt(UPLOAD_BUTTON + "/ProgressImage",
                 Sprite::Load(isSuccess ? "ui_common_sheets/bg_progress_game_02"
                                        : "ui_common_sheets/bg_progress_game_01"));

@@ -63,7 +63,8 @@ void HomeWorlds::OnCreate() {
 void HomeWorlds::OnEnable() {
     Subscribe(MessageType::View_SwitchWorld, this, &HomeWorlds::OnSwitchWorld);
     Subscribe(MessageType::View_SwitchToHomePage, this, &HomeWorlds::OnSwithToHomePage);
-    Subscribe(MessageType::View_Tutorial_SwitchToCurrentWorld, this, [this] { ShowWorld(ShownWorldOrder()); });
+    Subscribe(MessageType::View_Tutorial_SwitchToCurrentWorld, this,
+              [this] { ShowWorld(ShownWorldOrder()); });
 }
 
 void HomeWorlds::OnRectChanged() {

@@ -125,7 +125,8 @@ void PlantCellAnimator::MoveStoneTo(float presence) {
     Tween::KillAllOf(&stone);
     Sequence(&stone)
         .Append(FadeTo(stone.Require<CanvasGroup>(), presence, CELL_MOVE_SECONDS))
-        .Join(ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(presence > 0 ? Ease::OutBack : Ease::InBack));
+        .Join(
+            ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(presence > 0 ? Ease::OutBack : Ease::InBack));
 }
 
 bool PlantCellAnimator::IsShowingStone() const {
@@ -197,7 +198,8 @@ void PlantCellAnimator::ShowFace(int stage, EnumPlantEmotionType face) {
 
 void PlantCellAnimator::PlayLevelUpTextMoveUpAnimation() {
     const int stage = Cell().GetPlantModel()->GrowthStage;
-    SetTextAt("LevelupText", stage > 1 ? Tr("home.plant.growth.levelmax") : Tr("home.plant.growth.level", stage));
+    SetTextAt("LevelupText",
+              stage > 1 ? Tr("home.plant.growth.levelmax") : Tr("home.plant.growth.level", stage));
 
     Node& word = Child("LevelupText");
     auto& group = word.Require<CanvasGroup>();

@@ -34,7 +34,8 @@ constexpr std::string_view CELL_BUBBLE = "plant/plant/PlantCollectButton";
 constexpr std::string_view CELL_LOCK = "plant/plant_locked";
 
 bool IsBubbleStyle(PlantCellStyle style) {
-    return style == PlantCellStyle::CurrencyGenerator_NotFully || style == PlantCellStyle::CurrencyGenerator_Fully;
+    return style == PlantCellStyle::CurrencyGenerator_NotFully ||
+           style == PlantCellStyle::CurrencyGenerator_Fully;
 }
 
 // The style with the buttons open, for a resting style that has one.
@@ -232,8 +233,8 @@ void PlantCellContentView::ShowBubble(bool isFull) {
 
 void PlantCellContentView::UpdateActionButtonsContents() {
     const EnumPlantState state = m_PlantModel->State;
-    const bool isWaiting =
-        state == EnumPlantState::Synthesising || (state == EnumPlantState::Normal && m_PlantModel->IsGrowable());
+    const bool isWaiting = state == EnumPlantState::Synthesising ||
+                           (state == EnumPlantState::Normal && m_PlantModel->IsGrowable());
     const bool offersVideo = isWaiting && PlantBoosts::IsVideoOffered(*m_PlantModel);
     SetActiveAt(CELL_INFO_BUTTON, state == EnumPlantState::Normal);
     SetActiveAt(CELL_UNLOCK_BUTTON, state == EnumPlantState::Locked);

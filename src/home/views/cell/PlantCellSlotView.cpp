@@ -93,7 +93,8 @@ void PlantCellSlotView::PlayBasePresentAnimation() {
 void PlantCellSlotView::PerformSlotImageAnimation(bool toHighlighted, bool allowed) {
     Image& image = SlotImage();
     Tween::KillAllOf(&image);
-    image.SetSprite(Sprite::Load(allowed ? "ui_common_sheets/bg_ground_02" : "ui_common_sheets/bg_ground_01"));
+    image.SetSprite(
+        Sprite::Load(allowed ? "ui_common_sheets/bg_ground_02" : "ui_common_sheets/bg_ground_01"));
     image.SetAlpha(toHighlighted ? 1 : 0);
 }
 
