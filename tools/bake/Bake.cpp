@@ -47,6 +47,7 @@ size_t RunJobs(Workshop& workshop, const BakeOptions& options) {
 
 BakeResult BakeAssets(const BakeOptions& options) {
     Workshop workshop{options.sources, Cache(options.cache), OutputFolder(options.output)};
+    workshop.wantsPreviews = options.wantsPreviews;
     BakeTexts(workshop);
     BakeSounds(workshop);
     BakeSprites(workshop);

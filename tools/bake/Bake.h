@@ -11,6 +11,8 @@ struct BakeOptions {
     std::vector<Path> fonts;
     // Told how many of the slow jobs are done, from any thread but one call at a time.
     std::function<void(size_t done, size_t total)> onProgress;
+    // Also bakes the bundles "previews/...": pictures that only the contact sheets show.
+    bool wantsPreviews = false;
 };
 
 struct BakeResult {

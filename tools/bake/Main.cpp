@@ -57,6 +57,7 @@ int Run(int argc, char** argv) {
         return 0;
     std::filesystem::remove(stampFile);
 
+    options.wantsPreviews = !sheetFolder.empty();
     const BakeResult result = BakeAssets(options);
     for (const std::string& warning : result.warnings)
         fmt::print(stderr, "warning: {}\n", warning);
@@ -68,7 +69,9 @@ int Run(int argc, char** argv) {
     }
     if (!result.errors.empty())
         return 1;
-    WriteFile(stampFile, stamp);
+    // Without a stamp the next bake runs, and clears the previews away.
+    if (!options.wantsPreviews)
+        WriteFile(stampFile, stamp);
     return 0;
 }
 

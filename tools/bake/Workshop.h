@@ -23,6 +23,7 @@ struct Workshop {
     Catalogue catalogue;
     Problems problems;
     std::vector<Job> jobs;
+    bool wantsPreviews = false;
 
     // How a file below the sources is named in messages.
     std::string NameOf(const Path& source) const { return sources.filename() / source; }
