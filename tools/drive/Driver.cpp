@@ -123,7 +123,13 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::WaitForHome() {
-    if (!WaitUntil([] { return Game::HasPlayer() && Scene::ActiveName() == Game::AppContext::MAIN_SCENE; })) {
+    const auto consentThenSeeHome = [] {
+        if (Node* accept = Scene::Find("GDPRAlertCanvas(Clone)/root/bg_alert/sureButton")) {
+            Pointer::Click(*accept);
+        }
+        return Game::HasPlayer() && Scene::ActiveName() == Game::AppContext::MAIN_SCENE;
+    };
+    if (!WaitUntil(consentThenSeeHome)) {
         Fail("the game did not get past its loading page");
     }
     Step(SETTLING_FRAMES);

@@ -1,3 +1,4 @@
+#include "device/SimulatedSheets.h"
 #include "drive/Command.h"
 #include "drive/grants/Grants.h"
 #include "engine/core/FieldTable.h"
@@ -13,6 +14,15 @@ void WaitForHome(Driver& driver, Arguments&) {
     driver.WaitForHome();
 }
 
+// A player who has come so far has long since answered what the phone asks at the start.
+void AllowWhatThePhoneAsks(Driver& driver) {
+    constexpr int FRAMES_BETWEEN_SHEETS = 10;
+    Device::SimulatedSheets& sheets = Device::SimulatedSheets::Instance();
+    do {
+        driver.Step(FRAMES_BETWEEN_SHEETS);
+    } while (sheets.Choose("Allow") || sheets.Dismiss());
+}
+
 void Grant(Driver& driver, Arguments& arguments) {
     const std::string what = arguments.Word();
     const bool changesStage = what == "kinds" || what == "tutorials";
@@ -21,9 +31,11 @@ void Grant(Driver& driver, Arguments& arguments) {
     Game::Grants::Grant(what, amount);
     // Open pages do not notice a new stage.
     if (changesStage) {
+        Game::Player().GetUserModel().IsCloseAutoLoginSNSPlatform = true;
         driver.Restart();
+        driver.WaitForHome();
+        AllowWhatThePhoneAsks(driver);
     }
-    driver.WaitForHome();
 }
 
 Json PlayerRecord() {
