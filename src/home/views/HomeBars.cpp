@@ -115,6 +115,8 @@ void HomeBars::UpdateBarAndButtons() {
             ScaleTo(button.GetNode(), 1, 0.4f).SetEase(Ease::OutBack);
         }
         button.ShowIcon(show);
+        // The others share its room until it comes.
+        button.GetNode().SetActive(show);
     }
     Send(MessageType::View_UpdateCurrencyPageButtons, {}, &Page());
 }

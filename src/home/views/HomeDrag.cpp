@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
@@ -18,7 +19,6 @@
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "ui/alerts/AlertPage.h"
-#include "ui/widgets/BarButton.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -53,11 +53,6 @@ bool TutorialForbidsPress() {
 PlantCellSlotView* SlotUnder(Vec2 screenPoint) {
     Node* hit = Pointer::HitWithTag(screenPoint, "PlantCellSlot");
     return hit ? hit->Get<PlantCellSlotView>() : nullptr;
-}
-
-Node* WarehouseButtonUnder(Vec2 screenPoint) {
-    Node* hit = Pointer::HitWithTag(screenPoint, "WarehouseBarButton");
-    return hit && hit->Require<BottomBarButton>().DisplayFlag ? hit : nullptr;
 }
 
 void ShowConformAlertForSynthesisWitheredPlant(Action confirm) {
@@ -217,7 +212,7 @@ void HomeDrag::OnEndDrag(const PointerEvent& event) {
     }
     AudioManager::Instance().PlayAudio(AudioType::PlantDown);
     PlantCellSlotView* slot = SlotUnder(event.position);
-    Node* warehouse = WarehouseButtonUnder(event.position);
+    Node* warehouse = Pointer::HitWithTag(event.position, "WarehouseBarButton");
     if (IsTutorialPending(TutorialPageMode::Main)) {
         DropForTutorial(slot);
     } else if (IsTutorialPending(TutorialPageMode::PlantStorage) && IsTutorialShowing()) {
