@@ -43,7 +43,8 @@ TEST(CharactersTest, EverySkinMovesAndHasAPictureForTheStore) {
     for (const SkinsConfig& skin : SkinsConfigDatabase::Instance().skinConfigs()) {
         const bool isDinosaur = skin.type == SkinsType::Zeveradu;
         const std::string number = Split(ToString(skin.id), '_').back();
-        ExpectCharacter(SkinsController::ANIMATION_BUNDLE, SkinsController::GetAnimatonAsset(skin.type, skin.id),
+        ExpectCharacter(SkinsController::ANIMATION_BUNDLE,
+                        SkinsController::GetAnimatonAsset(skin.type, skin.id),
                         isDinosaur ? DINOSAUR_CLIPS : TREE_CLIPS);
         ExpectPicture("ui_skinstore_sheets", (isDinosaur ? "bg_dinosaur_skin_" : "bg_tree_") + number);
     }
@@ -70,7 +71,7 @@ TEST(CharactersTest, EveryWorldHasItsResidentVillageAndSeedBags) {
             ExpectPicture(SeedBags::ICON_BUNDLE, fmt::format("bg_seed_0{}", bag.level));
         }
     }
-    ExpectPicture("ui_social_sheets", SystemFriendModel::DefualtProfileImage);
+    ExpectPicture("ui_social_sheets", SystemFriendDefines::DefualtProfileImage);
 }
 
 TEST(CharactersTest, EveryPowerupHasAnIcon) {
