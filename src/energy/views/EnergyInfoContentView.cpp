@@ -20,6 +20,7 @@ void EnergyInfoContentView::OnCreate() {
                                                  .lineSpacing = 22,
                                                  .itemSpacing = 20},
                                                 m_ViewModels, &EnergyProductionCellView::UpdateComponent);
+    m_list.Reload();
 }
 
 void EnergyInfoContentView::OnEnable() {
@@ -28,8 +29,7 @@ void EnergyInfoContentView::OnEnable() {
     Subscribe(MessageType::View_Energy_NotEnoughSteps, this, &EnergyInfoContentView::OnNotEnoughSteps);
     Subscribe(MessageType::View_EnergyInfoCellsUpdate, this, &EnergyInfoContentView::UpdateContents);
     SetTextAt("TipText", ToUpper(Tr("energy.info.desc")));
-    m_ViewModels = StepOffers::List();
-    m_list.Reload();
+    UpdateContents();
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", false}});
 }
 

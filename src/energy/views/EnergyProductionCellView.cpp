@@ -44,7 +44,7 @@ void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& 
     SetTextAt("BackgroundPanel/ElementsPanel/Value", fmt::format("X{}", model.EnergyWorth));
     SetActiveAt("BackgroundPanel/ElementsPanel/BottomPanel", !isLocked);
     SetSpriteAt("BackgroundPanel/ElementsPanel/BottomPanel",
-                Sprite::Load(isAffordable ? "kit/button_green" : "kit/button_brown"));
+                Sprite::Load(isAffordable ? "kit/button_green" : "kit/row"));
     SetTextAt("BackgroundPanel/ElementsPanel/BottomPanel/Text",
               isAffordable ? model.StepsCosts.ToString()
                            : fmt::format("<color=#e17032>{}</color>", model.StepsCosts));

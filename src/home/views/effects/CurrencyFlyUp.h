@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+#include "state/rules/CurrencyType.h"
+#include "state/rules/CustomDouble.h"
+
+
+namespace Tavrelo::Game {
+
+// The amounts that float up from where currency was collected. Idle texts wait under this node, and fly under
+// its parent.
+class CurrencyFlyUp : public BaseBehaviour {
+public:
+    // From a point in world space. Nothing shows for an amount of 0.
+    void PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount, CurrencyType type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Node& MakeText();
+    void EnqueueCurrencyObjectIntoPool(Node& text);
+};
+
+} // namespace Tavrelo::Game
