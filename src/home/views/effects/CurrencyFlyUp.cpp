@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
+#include "home/views/HomePage.h"
 #include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
@@ -37,6 +38,10 @@ void CurrencyFlyUp::OnCreate() {
     for (int count = 0; count < FIRST_IDLE_TEXTS; ++count) {
         MakeText();
     }
+}
+
+void CurrencyFlyUp::OnFirstFrame() {
+    Page().onCurrencyCollected.Add(this, &CurrencyFlyUp::PlayCollectCurrencyAnimation);
 }
 
 void CurrencyFlyUp::PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount, CurrencyType type) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/BaseBehaviour.h"
-#include "framework/Namespaces.h"
+#include "home/views/HomePart.h"
 #include "state/rules/CurrencyType.h"
 #include "state/rules/CustomDouble.h"
 
@@ -10,15 +9,14 @@ namespace Tavrelo::Game {
 
 // The amounts that float up from where currency was collected. Idle texts wait under this node, and fly under
 // its parent.
-class CurrencyFlyUp : public BaseBehaviour {
-public:
-    // From a point in world space. Nothing shows for an amount of 0.
-    void PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount, CurrencyType type);
-
+class CurrencyFlyUp : public HomePart {
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
+    // From a point in world space. Nothing shows for an amount of 0.
+    void PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount, CurrencyType type);
     Node& MakeText();
     void EnqueueCurrencyObjectIntoPool(Node& text);
 };

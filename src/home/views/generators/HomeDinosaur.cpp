@@ -1,0 +1,166 @@
+#include "home/views/generators/HomeDinosaur.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "framework/Util.h"
+#include "home/rules/DinosaurLoan.h"
+#include "home/rules/KindMilestones.h"
+#include "home/views/HomeGrid.h"
+#include "home/views/HomePage.h"
+#include "home/views/PlantCellContentView.h"
+#include "home/views/PlantCellSlotView.h"
+#include "home/views/generators/HomeAllCollectTipAlertView.h"
+#include "state/rules/Player.h"
+#include "store/rules/SkinsController.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(HomeDinosaur);
+
+namespace {
+
+bool IsDinosaurAwake() {
+    return DinosaurLoan::HasOwnDinosaur() || Player().IsRunning_CollectAllButtonFreeTryTimer();
+}
+
+// Only the basic dinosaur brings the power to sweep.
+bool CanDinosaurSweep() {
+    return SkinsController::Instance().IsSkinActivity(SkinsRef::Zeveradu_01);
+}
+
+} // namespace
+
+HomeAllCollectTipAlertView& HomeDinosaur::Tip() const {
+    return Child<HomeAllCollectTipAlertView>("root/AllCollectTipAlert");
+}
+
+void HomeDinosaur::OnEnable() {
+    using enum MessageType;
+    for (const MessageType type : {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnZavirovaVtateChange,
+                                   CollectAllButtonFreeTry_Resume, Events_EventUpdateCollectionButton, Events_EventFinished}) {
+        Subscribe(type, this, &HomeDinosaur::UpdateContents);
+    }
+    Subscribe(CollectAllButtonFreeTry_Start, this, [this] {
+        DinosaurLoan::Begin();
+        UpdateContents();
+    });
+    Subscribe(CollectAllButtonFreeTry_End, this, [this] {
+        DinosaurLoan::End();
+        UpdateContents();
+    });
+    Subscribe(Model_CurrencyGenerator_PlantsStoredStateChanged, this, &HomeDinosaur::OnCurrencyGeneratorStoredStageChanged);
+    Subscribe(RecollectAllCurrency, this, [] { Player().CollectAllStoredCurrency(); });
+    WhenClicked(ButtonPath(), &HomeDinosaur::OnCollectAllButtonClicked);
+    WhenClicked(ButtonPath() + "/shopButton", &HomeDinosaur::OnAllCollectShopButtonClicked);
+}
+
+void HomeDinosaur::UpdateContents() {
+    Node& button = GeneratorButton();
+    button.SetActive(Player().CheckUnlockCollectAllCurrencyButton());
+    if (!button.ActiveSelf()) {
+        return;
+    }
+    KindMilestones::UpdateFestivalTimer();
+    m_countdown.Stop();
+    const bool isAwake = IsDinosaurAwake();
+    if (DinosaurLoan::HasOwnDinosaur()) {
+        const bool storesNothing = Player().GetUserModel().ActivityZavirovaVkins() == std::vector{SkinsRef::Zeveradu_01};
+        button.Child("base").SetActive(!storesNothing);
+        button.Child<Text>("base/timerText").SetText(StoredOverCap());
+        ShowBubble(button.Child("bubble"));
+    } else {
+        button.Child("base").SetActive(isAwake);
+        button.Child("bubble").SetActive(false);
+        m_countdown = StartRoutine(CountDownFreeTry());
+    }
+    // The free try can also run out while no page is there to hear it.
+    if (!isAwake && CanDinosaurSweep()) {
+        DinosaurLoan::End();
+    }
+    ShowSkin(isAwake);
+}
+
+void HomeDinosaur::ShowSkin(bool isAwake) {
+    const SkinsRef worn = Player().GetUserModel().EquipedZavirovaVkin;
+    SkinsController::Instance().ZavirovaVkinChanged = false;
+    if (ShowCharacter(isAwake ? SkinsController::GetAnimatonAsset(SkinsType::Zeveradu, worn)
+                              : "zavirovav_sleep_SkeletonData")) {
+        m_absorbing.Stop();
+        Character().Play(isAwake ? "normal_01" : "sleep_01");
+    }
+}
+
+Routine HomeDinosaur::CountDownFreeTry() {
+    while (HasPlayer() && Player().IsRunning_CollectAllButtonFreeTryTimer()) {
+        const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
+        GeneratorButton().Child<Text>("base/timerText").SetText(Util::ToCountDownFormatString(left));
+        co_await Seconds(0.25f);
+    }
+}
+
+void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {
+    const auto plant = message.Get<PlantPtr>("StateChangedPlant");
+    if (PlantCellContentView* cell = Page().Grid().FindPlantCellContentViewByPlant(plant)) {
+        cell->ShowCollectBubbleIfDue();
+    }
+    if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() && Character().CurrentClip() == "normal_01") {
+        Character().Play("normal_02");
+        Character().Queue("normal_01");
+    }
+}
+
+void HomeDinosaur::DismissTips() {
+    Tip().HideTipAlert();
+}
+
+void HomeDinosaur::OnCollectAllButtonClicked() {
+    if (m_absorbing.IsRunning()) {
+        return;
+    }
+    if (!IsDinosaurAwake() || !PayOut()) {
+        Tip().ShowTipAlert(GeneratorButton().Child("shopButton"));
+    }
+    if (CanDinosaurSweep()) {
+        m_absorbing = StartRoutine(Absorb());
+        StartRoutine(Loop_CollectAllCurrency());
+    }
+}
+
+void HomeDinosaur::OnAllCollectShopButtonClicked() {
+    constexpr int DINOSAUR_TAB = 1;
+    Tip().HideTipAlert();
+    UIManager::Instance().OpenUI(UIType::SkinStoreCanvas, {{"tagIndex", DINOSAUR_TAB}});
+}
+
+// It goes on eating until the plants' first pass has booked the player's absence.
+Routine HomeDinosaur::Absorb() {
+    co_await Character().Play("absorb");
+    while (!Player().CurrencyGenerated) {
+        AudioManager::Instance().PlayAudio(AudioType::Zavirovav);
+        co_await Character().Play("absorb");
+    }
+    Character().Play("normal_01");
+}
+
+Routine HomeDinosaur::Loop_CollectAllCurrency() {
+    for (std::size_t index = 0; index < Page().Grid().Slots().size(); ++index) {
+        if (PlantCellContentView* cell = Page().Grid().Slots()[index]->Cell()) {
+            CollectFrom(*cell);
+        }
+        co_await Frames(2);
+    }
+    if (Player().CurrencyGenerated) {
+        Player().CollectAllStoredCurrency();
+    } else {
+        Player().NeedRecollectAllCurrency = true;
+    }
+    AudioManager::Instance().PlayAudio(AudioType::Zavirovav);
+}
+
+void HomeDinosaur::CollectFrom(PlantCellContentView& cell) {
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/Message.h"
+#include "home/views/generators/HomeGenerator.h"
+
+namespace Tavrelo::Game {
+
+class HomeAllCollectTipAlertView;
+class PlantCellContentView;
+
+// The collect-all button. The dinosaur sleeps until it is on free try or bought; awake, it pays what it has
+// stored and sweeps the garden.
+class HomeDinosaur : public HomeGenerator {
+public:
+    HomeDinosaur() : HomeGenerator(SkinsType::Zeveradu, CurrencyType::Energy, "collect_all_button") {}
+
+    void UpdateContents() override;
+    void DismissTips() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    HomeAllCollectTipAlertView& Tip() const;
+    void ShowSkin(bool isAwake);
+    Routine CountDownFreeTry();
+    void OnCurrencyGeneratorStoredStageChanged(const Message& message);
+
+    void OnCollectAllButtonClicked();
+    void OnAllCollectShopButtonClicked();
+    Routine Absorb();
+    Routine Loop_CollectAllCurrency();
+    void CollectFrom(PlantCellContentView& cell);
+
+    RoutineHandle m_countdown;
+    RoutineHandle m_absorbing;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "home/views/generators/HomeGenerator.h"
+
+namespace Tavrelo::Game {
+
+// The purple-gem tree: on offer, owned, or, where it is given away, charged with videos.
+class HomePurpleTree : public HomeGenerator {
+public:
+    HomePurpleTree() : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
+
+    void UpdateContents() override;
+    void DismissTips() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowSkin(bool bearsGems);
+    void OnAmethystTreeButtonClicked();
+};
+
+} // namespace Tavrelo::Game

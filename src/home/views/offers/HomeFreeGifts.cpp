@@ -1,0 +1,68 @@
+#include "home/views/offers/HomeFreeGifts.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "home/rules/HomeOffers.h"
+#include "home/views/HomePage.h"
+#include "state/rules/Player.h"
+#include "store/rules/AdController.h"
+#include "ui/widgets/BarButton.h"
+#include "ui/widgets/Sparkles.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(HomeFreeGifts);
+
+namespace {
+
+constexpr std::string_view RUBY_VIDEO_BUTTON = "root/move_root/ui_root/topbar_action/ADBarButton";
+constexpr std::string_view REWARD_PACK_BUTTON = "root/move_root/ui_root_front/reward_pack";
+
+} // namespace
+
+void HomeFreeGifts::OnEnable() {
+    using enum MessageType;
+    Subscribe(AD_VideoAvailabilityChanged, this, &HomeFreeGifts::UpdateADBarButton);
+    Subscribe(View_Ads_Dismissed, this, &HomeFreeGifts::OnAdsDismissed);
+    Subscribe(RewardPack_State_Change, this, &HomeFreeGifts::UpdateRewardPackButton);
+    Subscribe(Model_PlayRubyAd, this, [this] { Celebrate(Child(RUBY_VIDEO_BUTTON), "ui_common_sheets/icon_diamond"); });
+    Subscribe(Model_Claim_RewardPack, this, [this] { Celebrate(Child(REWARD_PACK_BUTTON), "ui_common_sheets/icon_star"); });
+    WhenClicked(REWARD_PACK_BUTTON, [] { HomeOffers::ShowRewardPackAlert(); });
+}
+
+void HomeFreeGifts::UpdateContents() {
+    UpdateADBarButton();
+    UpdateRewardPackButton();
+}
+
+void HomeFreeGifts::UpdateADBarButton() {
+    auto& button = Child<TopBarButton>(RUBY_VIDEO_BUTTON);
+    button.GetNode().SetActive(Player().CheckUnlockAds());
+    button.Icon().SetSprite(Sprite::Load(Player().IsEnablePlayRubyRewardedVideoToday() ? "ui_common_sheets/icon_adsoon"
+                                                                                       : "ui_common_sheets/icon_adsoff"));
+    const bool isNew = Player().GetUserModel().HasShowNewAdvertiseToday() && Player().adController()->HasAd();
+    button.UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
+}
+
+void HomeFreeGifts::UpdateRewardPackButton() {
+    SetActiveAt(REWARD_PACK_BUTTON, Player().CheckUnlockRewardPack() && Player().IsRewardPackAvailable());
+}
+
+void HomeFreeGifts::OnBarButtonClicked(EnumTagType tag) {
+    if (tag == EnumTagType::ADBarButton) {
+        HomeOffers::ShowRubyVideoAlert();
+    }
+}
+
+void HomeFreeGifts::OnAdsDismissed() {
+    UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    UpdateADBarButton();
+}
+
+void HomeFreeGifts::Celebrate(const Node& button, std::string_view picture) {
+    Sparkles{.count = 14, .reach = 260, .picture = Sprite::Load(picture)}.Scatter(Page().MoveRoot(), button.WorldPosition());
+}
+
+} // namespace Tavrelo::Game

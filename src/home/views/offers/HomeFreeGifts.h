@@ -1,0 +1,24 @@
+#pragma once
+
+#include "home/views/HomePart.h"
+
+namespace Tavrelo::Game {
+
+// The bar button that pays rubies for videos, and the hourly reward pack.
+class HomeFreeGifts : public HomePart {
+public:
+    void UpdateContents() override;
+    void OnPlantUnlockSuccess() override { UpdateContents(); }
+    void OnBarButtonClicked(EnumTagType tag) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateADBarButton();
+    void UpdateRewardPackButton();
+    void OnAdsDismissed();
+    void Celebrate(const Node& button, std::string_view picture);
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,73 @@
+#include "home/views/popups/HomeDiscoveries.h"
+
+#include "app/rules/AppContext.h"
+#include "energy/views/StepsCollectionAlertPage.h"
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "home/rules/DiscoveryReward.h"
+#include "home/views/HomePage.h"
+#include "home/views/HomeWorlds.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "state/rules/Player.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(HomeDiscoveries);
+
+namespace {
+
+bool IsWitheredDiscovery(const std::string& plantConfigId) {
+    return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(plantConfigId);
+}
+
+void ShowWhatFollowsCleaning(const std::optional<Params>& levelUpInfo) {
+    UIManager& pages = UIManager::Instance();
+    UserModel& model = Player().GetUserModel();
+    if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
+        AppContext::Instance().ShowRateGameAlert(1);
+    }
+    if (Player().IsClearUpCurrentWorld()) {
+        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, {{"WorldConfigId", model.CurrentWorld()->ConfigId},
+                                                              {"IsCompleteWorld", true},
+                                                              {"CollectType", CollectPopupType::CompleteWorld}});
+    } else if (levelUpInfo && model.HasTutorialFinished(TutorialPageMode::Main)) {
+        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, *levelUpInfo);
+    }
+}
+
+} // namespace
+
+void HomeDiscoveries::OnEnable() {
+    Subscribe(MessageType::Model_Plant_CollectedNewTypePlant, this, &HomeDiscoveries::OnCollectedNewTypePlant);
+    Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this,
+              &HomeDiscoveries::OnCollectedNewTypePlantAlertClosed);
+    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this,
+              [](const Message& message) { StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount")); });
+}
+
+void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
+    Page().Worlds().UpdateProgress();
+    const auto id = message.Get<std::string>("PlantConfigId");
+    Params params = DiscoveryReward::Grant(id);
+    if (IsWitheredDiscovery(id)) {
+        UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(params));
+        Player().GetUserModel().hasMergeBurstWoods = true;
+    } else {
+        UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(params));
+    }
+}
+
+void HomeDiscoveries::OnCollectedNewTypePlantAlertClosed(const Message& message) {
+    if (!IsWitheredDiscovery(message.Get<std::string>("PlantConfigId"))) {
+        StartRoutine(DelayUpdateDisplayElement(message.Find<Params>("LevelUpInfo")));
+    }
+}
+
+Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUpInfo) {
+    co_await Seconds(0.3f);
+    Page().Worlds().UpdateCurrentDisplayElementWithAnimation([levelUpInfo] { ShowWhatFollowsCleaning(levelUpInfo); });
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Message.h"
+#include "home/views/HomePart.h"
+
+namespace Tavrelo::Game {
+
+// What follows a new kind of plant: its reward and popup, the cleaning of the world, and then the popup of
+// the finished world or of the new level. It also announces walked steps.
+class HomeDiscoveries : public HomePart {
+protected:
+    void OnEnable() override;
+
+private:
+    void OnCollectedNewTypePlant(const Message& message);
+    void OnCollectedNewTypePlantAlertClosed(const Message& message);
+    Routine DelayUpdateDisplayElement(std::optional<Params> levelUpInfo);
+};
+
+} // namespace Tavrelo::Game
