@@ -5,6 +5,7 @@
 #include "device/desktop/StepDiary.h"
 #include "energy/rules/EnergyModel.h"
 #include "energy/rules/PedometerManagerWrapper.h"
+#include "energy/rules/StepSourceChoice.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -229,6 +230,33 @@ TEST_F(StepSync, TheSensorRestsFiveSecondsBetweenAStopAndAStart) {
     EXPECT_THAT(sensor.calls, ElementsAre("service", "start", "stop"));
     PassTime(2);
     EXPECT_THAT(sensor.calls, ElementsAre("service", "start", "stop", "service", "start"));
+}
+
+TEST_F(StepSync, ALaterChangeOfSourceAsksFirstAndGoingBackIsImmediate) {
+    const auto choose = [](EnergySyncOptions source) {
+        StepSourceChoice::Choose(source, [] {});
+        Device::SimulatedSheets::Instance().Choose("Allow");
+        PassTime(3);
+    };
+    choose(Phone);
+    EXPECT_EQ(CountEvents("first_device_connected:device:Phone"), 1);
+    Energy().hasChangedDeviceAuthBefore = true;
+
+    choose(GoogleFit);
+    PressAlert("LeftAction");
+    EXPECT_EQ(Energy().CurrentOption, Phone);
+
+    choose(GoogleFit);
+    PressAlert("RightAction");
+    Device::SimulatedSheets::Instance().Choose("Allow");
+    PassTime(3);
+    EXPECT_EQ(Energy().CurrentOption, GoogleFit);
+    EXPECT_TRUE(Energy().SyncOptionConverted);
+
+    choose(Phone);
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_EQ(Energy().CurrentOption, Phone);
+    EXPECT_FALSE(Energy().SyncOptionConverted);
 }
 
 } // namespace

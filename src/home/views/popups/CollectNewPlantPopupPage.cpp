@@ -163,7 +163,7 @@ void CollectNewPlantPopupPage::OnCloseButtonClicked() {
     if (m_isNeedBindingPopup) {
         DeviceBindingAlert::OpenDeviceBindingAlert(false);
     } else if (Player().ShowLikeFacebookAlert()) {
-        UIManager::Instance().OpenUI(UIType::FacebookAlertCanvas);
+        UIManager::Instance().OpenUI(UIType::FacebookRateAlert);
     }
 }
 

@@ -1,0 +1,60 @@
+#include "support/ScreenTest.h"
+
+#include "app/rules/AppContext.h"
+#include "framework/UIManager.h"
+#include "home/views/HomePage.h"
+#include "state/rules/Player.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class Celebration : public ScreenTest {
+protected:
+    Celebration() { m_options.edition = Device::Edition::World; }
+
+    static void Discover(int order) {
+        const PlantConfig* kind = AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, 1);
+        Player().GetUserModel().CurrentWorld()->AddPossessedPlantConfigId(kind->ConfigId, false);
+    }
+};
+
+TEST_F(Celebration, TheLastKindOfAWorldShowsItCleanInPlaceOfTheLevelUp) {
+    Play("grant kinds 18\ngrant tutorials");
+    Player().GetUserModel().activeExp = 200;
+    Discover(19);
+    Play(R"(tap photo/plant
+            until complete_world
+            expect-no levelup
+            wait 1s
+            shot world-clean.png
+            tap complete_world
+            until-no CollectNewPlantPopupCanvas)");
+}
+
+TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
+    Play("grant kinds 8\ngrant tutorials");
+    Player().GetUserModel().activeExp = 200;
+    Discover(20);
+    Play(R"(wait 1s
+            expect CollectNewFailPlantPopupCanvas/**/ribbon "Oh, it withered*"
+            expect-no ButtonShare
+            shot withered.png
+            back
+            wait 500ms
+            expect-no LightDotTrailer)");
+    EXPECT_TRUE(Player().GetUserModel().hasMergeBurstWoods);
+}
+
+TEST_F(Celebration, TheTextsOfALargeHarvestDoNotPileUp) {
+    Play("grant kinds 8\ngrant tutorials");
+    auto& home = UIManager::Instance().GetOpenUI(UIType::HomeCanvas)->Require<HomePage>();
+    for (int count = 0; count < 25; ++count) {
+        home.PlayCollectCurrencyAnimation({0, 0}, 1500, CurrencyType::Energy);
+    }
+    Play("expect CurrencyText +1.50K\nwait 2s\nexpect-no CurrencyText\nexpect-no Sparkle");
+    EXPECT_EQ(home.MoveRoot().Child("currency_obj_pool").ChildCount(), 17);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

@@ -1,0 +1,99 @@
+#include "support/GardenTest.h"
+
+#include "device/SimulatedSheets.h"
+#include "home/rules/DinosaurLoan.h"
+#include "home/rules/DiscoveryReward.h"
+#include "home/rules/HomeOffers.h"
+#include "home/rules/KindMilestones.h"
+#include "store/rules/SkinsController.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class HomeRewards : public GardenTest {
+protected:
+    static void AnswerVideo(const char* outcome) {
+        PassTime(1);
+        ASSERT_TRUE(Device::SimulatedSheets::Instance().Choose(outcome));
+        PassTime(3);
+    }
+
+    static bool OwnsBasicDinosaur() { return SkinsController::Instance().IsSkinActivity(SkinsRef::Zeveradu_01); }
+};
+
+TEST_F(HomeRewards, OnlyTheFirstBoostIsFree) {
+    Grants::Kinds(12);
+    SetWallet(0, 5, 0);
+    HomeOffers::ShowBuyBoostTimerAlert();
+    PressAlert("LeftAction");
+    EXPECT_TRUE(User().IsRunningBoostTimer());
+    EXPECT_EQ(Model().boostTimerLeftCount, 4);
+    PassTime(160);
+
+    HomeOffers::ShowBuyBoostTimerAlert();
+    PressAlert("VideoAction");
+    AnswerVideo("Skip");
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+    PressAlert("VideoAction");
+    AnswerVideo("Watch");
+    EXPECT_TRUE(User().IsRunningBoostTimer());
+    EXPECT_EQ(Model().boostTimerLeftCount, 3);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 5);
+    PassTime(160);
+
+    Model().boostTimerLeftCount = 0;
+    HomeOffers::ShowBuyBoostTimerAlert();
+    PressAlert("VideoAction");
+    EXPECT_THAT(Toasts(), ElementsAre(Tr("boostTimer.alert.cooldown.desc")));
+}
+
+TEST_F(HomeRewards, RubyVideosTakeTicketsFirstAndStopAtTheQuota) {
+    SetWallet(0, 0, 0);
+    SetPossessed(CurrencyType::AdTicket, 2);
+    Model().SetPlayRubyAdvertiseTimeToday(9);
+    HomeOffers::ShowRubyVideoAlert();
+    PressAlert("VideoAction");
+    EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+    EXPECT_EQ(Model().TrackingAdsWathcingTimes, 0);
+
+    HomeOffers::ShowRubyVideoAlert();
+    PressAlert("LeftAction");
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 4);
+    EXPECT_EQ(Possessed(CurrencyType::AdTicket), 1);
+}
+
+TEST_F(HomeRewards, ADiscoveryPaysEveryLevelItGainsWithoutAPopupOfItsOwn) {
+    Grants::FinishTutorials();
+    SetPossessed(CurrencyType::Energy, 0);
+    Model().activeExp = 16;
+    const Params popup = DiscoveryReward::Grant(Kind(3).ConfigId);
+
+    EXPECT_TRUE(popup.Get<bool>("IsLevelUp"));
+    EXPECT_EQ(popup.Get<int>("Level"), 3);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 100 + 600);
+    EXPECT_FALSE(IsOpen(UIType::CollectNewPlantPopupViewCanvas));
+}
+
+TEST_F(HomeRewards, TheLoanedDinosaurGivesWayToOneBoughtMeanwhile) {
+    DinosaurLoan::Begin();
+    EXPECT_TRUE(OwnsBasicDinosaur());
+    EXPECT_FALSE(DinosaurLoan::HasOwnDinosaur());
+    Model().is_collectAllCurrencyButtonHasProssessed = true;
+    SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_04, SkinsType::Zeveradu, false);
+
+    DinosaurLoan::End();
+    EXPECT_FALSE(OwnsBasicDinosaur());
+    EXPECT_EQ(Model().EquipedZavirovaVkin, SkinsRef::Zeveradu_04);
+}
+
+// Its end would take the dinosaur away.
+TEST_F(HomeRewards, NoFreeTryStartsForAPlayerWhoBoughtTheBasicDinosaur) {
+    Grants::Kinds(11);
+    SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_01, SkinsType::Zeveradu, false);
+    KindMilestones::OpenWhatIsDue();
+    EXPECT_FALSE(User().IsRunning_CollectAllButtonFreeTryTimer());
+}
+
+} // namespace
+} // namespace Tavrelo::Game
