@@ -11,7 +11,7 @@ namespace {
 
 class Celebration : public ScreenTest {
 protected:
-    Celebration() { m_options.edition = Device::Edition::World; }
+    Celebration() { m_options.game.edition = Device::Edition::World; }
 
     static void Discover(int order) {
         const PlantConfig* kind = AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, 1);
