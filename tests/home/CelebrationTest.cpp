@@ -27,7 +27,6 @@ TEST_F(Celebration, TheLastKindOfAWorldShowsItCleanInPlaceOfTheLevelUp) {
             until complete_world
             expect-no levelup
             wait 1s
-            shot world-clean.png
             tap complete_world
             until-no CollectNewPlantPopupCanvas)");
 }
@@ -39,7 +38,6 @@ TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
     Play(R"(wait 1s
             expect CollectNewFailPlantPopupCanvas/**/ribbon "Oh, it withered*"
             expect-no ButtonShare
-            shot withered.png
             back
             wait 500ms
             expect-no LightDotTrailer)");
@@ -53,7 +51,7 @@ TEST_F(Celebration, TheTextsOfALargeHarvestDoNotPileUp) {
         home.PlayCollectCurrencyAnimation({0, 0}, 1500, CurrencyType::Energy);
     }
     Play("expect CurrencyText +1.50K\nwait 2s\nexpect-no CurrencyText\nexpect-no Sparkle");
-    EXPECT_EQ(home.MoveRoot().Child("currency_obj_pool").ChildCount(), 17);
+    EXPECT_EQ(home.Child("root/currency_obj_pool").ChildCount(), 17);
 }
 
 } // namespace

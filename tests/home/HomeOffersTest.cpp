@@ -49,17 +49,18 @@ TEST_F(HomeRewards, OnlyTheFirstBoostIsFree) {
 
 TEST_F(HomeRewards, RubyVideosTakeTicketsFirstAndStopAtTheQuota) {
     SetWallet(0, 0, 0);
-    SetPossessed(CurrencyType::AdTicket, 2);
-    Model().SetPlayRubyAdvertiseTimeToday(9);
-    HomeOffers::ShowRubyVideoAlert();
-    PressAlert("VideoAction");
+    SetPossessed(CurrencyType::AdTicket, 11);
+    for (int video = 0; video < 10; ++video) {
+        HomeOffers::ShowRubyVideoAlert();
+        PressAlert("VideoAction");
+    }
     EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
     EXPECT_EQ(Model().TrackingAdsWathcingTimes, 0);
 
     HomeOffers::ShowRubyVideoAlert();
     PressAlert("LeftAction");
     EXPECT_FALSE(IsAlertOpen());
-    EXPECT_EQ(Possessed(CurrencyType::Ruby), 4);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 40);
     EXPECT_EQ(Possessed(CurrencyType::AdTicket), 1);
 }
 

@@ -3,13 +3,16 @@
 #include "events/rules/FestivalModel.h"
 #include "state/rules/Player.h"
 #include "state/rules/PlayerUtil.h"
+#include "store/rules/SkinsController.h"
 #include "store/rules/Festivals.h"
 
 namespace Tavrelo::Game {
 
 void KindMilestones::OpenWhatIsDue() {
     UserContext& player = Player();
-    if (player.CheckUnlockCollectAllCurrencyButton() && !player.HasFreeTried_CollectAllButton()) {
+    // The end of a free try takes the basic dinosaur away, so whoever has bought it gets none.
+    if (player.CheckUnlockCollectAllCurrencyButton() && !player.HasFreeTried_CollectAllButton() &&
+        !SkinsController::Instance().IsSkinActivity(SkinsRef::Zeveradu_01)) {
         player.StartCollectAllButtonFreeTryTimer();
     }
     if (player.CheckUnlockRewardPack() && player.IsRewardPackUnInitialized()) {

@@ -7,7 +7,9 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "home/views/HomeGrid.h"
+#include "framework/AssetManager.h"
 #include "home/views/HomePage.h"
+#include "home/views/effects/LightDotTrailer.h"
 #include "home/views/WorldSceneView.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldConfigDatabase.h"
@@ -161,6 +163,11 @@ void HomeWorlds::UpdateCurrentDisplayElementWithAnimation(Action completion) {
 
 Routine HomeWorlds::Clean(int place, Action completion) {
     const WorldPtr world = ShownWorld();
+    Node& light = AssetManager::LoadAssetFromResources<Template>("UI/Home/LightDotTrailer").Instantiate(&GetNode());
+    light.Require<LightDotTrailer>().MoveFromTo({0, 0}, Scenery().FocusOf(place));
+    co_await Until([&light] { return !light.ActiveSelf(); });
+    light.Destroy();
+
     // The player may have moved on to another world while the light was flying.
     if (HasPlayer() && ShownWorld() == world) {
         co_await Scenery().CleanElement(place, world);

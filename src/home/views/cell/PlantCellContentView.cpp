@@ -322,6 +322,17 @@ void PlantCellContentView::OnPressed() {
     CollectWithFlyUp();
 }
 
+void PlantCellContentView::Harvest() {
+    if (!ProductionRules::CanPlantCurrencyGenerator(m_PlantModel)) {
+        return;
+    }
+    Player().Handle_CalculateCurrencyPlant_Logic(m_PlantModel);
+    CollectWithFlyUp();
+    if (IsBubbleStyle(m_CellStyle)) {
+        OnClicked();
+    }
+}
+
 void PlantCellContentView::CollectWithFlyUp() {
     if (!m_PlantModel->HasStoredCurrency()) {
         return;

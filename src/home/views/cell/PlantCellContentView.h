@@ -48,6 +48,8 @@ public:
     void OnClicked();
     void OnCollectButtonClicked();
     void OnCollectButtonClickedForTutorial();
+    // Collects without a touch, as the dinosaur does.
+    void Harvest();
 
     // The buttons
     void OnInfoButtonClicked();

@@ -49,7 +49,7 @@ void CurrencyFlyUp::PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount,
         return;
     }
     const FlyUpLook look = FlyUpLookOf(type);
-    Node& stage = *GetNode().Parent();
+    Node& stage = Page().MoveRoot();
     Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(stage, from);
 
     Node& node = GetNode().ChildCount() > 0 ? GetNode().ChildAt(0) : MakeText();

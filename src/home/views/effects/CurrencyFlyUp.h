@@ -7,8 +7,7 @@
 
 namespace Tavrelo::Game {
 
-// The amounts that float up from where currency was collected. Idle texts wait under this node, and fly under
-// its parent.
+// The amounts that float up from where currency was collected. Idle texts wait under this node.
 class CurrencyFlyUp : public HomePart {
 protected:
     void OnCreate() override;

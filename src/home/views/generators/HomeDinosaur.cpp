@@ -10,8 +10,8 @@
 #include "home/rules/KindMilestones.h"
 #include "home/views/HomeGrid.h"
 #include "home/views/HomePage.h"
-#include "home/views/PlantCellContentView.h"
-#include "home/views/PlantCellSlotView.h"
+#include "home/views/cell/PlantCellContentView.h"
+#include "home/views/cell/PlantCellSlotView.h"
 #include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "state/rules/Player.h"
 #include "store/rules/SkinsController.h"
@@ -103,8 +103,9 @@ Routine HomeDinosaur::CountDownFreeTry() {
 
 void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {
     const auto plant = message.Get<PlantPtr>("StateChangedPlant");
-    if (PlantCellContentView* cell = Page().Grid().FindPlantCellContentViewByPlant(plant)) {
-        cell->ShowCollectBubbleIfDue();
+    PlantCellContentView* cell = Page().Grid().FindPlantCellContentViewByPlant(plant);
+    if (cell && plant->NeedShowCollectBubble() && plant->State == EnumPlantState::Normal && cell->CellStyle() != PlantCellStyle::NormalTouchUpInside) {
+        cell->UpdateCellStyle();
     }
     if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() && Character().CurrentClip() == "normal_01") {
         Character().Play("normal_02");
@@ -146,9 +147,9 @@ Routine HomeDinosaur::Absorb() {
 }
 
 Routine HomeDinosaur::Loop_CollectAllCurrency() {
-    for (std::size_t index = 0; index < Page().Grid().Slots().size(); ++index) {
-        if (PlantCellContentView* cell = Page().Grid().Slots()[index]->Cell()) {
-            CollectFrom(*cell);
+    for (const PlantCellSlotView* slot : Page().Grid().Slots()) {
+        if (PlantCellContentView* cell = slot->Cell()) {
+            cell->Harvest();
         }
         co_await Frames(2);
     }
@@ -158,9 +159,6 @@ Routine HomeDinosaur::Loop_CollectAllCurrency() {
         Player().NeedRecollectAllCurrency = true;
     }
     AudioManager::Instance().PlayAudio(AudioType::Zavirovav);
-}
-
-void HomeDinosaur::CollectFrom(PlantCellContentView& cell) {
 }
 
 } // namespace Tavrelo::Game

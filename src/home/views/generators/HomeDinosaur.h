@@ -6,7 +6,6 @@
 namespace Tavrelo::Game {
 
 class HomeAllCollectTipAlertView;
-class PlantCellContentView;
 
 // The collect-all button. The dinosaur sleeps until it is on free try or bought; awake, it pays what it has
 // stored and sweeps the garden.
@@ -30,7 +29,6 @@ private:
     void OnAllCollectShopButtonClicked();
     Routine Absorb();
     Routine Loop_CollectAllCurrency();
-    void CollectFrom(PlantCellContentView& cell);
 
     RoutineHandle m_countdown;
     RoutineHandle m_absorbing;
