@@ -18,7 +18,9 @@ protected:
         PassTime(3);
     }
 
-    static bool OwnsBasicDinosaur() { return SkinsController::Instance().IsSkinActivity(SkinsRef::Zeveradu_01); }
+    static bool OwnsBasicDinosaur() {
+        return SkinsController::Instance().IsSkinActivity(SkinsRef::Zeveradu_01);
+    }
 };
 
 TEST_F(HomeRewards, OnlyTheFirstBoostIsFree) {

@@ -25,7 +25,8 @@ AdController& HomeAds() {
 }
 
 AlertButtonStyle VideoOrTicketButton() {
-    return Player().HasAdTicket() ? AlertButtonStyle::Single_AdTicket : AlertButtonStyle::Single_PlayRewardedVideo;
+    return Player().HasAdTicket() ? AlertButtonStyle::Single_AdTicket
+                                  : AlertButtonStyle::Single_PlayRewardedVideo;
 }
 
 bool HasAdElseTell() {
@@ -89,11 +90,12 @@ void ShowADQuotaAlert() {
     const bool hasQuota = Player().IsEnablePlayRubyRewardedVideoToday();
     const bool usesTicket = hasQuota && Player().HasAdTicket();
     const CurrencyPriceModel reward(CurrencyType::Ruby, RubiesForAVideo());
-    Params params = AlertPage::MakeParams(
-        Tr("iap.watchad.alert.title"),
-        Tr(hasQuota ? "iap.watchad" : "iap.watched.full", Player().GetUserModel().PlayRubyAdvertiseTimeToday(),
-           AdvertiseDatabase::maxIAPRewardRubyPlayTime()),
-        usesTicket ? AlertButtonStyle::Single_AdTicket : AlertButtonStyle::Single);
+    Params params =
+        AlertPage::MakeParams(Tr("iap.watchad.alert.title"),
+                              Tr(hasQuota ? "iap.watchad" : "iap.watched.full",
+                                 Player().GetUserModel().PlayRubyAdvertiseTimeToday(),
+                                 AdvertiseDatabase::maxIAPRewardRubyPlayTime()),
+                              usesTicket ? AlertButtonStyle::Single_AdTicket : AlertButtonStyle::Single);
     params.Add("SpecialStyle", AlertSpecialStyle::ADQuotaAlert);
     params.Add("SpecialStyleData", reward);
     params.Add("CurrencyModel", reward);
@@ -188,10 +190,12 @@ void HomeOffers::ShowRewardPackAlert() {
 }
 
 void HomeOffers::ShowPurpleTreeAlert() {
-    Params params = AlertPage::MakeParams(Tr("newpurpletree.title"), Tr("newpurpletree.desc"), VideoOrTicketButton());
+    Params params =
+        AlertPage::MakeParams(Tr("newpurpletree.title"), Tr("newpurpletree.desc"), VideoOrTicketButton());
     params.Add("AlertHeight", 930);
     params.Add("SpecialStyle", AlertSpecialStyle::NewPurpleTreeAlert);
-    params.Add("SpecialStyleData", CurrencyPriceModel(CurrencyType::Purplegem, PurpleTreeRules::PURPLEGEM_REWARD_EACH_AD));
+    params.Add("SpecialStyleData",
+               CurrencyPriceModel(CurrencyType::Purplegem, PurpleTreeRules::PURPLEGEM_REWARD_EACH_AD));
     params.Add("VideoAction", Guard(&Player(), &OnConfirmNewPurpleTreeWatchAd));
     AlertPage::Open(std::move(params));
 }

@@ -3,8 +3,8 @@
 #include "events/rules/FestivalModel.h"
 #include "state/rules/Player.h"
 #include "state/rules/PlayerUtil.h"
-#include "store/rules/SkinsController.h"
 #include "store/rules/Festivals.h"
+#include "store/rules/SkinsController.h"
 
 namespace Tavrelo::Game {
 

@@ -4,13 +4,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
+#include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "home/views/HomeGrid.h"
-#include "framework/AssetManager.h"
 #include "home/views/HomePage.h"
-#include "home/views/effects/LightDotTrailer.h"
 #include "home/views/WorldSceneView.h"
+#include "home/views/effects/LightDotTrailer.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
@@ -163,7 +163,8 @@ void HomeWorlds::UpdateCurrentDisplayElementWithAnimation(Action completion) {
 
 Routine HomeWorlds::Clean(int place, Action completion) {
     const WorldPtr world = ShownWorld();
-    Node& light = AssetManager::LoadAssetFromResources<Template>("UI/Home/LightDotTrailer").Instantiate(&GetNode());
+    Node& light =
+        AssetManager::LoadAssetFromResources<Template>("UI/Home/LightDotTrailer").Instantiate(&GetNode());
     light.Require<LightDotTrailer>().MoveFromTo({0, 0}, Scenery().FocusOf(place));
     co_await Until([&light] { return !light.ActiveSelf(); });
     light.Destroy();

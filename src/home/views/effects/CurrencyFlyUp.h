@@ -4,7 +4,6 @@
 #include "state/rules/CurrencyType.h"
 #include "state/rules/CustomDouble.h"
 
-
 namespace Tavrelo::Game {
 
 // The amounts that float up from where currency was collected. Idle texts wait under this node.

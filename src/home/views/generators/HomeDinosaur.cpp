@@ -39,8 +39,9 @@ HomeAllCollectTipAlertView& HomeDinosaur::Tip() const {
 
 void HomeDinosaur::OnEnable() {
     using enum MessageType;
-    for (const MessageType type : {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnZavirovaVtateChange,
-                                   CollectAllButtonFreeTry_Resume, Events_EventUpdateCollectionButton, Events_EventFinished}) {
+    for (const MessageType type :
+         {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnZavirovaVtateChange,
+          CollectAllButtonFreeTry_Resume, Events_EventUpdateCollectionButton, Events_EventFinished}) {
         Subscribe(type, this, &HomeDinosaur::UpdateContents);
     }
     Subscribe(CollectAllButtonFreeTry_Start, this, [this] {
@@ -51,7 +52,8 @@ void HomeDinosaur::OnEnable() {
         DinosaurLoan::End();
         UpdateContents();
     });
-    Subscribe(Model_CurrencyGenerator_PlantsStoredStateChanged, this, &HomeDinosaur::OnCurrencyGeneratorStoredStageChanged);
+    Subscribe(Model_CurrencyGenerator_PlantsStoredStateChanged, this,
+              &HomeDinosaur::OnCurrencyGeneratorStoredStageChanged);
     Subscribe(RecollectAllCurrency, this, [] { Player().CollectAllStoredCurrency(); });
     WhenClicked(ButtonPath(), &HomeDinosaur::OnCollectAllButtonClicked);
     WhenClicked(ButtonPath() + "/shopButton", &HomeDinosaur::OnAllCollectShopButtonClicked);
@@ -67,7 +69,8 @@ void HomeDinosaur::UpdateContents() {
     m_countdown.Stop();
     const bool isAwake = IsDinosaurAwake();
     if (DinosaurLoan::HasOwnDinosaur()) {
-        const bool storesNothing = Player().GetUserModel().ActivityZavirovaVkins() == std::vector{SkinsRef::Zeveradu_01};
+        const bool storesNothing =
+            Player().GetUserModel().ActivityZavirovaVkins() == std::vector{SkinsRef::Zeveradu_01};
         button.Child("base").SetActive(!storesNothing);
         button.Child<Text>("base/timerText").SetText(StoredOverCap());
         ShowBubble(button.Child("bubble"));
@@ -104,10 +107,12 @@ Routine HomeDinosaur::CountDownFreeTry() {
 void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {
     const auto plant = message.Get<PlantPtr>("StateChangedPlant");
     PlantCellContentView* cell = Page().Grid().FindPlantCellContentViewByPlant(plant);
-    if (cell && plant->NeedShowCollectBubble() && plant->State == EnumPlantState::Normal && cell->CellStyle() != PlantCellStyle::NormalTouchUpInside) {
+    if (cell && plant->NeedShowCollectBubble() && plant->State == EnumPlantState::Normal &&
+        cell->CellStyle() != PlantCellStyle::NormalTouchUpInside) {
         cell->UpdateCellStyle();
     }
-    if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() && Character().CurrentClip() == "normal_01") {
+    if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() &&
+        Character().CurrentClip() == "normal_01") {
         Character().Play("normal_02");
         Character().Queue("normal_01");
     }

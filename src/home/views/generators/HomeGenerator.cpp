@@ -9,7 +9,8 @@
 namespace Tavrelo::Game {
 
 HomeGenerator::HomeGenerator(SkinsType type, CurrencyType mainCurrency, std::string_view buttonName)
-    : m_type(type), m_mainCurrency(mainCurrency),
+    : m_type(type),
+      m_mainCurrency(mainCurrency),
       m_buttonPath(fmt::format("root/move_root/ui_root_front/{}", buttonName)) {}
 
 bool HomeGenerator::ShowCharacter(const std::string& asset) {
@@ -38,7 +39,8 @@ bool HomeGenerator::PayOut() {
         return false;
     }
     const CurrencyPriceModel collected = Player().CollectSkinsCurrency(m_type);
-    Page().PlayCollectCurrencyAnimation(GeneratorButton().WorldPosition(), collected[m_mainCurrency], m_mainCurrency);
+    Page().PlayCollectCurrencyAnimation(GeneratorButton().WorldPosition(), collected[m_mainCurrency],
+                                        m_mainCurrency);
     UpdateContents();
     return true;
 }

@@ -23,8 +23,9 @@ constexpr std::string_view TREE_TIP = "root/PurplegemCollectTipAlert";
 
 void HomePurpleTree::OnEnable() {
     using enum MessageType;
-    for (const MessageType type : {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, NewPurpleTree_Ad_Time_Update,
-                                   NewPurpleTree_Charging_End, View_OnAmethystTreeSkinsChange}) {
+    for (const MessageType type :
+         {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, NewPurpleTree_Ad_Time_Update,
+          NewPurpleTree_Charging_End, View_OnAmethystTreeSkinsChange}) {
         Subscribe(type, this, &HomePurpleTree::UpdateContents);
     }
     WhenClicked(ButtonPath(), &HomePurpleTree::OnAmethystTreeButtonClicked);
@@ -39,11 +40,13 @@ void HomePurpleTree::UpdateContents() {
     const bool isCharged = Player().IsNewPurpleTreeAvailable();
     const bool isOwned = Player().GetUserModel().is_collectPurplegemButton_Possessed;
     button.Child("icon").SetActive(!isCharged);
-    button.Child<Image>("icon").SetSprite(Sprite::Load(isOwned ? "ui_common_sheets/bg_pgem_02" : "ui_common_sheets/bg_pgem_01"));
+    button.Child<Image>("icon").SetSprite(
+        Sprite::Load(isOwned ? "ui_common_sheets/bg_pgem_02" : "ui_common_sheets/bg_pgem_01"));
     ShowBubble(button.Child("icon/bubble"));
     button.Child("countText").SetActive(isCharged || isOwned);
     Text::LabelOf(button.Child("countText"))
-        .SetText(isCharged ? fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(), PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES)
+        .SetText(isCharged ? fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(),
+                                         PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES)
                            : StoredOverCap());
     ShowSkin(isCharged || isOwned);
 }
@@ -52,7 +55,8 @@ void HomePurpleTree::ShowSkin(bool bearsGems) {
     const SkinsRef worn = Player().GetUserModel().EquipedAmethystTreeSkin;
     const std::string_view clip = bearsGems ? "normal(unlocked)" : "normal(locked)";
     SkinsController::Instance().AmethystTreeSkinChanged = false;
-    if (ShowCharacter(SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn)) || Character().CurrentClip() != clip) {
+    if (ShowCharacter(SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn)) ||
+        Character().CurrentClip() != clip) {
         Character().Play(clip);
     }
 }

@@ -7,7 +7,8 @@ namespace Tavrelo::Game {
 // The purple-gem tree: on offer, owned, or, where it is given away, charged with videos.
 class HomePurpleTree : public HomeGenerator {
 public:
-    HomePurpleTree() : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
+    HomePurpleTree()
+        : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
 
     void UpdateContents() override;
     void DismissTips() override;

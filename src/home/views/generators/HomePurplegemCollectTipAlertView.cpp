@@ -18,8 +18,8 @@ void HomePurplegemCollectTipAlertView::ShowTipAlert(Vec2 worldPosition) {
 void HomePurplegemCollectTipAlertView::OnEnable() {
     WhenClicked("root/content/content/Shop/Button", &HomePurplegemCollectTipAlertView::OnShopButtonClicked);
     SetTextAt("root/content/content/DescBg/rate/image/rate",
-              Util::GetCurrencyPriceToString(CurrencyType::Purplegem,
-                                             Player().GetCurrencyCountEachGenerator(SkinsType::AmethystTree)));
+              Util::GetCurrencyPriceToString(
+                  CurrencyType::Purplegem, Player().GetCurrencyCountEachGenerator(SkinsType::AmethystTree)));
     StartRoutine(CountDown());
 }
 

@@ -27,8 +27,10 @@ void HomeFreeGifts::OnEnable() {
     Subscribe(AD_VideoAvailabilityChanged, this, &HomeFreeGifts::UpdateADBarButton);
     Subscribe(View_Ads_Dismissed, this, &HomeFreeGifts::OnAdsDismissed);
     Subscribe(RewardPack_State_Change, this, &HomeFreeGifts::UpdateRewardPackButton);
-    Subscribe(Model_PlayRubyAd, this, [this] { Celebrate(Child(RUBY_VIDEO_BUTTON), "ui_common_sheets/icon_diamond"); });
-    Subscribe(Model_Claim_RewardPack, this, [this] { Celebrate(Child(REWARD_PACK_BUTTON), "ui_common_sheets/icon_star"); });
+    Subscribe(Model_PlayRubyAd, this,
+              [this] { Celebrate(Child(RUBY_VIDEO_BUTTON), "ui_common_sheets/icon_diamond"); });
+    Subscribe(Model_Claim_RewardPack, this,
+              [this] { Celebrate(Child(REWARD_PACK_BUTTON), "ui_common_sheets/icon_star"); });
     WhenClicked(REWARD_PACK_BUTTON, [] { HomeOffers::ShowRewardPackAlert(); });
 }
 
@@ -40,8 +42,9 @@ void HomeFreeGifts::UpdateContents() {
 void HomeFreeGifts::UpdateADBarButton() {
     auto& button = Child<TopBarButton>(RUBY_VIDEO_BUTTON);
     button.GetNode().SetActive(Player().CheckUnlockAds());
-    button.Icon().SetSprite(Sprite::Load(Player().IsEnablePlayRubyRewardedVideoToday() ? "ui_common_sheets/icon_adsoon"
-                                                                                       : "ui_common_sheets/icon_adsoff"));
+    button.Icon().SetSprite(Sprite::Load(Player().IsEnablePlayRubyRewardedVideoToday()
+                                             ? "ui_common_sheets/icon_adsoon"
+                                             : "ui_common_sheets/icon_adsoff"));
     const bool isNew = Player().GetUserModel().HasShowNewAdvertiseToday() && Player().adController()->HasAd();
     button.UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
 }
@@ -62,7 +65,8 @@ void HomeFreeGifts::OnAdsDismissed() {
 }
 
 void HomeFreeGifts::Celebrate(const Node& button, std::string_view picture) {
-    Sparkles{.count = 14, .reach = 260, .picture = Sprite::Load(picture)}.Scatter(Page().MoveRoot(), button.WorldPosition());
+    Sparkles{.count = 14, .reach = 260, .picture = Sprite::Load(picture)}.Scatter(Page().MoveRoot(),
+                                                                                  button.WorldPosition());
 }
 
 } // namespace Tavrelo::Game

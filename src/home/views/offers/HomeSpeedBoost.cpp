@@ -61,8 +61,9 @@ void HomeSpeedBoost::UpdateBoostTimerBarButtonBadge() {
 }
 
 void HomeSpeedBoost::ShowTimeLeft() {
-    BoostButton().Child<Text>("timer/Text").SetText(
-        Util::ToCountDownFormatString(Player().GetUserModel().boostTimerRemainSeconds));
+    BoostButton()
+        .Child<Text>("timer/Text")
+        .SetText(Util::ToCountDownFormatString(Player().GetUserModel().boostTimerRemainSeconds));
 }
 
 void HomeSpeedBoost::OnBarButtonClicked(EnumTagType tag) {
@@ -83,7 +84,8 @@ void HomeSpeedBoost::OnBoostTimerStart() {
 
 // The countdown is written at the pace of the sky.
 Routine HomeSpeedBoost::RushSky() {
-    const std::array frames{Sprite::Load("ui_speedboost_sheets/sky_0"), Sprite::Load("ui_speedboost_sheets/sky_1")};
+    const std::array frames{Sprite::Load("ui_speedboost_sheets/sky_0"),
+                            Sprite::Load("ui_speedboost_sheets/sky_1")};
     Image& sky = Sky();
     sky.GetNode().SetActive(true);
     Tween::KillAllOf(&sky);

@@ -111,11 +111,13 @@ void CollectNewPlantPopupPage::SetCollectPlantElement(const Params& params) {
 }
 
 void CollectNewPlantPopupPage::SetWorldCompleteElement(const Params& params) {
-    const WorldConfig& world = *AppContext::Instance().GetWorldConfigByID(params.Get<std::string>("WorldConfigId"));
+    const WorldConfig& world =
+        *AppContext::Instance().GetWorldConfigByID(params.Get<std::string>("WorldConfigId"));
     const bool isClean = params.Get<bool>("IsCompleteWorld");
     Node& card = Child(isClean ? "root/photo/complete_world" : "root/photo/start_new_world");
     card.SetActive(true);
-    card.Child<Image>("world_pic").SetSprite(PictureOfWorld(world, isClean ? world.ClearImageName : world.DirtyImageName));
+    card.Child<Image>("world_pic")
+        .SetSprite(PictureOfWorld(world, isClean ? world.ClearImageName : world.DirtyImageName));
     card.Child<Text>("name").SetText(world.WorldName());
 }
 
@@ -169,7 +171,8 @@ void CollectNewPlantPopupPage::OnCloseButtonClicked() {
 
 bool CollectNewPlantPopupPage::CloseAndResumeTutorials() {
     UserModel& model = Player().GetUserModel();
-    if (!model.HasTutorialFinished(TutorialPageMode::Main) || !model.HasTutorialFinished(TutorialPageMode::UnlockWorld)) {
+    if (!model.HasTutorialFinished(TutorialPageMode::Main) ||
+        !model.HasTutorialFinished(TutorialPageMode::UnlockWorld)) {
         Send(MessageType::View_Tutorial_OnContinuation, {{"Tag", "CollectionSuccess"}});
     }
     ClosePage();

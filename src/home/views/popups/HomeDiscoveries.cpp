@@ -29,9 +29,10 @@ void ShowWhatFollowsCleaning(const std::optional<Params>& levelUpInfo) {
         AppContext::Instance().ShowRateGameAlert(1);
     }
     if (Player().IsClearUpCurrentWorld()) {
-        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, {{"WorldConfigId", model.CurrentWorld()->ConfigId},
-                                                              {"IsCompleteWorld", true},
-                                                              {"CollectType", CollectPopupType::CompleteWorld}});
+        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas,
+                     {{"WorldConfigId", model.CurrentWorld()->ConfigId},
+                      {"IsCompleteWorld", true},
+                      {"CollectType", CollectPopupType::CompleteWorld}});
     } else if (levelUpInfo && model.HasTutorialFinished(TutorialPageMode::Main)) {
         pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, *levelUpInfo);
     }
@@ -40,11 +41,13 @@ void ShowWhatFollowsCleaning(const std::optional<Params>& levelUpInfo) {
 } // namespace
 
 void HomeDiscoveries::OnEnable() {
-    Subscribe(MessageType::Model_Plant_CollectedNewTypePlant, this, &HomeDiscoveries::OnCollectedNewTypePlant);
+    Subscribe(MessageType::Model_Plant_CollectedNewTypePlant, this,
+              &HomeDiscoveries::OnCollectedNewTypePlant);
     Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this,
               &HomeDiscoveries::OnCollectedNewTypePlantAlertClosed);
-    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this,
-              [](const Message& message) { StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount")); });
+    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this, [](const Message& message) {
+        StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
+    });
 }
 
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
@@ -67,7 +70,8 @@ void HomeDiscoveries::OnCollectedNewTypePlantAlertClosed(const Message& message)
 
 Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUpInfo) {
     co_await Seconds(0.3f);
-    Page().Worlds().UpdateCurrentDisplayElementWithAnimation([levelUpInfo] { ShowWhatFollowsCleaning(levelUpInfo); });
+    Page().Worlds().UpdateCurrentDisplayElementWithAnimation(
+        [levelUpInfo] { ShowWhatFollowsCleaning(levelUpInfo); });
 }
 
 } // namespace Tavrelo::Game
