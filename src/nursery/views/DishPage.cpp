@@ -15,7 +15,7 @@ namespace {
 
 struct NurseryTabLook {
     Color background;
-    Color selectedTitle;
+    Color selected;
     DishPage::BackgroundType scene;
 };
 
@@ -78,8 +78,7 @@ void DishPage::UpdateTabBadge() {
 void DishPage::OnSelected(TabBar& tabBar, TabBarItem& selected) {
     for (TabBarItem* item : tabBar.TabBarItems()) {
         const NurseryTabLook& look = NURSERY_TAB_LOOKS[item->Index()];
-        item->BgImage().SetColor(look.background);
-        item->TitleText().SetColor(item == &selected ? look.selectedTitle : Color::White());
+        item->BgImage().SetColor(item == &selected ? look.selected : look.background);
     }
     OnSwitchTab(NURSERY_TAB_LOOKS[selected.Index()].scene);
     selected.SetBadgeShow(false);
