@@ -1,0 +1,84 @@
+#include "device/Settings.h"
+#include "server/LocalServer.h"
+#include "state/rules/Player.h"
+#include "support/ScreenTest.h"
+#include "support/TempFolder.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr const char* LINK_ACCOUNT =
+    "tap SettingBarButton\ntap tab_account\ntap BindingButton\ntap text:Alder\n";
+
+// A first phone has bound an account and backed up a garden of twelve kinds; the test plays a second phone.
+class SecondPhone : public ScreenTest {
+protected:
+    SecondPhone() {
+        m_options.game.server = server.Url();
+        PlayOnNewPhone(1, fmt::format("grant kinds 12\ngrant tutorials\n{}until text:Linked\ntap \"text:Back "
+                                      "up now\"\nuntil \"text:Last: 2*\"",
+                                      LINK_ACCOUNT));
+        m_options.seed = 2;
+    }
+
+    void PlayOnNewPhone(int seed, const std::string& commands) {
+        m_options.seed = seed;
+        Drive::Driver phone(m_options);
+        std::istringstream lines(commands);
+        Drive::PlayScenario(phone, lines, "another phone");
+    }
+
+    void MeetTheConflict() {
+        Play(fmt::format(
+            "grant kinds 7\ngrant tutorials\n{}until DataConflictCanvas\nexpect Cloud/Text \"*Plants: 12*\"",
+            LINK_ACCOUNT));
+    }
+
+    static int Kinds() { return Player().GetUserModel().GetAllPossessedProcessedPlantsCount(); }
+
+    TempFolder serverFolder;
+    Server::LocalServer server{{.dataFolder = serverFolder.GetPath()}};
+};
+
+TEST_F(SecondPhone, CanTakeOverTheAccountsGarden) {
+    MeetTheConflict();
+    Play("tap Cloud/Button\nuntil LoadingCanvas\nuntil-home\nrestart\nuntil-home");
+    EXPECT_EQ(Kinds(), 12);
+}
+
+TEST_F(SecondPhone, CanGiveTheAccountItsOwnGarden) {
+    MeetTheConflict();
+    Play("tap Local/Button\nuntil text:Linked\nuntil-no WaitingIndicatorCanvas\nrestart\nuntil-home");
+    EXPECT_EQ(Kinds(), 7);
+    EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::TapTap));
+}
+
+TEST_F(SecondPhone, MayLeaveTheChoiceOpen) {
+    MeetTheConflict();
+    Play("tap btn_close\nuntil-no DataConflictCanvas\ntap tab_about");
+    EXPECT_FALSE(Player().IsBindedToAnySNSPlatform());
+}
+
+using SettingLinks = ScreenTest;
+
+TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
+    Play("grant kinds 7");
+    for (const char* page : {"privacy", "forum", "faq", "social", "app1"}) {
+        Device::Settings::Current().addresses[fmt::format("{}.china", page)] =
+            fmt::format("https://www.example/{}", page);
+    }
+    Device::Settings::Current().addresses["forum.world"] = "https://www.example/forum";
+    Play(R"(tap SettingBarButton
+            tap "text:Privacy policy"
+            tap tab_about
+            tap text:Forum
+            tap text:Questions
+            tap "text:Follow us"
+            tap "text:More games"
+            tap Cell_1/right/ActionButton)");
+    EXPECT_THAT(Files::Read(Device::DataFolder() / "browser.log").value_or(""),
+                testing::ContainsRegex("privacy\n.*forum\n.*faq\n.*social\n.*app1\n"));
+}
+
+} // namespace
+} // namespace Tavrelo::Game
