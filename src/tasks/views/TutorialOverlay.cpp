@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
@@ -13,13 +14,19 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr float LIT_MARGIN = 44;
-constexpr float DEEP_SHADE = 1;
-constexpr float LIGHT_SHADE = 0.45f;
+constexpr float DEEP_SHADE = 0.85f;
+constexpr float LIGHT_SHADE = 0.3f;
 // The share of the remaining way that the shade covers in a second, if it kept its pace.
 constexpr float SHADE_PACE = 14;
 
 Rect WithLitMargin(const Rect& area) {
     return Rect::FromCorners(area.Min() - LIT_MARGIN, area.Max() + LIT_MARGIN);
+}
+
+// A dialog darkens the screen by itself.
+bool IsOnDialog(const Node& node) {
+    const Canvas* canvas = node.GetInParents<Canvas>();
+    return canvas && canvas->Layer() == CanvasLayer::Dialog;
 }
 
 } // namespace
@@ -51,7 +58,7 @@ void TutorialOverlay::PointAt(const Node& target, const TutorialStepConfig& step
     const Rect area = AreaOf(target);
     SwitchLayers(true, true, false);
     PatchSizeAndPos(area, Child("button"));
-    Shade(DEEP_SHADE, WithLitMargin(area));
+    Shade(IsOnDialog(target) ? LIGHT_SHADE : DEEP_SHADE, WithLitMargin(area));
     if (step.gAnimationType != TutorialAnimationType::Click) {
         return;
     }
@@ -79,8 +86,7 @@ void TutorialOverlay::ShowDrag(const Node& from, const Node& to, const TutorialS
 void TutorialOverlay::OfferTapAnywhere() {
     SwitchLayers(true, true, false);
     PatchSizeAndPos(AreaOf(Child("root")), Child("button"));
-    const Vec2 middle = m_litArea.Center();
-    Shade(LIGHT_SHADE, Rect::FromCorners(middle, middle));
+    m_shadeStrength = 0;
 }
 
 void TutorialOverlay::BlockTouches() {

@@ -34,6 +34,7 @@ public:
         while (!IsFinished() && Step() < lastStep) {
             PlayStep(shotPrefix);
         }
+        AnswerThePhone();
     }
 
 private:
@@ -47,6 +48,7 @@ private:
     }
 
     void PlayStep(const std::string& shotPrefix) {
+        AnswerThePhone();
         const int step = Step();
         const double deadline = FrameLoop::Time() + STEP_PATIENCE_SECONDS;
         const auto hasMovedOn = [this, step] { return Step() != step; };
@@ -60,14 +62,20 @@ private:
             if (FrameLoop::Time() > deadline) {
                 Fail("the tutorial {} is stuck at step {}", m_mode, step);
             }
+            AnswerThePhone();
             Act();
         }
     }
 
+    void AnswerThePhone() {
+        Device::SimulatedSheets& sheets = Device::SimulatedSheets::Instance();
+        while (sheets.Choose("Allow") || sheets.Dismiss()) {
+            m_driver.Wait(READING_SECONDS);
+        }
+    }
+
     void Act() {
-        if (Device::SimulatedSheets::Instance().Current()) {
-            Device::SimulatedSheets::Instance().ChooseAt(0);
-        } else if (Overlay()->Child("button").ActiveSelf()) {
+        if (Overlay()->Child("button").ActiveSelf()) {
             m_driver.TapAt(Screen::CentreOf(Overlay()->Child("button")));
         } else if (Overlay()->Child("home").ActiveSelf()) {
             const auto* step = Game::TutorialConfigDatabase::Instance().GetCurrentRunningStep();
