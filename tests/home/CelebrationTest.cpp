@@ -4,6 +4,7 @@
 #include "framework/UIManager.h"
 #include "home/views/HomePage.h"
 #include "state/rules/Player.h"
+#include "store/rules/SkinsController.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -42,6 +43,24 @@ TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
             wait 500ms
             expect-no LightDotTrailer)");
     EXPECT_TRUE(Player().GetUserModel().hasMergeBurstWoods);
+}
+
+TEST_F(Celebration, ABoughtTreePaysWhatItGrewOvernightAndThenTellsWhenMoreComes) {
+    Play("grant kinds 12\ngrant tutorials");
+    Player().GetUserModel().is_collectPurplegemButton_Possessed = true;
+    SkinsController::Instance().ActivateSkin(SkinsRef::AmethystTree_01, SkinsType::AmethystTree, false);
+    Player().StartSkinsCurrencyGeneratorTimer();
+    Play("away 8h\nuntil collect_purplegem_button/icon/bubble");
+    const double stored =
+        Player().GetUserModel().SkinTypesStoredCurrency()[SkinsType::AmethystTree][CurrencyType::Purplegem];
+
+    Play(R"(tap collect_purplegem_button
+            expect-no collect_purplegem_button/icon/bubble
+            tap collect_purplegem_button
+            until PurplegemCollectTipAlert/**/time/time 00:*
+            tap PlantCellSlot_16
+            expect-no PurplegemCollectTipAlert)");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Purplegem), stored);
 }
 
 TEST_F(Celebration, TheTextsOfALargeHarvestDoNotPileUp) {

@@ -51,6 +51,7 @@ void HomeSpeedBoost::UpdateContents() {
     Node& button = BoostButton().GetNode();
     button.SetActive(Player().CheckUnlockBoostTimer());
     button.Child("timer").SetActive(Player().IsRunningBoostTimer());
+    button.Child("title").SetActive(!Player().IsRunningBoostTimer());
     ShowTimeLeft();
     UpdateBoostTimerBarButtonBadge();
 }
