@@ -52,6 +52,12 @@ TutorialPageMode RunningTutorial() {
     return TutorialConfigDatabase::Instance().GetMode();
 }
 
+// A player who left during a merge resumes after the wait for it, and may be back before it is over.
+bool IsAheadOfMerge(const TutorialStepConfig& step) {
+    return RunningTutorial() == TutorialPageMode::Main && step.gOperation == TutorialStepOperation::Click &&
+           !Player().SynthesisingPlants().empty();
+}
+
 void SetHomeButtonsUsable(bool usable) {
     Send(MessageType::View_ChangeHomepageButtonsStates, {{"State", usable}});
 }
@@ -148,6 +154,7 @@ void TutorialPage::StartStep() {
 // Click steps never come back from their case: a tap ends them.
 Routine TutorialPage::UpdateComs() {
     co_await Seconds(STEP_DELAY_SECONDS);
+    co_await Until([this] { return !IsAheadOfMerge(*m_step); });
     Overlay().UpdateDailogLocation(*m_step);
     switch (m_step->gOperation) {
     case TutorialStepOperation::Click:
