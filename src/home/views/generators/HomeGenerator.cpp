@@ -13,8 +13,9 @@ HomeGenerator::HomeGenerator(SkinsType type, CurrencyType mainCurrency, std::str
       m_mainCurrency(mainCurrency),
       m_buttonPath(fmt::format("root/move_root/ui_root_front/{}", buttonName)) {}
 
-bool HomeGenerator::ShowCharacter(const std::string& asset) {
-    if (std::exchange(m_shownAsset, asset) == asset) {
+bool HomeGenerator::ShowCharacter(const std::string& asset, bool& skinChanged) {
+    const bool isAnother = std::exchange(m_shownAsset, asset) != asset;
+    if (!std::exchange(skinChanged, false) && !isAnother) {
         return false;
     }
     Character().SetCharacter(AssetManager::LoadTemplate(SkinsController::ANIMATION_BUNDLE, asset));

@@ -20,8 +20,8 @@ protected:
     Node& GeneratorButton() const { return Child(m_buttonPath); }
     const std::string& ButtonPath() const { return m_buttonPath; }
     ClipPlayer& Character() const { return GeneratorButton().Child<ClipPlayer>("character"); }
-    // False when it is the one that shows already.
-    bool ShowCharacter(const std::string& asset);
+    // Clears the flag. False when it was not set and that character shows already.
+    bool ShowCharacter(const std::string& asset, bool& skinChanged);
     void ShowBubble(Node& bubble) const;
     std::string StoredOverCap() const;
     // False when nothing was stored.

@@ -54,8 +54,8 @@ void HomePurpleTree::UpdateContents() {
 void HomePurpleTree::ShowSkin(bool bearsGems) {
     const SkinsRef worn = Player().GetUserModel().EquipedAmethystTreeSkin;
     const std::string_view clip = bearsGems ? "normal(unlocked)" : "normal(locked)";
-    SkinsController::Instance().AmethystTreeSkinChanged = false;
-    if (ShowCharacter(SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn)) ||
+    const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
+    if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
         Character().CurrentClip() != clip) {
         Character().Play(clip);
     }

@@ -1,6 +1,7 @@
 #include "home/views/popups/CollectNewPlantPopupPage.h"
 
 #include "app/rules/AppContext.h"
+#include "app/views/prompts/FacebookAlertCanvas.h"
 #include "energy/rules/DeviceBindingAlert.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Registry.h"
@@ -165,7 +166,7 @@ void CollectNewPlantPopupPage::OnCloseButtonClicked() {
     if (m_isNeedBindingPopup) {
         DeviceBindingAlert::OpenDeviceBindingAlert(false);
     } else if (Player().ShowLikeFacebookAlert()) {
-        UIManager::Instance().OpenUI(UIType::FacebookRateAlert);
+        FacebookAlertCanvas::OpenFacebookRatePage();
     }
 }
 
