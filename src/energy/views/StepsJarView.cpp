@@ -11,7 +11,8 @@ LUMFERN_COMPONENT(StepsJarView);
 
 void StepsJarView::SetFill(float fill) {
     m_fill = fill;
-    Child<Image>("body/light").SetFillAmount(fill);
+    // Even a few steps show above the thick bottom of the glass.
+    Child<Image>("body/light").SetFillAmount(fill > 0 ? Lerp(0.12f, 1.0f, fill) : 0);
 }
 
 void StepsJarView::PourTo(float fill) {
