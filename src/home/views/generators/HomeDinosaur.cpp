@@ -89,7 +89,7 @@ void HomeDinosaur::UpdateContents() {
 void HomeDinosaur::ShowSkin(bool isAwake) {
     const SkinsRef worn = Player().GetUserModel().EquipedZavirovaVkin;
     const std::string asset = isAwake ? SkinsController::GetAnimatonAsset(SkinsType::Zeveradu, worn)
-                              : "zavirovav_sleep_SkeletonData";
+                                      : "zavirovav_sleep_SkeletonData";
     if (ShowCharacter(asset, SkinsController::Instance().ZavirovaVkinChanged)) {
         m_absorbing.Stop();
         Character().Play(isAwake ? "normal_01" : "sleep_01");
