@@ -10,7 +10,7 @@ void PlaceTipAtCard(Node& panel, Vec2 cardPosition) {
     constexpr float TAIL_OVERLAP = 10;
     panel.SetWorldPosition(cardPosition);
     Node& content = panel.Child("content");
-    const Vec2 card = panel.LocalPosition();
+    const Vec2 card = cardPosition * Screen::CANVAS_UNITS_PER_WORLD_UNIT;
     const Vec2 reach = (Screen::CanvasSize() - content.Size()) / 2.0f - MARGIN;
     const float distance = GAP + content.Height() / 2;
     const float side = card.y - distance >= -reach.y ? -1.0f : 1.0f;

@@ -9,6 +9,7 @@
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldModel.h"
+#include "worlds/views/SeedsCell.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -37,7 +38,12 @@ void KnapsyStoreTipsView::UpdateTips(int level, Vec2 position, const PlantConfig
     SetTextAt("content/tips/title", KnapsyStorePackageCellView::PackageName(level));
     SetTextAt("content/tips/bg_desc/desc",
               Tr("dish.plantstore.tips", isSmall ? CHIPS_IN_SMALL_PACKAGE : CHIPS_IN_BIG_PACKAGE));
-    (void)plant1, (void)plant2; // SEEDS
+    const auto showPlant = [this](std::string_view path, const PlantConfig& plant) {
+        Child<SeedsCell>(path).UpdateSeedsCell(plant, false);
+        Child<SeedsCell>(path).UpdateSeedsCellRate(plant);
+    };
+    showPlant("content/tips/bottom/left", plant1);
+    showPlant("content/tips/bottom/right", plant2);
     Present("tips", position);
 }
 

@@ -1,6 +1,7 @@
 #include "nursery/views/super/DishVariationChooseContentView.h"
 
 #include "app/rules/AppContext.h"
+#include "collection/views/VariationTipAlertView.h"
 #include "engine/scene/Registry.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/NurseryRules.h"
@@ -67,11 +68,13 @@ void DishVariationChooseContentView::OnAddButtonClicked(const Message& message) 
 }
 
 void DishVariationChooseContentView::OnShowUnknownButtonClicked(const Message& message) {
-    (void)message; // TIP
+    Child<VariationTipAlertView>("VariationTipAlert")
+        .ShowTipAlert(message.Get<Vec2>("position"), message.Get<PlantPtr>("plantModel"),
+                      *message.Get<const PlantConfig*>("plantConfig"));
 }
 
 void DishVariationChooseContentView::OnHideTips() {
-    // HIDE
+    Child<VariationTipAlertView>("VariationTipAlert").HideTipAlert();
 }
 
 } // namespace Tavrelo::Game
