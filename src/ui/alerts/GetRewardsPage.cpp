@@ -8,7 +8,7 @@
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertParts.h"
-#include "worlds/rules/SeedBagModel.h"
+#include "worlds/views/SeedsItemContentView.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -94,6 +94,9 @@ void GetRewardsPage::UpdateContents() {
                 patches.push_back(part);
             }
         }
+    }
+    if (!patches.empty()) {
+        Child<SeedsItemContentView>(SEEDS_PATH).UpdateContents(std::move(patches), m_model.worldID);
     }
     UpdateCurrency(amounts);
 }

@@ -203,7 +203,6 @@ TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
 
 TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
     EnterGarden();
-    Player().CheckTimers();
     UserModel& user = Player().GetUserModel();
     user.boostTimerLeftCount = 0;
     user.boostTimerCoolDownSeconds = 125;

@@ -83,6 +83,8 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 0, 1500}, -400), "+1.50K");
     EXPECT_EQ(item({CommonItemViewModel::TYPE_CURRENCY, 3, 2}, -200), "+2");
     EXPECT_EQ(item({CommonItemViewModel::TYPE_VERSATILE_CHIPS, 5, 4}, 0), "+4");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_RANDOM_SEED_BAG, 0, 1}, 200), "+1");
+    EXPECT_EQ(item({CommonItemViewModel::TYPE_PASS_BOX, 0, 1}, 400), "");
     EXPECT_EQ(item({77, 0, 1}, 2000), "no picture");
 
     using Page = CommonUpdateButton::PageType;
@@ -179,17 +181,21 @@ TEST_F(SharedViews, TheFirstTapFinishesTheRewardsOpeningAndTheNextCloses) {
          "GetRewardsCanvas");
 }
 
-TEST_F(SharedViews, TheRewardsPageSumsABagsCurrencies) {
+TEST_F(SharedViews, TheRewardsPageSumsABagsCurrenciesAndDealsItsChips) {
     GetRewardsModel model{
         .bag = std::make_shared<SeedBagModel>(), .worldID = "world_greenbelt", .rewards = {25, 5, 2}};
     model.bag->subBags = {
         {.type = SeedSubBagType::Currency, .currencyQuantity = 100},
-        {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 3, .plantPatchQuantity = 5},
+        {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 3, .plantPatchQuantity = 5, .isNewPlantPatch = true},
+        {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 18, .plantPatchQuantity = 2, .isVariationClipsCollected = true, .currencyQuantity = 9},
         {.type = SeedSubBagType::Currency, .currencyQuantity = 50}};
     model.rewards.Set(CurrencyType::AdTicket, 1);
     model.versatiles[PlantCellSlotBaseStyle::Variation_Epic].earned = 4;
     GetRewardsPage::OpenPackageAlert(model);
     Play("until colume1 +175\nexpect colume7 +4\nexpect-no colume6\nwait 1s");
+    EXPECT_EQ(Drive::FindNodes("SeedsPackCell").size(), 7u);
+    EXPECT_EQ(Drive::FindNodes("Newflag").size(), 5u);
+    Play("expect SeedsPackCell[7]/**/ActivatedState +9");
     Look("GetRewardsCanvas", "bag");
 }
 
