@@ -50,7 +50,8 @@ private:
 
 LUMFERN_COMPONENT(SeedsItemContentView);
 
-void SeedsItemContentView::UpdateContents(std::vector<SeedSubBagModel> plantSubBags, const std::string& worldId) {
+void SeedsItemContentView::UpdateContents(std::vector<SeedSubBagModel> plantSubBags,
+                                          const std::string& worldId) {
     StopAllRoutines();
     Child("cells").DestroyChildren();
     if (const WorldConfig* world = AppContext::Instance().GetWorldConfigByID(worldId)) {
@@ -60,7 +61,8 @@ void SeedsItemContentView::UpdateContents(std::vector<SeedSubBagModel> plantSubB
     }
 }
 
-Routine SeedsItemContentView::DealCards(std::vector<SeedSubBagModel> plantSubBags, std::string worldShortName) {
+Routine SeedsItemContentView::DealCards(std::vector<SeedSubBagModel> plantSubBags,
+                                        std::string worldShortName) {
     int count = 0;
     for (const SeedSubBagModel& chips : plantSubBags) {
         count += chips.plantPatchQuantity;
@@ -68,8 +70,9 @@ Routine SeedsItemContentView::DealCards(std::vector<SeedSubBagModel> plantSubBag
     Node& cells = Child("cells");
     const ChipCardTable table(count, cells.Size());
     for (const SeedSubBagModel& chips : plantSubBags) {
-        const PlantConfig* plant = AppContext::Instance().GetPlantConfigDatabase().GetVariationPlantConfigByID(
-            PlantConfigDatabase::GeneratePlantConfigId(worldShortName, chips.plantPatchOrderIndex));
+        const PlantConfig* plant =
+            AppContext::Instance().GetPlantConfigDatabase().GetVariationPlantConfigByID(
+                PlantConfigDatabase::GeneratePlantConfigId(worldShortName, chips.plantPatchOrderIndex));
         for (int chip = 0; plant && chip < chips.plantPatchQuantity; ++chip) {
             Node& card = Template::Load("prefab_villager/SeedsPackCell").Instantiate(&cells);
             card.Require<SeedsPackCell>().UpdateSeedsCell(*plant, chips);

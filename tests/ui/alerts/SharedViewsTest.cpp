@@ -184,11 +184,17 @@ TEST_F(SharedViews, TheFirstTapFinishesTheRewardsOpeningAndTheNextCloses) {
 TEST_F(SharedViews, TheRewardsPageSumsABagsCurrenciesAndDealsItsChips) {
     GetRewardsModel model{
         .bag = std::make_shared<SeedBagModel>(), .worldID = "world_greenbelt", .rewards = {25, 5, 2}};
-    model.bag->subBags = {
-        {.type = SeedSubBagType::Currency, .currencyQuantity = 100},
-        {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 3, .plantPatchQuantity = 5, .isNewPlantPatch = true},
-        {.type = SeedSubBagType::PlantPatch, .plantPatchOrderIndex = 18, .plantPatchQuantity = 2, .isVariationClipsCollected = true, .currencyQuantity = 9},
-        {.type = SeedSubBagType::Currency, .currencyQuantity = 50}};
+    model.bag->subBags = {{.type = SeedSubBagType::Currency, .currencyQuantity = 100},
+                          {.type = SeedSubBagType::PlantPatch,
+                           .plantPatchOrderIndex = 3,
+                           .plantPatchQuantity = 5,
+                           .isNewPlantPatch = true},
+                          {.type = SeedSubBagType::PlantPatch,
+                           .plantPatchOrderIndex = 18,
+                           .plantPatchQuantity = 2,
+                           .isVariationClipsCollected = true,
+                           .currencyQuantity = 9},
+                          {.type = SeedSubBagType::Currency, .currencyQuantity = 50}};
     model.rewards.Set(CurrencyType::AdTicket, 1);
     model.versatiles[PlantCellSlotBaseStyle::Variation_Epic].earned = 4;
     GetRewardsPage::OpenPackageAlert(model);
