@@ -55,6 +55,11 @@ std::optional<SynthesisConfig> GroundRules::RecipeFor(const PlantModel& first, c
         second.isVariationPlant);
 }
 
+void GroundRules::CollectBeforeMerge(const PlantPtr& dragged, const PlantPtr& target) {
+    Player().CollectStoredCurrency(dragged);
+    Player().CollectStoredCurrency(target);
+}
+
 bool GroundRules::WouldOnlyWitherAgain(const PlantPtr& dragged, const PlantPtr& target) {
     const PlantPtr trial = DrawMergeResult(dragged, target);
     return trial->GetPlantConfig()->PlantType == PlantType::WitheredPlant &&

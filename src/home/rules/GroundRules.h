@@ -19,6 +19,7 @@ public:
     // Neither merging already nor locked.
     static bool IsFreeToMerge(const PlantModel& plant);
     static std::optional<SynthesisConfig> RecipeFor(const PlantModel& first, const PlantModel& second);
+    static void CollectBeforeMerge(const PlantPtr& dragged, const PlantPtr& target);
     // A trial draw gives the withered kind, and the player has that already.
     static bool WouldOnlyWitherAgain(const PlantPtr& dragged, const PlantPtr& target);
     // The result takes the target's position, and is saved together with the loss of the two. Null, with

@@ -277,8 +277,7 @@ void HomeDrag::MoveToSlot(PlantCellSlotView& slot) {
 void HomeDrag::AskThenMergeInto(PlantCellSlotView& slot) {
     const PlantPtr dragged = m_draggedCell->GetPlantModel();
     const PlantPtr target = slot.Cell()->GetPlantModel();
-    Player().CollectStoredCurrency(dragged);
-    Player().CollectStoredCurrency(target);
+    GroundRules::CollectBeforeMerge(dragged, target);
     if (!GroundRules::WouldOnlyWitherAgain(dragged, target)) {
         Merge(dragged, target);
         return;

@@ -1,0 +1,113 @@
+#include "engine/input/Pointer.h"
+#include "home/HomeScreenTest.h"
+#include "home/rules/GroundRules.h"
+#include "support/MessageLog.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class HomeDragTest : public HomeScreenTest {
+protected:
+    // Holds the plant over the other slot.
+    void Carry(int fromSlot, int toSlot) {
+        const Vec2 from = Phone().Reach(fmt::format("PlantCellSlot_{:02}", fromSlot));
+        const Vec2 to = Phone().Reach(fmt::format("PlantCellSlot_{:02}", toSlot));
+        Pointer::Press(from);
+        Pointer::Move(to);
+        Phone().Step(20);
+    }
+
+    void DropOntoAMismatch() {
+        EnterGarden(8);
+        Play("plant 1 1\nplant 2 5");
+        const auto recipe = GroundRules::RecipeFor(*World().Plants[0], *World().Plants[1]);
+        World().AddPossessedPlantConfigId(recipe->destinations.at(0).plantConfigId, true);
+        Play("drag PlantCellSlot_01 PlantCellSlot_02\nuntil AlertCanvas\nwait 500ms");
+    }
+};
+
+TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
+    EnterGarden(3);
+    Play("plant 1 1\nplant 2 2\nplant 3 1");
+    const auto highlightOf = [this](const char* slot) {
+        const Image& light = Phone().Require(slot).Child<Image>("slot");
+        return light.Alpha() > 0 ? light.GetSprite().Name() : "none";
+    };
+    Carry(1, 2);
+    EXPECT_EQ(highlightOf("PlantCellSlot_02"), "bg_ground_02.png");
+    Play("expect DraggingItem/**/result_1/plant\nexpect DraggingItem/**/result_2/unknown");
+
+    Pointer::Move(Phone().Reach("PlantCellSlot_03"));
+    EXPECT_EQ(highlightOf("PlantCellSlot_02"), "none");
+    EXPECT_EQ(highlightOf("PlantCellSlot_03"), "bg_ground_01.png");
+    Play("expect-no DraggingItem/**/result_1");
+
+    Pointer::Release(Pointer::Position());
+    Play("expect-plant 1 1 Young");
+    ExpectGridShowsWorld();
+}
+
+TEST_F(HomeDragTest, ClosingTheWitheredAlertInAnyWayPutsThePlantBack) {
+    DropOntoAMismatch();
+    for (const char* close : {"back", "tap AlertCanvas/**/LeftButton", "close AlertCanvas"}) {
+        Play(fmt::format("{}\nuntil-no AlertCanvas\nwait 500ms", close));
+        EXPECT_EQ(World().GetPlantsCount(), 2) << close;
+        ExpectGridShowsWorld();
+        Play("drag PlantCellSlot_01 PlantCellSlot_02\nuntil AlertCanvas\nwait 500ms");
+    }
+    Play("tap AlertCanvas/**/RightButton\nuntil-no AlertCanvas\nexpect-plant 1 none");
+    EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::Synthesising);
+    ExpectGridShowsWorld();
+}
+
+TEST_F(HomeDragTest, ARefreshNeverDoublesAPlantThatIsInTheAir) {
+    DropOntoAMismatch();
+    Home().UpdateContents();
+    ExpectGridShowsWorld();
+    Play("tap AlertCanvas/**/RightButton\nuntil-no AlertCanvas\nexpect-plant 1 none\nplant 1 1");
+    ExpectGridShowsWorld();
+
+    Carry(1, 3);
+    Home().UpdateContents();
+    Pointer::Release(Pointer::Position());
+    ExpectGridShowsWorld();
+}
+
+TEST_F(HomeDragTest, AMergingPlantCannotBeLiftedAndOneTapFoldsAnothersButtons) {
+    EnterGarden(3);
+    Play(R"(plant 1 1
+            plant 2 2
+            plant 7 3
+            drag PlantCellSlot_01 PlantCellSlot_02
+            drag PlantCellSlot_02 PlantCellSlot_03
+            expect-plant 3 none
+            tap PlantCellSlot_07)");
+    EXPECT_EQ(CellIn(7)->CellStyle(), PlantCellStyle::NormalTouchUpInside);
+    EXPECT_EQ(CellIn(7)->slotView()->GetNode().SiblingIndex(), 15);
+
+    Play("tap PlantCellSlot_02");
+    EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::SynthesisingTouchUpInside);
+    EXPECT_EQ(CellIn(7)->CellStyle(), PlantCellStyle::Normal);
+    Play("tap PlantCellSlot_16");
+    EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::Synthesising);
+    EXPECT_EQ(CellIn(7)->slotView()->GetNode().SiblingIndex(), 6);
+}
+
+TEST_F(HomeDragTest, TheFirstTutorialAllowsOnlyItsOwnMerge) {
+    Play(R"(until TutorialCanvas
+            close TutorialCanvas
+            plant 1 1
+            plant 2 2
+            drag PlantCellSlot_02 PlantCellSlot_01
+            drag PlantCellSlot_01 PlantCellSlot_03
+            expect-plant 3 none)");
+    EXPECT_EQ(World().GetPlantsCount(), 2);
+
+    const MessageLog ends(MessageType::View_Tutorial_OnDragTutorialEnd);
+    Play("drag PlantCellSlot_01 PlantCellSlot_02\nexpect-plant 1 none");
+    EXPECT_EQ(ends.Count(), 1);
+    ExpectGridShowsWorld();
+}
+
+} // namespace
+} // namespace Tavrelo::Game

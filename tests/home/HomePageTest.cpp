@@ -1,0 +1,133 @@
+#include "app/rules/AppContext.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "framework/UIManager.h"
+#include "home/HomeScreenTest.h"
+#include "home/views/HomeWorlds.h"
+#include "server/LocalServer.h"
+#include "support/MessageLog.h"
+#include "support/TempFolder.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using HomePageTest = HomeScreenTest;
+
+TEST_F(HomePageTest, BarButtonsAppearLockedBeforeTheyOpen) {
+    EnterGarden(5);
+    Play(R"(expect-no SocialBarButton
+            tap TaskBarButton
+            until AlertCanvas/**/Detail "*: 1"
+            back)");
+    EnterGarden(18);
+    Play(R"(expect LabBarButton
+            tap ExploreBarButton
+            until AlertCanvas/**/Detail "*: 4")");
+    EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
+}
+
+TEST_F(HomePageTest, WhileATutorialLeadsOnlyItsOwnTapsOpenPages) {
+    EnterGarden(5);
+    Send(MessageType::View_ChangeHomepageButtonsStates, {{"State", false}});
+    Play("tap SettingBarButton\ntap world_right\nwait 600ms\nexpect-no SettingCanvas");
+    EXPECT_EQ(Home().MoveRoot().AnchoredPosition().x, 0);
+
+    Send(MessageType::OpenUI, {{"tag", "NoSuchButton"}, {"isTutorial", true}});
+    Send(MessageType::OpenUI, {{"tag", "SettingBarButton"}, {"isTutorial", true}});
+    Play("until SettingCanvas");
+    EXPECT_FALSE(Home().Sibling<Canvas>().Enabled());
+    Play("back\nuntil-no SettingCanvas");
+    EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
+}
+
+TEST_F(HomePageTest, ArrowsSwitchWorldsAndSlideAsideForALockedOne) {
+    EnterGarden(21);
+    Play("plant 1 1\ntap world_left\nexpect-state m_CurrentWorldId world_greenbelt\nexpect-no world_left");
+    Play("expect progress_tip/check");
+    ExpectGridShowsWorld();
+
+    Play("tap world_right\nexpect progressText 2/19\ntap world_right\nwait 600ms\nexpect world_page/root");
+    EXPECT_EQ(Home().MoveRoot().AnchoredPosition().x, -Home().GetNode().Width());
+    Play("tap world_left\nwait 600ms\nexpect-no world_page/root\nexpect-plant 1 1 Young");
+    EXPECT_EQ(Home().MoveRoot().AnchoredPosition().x, 0);
+    ExpectGridShowsWorld();
+}
+
+TEST_F(HomePageTest, ANewKindCleansOneMorePieceOfScenery) {
+    EnterGarden(5);
+    World().AddPossessedPlantConfigId("plant_greenbelt_06", true);
+    bool isDone = false;
+    Play("expect element_7");
+    Home().Worlds().UpdateCurrentDisplayElementWithAnimation([&] { isDone = true; });
+    Play("until-no element_7\nexpect element_12");
+    EXPECT_FALSE(isDone);
+    Play("wait 600ms");
+    EXPECT_TRUE(isDone);
+}
+
+TEST_F(HomePageTest, TheDayChangesOnceJustAfterLocalMidnight) {
+    m_options.timeZone = "Asia/Shanghai";
+    m_options.now = DateTime(2025, 3, 12, 15, 59, 30, DateTimeKind::Utc);
+    Play("until-home");
+    const MessageLog changes(MessageType::Day_Changed);
+    ASSERT_TRUE(Phone().WaitUntil([&] { return changes.Count() > 0; }));
+    EXPECT_THAT(Clock::Now().ToString("dd HH:mm:ss"), testing::MatchesRegex("13 00:00:0[1-4]"));
+    Play("wait 10s");
+    EXPECT_EQ(changes.Count(), 1);
+}
+
+TEST_F(HomePageTest, AFailedUploadShowsItsButtonUnlessTheTaskButtonHasThePlace) {
+    EnterGarden(3);
+    for (const bool hasTaskButton : {true, false}) {
+        Home().UIRootFront().Child("tutorialtask_button").SetActive(hasTaskButton);
+        Send(MessageType::Model_LoginFlow_MemberUpdateFailed);
+        Play(fmt::format("wait 400ms\n{} UploadDataButton", hasTaskButton ? "expect-no" : "expect"));
+    }
+    Play("tap UploadDataButton\nuntil-no UploadDataButton");
+}
+
+// Two phones sign in to one account.
+class DataConflictTest : public testing::TestWithParam<bool> {
+protected:
+    static void SignIn(Drive::Driver& phone, const std::string& gardenName) {
+        phone.WaitForHome();
+        Player().GetUserModel().userName = gardenName;
+        AppContext::Instance().PerformSNSLogin(SNSPlatform::TapTap);
+        std::istringstream commands("choose Alder\nwait 1s");
+        Drive::PlayScenario(phone, commands, "commands");
+    }
+};
+
+TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
+    const bool keepsCloud = GetParam();
+    const TempFolder folder;
+    const Server::LocalServer server({.dataFolder = folder / "server"});
+    Drive::DriverOptions options;
+    options.game.server = server.Url();
+    {
+        Drive::Driver first(options);
+        SignIn(first, "cloud");
+    }
+    ++options.seed;
+    Drive::Driver second(options);
+    SignIn(second, "local");
+    ASSERT_TRUE(UIManager::Instance().HasOpenUI(UIType::DataConflictCanvas));
+    const Params& shown = UIManager::Instance().GetOpenUI(UIType::DataConflictCanvas)->Require<BaseUI>().uiParams;
+    EXPECT_EQ(shown.Get<std::string>("CloudUserName"), "cloud");
+    EXPECT_EQ(shown.Get<std::string>("LocalUnlockedPlants"), "2");
+
+    Send(keepsCloud ? MessageType::View_LoginFlow_DataConflict_UseCloudData
+                    : MessageType::View_LoginFlow_DataConflict_UseLocalData);
+    second.Wait(1);
+    second.WaitForHome();
+    EXPECT_FALSE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
+    second.Restart();
+    second.WaitForHome();
+    EXPECT_EQ(Player().GetUserModel().userName, keepsCloud ? "cloud" : "local");
+    EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::TapTap));
+}
+
+INSTANTIATE_TEST_SUITE_P(CloudOrLocal, DataConflictTest, testing::Bool());
+
+} // namespace
+} // namespace Tavrelo::Game
