@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
-    EnterGarden(3);
+    EnterGarden(4);
     Play("plant 1 1\nplant 2 2\nplant 3 1");
     const auto highlightOf = [this](const char* slot) {
         const Image& light = Phone().Require(slot).Child<Image>("slot");
@@ -94,7 +94,8 @@ TEST_F(HomeDragTest, AMergingPlantCannotBeLiftedAndOneTapFoldsAnothersButtons) {
 }
 
 TEST_F(HomeDragTest, TheFirstTutorialAllowsOnlyItsOwnMerge) {
-    Play(R"(until TutorialCanvas
+    Play(R"(until-home
+            until TutorialCanvas
             close TutorialCanvas
             plant 1 1
             plant 2 2

@@ -106,15 +106,14 @@ TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
     options.game.server = server.Url();
     {
         Drive::Driver first(options);
-        SignIn(first, "cloud");
+        SignIn(first, "Nimbus");
     }
     ++options.seed;
     Drive::Driver second(options);
-    SignIn(second, "local");
+    SignIn(second, "Moss");
     ASSERT_TRUE(UIManager::Instance().HasOpenUI(UIType::DataConflictCanvas));
-    const Params& shown = UIManager::Instance().GetOpenUI(UIType::DataConflictCanvas)->Require<BaseUI>().uiParams;
-    EXPECT_EQ(shown.Get<std::string>("CloudUserName"), "cloud");
-    EXPECT_EQ(shown.Get<std::string>("LocalUnlockedPlants"), "2");
+    second.Require("DataConflictCanvas/**/text:*Nimbus*");
+    second.Require("DataConflictCanvas/**/text:*Moss*");
 
     Send(keepsCloud ? MessageType::View_LoginFlow_DataConflict_UseCloudData
                     : MessageType::View_LoginFlow_DataConflict_UseLocalData);
@@ -123,7 +122,7 @@ TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
     EXPECT_FALSE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
     second.Restart();
     second.WaitForHome();
-    EXPECT_EQ(Player().GetUserModel().userName, keepsCloud ? "cloud" : "local");
+    EXPECT_EQ(Player().GetUserModel().userName, keepsCloud ? "Nimbus" : "Moss");
     EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::TapTap));
 }
 
