@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
-    EnterGarden(4);
-    Play("plant 1 1\nplant 2 2\nplant 3 1");
+    EnterGarden(8);
+    Play("plant 1 4\nplant 2 5\nplant 3 4");
     const auto highlightOf = [this](const char* slot) {
         const Image& light = Phone().Require(slot).Child<Image>("slot");
         return light.Alpha() > 0 ? light.GetSprite().Name() : "none";
@@ -43,7 +43,7 @@ TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
     Play("expect-no DraggingItem/**/result_1");
 
     Pointer::Release(Pointer::Position());
-    Play("expect-plant 1 1 Young");
+    Play("expect-plant 1 4 Young");
     ExpectGridShowsWorld();
 }
 

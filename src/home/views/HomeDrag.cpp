@@ -30,7 +30,8 @@ namespace {
 constexpr int TUTORIAL_SOURCE_SLOT = 0;
 constexpr int TUTORIAL_TARGET_SLOT = 1;
 
-// A carried plant is a little larger, and trails behind the finger like a flower in the hand.
+// A carried plant is a little larger, rides above the finger, and trails behind it like a flower in the hand.
+constexpr Vec2 CARRIED_OFFSET{0, 0.7f};
 constexpr float CARRIED_SCALE = 1.12f;
 constexpr float LEAN_DEGREES_PER_UNIT = 0.12f;
 constexpr float MAX_LEAN_DEGREES = 14;
@@ -164,7 +165,7 @@ void HomeDrag::OnDrag(const PointerEvent& event) {
     if (!m_draggedCell || m_alertWatch.IsRunning()) {
         return;
     }
-    Holder().SetWorldPosition(Screen::ToWorld(event.position));
+    Holder().SetWorldPosition(Screen::ToWorld(event.position) + CARRIED_OFFSET);
     m_lean = std::clamp(m_lean + event.delta.x / Screen::CanvasScale() * LEAN_DEGREES_PER_UNIT,
                         -MAX_LEAN_DEGREES, MAX_LEAN_DEGREES);
     PreviewDrop(event.position);

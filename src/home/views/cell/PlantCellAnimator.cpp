@@ -191,9 +191,7 @@ void PlantCellAnimator::OnEffectEvent(const std::string& event) {
 }
 
 void PlantCellAnimator::ShowFace(int stage, EnumPlantEmotionType face) {
-    PlantImage().UpdateWithPlantViewModel(
-        Cell().GetPlantModel()->GetPlantConfig()->GetPlantImageViewModel(stage, face));
-    PlantImage().SetNativeSize();
+    Cell().ShowPicture(Cell().GetPlantModel()->GetPlantConfig()->GetPlantImageViewModel(stage, face));
 }
 
 void PlantCellAnimator::PlayLevelUpTextMoveUpAnimation() {

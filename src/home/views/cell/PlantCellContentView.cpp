@@ -98,9 +98,16 @@ void PlantCellContentView::SetPlantModel(PlantPtr plant, bool updateContentsNow)
 }
 
 void PlantCellContentView::UpdateViewContents() {
+    ShowPicture(m_PlantModel->GetPlantImageViewModel());
+}
+
+void PlantCellContentView::ShowPicture(const PlantImageViewModel& picture) {
+    // At its own size a grown plant would hide the one behind it.
+    constexpr float YOUNG_SCALE = 0.95f;
+    constexpr float GROWN_SCALE = 0.8f;
     auto& image = Child<PlantImageView>("plant/plant");
-    image.UpdateWithPlantViewModel(m_PlantModel->GetPlantImageViewModel());
-    image.SetNativeSize();
+    image.UpdateWithPlantViewModel(picture);
+    image.GetNode().SetSize(image.NativeSize() * (picture.plantGrowthStage > 1 ? GROWN_SCALE : YOUNG_SCALE));
 }
 
 void PlantCellContentView::SetEmotion(EnumPlantEmotionType emotion) {

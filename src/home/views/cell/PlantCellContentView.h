@@ -37,6 +37,7 @@ public:
 
     // Drawing
     void UpdateViewContents();
+    void ShowPicture(const PlantImageViewModel& picture);
     void SetEmotion(EnumPlantEmotionType emotion);
     void UpdateDestinationIconWithSynthesisConfig(const std::optional<SynthesisConfig>& config);
     void DismissActionButtonsImmediately();
