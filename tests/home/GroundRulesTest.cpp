@@ -69,7 +69,8 @@ TEST_F(GroundRulesTest, OnlyASecondWitheredResultNeedsConfirming) {
     const PlantPtr high = Plant(5);
     EXPECT_FALSE(GroundRules::WouldOnlyWitherAgain(low, high));
 
-    World(1).AddPossessedPlantConfigId(GroundRules::RecipeFor(*low, *high)->destinations.at(0).plantConfigId, true);
+    World(1).AddPossessedPlantConfigId(GroundRules::RecipeFor(*low, *high)->destinations.at(0).plantConfigId,
+                                       true);
     EXPECT_TRUE(GroundRules::WouldOnlyWitherAgain(low, high));
     EXPECT_FALSE(GroundRules::WouldOnlyWitherAgain(low, Plant(2)));
 }

@@ -27,15 +27,16 @@ protected:
 };
 
 TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
-    EnterGarden(8);
-    Play("plant 1 4\nplant 2 5\nplant 3 4");
+    EnterGarden(42);
+    Player().GetUserModel().HasSynthesisedBefore = true;
+    Play("plant 1 1\nplant 2 2\nplant 3 1");
     const auto highlightOf = [this](const char* slot) {
         const Image& light = Phone().Require(slot).Child<Image>("slot");
         return light.Alpha() > 0 ? light.GetSprite().Name() : "none";
     };
     Carry(1, 2);
     EXPECT_EQ(highlightOf("PlantCellSlot_02"), "bg_ground_02.png");
-    Play("expect DraggingItem/**/result_1/plant\nexpect DraggingItem/**/result_2/unknown");
+    Play("expect DraggingItem/**/result_1/plant\nexpect DraggingItem/**/result_3/unknown");
 
     Pointer::Move(Phone().Reach("PlantCellSlot_03"));
     EXPECT_EQ(highlightOf("PlantCellSlot_02"), "none");
@@ -43,7 +44,7 @@ TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
     Play("expect-no DraggingItem/**/result_1");
 
     Pointer::Release(Pointer::Position());
-    Play("expect-plant 1 4 Young");
+    Play("expect-plant 1 1 Young");
     ExpectGridShowsWorld();
 }
 
