@@ -1,26 +1,19 @@
 #include "worlds/views/SeedsPackCell.h"
 
 #include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
 #include "state/rules/DisplayAssets.h"
-#include "state/views/PlantImageView.h"
+#include "state/rules/PlantConfig.h"
 #include "worlds/rules/SeedBagModel.h"
 
 namespace Tavrelo::Game {
-namespace {
-
-constexpr int CHIP_PICTURE_STAGE = 3;
-
-} // namespace
 
 LUMFERN_COMPONENT(SeedsPackCell);
 
 void SeedsPackCell::UpdateSeedsCell(const PlantConfig& plant, const SeedSubBagModel& chips) {
     const PlantCellSlotBaseStyle baseStyle = PlantConfig::GetCellSlotBaseStyleByLevel(plant.Level);
-    SetTextAt("content/Name", plant.Name());
-    Child<PlantImageView>("content/Board/WhiteBoard/PlantImageView").Show(plant, CHIP_PICTURE_STAGE);
+    SeedsCell::UpdateSeedsCell(plant, chips.isNewPlantPatch);
     SetSpriteAt("content/Board/WhiteBoard/BaseImage", DisplayAssets::GetPlantBaseSprite(baseStyle, nullptr));
-    SetSpriteAt("content/Board/Ring", DisplayAssets::GetVariationRingSprite(plant.Level));
-    SetActiveAt("content/Board/Newflag", chips.isNewPlantPatch);
     SetVariationClipsCollectedState(plant, chips);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "framework/BaseBehaviour.h"
-#include "state/rules/PlantConfig.h"
+#include "worlds/views/SeedsCell.h"
 
 namespace Tavrelo::Game {
 
 struct SeedSubBagModel;
 
 // The card of one chip from a seed bag (prefab_villager/SeedsPackCell).
-class SeedsPackCell : public BaseBehaviour {
+class SeedsPackCell : public SeedsCell {
 public:
     void UpdateSeedsCell(const PlantConfig& plant, const SeedSubBagModel& chips);
 
