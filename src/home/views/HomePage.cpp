@@ -5,6 +5,7 @@
 #include "app/rules/NotificationManager.h"
 #include "app/rules/PushController.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AudioManager.h"
 #include "framework/MessageCenter.h"
@@ -21,6 +22,7 @@
 #include "tasks/rules/TutorialTaskController.h"
 #include "tasks/views/StoryPage.h"
 #include "tasks/views/TutorialPage.h"
+#include "tasks/views/board/TutorialTaskPage.h"
 
 namespace Tavrelo::Game {
 
@@ -42,6 +44,11 @@ HomeWorlds& HomePage::Worlds() const {
 
 void HomePage::OnCreate() {
     BaseCurrencyPage::OnCreate();
+    UIRootFront().Child<Button>("tutorialtask_button").onClick.Add(this, [this] {
+        if (m_isHomepageButtonsEnable) {
+            TutorialTaskPage::OpenTutorialTaskPage();
+        }
+    });
     AppContext::DownloadLuaZipFile(AppContext::Instance().appModel().currentUserId);
 }
 

@@ -1,6 +1,8 @@
 #include "lab/rules/LabPowerupConfig.h"
 
+#include "app/rules/AppContext.h"
 #include "framework/LocalizationService.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -9,7 +11,13 @@ std::string LabPowerupConfig::Name() const {
 }
 
 std::string LabPowerupConfig::Desc() const {
-    return Tr(configId + ".desc");
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(effetcUserData);
+    return Tr(configId + ".desc", world ? world->WorldName() : "");
+}
+
+std::string LabPowerupConfig::FactorText(float factor) {
+    return fmt::format("{}{}%", factor > 0 ? "+" : "", std::lround(factor * 100));
 }
 
 } // namespace Tavrelo::Game

@@ -27,6 +27,8 @@ struct LabPowerupConfig {
 
     std::string Name() const;
     std::string Desc() const;
+    // As the player reads it: "+25%", "-10%" or "0%".
+    static std::string FactorText(float factor);
 };
 
 } // namespace Tavrelo::Game

@@ -31,6 +31,10 @@ int LabPowerupModel::neededQuantityToNextLevel() const {
     return config() ? EntryForLevel(config()->NeededQuantities, powerupLevel) : 0;
 }
 
+float LabPowerupModel::LevelProgress() const {
+    return IsFullyReached() ? 1 : float(currentQuantity) / float(neededQuantityToNextLevel());
+}
+
 float LabPowerupModel::GetCurrentRewardFactor() const {
     return IsOwned() && config() ? EntryForLevel(config()->RewardQuantities, powerupLevel) : 0.0f;
 }

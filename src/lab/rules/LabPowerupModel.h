@@ -20,6 +20,8 @@ struct LabPowerupModel {
     bool IsOwned() const { return powerupLevel > 1 || currentQuantity > 0; }
     bool IsFullyReached() const;
     int neededQuantityToNextLevel() const;
+    // Towards the next level, from 0 to 1; 1 at the last.
+    float LevelProgress() const;
     float GetCurrentRewardFactor() const;
     float GetNextRewardFactor() const;
 

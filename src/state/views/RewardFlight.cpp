@@ -41,6 +41,12 @@ void RewardFlight::Play(Vec2 from, Targets targets, Action landed) {
     flight.StartRoutine(flight.Fly(from, std::move(targets), std::move(landed)));
 }
 
+void RewardFlight::Celebrate(const CurrencyPriceModel& reward, Node& button) {
+    auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
+    flight.Sibling<TouchArea>().SetEnabled(false);
+    flight.StartRoutine(flight.Fly(button.WorldPosition(), TargetsFor(reward, button), {}));
+}
+
 RewardFlight::Targets RewardFlight::TargetsFor(const CurrencyPriceModel& reward, Node& view) {
     const auto* page = view.GetInParents<BaseCurrencyPage>();
     Targets targets;

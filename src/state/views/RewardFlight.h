@@ -28,6 +28,8 @@ public:
     // From a point in world space. `landed` runs even if the caller's page has closed meanwhile, so wrap it
     // in Guard if it uses a view. With no targets it runs at once.
     static void Play(Vec2 from, Targets targets, Action landed = {});
+    // For a reward that has been paid already: from the button to its page's bar, while touches go on.
+    static void Celebrate(const CurrencyPriceModel& reward, Node& button);
     // To the bar of the view's page: 3 pieces for energy, 2 for rubies and 1 for purple gems.
     static Targets TargetsFor(const CurrencyPriceModel& reward, Node& view);
 

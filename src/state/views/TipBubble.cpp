@@ -31,11 +31,14 @@ void TipBubble::PointAt(Node& subject, std::string_view text) {
     label.SetText(text);
     bubble.SetWidth(std::clamp(label.PreferredWidth() + TIP_PADDING.x, TIP_MIN_WIDTH, TIP_MAX_WIDTH));
     bubble.SetHeight(label.PreferredHeight() + TIP_PADDING.y);
+    Place(bubble, subject.WorldRect());
+}
 
-    const Rect area = subject.WorldRect();
-    const Vec2 bottom = GetNode().WorldToLocal({area.x + area.width / 2, area.y});
-    const Vec2 top = GetNode().WorldToLocal({area.x + area.width / 2, area.y + area.height});
-    const Vec2 reach = (GetNode().Size() - bubble.Size()) / 2.0f - TIP_SCREEN_MARGIN;
+void TipBubble::Place(Node& bubble, const Rect& area) {
+    const Node& page = *bubble.Parent();
+    const Vec2 bottom = page.WorldToLocal({area.x + area.width / 2, area.y});
+    const Vec2 top = page.WorldToLocal({area.x + area.width / 2, area.y + area.height});
+    const Vec2 reach = (page.Size() - bubble.Size()) / 2.0f - TIP_SCREEN_MARGIN;
     const float distance = TAIL_LENGTH + bubble.Height() / 2;
     const bool isAbove = top.y + distance <= reach.y;
     const float x = std::clamp(top.x, -reach.x, reach.x);
@@ -44,11 +47,10 @@ void TipBubble::PointAt(Node& subject, std::string_view text) {
     Node& tail = bubble.Child("tail");
     const float tailReach = bubble.Width() / 2 - TAIL_CORNER_MARGIN;
     tail.SetAnchoredX(std::clamp(top.x - x, -tailReach, tailReach));
-    if (!isAbove) {
-        tail.SetAnchors({0.5f, 1}, {0.5f, 1});
-        tail.SetAnchoredY(-tail.AnchoredPosition().y);
-        tail.SetRotation(180);
-    }
+    const Vec2 edge(0.5f, isAbove ? 0 : 1);
+    tail.SetAnchors(edge, edge);
+    tail.SetAnchoredY(std::copysign(tail.AnchoredPosition().y, isAbove ? 1.0f : -1.0f));
+    tail.SetRotation(isAbove ? 0 : 180);
 }
 
 void TipBubble::OnLateUpdate() {

@@ -10,6 +10,8 @@ namespace Tavrelo::Game {
 class TipBubble : public BaseBehaviour {
 public:
     static void Show(Node& subject, std::string_view text);
+    // Moves any kit/bubble beside an area of the world, within its parent, and turns its tail to it.
+    static void Place(Node& bubble, const Rect& area);
 
 protected:
     void OnLateUpdate() override;

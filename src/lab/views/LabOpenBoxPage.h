@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/BasePage.h"
+#include "framework/Namespaces.h"
+#include "lab/rules/LabBoxModel.h"
+#include "lab/rules/LabPowerupModel.h"
+#include "lab/views/PowerupUpgradeViewModel.h"
+
+namespace Tavrelo::Game {
+
+// Shows a box that has just been paid: the flask pops open, then its parts appear one by one. It takes
+// "BoxModel", and "OriginalPowerUpList", the power-ups as they were before.
+class LabOpenBoxPage : public BasePage {
+public:
+    UIType GetUIType() const override { return UIType::LabOpenBoxCanvas; }
+    Navigations GetNavigations() override;
+    void SetUIParams(const Params& params) override;
+
+    // Ignored until every part has appeared.
+    void OnCloseButtonClicked();
+
+protected:
+    void OnEnable() override;
+
+private:
+    Routine CloseWhenShown();
+    Routine Open();
+    Routine OpenFlask();
+    Routine ShowPowerups();
+    void ShowCurrency(CurrencyType currency, const std::string& column, const std::string& amount);
+    LabPowerupModel OriginOf(const std::string& configId) const;
+    void OnReceivePowerupModel(const Message& message);
+
+    LabBoxModel m_labBoxModel;
+    std::vector<LabPowerupModel> m_powerupModels;
+    std::vector<PowerupUpgradeViewModel> m_ModelToLevelup;
+    bool m_animationFinished = false;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,47 @@
+#include "lab/views/LabPowerupsContentView.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "lab/rules/LabPowerupModel.h"
+#include "lab/views/LabPowerupView.h"
+#include "lab/views/LabRowCell.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using LabPowerupRowCell = LabRowCell<LabPowerupView, LabPowerupModel>;
+
+} // namespace
+
+LUMFERN_COMPONENT(LabPowerupsContentView);
+LUMFERN_COMPONENT(LabPowerupRowCell).Field("tilePrefab", &LabPowerupRowCell::tilePrefab);
+
+void LabPowerupsContentView::OnCreate() {
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<LabPowerupRowCell>(
+        {.cell = "prefab_lab/LabPowerupRowCell", .size = {0, 440}, .lineSpacing = 20},
+        [this] { return LabPowerupRowCell::RowsFor(m_powerups.size(), m_columns); },
+        [this](LabPowerupRowCell& cell, int row) { cell.UpdateContents(m_powerups, row, m_columns); });
+}
+
+void LabPowerupsContentView::OnEnable() {
+    Subscribe(MessageType::Lab_PowerupViewClicked, this, &LabPowerupsContentView::OnPowerupViewClicked);
+    ForceReloadData();
+}
+
+void LabPowerupsContentView::ForceReloadData() {
+    m_powerups = Player().GetUserModel().labPowerupModels_v2;
+    std::erase_if(m_powerups, [](const auto& powerup) { return !powerup->config(); });
+    m_columns = AppContext::IsWideScreen() ? 4 : 3;
+    m_list.Reload();
+}
+
+void LabPowerupsContentView::OnPowerupViewClicked(const Message& message) {
+    const auto& tile = dynamic_cast<const LabPowerupView&>(*message.Sender);
+    Send(MessageType::Lab_ShowPowerupTipAlert,
+         {{"PowerupModel", tile.Powerup()}, {"position", tile.Child("content/tip").WorldPosition()}}, this);
+}
+
+} // namespace Tavrelo::Game

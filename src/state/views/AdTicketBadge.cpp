@@ -1,0 +1,17 @@
+#include "state/views/AdTicketBadge.h"
+
+#include "engine/scene/Registry.h"
+#include "state/rules/Player.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(AdTicketBadge);
+
+void AdTicketBadge::ShowInPlaceOf(Node& videoIcon, bool offersVideo) {
+    const bool hasTicket = Player().HasAdTicket();
+    videoIcon.SetActive(offersVideo && !hasTicket);
+    GetNode().SetActive(offersVideo && hasTicket);
+    SetTextAt("Text", Player().GetAdTicketDisplay(1));
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/PointerEvent.h"
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+
+namespace Tavrelo::Game {
+
+// The base of a page's own tip: a bubble, the child "root", over an invisible cover of the whole page. The
+// next touch hides it, unless that lands on something else that the tip explains.
+class TipAlertView : public BaseBehaviour, public PointerDownHandler {
+public:
+    void HideTipAlert() { GetNode().SetActive(false); }
+    void OnPointerDown(const PointerEvent& event) override;
+
+protected:
+    // Points the bubble at a place in world space.
+    void ShowAt(Vec2 position);
+    // The button under that point of the screen whose tap moves the tip there; null when there is none.
+    virtual Node* FindNextSubject(Vec2 screenPoint) const = 0;
+};
+
+} // namespace Tavrelo::Game

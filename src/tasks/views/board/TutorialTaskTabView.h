@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tasks/views/orders/TaskTabsView.h"
+
+namespace Tavrelo::Game {
+
+// The tabs of the task page. Those that the player has no use for are hidden, and the first of the rest
+// opens.
+class TutorialTaskTabView : public TaskTabsView {
+protected:
+    void OnCreate() override;
+
+    int FirstTab() const override;
+    void TabBarDidSelectItem(TabBar& tabBar, TabBarItem& item) override;
+
+private:
+    enum Tab { LINES, DAILY, ACHIEVEMENTS };
+
+    void UpdateTabBadge();
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,107 @@
+#include "tasks/views/orders/TaskOrderCellView.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "state/views/AdTicketBadge.h"
+#include "tasks/rules/TaskOrderModel.h"
+#include "ui/alerts/AlertController.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+Color BandColorOf(TaskOrderType type) {
+    switch (type) {
+    case TaskOrderType::High_Normal:
+        return Color::FromRgb(0x8e5fc1);
+    case TaskOrderType::Advertise_Normal:
+        return Color::FromRgb(0x3cafa1);
+    case TaskOrderType::WitheredPlantOrder:
+        return Color::FromRgb(0xe17032);
+    default:
+        return Color::FromRgb(0x7bac50);
+    }
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(TaskOrderCellView)
+    .Method("SendSubmitOrderMessageForTutorial", &TaskOrderCellView::SendSubmitOrderMessageForTutorial);
+
+void TaskOrderCellView::OnCreate() {
+    TaskOrderRowView::OnCreate();
+    WhenClicked("content/right/submitButton", &TaskOrderCellView::OnSubmitButtonClicked);
+    WhenClicked("content/right/finishNowButton", &TaskOrderCellView::OnFinishNowButtonClicked);
+    WhenClicked("content/right/finishNowVideoButton", &TaskOrderCellView::OnFinishNowVideoButtonClicked);
+}
+
+void TaskOrderCellView::OnEnable() {
+    m_isWatchingVideo = false;
+    Subscribe(MessageType::View_Ads_Started, this, [this] { m_isWatchingVideo = true; });
+    Subscribe(MessageType::View_Ads_Dismissed, this, [this] { m_isWatchingVideo = false; });
+}
+
+void TaskOrderCellView::UpdateContents(std::shared_ptr<TaskOrderModel> order) {
+    ShowOrder(std::move(order));
+    ShowCustomer();
+    ShowButtons();
+}
+
+void TaskOrderCellView::ShowCustomer() {
+    SetColorAt("content/left/bg", BandColorOf(Order()->OrderType));
+    SetActiveAt("content/left/avatarbg", Order()->OrderType == TaskOrderType::High_Normal);
+    SetSpriteAt("content/left/avatar/icon", Sprite::Load("ui_task_sheets/" + Order()->avatar()));
+}
+
+void TaskOrderCellView::ShowButtons() {
+    const TaskOrderModel& order = *Order();
+    const bool isReady = order.IsSubmitable();
+    const bool takesRubies =
+        !order.isShowRewardedVideo && order.OrderType != TaskOrderType::WitheredPlantOrder;
+    Child<Button>("content/right/submitButton").SetInteractable(isReady);
+
+    const int price = order.NeededRubyPriceForBoostSubmit();
+    const bool canPay = Player().AffordSpendCurrency(CurrencyType::Ruby, price);
+    SetActiveAt("content/right/finishNowButton", !isReady && takesRubies);
+    SetTextAt("content/right/finishNowButton/Text", std::to_string(price));
+    SetColorAt("content/right/finishNowButton/Text", canPay ? Color::White() : Color::FromRgb(0xe17032));
+
+    Node& video = Child("content/right/finishNowVideoButton");
+    video.SetActive(!isReady && order.isShowRewardedVideo);
+    video.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+}
+
+void TaskOrderCellView::OnSubmitButtonClicked() {
+    if (!m_isWatchingVideo) {
+        SubmitOrderMessage(false, false)();
+    }
+}
+
+void TaskOrderCellView::OnFinishNowButtonClicked() {
+    if (!m_isWatchingVideo) {
+        AlertController::SpendRubies(Order()->NeededRubyPriceForBoostSubmit(),
+                                     SubmitOrderMessage(true, false));
+    }
+}
+
+void TaskOrderCellView::OnFinishNowVideoButtonClicked() {
+    if (!m_isWatchingVideo) {
+        SubmitOrderMessage(true, true)();
+    }
+}
+
+void TaskOrderCellView::SendSubmitOrderMessageForTutorial() {
+    SubmitOrderMessage(false, false)();
+}
+
+Action TaskOrderCellView::SubmitOrderMessage(bool isBoost, bool isVideo) {
+    const Params values{{"IsBoost", isBoost},
+                        {"IsVideo", isVideo},
+                        {"TaskOrder", Order()},
+                        {"CenterLocation", Child("content").WorldPosition()},
+                        {"Location", Child("content/task_tick").WorldPosition()}};
+    return [values, row = Ref(this)] { Send(MessageType::View_Task_SubmitOrder, values, row.Get()); };
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,47 @@
+#include "tasks/views/orders/TaskOrderPlantItemView.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "state/rules/PlantModel.h"
+#include "state/views/BasePlantElementView.h"
+#include "tasks/rules/TaskOrderModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+constexpr std::string_view ORDERED_PLANT_CARD = "content/TaskOrder_PlantElementView_Child";
+
+} // namespace
+
+LUMFERN_COMPONENT(TaskOrderPlantItemView)
+    .Method("OnClickForTutorial", &TaskOrderPlantItemView::OnClickForTutorial);
+
+void TaskOrderPlantItemView::UpdateContents(const TaskPlantSubOrder& subOrder, bool isKnown, Action onClick) {
+    GetNode().SetName(subOrder.PlantConfigId);
+    auto& card = Child<BasePlantElementView>(ORDERED_PLANT_CARD);
+    card.UpdateContents(
+        {.plantConfig = AppContext::Instance().GetPlantConfigForConfigId(subOrder.PlantConfigId),
+         .growthStage = PlantModel::MAX_GROWTH_STAGE,
+         .addButtonEnabled = true});
+    card.IconImage().GetNode().SetActive(isKnown);
+    card.baseImage().GetNode().SetActive(isKnown);
+    card.Child("WhiteBoard/ImageAdvertise").SetActive(!isKnown);
+    card.Child("WhiteBoard/ready").SetActive(isKnown && !subOrder.IsShort());
+    WhenClicked(fmt::format("{}/WhiteBoard", ORDERED_PLANT_CARD), std::move(onClick));
+
+    if (isKnown) {
+        SetTextAt("content/progress",
+                  fmt::format("<color={}>{}</color>/{}", subOrder.IsShort() ? "#e17032" : "#8dd342",
+                              subOrder.ProgressQuantity, subOrder.PlantQuantity));
+    } else {
+        card.NameText().SetText(Tr("task.order.unknown"));
+        SetTextAt("content/progress", "?/?");
+    }
+}
+
+void TaskOrderPlantItemView::OnClickForTutorial() {
+    Child<BasePlantElementView>(ORDERED_PLANT_CARD).AddButton().onClick.Raise();
+}
+
+} // namespace Tavrelo::Game

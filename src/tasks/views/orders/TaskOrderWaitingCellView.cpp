@@ -1,0 +1,74 @@
+#include "tasks/views/orders/TaskOrderWaitingCellView.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/scene/Registry.h"
+#include "framework/TimerManager.h"
+#include "framework/Util.h"
+#include "state/rules/Player.h"
+#include "state/views/AdTicketBadge.h"
+#include "tasks/rules/OrderWait.h"
+#include "tasks/rules/TaskOrderConfigDatabase.h"
+#include "tasks/rules/TaskOrderController.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(TaskOrderWaitingCellView);
+
+void TaskOrderWaitingCellView::OnCreate() {
+    TaskOrderRowView::OnCreate();
+    WhenClicked("content/right/skip/skipButton", [this] { OrderWait::SkipForRubies(Order()); });
+    WhenClicked("content/right/skip/skipVideoButton", [this] { OrderWait::SkipByVideo(Order()); });
+    WhenClicked("content/right/skip/advertiseVideoButton", [this] { OrderWait::SkipByDailyVideo(Order()); });
+}
+
+void TaskOrderWaitingCellView::OnEnable() {
+    AppContext::Instance().GetTimerManager().AddListener({this, &TaskOrderWaitingCellView::OnTimerEvent},
+                                                         TimerManager::MinTriggerMilliSeconds);
+}
+
+void TaskOrderWaitingCellView::OnDisable() {
+    TaskOrderRowView::OnDisable();
+    AppContext::Instance().GetTimerManager().RemoveListener({this, &TaskOrderWaitingCellView::OnTimerEvent});
+}
+
+void TaskOrderWaitingCellView::UpdateContents(std::shared_ptr<TaskOrderModel> order) {
+    ShowOrder(std::move(order));
+    ShowSkipButtons();
+    ShowAdvertiseButton();
+    OnTimerEvent();
+}
+
+void TaskOrderWaitingCellView::ShowSkipButtons() {
+    const TaskOrderModel& order = *Order();
+    const bool isVideoPlace = order.OrderType == TaskOrderType::Advertise_Waiting;
+    Node& skip = Child("content/right/skip");
+    skip.SetActive(order.OrderType != TaskOrderType::WitheredPlantOrder_Waiting);
+    skip.Child("advertiseVideoButton").SetActive(isVideoPlace);
+    skip.Child("skipButton").SetActive(!isVideoPlace && !order.isShowRewardedVideo);
+
+    Node& video = skip.Child("skipVideoButton");
+    video.SetActive(!isVideoPlace && order.isShowRewardedVideo);
+    video.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+}
+
+void TaskOrderWaitingCellView::ShowAdvertiseButton() {
+    const bool mayPlay = TaskOrderController::IsEnablePlayAdvertiseOrder();
+    const bool usesTicket = mayPlay && Player().HasAdTicket();
+    Node& button = Child("content/right/skip/advertiseVideoButton");
+    // It stays a button while grey, to say why there is no video.
+    button.Require<Image>().SetSprite(Sprite::Load(mayPlay ? "kit/button_blue" : "kit/button_grey"));
+    button.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(button.Child("icon"), mayPlay);
+    button.Child("icon").SetActive(!usesTicket);
+    button.Child("text").SetActive(!usesTicket);
+    button.Child<Text>("text").SetText(fmt::format("{}/{}",
+                                                   Player().GetUserModel().PlayAdvertiseOrderTimeToday(),
+                                                   TaskOrderConfigDatabase::maxAdvertiseOrderToday));
+}
+
+void TaskOrderWaitingCellView::OnTimerEvent() {
+    SetTextAt("content/right/refreshInfo/timeText",
+              Util::ToCountDownFormatString(Order()->WaitingRemainSeconds()));
+    SetTextAt("content/right/skip/skipButton/text", std::to_string(OrderWait::SkipPrice(*Order())));
+}
+
+} // namespace Tavrelo::Game
