@@ -69,6 +69,15 @@ Sprite FindScenerySprite(const std::string& name, SceneryKind kind, const WorldC
     return own ? own : Assets::FindSprite(fmt::format("worlds/world_common_sheets/{}_RGB", name));
 }
 
+void ShowScenerySprite(Image& image, const Sprite& sprite) {
+    image.GetNode().SetActive(static_cast<bool>(sprite));
+    if (sprite) {
+        image.SetSprite(sprite);
+        image.SetNativeSize();
+        image.GetNode().SetPivot(sprite.Pivot());
+    }
+}
+
 void PaintSky(Image& sky, bool isDirty, const WorldConfig& world) {
     sky.SetGradient(ColorUtil::HexColor(isDirty ? "#7a8192" : world.GradientColors[0]),
                     ColorUtil::HexColor(isDirty ? "#a3adc4" : world.GradientColors[1]));
@@ -103,16 +112,12 @@ void WorldSceneView::ShowElement(int place, const WorldModel& world) {
 
     const std::optional<std::string> name = SceneryNameAt(place, world);
     const SceneryKind kind = SceneryAt(place).kind;
+    const Sprite sprite = name ? FindScenerySprite(*name, kind, *world.GetWorldConfig()) : Sprite();
     if (kind == SceneryKind::Sky) {
         PaintSky(image, name == "bg_sky_dirty", *world.GetWorldConfig());
-        return;
-    }
-    const Sprite sprite = name ? FindScenerySprite(*name, kind, *world.GetWorldConfig()) : Sprite();
-    image.GetNode().SetActive(static_cast<bool>(sprite));
-    if (sprite) {
-        image.SetSprite(sprite);
-        image.SetNativeSize();
-        image.GetNode().SetPivot(sprite.Pivot());
+        ShowScenerySprite(Child<Image>("bg/weather"), sprite);
+    } else {
+        ShowScenerySprite(image, sprite);
     }
 }
 
