@@ -3,6 +3,7 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/EnumExtension.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -53,7 +54,8 @@ void HomeRouter::OpenUI(const Message& message) {
     Page().Grid().DismissAllPlantCellContentViewsExcept();
     Page().DismissTips();
 
-    const std::optional<EnumTagType> tag = ParseEnum<EnumTagType>(message.Get<std::string>("tag"));
+    const std::optional<EnumTagType> tag =
+        EnumExtension::TryParse<EnumTagType>(message.Get<std::string>("tag"));
     if (!tag) {
         return;
     }
