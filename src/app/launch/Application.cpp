@@ -7,6 +7,8 @@
 #include "device/desktop/StepDiary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecentLog.h"
+#include "engine/core/Statics.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/FrameLoop.h"
 #include "server/LocalServer.h"
@@ -33,6 +35,8 @@ bool Application::HandOverLink() const {
 }
 
 void Application::Launch() {
+    // For the debug console, which shows what was logged before it opened.
+    Static<RecentLog>();
     if (IsAlreadyRunning()) {
         throw std::runtime_error(fmt::format("a game already runs on {}", m_settings.dataFolder.string()));
     }

@@ -1,6 +1,7 @@
 #include "app/shell/LoadingPage.h"
 
 #include "app/rules/LoadingFlow.h"
+#include "app/shell/DebugConsole.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
@@ -11,11 +12,21 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr int LOADING_TIP_COUNT = 10;
+constexpr int TAPS_TO_OPEN_CONSOLE = 3;
 
 } // namespace
 
 LUMFERN_COMPONENT(LoadingPage);
 LUMFERN_COMPONENT(LoadingProgress);
+
+void LoadingPage::OnCreate() {
+    WhenClicked("root/Cover/DebugButton", [this] {
+        if (++m_debugClickedCount == TAPS_TO_OPEN_CONSOLE) {
+            m_debugClickedCount = 0;
+            DebugConsole::Open();
+        }
+    });
+}
 
 void LoadingPage::OnLateUpdate() {
     if (const LoadingFlow* flow = Scene::FindComponent<LoadingFlow>()) {

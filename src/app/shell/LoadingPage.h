@@ -13,8 +13,12 @@ public:
 
 protected:
     // A boost that resumes at login must not frame the title screen, so the base's listeners are left out.
-    void OnEnable() override {}
+    void OnEnable() override { m_debugClickedCount = 0; }
+    void OnCreate() override;
     void OnLateUpdate() override;
+
+private:
+    int m_debugClickedCount = 0;
 };
 
 // The loading page's bar, with a tip under it.
