@@ -114,7 +114,7 @@ Steps MainSteps() {
         Wait(Operation::WaitSynthesis).Say(9),
         Click(To::MERGED_PLANT).Say(10),
         Click(To::UNLOCK_MERGED_PLANT).Say(10).Back().Reload(),
-        Click(To::ALERT_UNLOCK).Say(10, Place::None).Back(),
+        Click(To::ALERT_CONFIRM).Say(10, Place::None).Back(),
         Wait().Say(10, Place::None),
         Dialog().Say(11),
         Dialog().Say(12),
@@ -131,7 +131,7 @@ Steps MainSteps() {
         Wait(Operation::WaitSynthesis).Say(17),
         Click(To::MERGED_PLANT).Say(18),
         Click(To::UNLOCK_MERGED_PLANT).Say(18).Back().Reload(),
-        Click(To::ALERT_UNLOCK)
+        Click(To::ALERT_CONFIRM)
             .Say(18, Place::None)
             .Back()
             .Track({"Merge the second set of plants and unlock new plant", 30}),

@@ -37,10 +37,7 @@ constexpr Target COLLECT_ENERGY{"PlantCellSlot_03/PlantCellContent", "PlantCellC
 
 // Alerts.
 constexpr Target ALERT_CONFIRM{"AlertCanvas(Clone)", "AlertPage", "CallActionForTutorial",
-                               "AlertCanvas(Clone)/root/bg_alert/TitleAndButtonDetailAlert/ButtonBar/Single/"
-                               "ButtonBar_Single/LeftButton"};
-constexpr Target ALERT_UNLOCK{"AlertCanvas(Clone)", "AlertPage", "CallActionForTutorial",
-                              "ButtonBar/Single/ButtonBar_Single/CommonUpdateButton"};
+                               "ButtonBar/Single/ButtonBar_Single/CommonUpdateButton"};
 constexpr Target ALERT_PAY{
     "AlertCanvas(Clone)", "AlertPage", "CurrencyButtonForTutorial",
     "AlertCanvas(Clone)/root/bg_alert/TitleDetailAlert/ButtonBar/Single/ButtonBar_Single/CommonUpdateButton"};

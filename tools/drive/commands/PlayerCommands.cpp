@@ -1,3 +1,4 @@
+#include "app/rules/AppContext.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"
 #include "drive/grants/Grants.h"
@@ -38,6 +39,17 @@ void Grant(Driver& driver, Arguments& arguments) {
     }
 }
 
+void GrantChips(Driver& driver, Arguments& arguments) {
+    const std::string id = arguments.Word();
+    driver.WaitForHome();
+    const Game::PlantConfig* kind = Game::AppContext::Instance().GetPlantConfigForConfigId(id, true);
+    const auto world = kind ? Game::Player().GetWorldModelForId(kind->WorldId) : nullptr;
+    if (!world) {
+        Fail("\"{}\" is not a plant of the player's worlds", id);
+    }
+    Game::Player().CollectVariationChips(*world, *kind, arguments.Integer());
+}
+
 Json PlayerRecord() {
     return ToJson(Game::Player().GetUserModel());
 }
@@ -67,6 +79,8 @@ void ExpectState(Driver&, Arguments& arguments) {
 const Command s_home("until-home", "", "waits for the login and the main scene", &WaitForHome);
 const Command s_grant("grant", "kinds N|tutorials|CURRENCY N", "moves the player on; the first two restart",
                       &Grant);
+const Command s_grantChips("grant-chips", "PLANT_ID N", "gives chips of a super plant, with no popup",
+                           &GrantChips);
 const Command s_state("state", "", "prints the player's record as one line of JSON", &PrintState);
 const Command s_expectState("expect-state", "FIELD.FIELD VALUE", "that record holds the value", &ExpectState);
 

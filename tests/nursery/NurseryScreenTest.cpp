@@ -1,0 +1,106 @@
+#include "app/rules/AppContext.h"
+#include "framework/UIManager.h"
+#include "social/rules/SocialTaskOrderModel.h"
+#include "state/rules/PlantConfigDatabase.h"
+#include "tasks/rules/TaskOrderModel.h"
+#include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class NurseryScreen : public GardenScreenTest {
+protected:
+    void Begin(int kinds) { Play(fmt::format("grant kinds {}\ngrant tutorials", kinds)); }
+
+    static std::shared_ptr<TaskOrderModel> OrderFor(std::vector<TaskPlantSubOrder> wishes) {
+        return std::make_shared<TaskOrderModel>(TaskOrderType::Normal, 1, std::move(wishes));
+    }
+
+    static int PlantsInMeadow() { return Player().GetWorldModelForId("world_greenbelt")->GetPlantsCount(); }
+};
+
+TEST_F(NurseryScreen, UnlockingTheTwentySecondKindOpensAStockedStore) {
+    Begin(21);
+    Player().GetWorldModelForId("world_desert")->AddLockedPlantConfigId("plant_desert_03");
+    Play(R"(grant energy 100000000
+            grant purplegem 1000
+            tap DishBarButton
+            until choose_content/**/LockedImage
+            expect-no TabBar/item_3)");
+    Look("DishCanvas", "nursery-locked");
+    Play(R"(tap choose_content/**/LockedImage
+            tap AlertCanvas/**/CommonUpdateButton
+            until TabBar/item_3
+            expect-no choose_content/**/LockedImage)");
+    ASSERT_TRUE(Player().GetUserModel().SeedPiecesGroupA);
+    EXPECT_EQ(Player().GetUserModel().SeedPiecesGroupA->size(), 3u);
+}
+
+TEST_F(NurseryScreen, OnlyTheShownWorldIsPlantedAndOtherChoicesAreDropped) {
+    Begin(22);
+    Play(R"(tap DishBarButton
+            tap choose_content/**/WhiteBoard
+            tap choose_content/**/WhiteBoard
+            tap world_buttons/world_left
+            tap choose_content/**/WhiteBoard
+            expect choose_content/**/BoostTipText *3
+            tap choose_content/**/BoostButton
+            expect-no choose_content/**/BoostButton)");
+    EXPECT_EQ(PlantsInMeadow(), 1);
+    EXPECT_EQ(Player().GetWorldModelForId("world_desert")->GetPlantsCount(), 0);
+}
+
+TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {
+    Begin(8);
+    const std::string withered =
+        AppContext::Instance().GetPlantConfigDatabase().GetWithererPlantConfigIdInWorld("world_greenbelt");
+    const auto order =
+        OrderFor({{.PlantConfigId = withered, .PlantQuantity = 9},
+                  {.PlantConfigId = "plant_greenbelt_03", .PlantQuantity = 3, .ProgressQuantity = 1},
+                  {.PlantConfigId = "plant_greenbelt_04", .PlantQuantity = 2}});
+    UIManager::Instance().OpenUI(UIType::TaskAlertCanvas, {{"OrderModel", order}});
+    Play(R"(expect slot1/progress_text *1*/3
+            expect-no slot3
+            expect-no btn_submit
+            tap slot1/**/WhiteBoard
+            tap slot1/**/WhiteBoard
+            expect slot1/progress_text *3*/3)");
+    Look("TaskDishAlertCanvas", "order-plants");
+    Play(R"(tap btn_submit
+            expect-no TaskDishAlertCanvas)");
+    EXPECT_EQ(PlantsInMeadow(), 2);
+    EXPECT_TRUE(Player().GetUserModel().HasOpendTinyDishBefore);
+}
+
+TEST_F(NurseryScreen, AFriendsOrderCannotPlantWhatThePlayerHasNotFound) {
+    Begin(8);
+    const auto order = std::make_shared<SocialTaskOrderModel>();
+    order->SubOrders.emplace();
+    for (const char* kind : {"plant_greenbelt_15", "plant_desert_01"}) {
+        order->SubOrders->push_back(
+            std::make_shared<SocialTaskSubOrder>(SocialTaskSubOrder{.PlantConfigId = kind}));
+    }
+    UIManager::Instance().OpenUI(UIType::TaskAlertCanvas, {{"SocialOrderModel", order}});
+    Play(R"(tap slot1/**/WhiteBoard
+            tap slot2/**/WhiteBoard
+            expect TinytipsCanvas *discovered*
+            expect-no btn_submit)");
+}
+
+TEST_F(NurseryScreen, ATicketRevealsAWaitingOrder) {
+    Begin(8);
+    Play("grant adticket 2");
+    const auto order =
+        OrderFor({{.PlantConfigId = "plant_greenbelt_03"}, {.PlantConfigId = "plant_greenbelt_04"}});
+    UIManager::Instance().OpenUI(UIType::TaskDishUnknownAlertCanvas, {{"OrderModel", order}});
+    Look("TaskDishUnknownAlertCanvas", "order-unknown");
+    Play(R"(expect-no plant_items/item3
+            expect btn_AdTicket *1*/2
+            tap btn_AdTicket
+            expect-no TaskDishUnknownAlertCanvas)");
+    EXPECT_TRUE(order->IsKnownDetailWaitingOrder);
+}
+
+} // namespace
+} // namespace Tavrelo::Game

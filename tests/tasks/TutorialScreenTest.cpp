@@ -1,0 +1,132 @@
+#include "support/ExpectedError.h"
+#include "tasks/rules/TutorialGuideDatabase.h"
+#include "tasks/views/TutorialGuidePage.h"
+#include "tasks/views/TutorialPage.h"
+#include "ui/alerts/GardenScreenTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class TutorialScreen : public GardenScreenTest {
+protected:
+    // A player at home who has been through every tutorial but this one.
+    void Prepare(TutorialPageMode mode, int kinds) {
+        Play(fmt::format("grant kinds {}\ngrant tutorials", kinds));
+        TutorialProgress::MoveTo(mode, 1);
+    }
+
+    void Follow(TutorialPageMode mode) {
+        const char* folder = std::getenv("LUMFERN_SHOTS");
+        Play(fmt::format("tutorial {} {}", mode, folder ? fmt::format("shots {}/{}-", folder, mode) : ""));
+        Play("expect-no TutorialCanvas");
+    }
+
+    void FillTheWorld() {
+        Play("tap DishBarButton");
+        for (int room = Player().GetCurrentWorldEmptySpaceCount(); room > 0; --room) {
+            Play("tap choose_content/**/WhiteBoard");
+        }
+        Play("tap choose_content/**/BoostButton\ntap CloseUIButton");
+    }
+};
+
+class RestartedTutorial : public TutorialScreen, public testing::WithParamInterface<int> {};
+
+TEST_P(RestartedTutorial, TheMainOneStillEndsWithTwoDiscoveries) {
+    Play(fmt::format("tutorial Main to {}\nrestart\ntutorial Main\nexpect-state mainSteps 43", GetParam()));
+    EXPECT_EQ(Player().GetAllPossessedPlantsCount(false), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStep, RestartedTutorial, testing::Range(1, 43), testing::PrintToStringParamName());
+
+TEST_F(TutorialScreen, OnlyTheLitSpotAnswers) {
+    Play(R"(tutorial Main to 5
+            wait 1s
+            tap-over choose_content/**/Cell_1
+            tap-over CloseUIButton
+            back
+            expect-no choose_content/**/BoostButton
+            expect DishCanvas
+            expect-state mainSteps 5)");
+}
+
+TEST_F(TutorialScreen, AFullWorldTeachesStoring) {
+    Prepare(TutorialPageMode::PlantStorage, 4);
+    FillTheWorld();
+    Follow(TutorialPageMode::PlantStorage);
+    EXPECT_EQ(Player().GetCurrentWorldEmptySpaceCount(), 1);
+}
+
+TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
+    Prepare(TutorialPageMode::SpeedBoost, 12);
+    Play(R"(restart
+            tutorial SpeedBoost to 4
+            wait 500ms
+            back
+            expect AlertCanvas)");
+    Follow(TutorialPageMode::SpeedBoost);
+    EXPECT_EQ(Player().GetUserModel().boostTimerUsedCount, 1);
+}
+
+TEST_F(TutorialScreen, TheFirstOrderIsGrownAndDelivered) {
+    Play("grant kinds 6");
+    Follow(TutorialPageMode::TaskOrder);
+}
+
+TEST_F(TutorialScreen, TheLabsFreeBoxIsOpened) {
+    Play("grant kinds 18");
+    Follow(TutorialPageMode::Lab);
+}
+
+TEST_F(TutorialScreen, AWitheredPlantIsExplainedAtHome) {
+    Prepare(TutorialPageMode::BurstWoods, 8);
+    Player().GetUserModel().hasMergeBurstWoods = true;
+    Play("tap DishBarButton");
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::BurstWoods));
+    Follow(TutorialPageMode::BurstWoods);
+    Play("expect-no DishCanvas\ntap DishBarButton\nuntil DishCanvas");
+}
+
+TEST_F(TutorialScreen, AMissingTargetEndsTheOverlayAndGivesTheButtonsBack) {
+    Prepare(TutorialPageMode::SpeedBoost, 12);
+    Play("restart\ntutorial SpeedBoost to 4\nclose AlertCanvas");
+    const ExpectedError error("Step 4 of the tutorial SpeedBoost");
+    Play(R"(until-no TutorialCanvas
+            tap SettingBarButton
+            until SettingCanvas)");
+}
+
+TEST_F(TutorialScreen, EveryGuideTurnsThroughItsPicturesAndOnlyItsButtonRunsTheAction) {
+    Play("grant tutorials");
+    int closings = 0;
+    for (TutorialGuideType guide : EnumValues<TutorialGuideType>()) {
+        TutorialGuidePage::OpenTutorialGuidePage(guide, [&closings] { ++closings; });
+        Play("wait 400ms");
+        for (int picture = 1; picture < TutorialGuideDatabase::Instance().PictureCount(guide); ++picture) {
+            Play("expect-no TutorialGuideCanvas tutorial.*\ntap right_btn");
+        }
+        Play("expect-no TutorialGuideCanvas tutorial.*\nexpect-no right_btn");
+        Look("TutorialGuideCanvas", fmt::format("guide-{}", guide));
+        Play(guide == TutorialGuideType::Lab ? "tap TutorialGuideCanvas/**/CloseUIButton" : "back");
+        Play("expect-no TutorialGuideCanvas");
+    }
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(TutorialScreen, TapsHurryTheStoryToItsCloseButton) {
+    Play("grant tutorials");
+    Player().GetUserModel().HasShowedStory = false;
+    Play(R"(open StoryCanvas
+            tap Story
+            tap Story
+            tap Story
+            expect-no Story/CloseUIButtonPanel
+            tap Story
+            expect Story/CloseUIButtonPanel
+            tap Story/**/CloseUIButton
+            expect-no StoryCanvas
+            expect-state HasShowedStory true)");
+}
+
+} // namespace
+} // namespace Tavrelo::Game
