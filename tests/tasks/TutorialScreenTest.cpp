@@ -57,6 +57,15 @@ TEST_F(TutorialScreen, AFullWorldTeachesStoring) {
     EXPECT_EQ(Player().GetCurrentWorldEmptySpaceCount(), 1);
 }
 
+TEST_F(TutorialScreen, AnotherPlantThanTheOnePointedAtMayBeStored) {
+    Prepare(TutorialPageMode::PlantStorage, 4);
+    FillTheWorld();
+    Play(R"(tutorial PlantStorage to 3
+            wait 500ms
+            drag PlantCellSlot_03 WarehouseBarButton
+            until-no TutorialCanvas)");
+}
+
 TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
     Prepare(TutorialPageMode::SpeedBoost, 12);
     Play(R"(restart
@@ -70,7 +79,9 @@ TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
 
 TEST_F(TutorialScreen, TheFirstOrderIsGrownAndDelivered) {
     Play("grant kinds 6");
+    const CustomDouble energy = Player().GetPossessedCurrency(CurrencyType::Energy);
     Follow(TutorialPageMode::TaskOrder);
+    EXPECT_GT(Player().GetPossessedCurrency(CurrencyType::Energy), energy);
 }
 
 TEST_F(TutorialScreen, TheLabsFreeBoxIsOpened) {

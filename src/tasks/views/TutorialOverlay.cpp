@@ -23,6 +23,11 @@ Rect WithLitMargin(const Rect& area) {
     return Rect::FromCorners(area.Min() - LIT_MARGIN, area.Max() + LIT_MARGIN);
 }
 
+Rect Enclosing(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
 // A dialog darkens the screen by itself.
 bool IsOnDialog(const Node& node) {
     const Canvas* canvas = node.GetInParents<Canvas>();
@@ -70,13 +75,16 @@ void TutorialOverlay::PointAt(const Node& target, const TutorialStepConfig& step
 }
 
 void TutorialOverlay::ShowDrag(const Node& from, const Node& to, const TutorialStepConfig& step) {
-    const Rect start = AreaOf(from);
-    const Rect end = AreaOf(to);
-    const Rect both =
-        Rect::FromCorners({std::min(start.x, end.x), std::min(start.y, end.y)},
-                          {std::max(start.Max().x, end.Max().x), std::max(start.Max().y, end.Max().y)});
+    const Rect both = Enclosing(AreaOf(from), AreaOf(to));
+    Rect touchable = both;
+    // Any plant may leave the grid, for the one pointed at may be locked or merging.
+    if (from.Parent() != to.Parent()) {
+        for (const Node* slot : from.Parent()->ChildSpan()) {
+            touchable = Enclosing(touchable, AreaOf(*slot));
+        }
+    }
     SwitchLayers(false, false, true);
-    PatchSizeAndPos(both, Child("home"));
+    PatchSizeAndPos(touchable, Child("home"));
     Shade(DEEP_SHADE, WithLitMargin(both));
     PatchPos(from, step);
     Hand().GetNode().SetActive(true);

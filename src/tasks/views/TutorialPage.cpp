@@ -48,6 +48,11 @@ constexpr UIType POPUPS_BEFORE_TUTORIAL[] = {
     UIType::PowerupUpgradeCanvas,
 };
 
+bool IsPopupInFront() {
+    return std::ranges::any_of(POPUPS_BEFORE_TUTORIAL,
+                               [](UIType type) { return UIManager::Instance().HasOpenUI(type); });
+}
+
 TutorialPageMode RunningTutorial() {
     return TutorialConfigDatabase::Instance().GetMode();
 }
@@ -74,15 +79,6 @@ bool TutorialPage::OpenTutorial(TutorialPageMode mode) {
     UIManager::Instance().OpenUI(UIType::TutorialCanvas, AssetSourceType::AssetBundle, "prefab_tutorial",
                                  "TutorialCanvas");
     return true;
-}
-
-Node* TutorialPage::PopupInFront() {
-    for (UIType type : POPUPS_BEFORE_TUTORIAL) {
-        if (Node* popup = UIManager::Instance().GetOpenUI(type)) {
-            return popup;
-        }
-    }
-    return nullptr;
 }
 
 void TutorialPage::OnEnable() {
@@ -205,14 +201,14 @@ Routine TutorialPage::UpdateComs() {
 }
 
 Routine TutorialPage::MakeWayForPopups() {
-    if (!PopupInFront()) {
+    if (!IsPopupInFront()) {
         co_return;
     }
     m_action = nullptr;
     Overlay().EndStep();
     Overlay().HideDialog();
     Overlay().LetTouchesThrough();
-    co_await Until([] { return !PopupInFront(); });
+    co_await Until([] { return !IsPopupInFront(); });
     Overlay().BlockTouches();
     Overlay().UpdateDailogLocation(*m_step);
 }
@@ -252,7 +248,7 @@ Routine TutorialPage::UpdateDrag() {
         co_await MakeWayForPopups();
         co_await LookFor([this] { return Scene::Find(m_step->gDragFrom) && Scene::Find(m_step->gDragTo); });
         Overlay().ShowDrag(*Scene::Find(m_step->gDragFrom), *Scene::Find(m_step->gDragTo), *m_step);
-        co_await Until([this] { return m_isDragEnd || PopupInFront(); });
+        co_await Until([this] { return m_isDragEnd || IsPopupInFront(); });
     }
 }
 

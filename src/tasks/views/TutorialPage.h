@@ -19,9 +19,6 @@ public:
     static void Rollback() { TutorialProgress::Rollback(); }
     static bool& BoostBeforeTutorial() { return TutorialProgress::BoostBeforeTutorial(); }
 
-    // The open popup that the overlay makes way for until the player has closed it, or null.
-    static Node* PopupInFront();
-
     UIType GetUIType() const override { return UIType::TutorialCanvas; }
     Navigations GetNavigations() override { return {}; }
     void SetUIParams(const Params& params) override;

@@ -6,7 +6,6 @@
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "state/views/PlantImageView.h"
-#include "ui/widgets/ProgressBar.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
