@@ -15,6 +15,7 @@ namespace {
 
 struct GamesService : Device::Achievements {
     bool IsSignedIn() override { return isSignedIn; }
+    void ShowAchievementsUI() override {}
     void ReportProgress(const std::string& id, double percent, Callback) override { reports[id] = percent; }
     void ReportScore(std::int64_t score, const std::string& id, Callback) override {
         reports[id] = static_cast<double>(score);
