@@ -46,4 +46,9 @@ void StaticRandom::NextBytes(std::span<std::uint8_t> buffer) {
     }
 }
 
+void StaticRandom::Reseed(std::uint64_t seed) {
+    const std::scoped_lock lock(s_randomLock);
+    Static<RulesRandom>() = {Random(seed)};
+}
+
 } // namespace Tavrelo::Framework

@@ -18,6 +18,9 @@ public:
     static double Next(double min, double max);
     static double NextDouble();
     static void NextBytes(std::span<std::uint8_t> buffer);
+
+    // The draws that follow are the same for the same seed.
+    static void Reseed(std::uint64_t seed);
 };
 
 // Every element is equally likely. An empty list gives the zero value, without a draw.

@@ -37,7 +37,7 @@ void LabOpenBoxPage::OnEnable() {
 void LabOpenBoxPage::SetUIParams(const Params& params) {
     m_labBoxModel = *params.Get<std::shared_ptr<LabBoxModel>>("BoxModel");
     m_powerupModels = params.Get<std::vector<LabPowerupModel>>("OriginalPowerUpList");
-    SetTextAt("root/header", Tr(fmt::format("lab.ingrediant.title.{}", m_labBoxModel.level)));
+    SetTextAt("root/contants/header", Tr(fmt::format("lab.ingrediant.title.{}", m_labBoxModel.level)));
     WhenClicked("root", &LabOpenBoxPage::OnCloseButtonClicked);
     StartRoutine(Open());
 }

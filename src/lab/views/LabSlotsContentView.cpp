@@ -14,6 +14,8 @@ namespace {
 using LabSlotRowCell = LabRowCell<LabSlotView, LabSlotModel>;
 
 constexpr int SLOTS_ON_A_SHELF = 3;
+constexpr float MIN_SHELF_HEIGHT = 620;
+constexpr float SHELF_HEADER_HEIGHT = 136;
 
 } // namespace
 
@@ -24,15 +26,19 @@ void LabSlotsContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
     AddShelves(m_researchSlots);
     m_list.AddSection<CollectionViewCell>(
-        {.cell = "prefab_lab/LabSlotHeaderRowCell", .size = {0, 136}}, [] { return 1; },
+        {.cell = "prefab_lab/LabSlotHeaderRowCell", .size = {0, SHELF_HEADER_HEIGHT}}, [] { return 1; },
         [](CollectionViewCell&, int) {});
     AddShelves(m_supplySlots);
     LabSlotActions::ChooseVideoSlot();
 }
 
 void LabSlotsContentView::AddShelves(const Slots& slots) {
+    // The two shelves share the room of a tall screen.
+    const auto sizeOfShelf = [this](int) {
+        return Vec2(0, std::max(MIN_SHELF_HEIGHT, (GetNode().Height() - SHELF_HEADER_HEIGHT) / 2));
+    };
     m_list.AddSection<LabSlotRowCell>(
-        {.cell = "prefab_lab/LabSlotRowCell", .size = {0, 620}},
+        {.cell = "prefab_lab/LabSlotRowCell", .sizeFor = sizeOfShelf},
         [&slots] { return LabSlotRowCell::RowsFor(slots.size(), SLOTS_ON_A_SHELF); },
         [&slots](LabSlotRowCell& cell, int row) { cell.UpdateContents(slots, row, SLOTS_ON_A_SHELF); });
 }
