@@ -12,11 +12,11 @@ namespace Tavrelo::Bake {
 
 namespace {
 
-constexpr double YOUNG_SCALE = 0.6;
+constexpr double YOUNG_SCALE = 0.62;
 // Babies are plump, have large faces, and sit a little up in their cradles.
 constexpr double YOUNG_PLUMPNESS = 1.08;
 constexpr double YOUNG_FACE_GROWTH = 1.12;
-constexpr double CRADLE_LIFT = 10;
+constexpr double CRADLE_LIFT = 13;
 
 constexpr int LAST_COMMON_ORDER = 12;
 constexpr int LAST_RARE_ORDER = 18;
@@ -34,11 +34,20 @@ std::string HrefOf(ArtElement part) {
     return fmt::format("#{}/{}", part.file->bundle, part.node.attribute("id").value());
 }
 
-// The first colour that a part is filled with.
-std::string MainColourOf(pugi::xml_node part) {
-    const auto isFilled = [](pugi::xml_node node) { return !node.attribute("fill").empty(); };
-    const std::string fill = (isFilled(part) ? part : part.find_node(isFilled)).attribute("fill").value();
-    return fill.substr(0, fill.find_first_of("+-/"));
+// The first colour that a part is painted with.
+std::string MainColourOf(ArtElement part, const ArtLibrary& art) {
+    const auto firstWith = [&](const char* attribute) {
+        const auto has = [&](pugi::xml_node node) { return !node.attribute(attribute).empty(); };
+        return has(part.node) ? part.node : part.node.find_node(has);
+    };
+    const pugi::xml_node node = firstWith("fill");
+    if (const std::string href = firstWith("href").attribute("href").value(); !node && !href.empty()) {
+        if (const ArtElement used = art.Find(ArtKind::Drawing, href.substr(1), *part.file))
+            return MainColourOf(used, art);
+    }
+    const bool isHollow = std::string_view(node.attribute("fill").value()) == "none";
+    const std::string colour = node.attribute(isHollow ? "stroke" : "fill").value();
+    return colour.substr(0, colour.find_first_of("+-/"));
 }
 
 void SetDefault(pugi::xml_node node, const char* attribute, const char* value) {
@@ -84,9 +93,9 @@ int PlantRecipe::ResourceOrder() const {
 std::string PlantRecipe::Figure(PlantStage stage) const {
     const std::string drawing = Drawing(stage);
     if (stage == PlantStage::Young) {
-        const auto [drop, scale] = ReadYouth();
-        return fmt::format(R"(<g at="0 {}" scale="{} {}">{}</g>{})", drop * scale - CRADLE_LIFT,
-                           scale * YOUNG_PLUMPNESS, scale, drawing,
+        const auto [drop, scale, shift] = ReadYouth();
+        return fmt::format(R"(<g at="{} {}" scale="{} {}">{}</g>{})", shift * scale * YOUNG_PLUMPNESS,
+                           drop * scale - CRADLE_LIFT, scale * YOUNG_PLUMPNESS, scale, drawing,
                            Use(m_plant.node.attribute("cradle").as_string(OfWorld("cradle").c_str())));
     }
     if (stage == PlantStage::Super) {
@@ -116,8 +125,8 @@ FacePlace PlantRecipe::PlaceOfFace(PlantStage stage) const {
     const FacePlace grown{numbers[0], numbers[1], numbers[2]};
     if (stage != PlantStage::Young)
         return grown;
-    const auto [drop, scale] = ReadYouth();
-    return {grown.x * scale * YOUNG_PLUMPNESS, (grown.y + drop) * scale - CRADLE_LIFT,
+    const auto [drop, scale, shift] = ReadYouth();
+    return {(grown.x + shift) * scale * YOUNG_PLUMPNESS, (grown.y + drop) * scale - CRADLE_LIFT,
             grown.scale * scale * YOUNG_FACE_GROWTH};
 }
 
@@ -130,7 +139,10 @@ std::string PlantRecipe::Aura() const {
 
 PlantRecipe::Youth PlantRecipe::ReadYouth() const {
     const std::vector<double> numbers = NumbersOf("young");
-    return {numbers.empty() ? 0 : numbers[0], numbers.size() < 2 ? YOUNG_SCALE : numbers[1]};
+    const auto given = [&](size_t index, double otherwise) {
+        return index < numbers.size() ? numbers[index] : otherwise;
+    };
+    return {given(0, 0), given(1, YOUNG_SCALE), given(2, 0)};
 }
 
 std::vector<double> PlantRecipe::NumbersOf(const char* attribute) const {
@@ -181,8 +193,8 @@ void PlantRecipe::SpellOutPart(pugi::xml_node source, pugi::xml_node target) con
     target.set_name("use");
     target.append_attribute("href") = HrefOf(part).c_str();
     if (pugi::xml_attribute fill = target.attribute("fill")) {
-        const std::string swap =
-            fmt::format("{}={} {}", MainColourOf(part.node), fill.value(), source.attribute("swap").value());
+        const std::string swap = fmt::format("{}={} {}", MainColourOf(part, m_art), fill.value(),
+                                             source.attribute("swap").value());
         target.remove_attribute("swap");
         fill.set_name("swap");
         fill = swap.c_str();
@@ -198,7 +210,7 @@ std::string PlantRecipe::Finery(const char* attribute) const {
         const std::vector<std::string> name = Split(words[0], ":");
         std::string attributes = fmt::format(R"(at="{}")", fmt::join(words.begin() + 1, words.end(), " "));
         if (name.size() > 1) {
-            const std::string mainColour = MainColourOf(FindPart(name[0], m_plant.node).node);
+            const std::string mainColour = MainColourOf(FindPart(name[0], m_plant.node), m_art);
             attributes += fmt::format(R"( swap="{}={}")", mainColour, name[1]);
         }
         art += Use(name[0], attributes);

@@ -39,6 +39,7 @@ private:
     struct Youth {
         double drop;
         double scale;
+        double shift;
     };
 
     Youth ReadYouth() const;

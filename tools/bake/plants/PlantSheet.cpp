@@ -18,11 +18,13 @@ namespace {
 // Every plant stands in the middle of the same square frame, this far above its lower edge.
 constexpr int FRAME_SIDE = 480;
 constexpr int BELOW_GROUND = 16;
+constexpr int MOST_LIFT = 24;
 constexpr int AURA_SIDE = 300;
 
 // Measures are multiples of this, so that they fall on whole pixels.
 constexpr int GRID = 4;
 constexpr double DENSITY = 1.5;
+constexpr int MARGIN_CELLS = 2;
 
 // The room that a face takes at full size, and the height of the eyes in it.
 constexpr double FACE_WIDTH = 128;
@@ -47,35 +49,51 @@ int UpToGrid(double units) {
     return GRID * static_cast<int>(std::ceil(units / GRID));
 }
 
-// The side of the smallest square, centred on the frame's lower edge, that leaves a margin around the ink.
-int SideAround(const Picture& frame) {
-    const unsigned char* pixels = cairo_image_surface_get_data(frame.Surface());
-    const int stride = cairo_image_surface_get_stride(frame.Surface());
-    int cells = 0;
-    for (int y = 0; y < frame.Height(); ++y) {
+// The square that a figure needs, and how far it is raised so that no drooping leaf is cut off.
+struct Fit {
+    int side = 0;
+    int lift = 0;
+};
+
+// The picture has one pixel to a cell of the grid, and goes on below the frame.
+Fit FitAround(const Picture& picture) {
+    const unsigned char* pixels = cairo_image_surface_get_data(picture.Surface());
+    const int stride = cairo_image_surface_get_stride(picture.Surface());
+    const int cells = picture.Width();
+    int height = 0;
+    int width = 0;
+    int lift = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * stride);
-        for (int x = 0; x < frame.Width(); ++x) {
-            if (row[x] != 0)
-                cells = std::max({cells, frame.Height() - y, std::abs(2 * x + 1 - frame.Width()) + 1});
+        for (int x = 0; x < cells; ++x) {
+            if (row[x] == 0)
+                continue;
+            height = std::max(height, cells - y);
+            width = std::max(width, std::abs(2 * x + 1 - cells) + 1);
+            lift = std::max(lift, y + 1 - cells);
         }
     }
-    return (cells + 2) * GRID;
+    return {(std::max(height + lift, width) + MARGIN_CELLS) * GRID, lift * GRID};
 }
 
-int MeasureSide(const std::string& figure, const std::string& where, const ArtLibrary& library,
-                const Cache& cache) {
+Fit Measure(const std::string& figure, const std::string& where, const ArtLibrary& library,
+            const Cache& cache) {
+    const int height = FRAME_SIDE + MOST_LIFT + GRID;
     const ArtFile file("library", where,
-                       fmt::format(R"(<sprite size="{0}" viewBox="{1} {2} {0} {0}">{3}</sprite>)", FRAME_SIDE,
-                                   -FRAME_SIDE / 2, BELOW_GROUND - FRAME_SIDE, figure));
+                       fmt::format(R"(<sprite size="{0} {1}" viewBox="{2} {3} {0} {1}">{4}</sprite>)",
+                                   FRAME_SIDE, height, -FRAME_SIDE / 2, BELOW_GROUND - FRAME_SIDE, figure));
     const std::string svg = SvgExpander::Expand({&file, file.source.Root()}, library);
     const auto measure = [&] {
-        return std::to_string(SideAround(Picture::Render(svg, FRAME_SIDE / GRID, FRAME_SIDE / GRID)));
+        const Fit fit = FitAround(Picture::Render(svg, FRAME_SIDE / GRID, height / GRID));
+        return fmt::format("{} {}", fit.side, fit.lift);
     };
     try {
-        const int side = std::stoi(ReadFile(cache.Obtain(HashOf("plant side " + svg), measure)));
-        if (side > FRAME_SIDE)
-            throw std::invalid_argument("the plant is too large for the frame");
-        return side;
+        const std::vector<double> numbers =
+            Numbers(ReadFile(cache.Obtain(HashOf("plant fit " + svg), measure)));
+        const Fit fit{static_cast<int>(numbers.at(0)), static_cast<int>(numbers.at(1))};
+        if (fit.side > FRAME_SIDE || fit.lift > MOST_LIFT)
+            throw std::invalid_argument("the plant is too large, or reaches into the ground");
+        return fit;
     } catch (const std::invalid_argument& error) {
         throw SourceError(where, error.what());
     }
@@ -88,14 +106,14 @@ PlantSheet PlantSheet::Of(const PlantRecipe& recipe, PlantStage stage, const Art
     const std::string name = fmt::format("{}_st{}", recipe.ResourceId(), static_cast<int>(stage));
     const int key = recipe.WorldLevel() * 10000 + recipe.ResourceOrder() * 100 + static_cast<int>(stage);
     const std::string figure = recipe.Figure(stage);
-    const int side = MeasureSide(figure, recipe.Where(), library, cache);
+    const auto [side, lift] = Measure(figure, recipe.Where(), library, cache);
 
     PlantSheet sheet{.bundle = "worlds/" + name};
     sheet.offsets.push_back({key + BODY_KEY, (FRAME_SIDE - side) / 2.0, 1.0 * (FRAME_SIDE - side)});
     std::string art = fmt::format(R"(<region id="{0}_body_RGB" rect="0 0 {1} {1}"/>)", name, side);
     if (stage == PlantStage::Super)
         art += fmt::format(R"(<g at="{0} {0} {1}">{2}</g>)", side / 2, 1.0 * side / AURA_SIDE, recipe.Aura());
-    art += fmt::format(R"(<g at="{} {}">{}</g>)", side / 2, side - BELOW_GROUND, figure);
+    art += fmt::format(R"(<g at="{} {}">{}</g>)", side / 2, side - BELOW_GROUND - lift, figure);
 
     const FacePlace place = recipe.PlaceOfFace(stage);
     const int faceWidth = UpToGrid(FACE_WIDTH * place.scale);
@@ -108,7 +126,7 @@ PlantSheet PlantSheet::Of(const PlantRecipe& recipe, PlantStage stage, const Art
                            name, slot.name, left, top, faceWidth, faceHeight, left + faceWidth / 2,
                            top + eyeLevel, place.scale, recipe.Face(stage, slot.mood));
         sheet.offsets.push_back({key + slot.key, (FRAME_SIDE - faceWidth) / 2.0 + place.x,
-                                 FRAME_SIDE - BELOW_GROUND + place.y - eyeLevel});
+                                 FRAME_SIDE - BELOW_GROUND - lift + place.y - eyeLevel});
         left += faceWidth;
     }
 
