@@ -19,6 +19,8 @@ struct SpriteEntry {
     std::array<double, 4> border{};
     std::array<double, 2> pivot{0.5, 0.5};
     std::optional<std::array<int, 4>> rect;
+    // Where a contact sheet puts this region, when the regions of a picture are the pieces of one thing.
+    std::optional<std::array<double, 2>> shownAt;
 };
 
 struct BundleContents {

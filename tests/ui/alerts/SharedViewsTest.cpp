@@ -115,6 +115,29 @@ TEST_F(SharedViews, AFaceKeepsItsPlaceOnTheBodyAtAnySizeAndPivot) {
     EXPECT_LT(Distance(faceOnBody(), place), 0.001f);
 }
 
+TEST_F(SharedViews, EveryKindHasItsOwnNameAndAllItsFacesLieOnItsBodies) {
+    auto& plant = Put<PlantImageView>("Plant", {0, 0});
+    PlantConfigDatabase& table = AppContext::Instance().GetPlantConfigDatabase();
+    std::set<std::string> names;
+    for (const char* world :
+         {"greenbelt", "desert", "sea", "tropic", "zoo", "ice", "music", "candy", "fire", "witch"}) {
+        for (const PlantConfig* kind : table.GetAllNormalPlantConfigsOfWorld(std::string("world_") + world)) {
+            names.insert(kind->Name());
+            EXPECT_GT(kind->Story().size(), kind->Name().size());
+            for (int form = 0; form < 9; ++form) {
+                const auto emotion = static_cast<EnumPlantEmotionType>(form % 3);
+                plant.UpdateWithPlantViewModel(kind->GetPlantImageViewModel(1 + form / 3, emotion));
+                const Rect face = plant.GetEmotionDrawingDimensions();
+                const Vec2 middle(face.x + face.width / 2, face.y + face.height / 2);
+                EXPECT_TRUE(face.width > 0 && plant.GetBodyDrawingDimensions().Contains(middle))
+                    << kind->ResourceId << ", form " << form;
+            }
+        }
+        table.ClearCachedPlantPartSprites();
+    }
+    EXPECT_EQ(names.size(), 200u);
+}
+
 TEST_F(SharedViews, AFlyingRewardLandsOnceEvenWhenItsPageHasGone) {
     int landings = 0;
     RewardFlight::Play({0, 0}, RewardFlight::TargetsFor({100, 5, 1}, m_page->GetNode()),

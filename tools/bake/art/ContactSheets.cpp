@@ -23,7 +23,19 @@ struct Specimen {
     std::string name;
     Path file;
     const SpriteEntry* sprite;
+    // Shown in place of the whole picture, in this order.
+    std::vector<const SpriteEntry*> pieces;
 };
+
+std::vector<const SpriteEntry*> PiecesOf(const SpriteEntry& whole, const BundleContents& contents) {
+    std::vector<const SpriteEntry*> pieces;
+    for (const auto& [name, sprite] : contents.sprites) {
+        if (sprite.shownAt && sprite.file == whole.file)
+            pieces.push_back(&sprite);
+    }
+    std::ranges::sort(pieces, std::greater(), [](const SpriteEntry* piece) { return piece->size[0]; });
+    return pieces;
+}
 
 bool IsAbout(const std::string& subject, const std::string& bundle, const SpriteEntry& sprite) {
     if (subject.ends_with('*'))
@@ -37,22 +49,36 @@ std::vector<Specimen> SpecimensOf(const std::string& subject, const Catalogue& c
         for (const auto& [name, sprite] : contents.sprites) {
             const Path file = baked / Catalogue::FolderOf(bundle) / sprite.file;
             if (!sprite.rect && IsAbout(subject, bundle, sprite) && std::filesystem::exists(file))
-                specimens.push_back({name, file, &sprite});
+                specimens.push_back({name, file, &sprite, PiecesOf(sprite, contents)});
         }
     }
     return specimens;
 }
 
+void DrawPiece(cairo_t* pen, const Picture& picture, const SpriteEntry& piece) {
+    const auto [left, top, width, height] =
+        piece.rect.value_or(std::array{0, 0, picture.Width(), picture.Height()});
+    const auto [x, y] = piece.shownAt.value_or(std::array{0.0, 0.0});
+    cairo_save(pen);
+    cairo_translate(pen, x, y);
+    cairo_scale(pen, piece.size[0] / width, piece.size[1] / height);
+    cairo_set_source_surface(pen, picture.Surface(), -left, -top);
+    cairo_rectangle(pen, 0, 0, width, height);
+    cairo_fill(pen);
+    cairo_restore(pen);
+}
+
 // Draws into the square of the given side at the pen's origin, with the name beneath.
 void DrawSpecimen(cairo_t* pen, const Specimen& specimen, int side) {
     const Picture picture = Picture::Load(specimen.file);
-    const auto [width, height] = specimen.sprite->size;
+    const auto pieces = specimen.pieces.empty() ? std::vector{specimen.sprite} : specimen.pieces;
+    const auto [width, height] = pieces.front()->size;
     const double zoom = std::min(1.0, (side - 2 * CELL_MARGIN) / std::max(width, height));
     cairo_save(pen);
     cairo_translate(pen, (side - width * zoom) / 2, (side - height * zoom) / 2);
-    cairo_scale(pen, width * zoom / picture.Width(), height * zoom / picture.Height());
-    cairo_set_source_surface(pen, picture.Surface(), 0, 0);
-    cairo_paint(pen);
+    cairo_scale(pen, zoom, zoom);
+    for (const SpriteEntry* piece : pieces)
+        DrawPiece(pen, picture, *piece);
     cairo_restore(pen);
 
     cairo_text_extents_t label;

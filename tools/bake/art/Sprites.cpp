@@ -40,8 +40,10 @@ Job RenderJob(ArtElement sprite, const SharedArt& art) {
 
 SpriteEntry RegionEntry(ArtElement region, const SpriteEntry& whole, const SpriteFrame& frame) {
     std::vector<double> rect;
+    std::vector<double> shownAt;
     try {
         rect = Numbers(region.node.attribute("rect").value());
+        shownAt = Numbers(region.node.attribute("shownAt").value());
     } catch (const std::invalid_argument& error) {
         throw SourceError(region.Where(), error.what());
     }
@@ -50,6 +52,8 @@ SpriteEntry RegionEntry(ArtElement region, const SpriteEntry& whole, const Sprit
         throw SourceError(region.Where(), "a region needs rect=\"x y w h\" within its sprite");
     SpriteEntry entry{whole.file, whole.source, {rect[2], rect[3]}};
     entry.rect = {frame.Pixels(rect[0]), frame.Pixels(rect[1]), frame.Pixels(rect[2]), frame.Pixels(rect[3])};
+    if (shownAt.size() == 2)
+        entry.shownAt = {shownAt[0], shownAt[1]};
     return entry;
 }
 

@@ -109,6 +109,8 @@ std::string PlantRecipe::Face(PlantStage stage, PlantMood mood) const {
     std::string eyes = m_plant.node.attribute("eyes").as_string("round");
     std::string mouth = m_plant.node.attribute("mouth").as_string("smile");
     const bool hasMouth = mouth != "none";
+    if (stage == PlantStage::Young)
+        mouth = m_plant.node.attribute("youngMouth").as_string(mouth.c_str());
     if (stage == PlantStage::Super) {
         eyes = m_plant.node.attribute("superEyes").as_string(eyes.c_str());
         mouth = m_plant.node.attribute("superMouth").as_string(mouth.c_str());

@@ -108,9 +108,10 @@ PlantSheet PlantSheet::Of(const PlantRecipe& recipe, PlantStage stage, const Art
     const std::string figure = recipe.Figure(stage);
     const auto [side, lift] = Measure(figure, recipe.Where(), library, cache);
 
-    PlantSheet sheet{.bundle = "worlds/" + name};
-    sheet.offsets.push_back({key + BODY_KEY, (FRAME_SIDE - side) / 2.0, 1.0 * (FRAME_SIDE - side)});
-    std::string art = fmt::format(R"(<region id="{0}_body_RGB" rect="0 0 {1} {1}"/>)", name, side);
+    const CropOffset body{key + BODY_KEY, (FRAME_SIDE - side) / 2.0, 1.0 * (FRAME_SIDE - side)};
+    PlantSheet sheet{.bundle = "worlds/" + name, .offsets = {body}};
+    std::string art =
+        fmt::format(R"(<region id="{0}_body_RGB" rect="0 0 {1} {1}" shownAt="0 0"/>)", name, side);
     if (stage == PlantStage::Super)
         art += fmt::format(R"(<g at="{0} {0} {1}">{2}</g>)", side / 2, 1.0 * side / AURA_SIDE, recipe.Aura());
     art += fmt::format(R"(<g at="{} {}">{}</g>)", side / 2, side - BELOW_GROUND - lift, figure);
@@ -121,12 +122,15 @@ PlantSheet PlantSheet::Of(const PlantRecipe& recipe, PlantStage stage, const Art
     const double eyeLevel = EYE_LEVEL * place.scale;
     const int top = side + GRID;
     int left = 0;
+    const double faceX = (FRAME_SIDE - faceWidth) / 2.0 + place.x;
+    const double faceY = FRAME_SIDE - BELOW_GROUND - lift + place.y - eyeLevel;
+    const std::string onBody = fmt::format(R"(shownAt="{} {}")", faceX - body.x, faceY - body.y);
     for (const FaceSlot& slot : FACE_SLOTS) {
-        art += fmt::format(R"(<region id="{}_{}_emotion_RGB" rect="{} {} {} {}"/><g at="{} {} {}">{}</g>)",
-                           name, slot.name, left, top, faceWidth, faceHeight, left + faceWidth / 2,
-                           top + eyeLevel, place.scale, recipe.Face(stage, slot.mood));
-        sheet.offsets.push_back({key + slot.key, (FRAME_SIDE - faceWidth) / 2.0 + place.x,
-                                 FRAME_SIDE - BELOW_GROUND - lift + place.y - eyeLevel});
+        art += fmt::format(R"(<region id="{}_{}_emotion_RGB" rect="{} {} {} {}" {}/>)", name, slot.name, left,
+                           top, faceWidth, faceHeight, slot.mood == PlantMood::Smile ? onBody : "");
+        art += fmt::format(R"(<g at="{} {} {}">{}</g>)", left + faceWidth / 2, top + eyeLevel, place.scale,
+                           recipe.Face(stage, slot.mood));
+        sheet.offsets.push_back({key + slot.key, faceX, faceY});
         left += faceWidth;
     }
 
