@@ -14,6 +14,7 @@
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
+#include "worlds/views/worlds/WorldPage.h"
 
 namespace Tavrelo::Game {
 
@@ -129,12 +130,14 @@ void HomeWorlds::SlideHome() {
     }
     m_slide.Kill();
     m_slide = AnchorMoveXTo(Page().MoveRoot(), 0, WORLD_SLIDE_SECONDS).OnComplete([this] {
-        Page().WorldRoot().Child("root").SetActive(false);
+        Page().WorldRoot().Require<WorldPage>().SetRootActive(false);
     });
 }
 
-void HomeWorlds::SlideToWorldPage([[maybe_unused]] int order) {
-    Page().WorldRoot().Child("root").SetActive(true);
+void HomeWorlds::SlideToWorldPage(int order) {
+    auto& worldPage = Page().WorldRoot().Require<WorldPage>();
+    worldPage.SetRootActive(true);
+    worldPage.ScrollToWorldLevel(order);
     if (!std::exchange(m_showsWorldPage, true)) {
         m_slide.Kill();
         m_slide = AnchorMoveXTo(Page().MoveRoot(), -GetNode().Width(), WORLD_SLIDE_SECONDS);

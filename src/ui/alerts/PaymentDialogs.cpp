@@ -1,60 +1,19 @@
-#include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/TrackingUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "state/rules/Player.h"
-#include "store/rules/AdController.h"
 #include "tasks/rules/TaskAchievementController.h"
 #include "ui/alerts/AlertController.h"
 #include "ui/alerts/AlertPage.h"
+#include "ui/alerts/Shortfall.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
 namespace {
 
 constexpr int GROWN_STAGE = 2;
-
-// Something that the player wants and cannot quite pay for.
-struct Shortfall {
-    CurrencyPriceModel missing;
-    CurrencyPriceModel price;
-    AdVideoType videoType;
-    // Also the name of the video's analytics event.
-    std::string placement;
-    Action deliver;
-};
-
-void CoverShortfall(const Shortfall& shortfall, bool isFree) {
-    Player().ExchangeMissingPriceToRubyThenSpendCurrency(shortfall.missing, shortfall.price, isFree);
-    shortfall.deliver();
-}
-
-void CoverShortfallByVideo(const Shortfall& shortfall) {
-    const auto onReward = [shortfall] {
-        // Left open, the offer could be taken again at a price that no longer holds.
-        AlertPage::OnCloseClicked();
-        CoverShortfall(shortfall, true);
-        if (!Player().adController()->AdSkipped()) {
-            Analytics::LogEvent(shortfall.placement);
-        }
-    };
-    Player().adController()->ShowAd(Guard(&Player(), onReward), shortfall.videoType, shortfall.placement);
-}
-
-void OfferToCoverShortfall(const Shortfall& shortfall) {
-    const CustomDouble rubies = AppContext::GetNeededRubyForMissingPrice(shortfall.missing);
-    if (Player().IsPlayRewardedVideo(rubies, false)) {
-        AlertController::ShowRewardVideoToBuyMissingResourceDialog(
-            shortfall.missing, [shortfall] { CoverShortfallByVideo(shortfall); });
-        return;
-    }
-    AlertController::ShowSpendRubyToBuyMissingResourcesDailog(shortfall.missing, [shortfall, rubies] {
-        AlertPage::OnCloseClicked();
-        AlertController::SpendRubies(rubies, [shortfall] { CoverShortfall(shortfall, false); });
-    });
-}
 
 void TrackOutflow(std::string_view type, const CurrencyPriceModel& price, std::string_view context,
                   const std::vector<std::string>& items = {}) {

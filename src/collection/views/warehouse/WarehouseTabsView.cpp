@@ -1,0 +1,24 @@
+#include "collection/views/warehouse/WarehouseTabsView.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "ui/tabs/TabBarViewController.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(WarehouseTabsView);
+
+void WarehouseTabsView::OnFirstFrame() {
+    TabBar& tabs = Sibling<TabBarViewController>().GetTabBar();
+    tabs.onSelect.Add(this,
+                      [this](TabBar&, TabBarItem& tab) { ShowDescription(tab.GetNode().SiblingIndex()); });
+    tabs.Select(SHELF_TAB);
+}
+
+void WarehouseTabsView::ShowDescription(int tab) {
+    SetActiveAt("Contents/shared", tab != SHELF_TAB);
+    SetTextAt("Contents/shared/icon_desc/DescText",
+              Tr(tab == INFO_TAB ? "deport.info.desc" : "deport.extend.desc"));
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,55 @@
+#include "collection/views/warehouse/WarehouseUpgradeContentView.h"
+
+#include "collection/rules/WarehouseActions.h"
+#include "collection/rules/WarehouseModel.h"
+#include "collection/rules/WarehouseModelDatabase.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "state/views/CommonUpdateButton.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/Sparkles.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(WarehouseUpgradeContentView);
+
+void WarehouseUpgradeContentView::OnEnable() {
+    Subscribe(MessageType::Model_CurrencyChanged, this, &WarehouseUpgradeContentView::UpdateContents);
+    WhenClicked("UpgradeButton/CommonUpdateButton", &WarehouseUpgradeContentView::OnUpgradeButtonClicked);
+    UpdateContents();
+}
+
+void WarehouseUpgradeContentView::UpdateContents() {
+    const WarehouseModel& warehouse = Player().GetUserModel().GetWarehouseModel();
+    const bool isLargest = Player().IsWarehouseReachedMax();
+    const int room = warehouse.TotalSpaces();
+    SetTextAt("level", Tr("deport.extend.level", warehouse.Level));
+    Child<ProgressBar_ThreePhase>("spaceProgress/progress/bar/progressBar")
+        .SetProgress(warehouse.CurrentProgress(), warehouse.NextProgress());
+    SetActiveAt("MaxLevelTip", isLargest);
+    SetActiveAt("UpgradeButton", !isLargest);
+    if (isLargest) {
+        SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity.max", room));
+        return;
+    }
+    const int nextRoom = WarehouseModelDatabase::Instance().GetWareHouseMaxSpaceByLevel(warehouse.Level + 1);
+    SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity", room, nextRoom - room));
+
+    const CurrencyPriceModel price = Player().GetNeededEnergyForUpgradeWarehouse();
+    auto& button = Child<CommonUpdateButton>("UpgradeButton/CommonUpdateButton");
+    button.UpdateComponents(CommonUpdateButton::PageType::Warehouse, price);
+    button.MarkUnaffordable(price);
+}
+
+void WarehouseUpgradeContentView::OnUpgradeButtonClicked() {
+    WarehouseActions::BuyUpgrade(Guard(this, [this] {
+        UpdateContents();
+        Child<ClipPlayer>("barn").Play("bump");
+        Sparkles{.count = 14, .reach = 380}.Scatter(GetNode(), Child("barn").WorldPosition());
+    }));
+}
+
+} // namespace Tavrelo::Game

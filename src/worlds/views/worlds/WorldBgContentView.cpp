@@ -1,0 +1,66 @@
+#include "worlds/views/worlds/WorldBgContentView.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+#include "worlds/rules/WorldConfig.h"
+#include "worlds/views/worlds/LockedWorlds.h"
+
+namespace Tavrelo::Game {
+
+using Tavrelo::CollectionView::CollectionViewLayout;
+using Tavrelo::CollectionView::IndexPath;
+
+// One world's picture in a layer.
+class WorldBgCell : public CollectionViewCell {
+public:
+    int worldIndex = 0;
+};
+
+LUMFERN_COMPONENT(WorldBgCell);
+LUMFERN_COMPONENT(WorldBgForestContentView);
+LUMFERN_COMPONENT(WorldBgGroundContentView);
+
+WorldBgForestContentView::WorldBgForestContentView()
+    : WorldBgContentView({1.2f, 0, 0.002f, &WorldConfig::ForestImageName}) {}
+
+WorldBgGroundContentView::WorldBgGroundContentView()
+    : WorldBgContentView({3, 1, 1, &WorldConfig::GroundBgImageNameInWorldPage}) {}
+
+void WorldBgContentView::OnCreate() {
+    Attach(Sibling<CollectionView>(), ScrollDirection::Horizontal);
+    const auto size = [this](int) { return GetNode().Size() * Vec2(m_look.pictureWidth, 1); };
+    AddSection<WorldBgCell>({.cell = "prefab_world/WorldBgCell", .sizeFor = size}, m_worlds,
+                            [this](WorldBgCell& cell, const WorldConfig* world) {
+                                cell.worldIndex = world->Level;
+                                cell.Sibling<Image>().SetSprite(Sprite::Load(
+                                    "Resources/Worlds/" + std::invoke(m_look.pictureName, world)));
+                            });
+}
+
+void WorldBgContentView::ForceReloadData() {
+    m_worlds = LockedWorlds();
+    Reload();
+}
+
+// A later world lies over an earlier one, however the cells have been reused.
+CollectionViewCell& WorldBgContentView::CellForItemAtIndexPath(IndexPath indexPath, CollectionView& view) {
+    CollectionViewCell& cell = ListSource::CellForItemAtIndexPath(indexPath, view);
+    std::vector<WorldBgCell*> cells = view.Content()->GetAllInChildren<WorldBgCell>();
+    std::ranges::sort(cells, {}, &WorldBgCell::worldIndex);
+    for (const WorldBgCell* shown : cells) {
+        shown->GetNode().SetAsLastSibling();
+    }
+    return cell;
+}
+
+Padding WorldBgContentView::InsetForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) {
+    const int side = static_cast<int>(-m_look.overhang * GetNode().Width());
+    return {.left = side, .right = side};
+}
+
+float WorldBgContentView::MinimumLineSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) {
+    return -m_look.overlap * GetNode().Width();
+}
+
+} // namespace Tavrelo::Game

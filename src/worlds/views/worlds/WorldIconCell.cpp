@@ -1,0 +1,113 @@
+#include "worlds/views/worlds/WorldIconCell.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/AssetManager.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
+#include "ui/widgets/Sparkles.h"
+#include "worlds/rules/WorldConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(WorldIconCell).Method("OnIconButtonClicked", &WorldIconCell::OnIconButtonClicked);
+
+namespace {
+
+constexpr std::string_view PADLOCK = "shadow/lock_animation";
+// A medallion this small has no captions left.
+constexpr float CAPTIONLESS_SCALE = 0.7f;
+
+} // namespace
+
+void WorldIconCell::OnCreate() {
+    WhenClicked("icon", &WorldIconCell::OnIconButtonClicked);
+    WhenClicked("shadow", &WorldIconCell::OnIconButtonClicked);
+}
+
+std::string WorldIconCell::TutorialKey() const {
+    return m_viewModel.world->Id;
+}
+
+void WorldIconCell::UpdateContents(const WorldIconCellViewModel& viewModel) {
+    m_viewModel = viewModel;
+    const WorldConfig& world = *viewModel.world;
+    const size_t worldCount = AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs().size();
+    SetTextAt("captions/nameText", world.WorldName());
+    SetTextAt("captions/descText", Tr(world.Id + ".desc"));
+    SetTextAt("captions/indexText", Tr("world.index", world.Level, worldCount));
+    SetSpriteAt("icon", AssetManager::LoadSprite(world.WorldSheetsAssetBundleName(),
+                                                 world.IconImageName_Large_RGB()));
+    SetActiveAt("circleEffect", viewModel.IsCurrentSelected);
+    UpdateUserOwnPlantsCount();
+
+    auto& resident = Child<ClipPlayer>("icon/monster");
+    resident.SetCharacter(
+        AssetManager::LoadTemplate(world.WorldButtonAssetBundleName(), world.WorldButtonSkeletonAssetName()));
+    resident.Play(viewModel.IsCurrentSelected ? "moving" : "empty", false);
+    resident.Queue("empty", true);
+
+    StopAllRoutines();
+    Child<ClipPlayer>(PADLOCK).Play("normal");
+}
+
+void WorldIconCell::UpdateUserOwnPlantsCount() {
+    const UserModel& record = Player().GetUserModel();
+    const int owned = Player().GetAllPossessedPlantsCount(false);
+    const int needed = m_viewModel.world->NeededUnlockedPlantsCount;
+    const bool isReached = owned >= needed;
+    SetTextAt("captions/needPlants/countProgress",
+              fmt::format(" <color={}>{}</color>/{}", isReached ? "#9ddf50" : "#e47039", owned, needed));
+    SetActiveAt("shadow/badge", isReached && record.IsShowWorldUnlockBadge &&
+                                    record.showWorldBadgeIndex == m_viewModel.world->Level);
+}
+
+void WorldIconCell::ScaleContents(float scaleFactor) {
+    for (const char* part : {"icon", "shadow", "circleEffect"}) {
+        Child(part).SetLocalScale(scaleFactor);
+    }
+    Child<CanvasGroup>("captions")
+        .SetAlpha(std::max((scaleFactor - CAPTIONLESS_SCALE) / (1 - CAPTIONLESS_SCALE), 0.0f));
+}
+
+void WorldIconCell::OnIconButtonClicked() {
+    // The padlock of a world that has just been paid for is busy springing open.
+    if (!Player().HasWorldWithConfigId(m_viewModel.world->Id)) {
+        StopAllRoutines();
+        StartRoutine(TryTheLock());
+    }
+}
+
+Routine WorldIconCell::TryTheLock() {
+    auto& padlock = Child<ClipPlayer>(PADLOCK);
+    const WorldConfig* world = m_viewModel.world;
+    co_await padlock.Play("click");
+    if (Player().IsPossessedPlantsEnoughToUnlockWorld(world->Id)) {
+        const Action success = Guard(this, [this, world] {
+            if (m_viewModel.world == world) {
+                StartRoutine(Enter());
+            }
+        });
+        Send(MessageType::View_World_ShowUnlockAlert,
+             {{"WorldItemModel", m_viewModel}, {"Success", success}});
+    } else {
+        co_await padlock.Play("click");
+        Send(MessageType::View_World_ShowUnlockNotEnoughAlert, {{"WorldConfig", world}});
+    }
+    padlock.Play("normal");
+}
+
+Routine WorldIconCell::Enter() {
+    SetActiveAt("shadow/badge", false);
+    Sparkles{.count = 22, .reach = 520, .size = 100}.Scatter(GetNode().Root(), Child("icon").WorldPosition());
+    Child<ClipPlayer>("icon/monster").Play("moving");
+    co_await Child<ClipPlayer>(PADLOCK).Play("success");
+    Player().SwitchToWorld(m_viewModel.world->Id);
+    Send(MessageType::View_SwitchToHomePage);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,75 @@
+#include "worlds/views/worlds/WorldIconContentView.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "worlds/views/worlds/LockedWorlds.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(WorldIconContentView);
+
+namespace {
+
+// Shares of the strip's width.
+constexpr float WORLD_ICON_WIDTH = 0.6f;
+constexpr float WORLD_STRIP_MARGIN = 0.2f;
+
+constexpr float ICON_SHRINK_AT_EDGE = 0.3f;
+constexpr float ICON_SHRINK_AT_MOST = 0.4f;
+
+} // namespace
+
+void WorldIconContentView::OnCreate() {
+    Attach(Sibling<CollectionView>(), ScrollDirection::Horizontal);
+    const auto size = [this](int) { return GetNode().Size() * Vec2(WORLD_ICON_WIDTH, 1); };
+    AddSection<WorldIconCell>({.cell = "prefab_world/WorldIconCell", .sizeFor = size}, m_ViewModels,
+                              &WorldIconCell::UpdateContents);
+}
+
+Padding WorldIconContentView::InsetForSectionAtIndex(CollectionView&,
+                                                     Tavrelo::CollectionView::CollectionViewLayout&, int) {
+    const int side = static_cast<int>(GetNode().Width() * WORLD_STRIP_MARGIN);
+    return {.left = side, .right = side};
+}
+
+void WorldIconContentView::ForceReloadData() {
+    m_ViewModels.clear();
+    for (const WorldConfig* world : LockedWorlds()) {
+        m_ViewModels.push_back({world});
+    }
+    m_scroll.Kill();
+    m_scrollValue = 0;
+    Reload();
+}
+
+void WorldIconContentView::OnUpdate() {
+    View().SetHorizontalNormalizedPosition(m_scrollValue);
+    View().UpdateVisibleCells();
+    for (WorldIconCell* cell : VisibleCells<WorldIconCell>()) {
+        const float fromMiddle = GetNode().WorldToLocal(cell->Child("icon").WorldPosition()).x;
+        const float shrink = std::abs(fromMiddle) * ICON_SHRINK_AT_EDGE / (GetNode().Width() / 2);
+        cell->ScaleContents(1 - std::min(shrink, ICON_SHRINK_AT_MOST));
+    }
+}
+
+void WorldIconContentView::ScrollToIndex(int toIndex, float duration) {
+    const int count = static_cast<int>(m_ViewModels.size());
+    if (toIndex >= count) {
+        return;
+    }
+    const float target = count == 1 ? 0 : static_cast<float>(toIndex) / static_cast<float>(count - 1);
+    m_scroll.Kill();
+    m_scroll = ValueTo(this, m_scrollValue, target, duration, [this](float value) { m_scrollValue = value; });
+    OnItemCentered(toIndex);
+}
+
+void WorldIconContentView::OnItemCentered(int index) {
+    for (WorldIconCellViewModel& icon : m_ViewModels) {
+        icon.IsCurrentSelected = &icon == &m_ViewModels[index];
+    }
+    RefillVisible();
+    Send(MessageType::View_World_ItemCentered, {{"WorldConfig", m_ViewModels[index].world}});
+}
+
+} // namespace Tavrelo::Game
