@@ -71,6 +71,15 @@ void SetHomeButtonsUsable(bool usable) {
 
 LUMFERN_COMPONENT(TutorialPage);
 
+bool TutorialPage::OpenTutorialsOfNewKinds() {
+    using enum TutorialPageMode;
+    bool hasOpened = false;
+    for (const TutorialPageMode mode : {SpeedBoost, TaskOrder, Lab, BurstWoods}) {
+        hasOpened |= OpenTutorial(mode);
+    }
+    return hasOpened;
+}
+
 bool TutorialPage::OpenTutorial(TutorialPageMode mode) {
     if (!TutorialProgress::MayBegin(mode)) {
         return false;

@@ -15,6 +15,8 @@ class TutorialPage : public BasePage {
 public:
     // False when the tutorial is not due. Of several calls in a row, the first that is due wins.
     static bool OpenTutorial(TutorialPageMode mode);
+    // Those that a growing collection brings. Each of them is asked, even after one has opened.
+    static bool OpenTutorialsOfNewKinds();
     // Run at the start of the home page, before any tutorial opens.
     static void Rollback() { TutorialProgress::Rollback(); }
     static bool& BoostBeforeTutorial() { return TutorialProgress::BoostBeforeTutorial(); }

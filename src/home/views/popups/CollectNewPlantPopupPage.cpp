@@ -28,16 +28,6 @@ namespace {
 // During the main tutorial the popup does not wait for a tap.
 constexpr float TUTORIAL_POPUP_SECONDS = 3;
 
-// Each of them is asked, even after one has opened.
-bool OpenTutorialsOfNewKinds() {
-    using enum TutorialPageMode;
-    bool hasOpened = false;
-    for (const TutorialPageMode mode : {SpeedBoost, TaskOrder, Lab, BurstWoods}) {
-        hasOpened |= TutorialPage::OpenTutorial(mode);
-    }
-    return hasOpened;
-}
-
 Sprite PictureOfWorld(const WorldConfig& world, const std::string& name) {
     const Sprite own = AssetManager::LoadSprite(world.WorldSheetsAssetBundleName(), name + "_RGB");
     return own ? own : AssetManager::LoadSprite("worlds/world_common_sheets", name + "_RGB");
@@ -105,7 +95,8 @@ void CollectNewPlantPopupPage::SetCollectPlantElement(const Params& params) {
 
     const bool isMainFinished = Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main);
     const bool isWithered = AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(m_PlantConfigId);
-    SetActiveAt("root/shareObject", !OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
+    SetActiveAt("root/shareObject",
+                !TutorialPage::OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
     if (!isMainFinished) {
         CallAfter(TUTORIAL_POPUP_SECONDS, [this] { OnCloseButtonClicked(); });
     }
@@ -181,7 +172,7 @@ bool CollectNewPlantPopupPage::CloseAndResumeTutorials() {
     case CollectPopupType::CompleteWorld:
         return TutorialPage::OpenTutorial(TutorialPageMode::UnlockWorld);
     case CollectPopupType::UnlockPlant:
-        return OpenTutorialsOfNewKinds();
+        return TutorialPage::OpenTutorialsOfNewKinds();
     default:
         return false;
     }

@@ -1,0 +1,24 @@
+#include "collection/views/book/BookWorldView.h"
+
+#include "app/rules/AppContext.h"
+#include "collection/views/book/BookWorldCell.h"
+#include "engine/scene/Registry.h"
+#include "worlds/rules/WorldConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(BookWorldView);
+
+void BookWorldView::OnCreate() {
+    for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        m_worlds.push_back(&world);
+    }
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<BookWorldCell>({.cell = "prefab_book/BookWorldCell",
+                                      .size = {492, 520},
+                                      .insets = {.left = 16, .right = 16, .top = 30, .bottom = 30},
+                                      .lineSpacing = 14},
+                                     m_worlds, &BookWorldCell::UpdateContents);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,95 @@
+#include "collection/views/book/PlantDetailView.h"
+
+#include "app/rules/AppContext.h"
+#include "collection/rules/BookEntries.h"
+#include "collection/views/book/BookPlantsCell.h"
+#include "collection/views/book/PlantDetailRateElement.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
+#include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
+#include "state/rules/PlantConfig.h"
+#include "state/rules/Player.h"
+#include "state/rules/SynthesisConfig.h"
+#include "state/views/PlantImageView.h"
+#include "ui/lists/CustomScrollRect.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(PlantDetailView);
+
+namespace {
+
+// By rarity.
+constexpr std::pair<const char*, const char*> BOOK_RARITIES[] = {
+    {"book.superplantsdesc.common", "bg_tab_book_02"},
+    {"book.superplantsdesc.rare", "bg_tab_book_03"},
+    {"book.superplantsdesc.epic", "bg_tab_book_04"}};
+
+void ShowMergeSource(const Node& source, const std::string& plantConfigId) {
+    const PlantConfig& kind = *AppContext::Instance().GetPlantConfigForConfigId(plantConfigId);
+    const bool isPictured = BookEntries::IsPictured(plantConfigId);
+    source.Child<Text>("Text").SetText(isPictured ? kind.Name() : Tr("common.unknown"));
+    source.Child("whiteblock/unknow").SetActive(!isPictured);
+    source.Child("whiteblock/plant").SetActive(isPictured);
+    if (isPictured) {
+        source.Child<PlantImageView>("whiteblock/plant")
+            .Show(kind, PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP);
+    }
+}
+
+} // namespace
+
+void PlantDetailView::UpdateContents(const PlantConfig& kind) {
+    ShowHeader(kind);
+    Part("plantDetialPlantCell/plantEffects").Require<PlantDetailRateElement>().ShowPlant(kind);
+    ShowMerges(kind);
+    ShowSuperPlant(*AppContext::Instance().GetPlantConfigForConfigId(kind.ConfigId, true));
+    UpdateShareInfo(kind);
+    Child<CustomScrollRect>("contents").velocity = {};
+    Part("").SetAnchoredY(0);
+}
+
+void PlantDetailView::ShowHeader(const PlantConfig& kind) {
+    const Node& header = Part("plantDetialHeaderCell");
+    header.Child<BookPlantsCell>("BookPlantsCell").UpdateContents(kind, true);
+    header.Child<Text>("Descriptions")
+        .SetText(BookEntries::IsFound(kind.ConfigId) ? kind.Story() : Tr("common.unknown"));
+}
+
+void PlantDetailView::ShowMerges(const PlantConfig& kind) {
+    const std::vector<SynthesisConfig> recipes =
+        AppContext::Instance().GetSynthesisConfigsCanGetPlant(kind.ConfigId);
+    Part("mergeTitle").SetActive(!recipes.empty());
+    constexpr size_t ROWS = 3;
+    for (size_t index = 0; index < ROWS; ++index) {
+        Node& row = Part(fmt::format("cell ({})", index + 1));
+        row.SetActive(index < recipes.size());
+        if (index < recipes.size()) {
+            ShowMergeSource(row.Child("src1"), recipes[index].Source1);
+            ShowMergeSource(row.Child("src2"), recipes[index].Source2);
+            row.Child("line").SetActive(index + 1 < std::min(recipes.size(), ROWS));
+        }
+    }
+}
+
+void PlantDetailView::ShowSuperPlant(const PlantConfig& superKind) {
+    const auto& [rarityKey, background] = BOOK_RARITIES[superKind.Level - 1];
+    const Node& cell = Part("plantDetialSuperPlantCell");
+    cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", background)));
+    cell.Child<Image>("rarity").SetColor(DisplayAssets::GetVariationColor32(superKind.Level).WithAlpha(1));
+    cell.Child<Text>("rarity/rarityValue").SetText(Tr(rarityKey));
+    cell.Child<PlantDetailRateElement>("plantEffects").ShowSuperPlant(superKind);
+}
+
+void PlantDetailView::UpdateShareInfo(const PlantConfig& kind) {
+    constexpr std::string_view SHARE_BUTTON = "contents/Viewport/Content/plantDetialHeaderCell/ButtonShare";
+    SetActiveAt(SHARE_BUTTON, Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) &&
+                                  BookEntries::IsFound(kind.ConfigId) &&
+                                  kind.PlantType != PlantType::WitheredPlant);
+    WhenClicked(SHARE_BUTTON, [id = kind.ConfigId] {
+        UIManager::Instance().OpenUI(UIType::ShareGameCanvas, {{"PlantConfig", id}});
+    });
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/views/BaseCurrencyPage.h"
+
+namespace Tavrelo::Game {
+
+// The villagers of one world at a time, under a strip of all the villages.
+class VillagerPage : public BaseCurrencyPage {
+public:
+    UIType GetUIType() const override { return UIType::VillagerCanvas; }
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace Tavrelo::Game
