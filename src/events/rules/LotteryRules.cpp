@@ -7,7 +7,7 @@
 #include "events/rules/LotteryModel.h"
 #include "events/rules/LotteryRewardConfigDatabase.h"
 #include "events/rules/LotteryTicketsConfigDatabase.h"
-#include "events/views/LotteryRewardsPage.h"
+#include "events/views/lottery/LotteryRewardsPage.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"

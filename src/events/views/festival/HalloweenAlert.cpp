@@ -1,0 +1,95 @@
+#include "events/views/festival/HalloweenAlert.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Registry.h"
+#include "events/rules/FestivalModel.h"
+#include "events/views/festival/FestivalLook.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "state/views/TipBubble.h"
+#include "ui/alerts/TinyTipsPage.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(HalloweenAlert);
+
+void HalloweenAlert::OnEnable() {
+    BaseEventAlert::OnEnable();
+    Player().AddEventTimerRefreshAction({this, &HalloweenAlert::UpdateEventLeftTime});
+    Subscribe(MessageType::Events_Openbox_Succeeded, this, &HalloweenAlert::OnSuccessReceiveRewords);
+    Subscribe(MessageType::Events_Openbox_Failed, this, &HalloweenAlert::OnFailedReceiveRewords);
+    Subscribe(MessageType::Events_EventFinished, this, [this] { ClosePage(); });
+
+    WhenClicked("root/bg_alert/btn_bar/btn_spend_steps", [] { Player().SpendStepsToOpenEventTrunk(); });
+    WhenClicked("root/bg_alert/btn_bar/btn_spend_order", [] { Player().SpendOrdersToOpenEventTrunk(); });
+    ExplainOnTap("root/bg_alert/values_bar/steps", Tr("festival.tip.steps"));
+    ExplainOnTap("root/bg_alert/values_bar/orders", Tr("festival.tip.orders"));
+    ExplainOnTap("root/bg_alert/icon_content", Tr("festival.tip.skin", FestivalModel::GUARANTEE_COUNT));
+}
+
+void HalloweenAlert::OnDisable() {
+    if (HasPlayer()) {
+        Player().RemoveEventTimerRefreshAction({this, &HalloweenAlert::UpdateEventLeftTime});
+    }
+    BaseEventAlert::OnDisable();
+}
+
+void HalloweenAlert::SetUIParams(const Params&) {
+    const FestivalLook look = FestivalLook::Current();
+    SetTextAt("root/bg_alert/title", look.title);
+    SetSpriteAt("root/bg_alert/scene", look.scene);
+    SetSpriteAt("root/bg_alert/chest", look.chest);
+    Child<ClipPlayer>("root/bg_alert/icon_content/dinosaur").SetCharacter(look.skinCharacter);
+    UpdateContents();
+
+    // Starting the countdown afresh brings its text at once.
+    Player().StopEventTimer();
+    Player().ResumeEventTimer();
+}
+
+void HalloweenAlert::UpdateContents() {
+    const bool isSkinOwned = FestivalLook::Current().isSkinOwned;
+    SetActiveAt("root/bg_alert/icon_content/ball/content/check", isSkinOwned);
+    SetActiveAt("root/bg_alert/icon_content/ball/content/percent", !isSkinOwned);
+    SetTextAt("root/bg_alert/icon_content/ball/content/percent",
+              FestivalModel::GetSkinProbabilityDisplayString());
+
+    const UserModel& model = Player().GetUserModel();
+    const double steps = FestivalModel::GetStepsSpendsValue();
+    const double orders = FestivalModel::GetOrdersSpendsValue();
+    SetTextAt("root/bg_alert/values_bar/steps/value", FormatGrouped(model.TotalStepCollected));
+    SetTextAt("root/bg_alert/values_bar/orders/value", FormatGrouped(model.TotalOrderFinished));
+    SetTextAt("root/bg_alert/cost_tips",
+              Tr("halloween.price.tips", FormatGrouped(steps), FormatGrouped(orders)));
+    ShowPrice("root/bg_alert/btn_bar/btn_spend_steps", steps, model.TotalStepCollected);
+    ShowPrice("root/bg_alert/btn_bar/btn_spend_order", orders, model.TotalOrderFinished);
+}
+
+void HalloweenAlert::ShowPrice(const std::string& path, double price, double total) {
+    const char* color = total < price ? "#e17032" : "#FFFFFFFF";
+    SetTextAt(path, fmt::format("<color={}>{}</color>", color, FormatGrouped(price)));
+}
+
+void HalloweenAlert::UpdateEventLeftTime(const std::string& time) {
+    SetTextAt("root/bg_alert/dateleft", Tr("halloween.timeleft") + time);
+}
+
+void HalloweenAlert::ExplainOnTap(const std::string& path, const std::string& text) {
+    WhenClicked(path, [this, path, text] { TipBubble::Show(Child(path), text); });
+}
+
+void HalloweenAlert::OnSuccessReceiveRewords() {
+    UIManager::Instance().OpenUI(UIType::HalloweenChetOpanCanvas);
+    UpdateContents();
+}
+
+void HalloweenAlert::OnFailedReceiveRewords(const Message& message) {
+    const bool lacksSteps = message.Get<std::string>("Type") == "Steps";
+    TinyTipsPage::OpenWithTips(Tr(lacksSteps ? "common.event.tips.steps" : "common.event.tips.orders"));
+    UpdateContents();
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,50 @@
+#include "events/views/fund/FundItemCellView.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
+#include "framework/LocalizationService.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+struct MilestoneLook {
+    const char* board;
+    const char* frame;
+    const char* iconTint;
+    const char* progressColor;
+};
+
+constexpr MilestoneLook CLAIMED_MILESTONE{"bg_fund_board_08", "bg_fund_board_07", "#B4B4B4", "#28544F"};
+constexpr MilestoneLook ACHIEVED_MILESTONE{"bg_fund_board_04", "bg_fund_board_03", "#FFFFFF", "#2F706B"};
+constexpr MilestoneLook COMING_MILESTONE{"bg_fund_board_06", "bg_fund_board_05", "#D2D2D2", "#2E4260"};
+
+const MilestoneLook& LookOfMilestone(const FundItemCellViewModel& model) {
+    if (model.claimed) {
+        return CLAIMED_MILESTONE;
+    }
+    return model.IsAchieved() ? ACHIEVED_MILESTONE : COMING_MILESTONE;
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(FundItemCellView);
+
+void FundItemCellView::UpdateCellView(const FundItemCellViewModel& model) {
+    const MilestoneLook& look = LookOfMilestone(model);
+    GetNode().SetName("milestone_" + model.id);
+    SetSpriteAt("board", Sprite::Load(fmt::format("ui_event_sheets/{}", look.board)));
+    SetSpriteAt("board/frame", Sprite::Load(fmt::format("ui_event_sheets/{}", look.frame)));
+    SetColorAt("board/frame/icon", ColorUtil::HexColor(look.iconTint));
+    SetTextAt("board/frame/value", fmt::format("+{:.0f}", double(model.reward)));
+    SetTextAt("board/condition", Tr("fund.page.condition", model.goal));
+    SetTextAt("board/progress",
+              fmt::format("<color={}>{}</color>/{}", look.progressColor, model.progress, model.goal));
+    SetActiveAt("board/progress", !model.claimed);
+    SetActiveAt("board/lock", model.locked);
+    SetActiveAt("board/tick", model.claimed);
+    SetActiveAt("board/claim", model.CanClaim());
+    WhenClicked("board", [this, model] { model.onClick(model, Child("board/frame")); });
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "events/views/BaseEventAlert.h"
+#include "engine/core/DateTime.h"
+
+namespace Tavrelo::Game {
+
+// Offers new tasks for rubies, until midnight brings a free refresh.
+class PassRefreshAlertCanvas : public BaseEventAlert {
+public:
+    static void OpenPassRefreshPage();
+    UIType GetUIType() const override { return UIType::PassRefreshAlertCanvas; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateCountdown(DateTime dayEnd);
+    void OnRefreshClicked();
+};
+
+} // namespace Tavrelo::Game

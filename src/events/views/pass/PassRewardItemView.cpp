@@ -1,0 +1,26 @@
+#include "events/views/pass/PassRewardItemView.h"
+
+#include "engine/scene/Registry.h"
+#include "state/views/CommonItemView.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(PassRewardItemView);
+
+void PassRewardItemView::UpdateItemView(const PassRewardItemViewModel& item) {
+    Child<CommonItemView>("item").UpdateItemView(item.model);
+    SetActiveAt("glow", item.CanClaim());
+    SetActiveAt("badge", item.CanClaim());
+    SetActiveAt("item/mask", !item.CanClaim());
+    SetActiveAt("lock", item.locked);
+    SetActiveAt("tick", item.claimed);
+    SetActiveAt("ad", !item.adTime.empty());
+    SetTextAt("ad", item.adTime);
+    WhenClicked("item", [this, item] {
+        if (item.onClick) {
+            item.onClick(item, GetNode().LocalToWorld({0, GetNode().Height() / 2}));
+        }
+    });
+}
+
+} // namespace Tavrelo::Game
