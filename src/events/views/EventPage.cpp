@@ -9,9 +9,9 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
+#include "state/rules/Player.h"
 #include "state/rules/PlayerUtil.h"
 #include "store/rules/Festivals.h"
-#include "state/rules/Player.h"
 
 namespace Tavrelo::Game {
 

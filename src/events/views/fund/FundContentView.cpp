@@ -78,9 +78,7 @@ void FundContentView::OnRewardClick(const FundItemCellViewModel& milestone, Node
         return;
     }
     Player().ClaimFundReward(milestone.id);
-    CurrencyPriceModel reward;
-    reward[CurrencyType::Ruby] = milestone.reward;
-    RewardFlight::Celebrate(reward, icon);
+    RewardFlight::Celebrate({CurrencyType::Ruby, milestone.reward}, icon);
     ForceReloadData();
 }
 

@@ -65,7 +65,8 @@ void LotteryRewardsPage::FinishEntrance() {
     Child("root/footer").SetAnchoredY(PRIZE_FOOTER_Y);
     SetActiveAt("root/contants/header/Text", true);
     SetActiveAt("root/contants/contentView/desc", true);
-    Child<ListViewCtrl>("root/contants/contentView/rewards").Show<ResourceItemCellView>(m_rewards, &ShowPrize);
+    Child<ListViewCtrl>("root/contants/contentView/rewards")
+        .Show<ResourceItemCellView>(m_rewards, &ShowPrize);
 }
 
 void LotteryRewardsPage::OnTap() {

@@ -89,10 +89,9 @@ void PassContentView::UpdateCountdowns() {
 }
 
 void PassContentView::OnTaskClaimed(const Message& message) {
-    RewardFlight::Play(message.Get<Vec2>("CenterLocation"),
-                       {{.target = &Child("rewardView/disappear"),
-                         .type = CurrencyGotAnimationType::PassPoint,
-                         .count = FLYING_PASS_POINTS}});
+    RewardFlight::Play(message.Get<Vec2>("CenterLocation"), {{.target = &Child("rewardView/disappear"),
+                                                              .type = CurrencyGotAnimationType::PassPoint,
+                                                              .count = FLYING_PASS_POINTS}});
 }
 
 void PassContentView::OnRefreshClicked() {

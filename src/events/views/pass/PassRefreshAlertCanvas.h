@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/views/BaseEventAlert.h"
 #include "engine/core/DateTime.h"
+#include "events/views/BaseEventAlert.h"
 
 namespace Tavrelo::Game {
 

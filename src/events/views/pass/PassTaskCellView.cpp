@@ -17,7 +17,8 @@ void PassTaskCellView::UpdateCellView(const PassTaskModel& task) {
     SetSpriteAt("icon", Sprite::Load(fmt::format("ui_event_sheets/icon_pass_task_{}", kind)));
     SetTextAt("desc", Tr(fmt::format("pass.task.desc.{}", kind), task.requirement));
     SetTextAt("rewards", fmt::format("+{}", task.point));
-    Child<ProgressBar>("progress").SetProgress(std::min(float(task.progress) / float(task.requirement), 1.0f));
+    Child<ProgressBar>("progress")
+        .SetProgress(std::min(float(task.progress) / float(task.requirement), 1.0f));
 
     const std::string done = fmt::format("<color=#E17032FF>{}</color>", task.progress);
     SetTextAt("progress_text", Tr("tutorial.view.task.progress", done, task.requirement));

@@ -44,8 +44,7 @@ PassRewardCellViewModel PassTrackView::MakeLevel(const PassRewardConfig& config,
 }
 
 void PassTrackView::OnCreate() {
-    m_list.Attach(Child<CollectionView>("CollectionView"),
-                  ScrollDirection::Horizontal);
+    m_list.Attach(Child<CollectionView>("CollectionView"), ScrollDirection::Horizontal);
     m_list.AddSection<PassRewardCellView>({.cell = "prefab_event/PassRewardCellView",
                                            .size = COLUMN_SIZE,
                                            .lineSpacing = COLUMN_SPACING,
