@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "engine/core/Clock.h"
+#include "engine/sql/Database.h"
 #include "framework/LocalizationService.h"
 #include "store/rules/Festivals.h"
 
@@ -89,6 +90,7 @@ TEST_F(LoginTest, AnUnusableSuccessFailsTheLoginAndWritesNoPlayer) {
          {R"({"member": null})", R"({"member": {"shortId": "S"}})", R"({"member": {"id": "../outside"}})",
           R"({"timeUTC": "soon"})", R"({"member": {"id": "member1", "gameData": "{cut"}})",
           R"({"member": {"id": "member1", "gameData": "[]"}})",
+          R"({"member": {"id": "member1", "gameData": "{\"m_Worlds\": []}"}})",
           R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
         loginData = Json::Parse(change);
         EXPECT_TRUE(LogInAgain()) << change;
@@ -142,6 +144,18 @@ TEST_F(LoginTest, AnOfflinePlayerIsNeverNamedToTheServerAndBecomesTheMember) {
     EXPECT_EQ(Model().Id, MEMBER_ID);
     Start();
     EXPECT_EQ(Model().userName, "offline");
+}
+
+TEST_F(LoginTest, AnUndecodableColumnDoesNotLockAnOfflinePlayerOut) {
+    Start();
+    game.reset();
+    Database(folder / "member1.db").Execute("update UserModel set passModel = '{oops'");
+
+    Launch();
+    App().runningMode = AppRunningMode::SelfServerDownMode;
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_THAT(DataFile("member1.db_backup"), testing::HasSubstr("{oops"));
 }
 
 TEST_F(LoginTest, TheTrustedClockRunsFromTheServersTimeAndIgnoresThePhones) {

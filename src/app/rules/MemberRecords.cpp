@@ -11,7 +11,10 @@ namespace {
 std::shared_ptr<UserModel> ParseGameData(const Json& gameData) {
     try {
         const Json stored = Json::Parse(gameData.AsString());
-        return stored.IsObject() ? FromJson<std::shared_ptr<UserModel>>(stored) : nullptr;
+        const auto record = stored.IsObject() ? FromJson<std::shared_ptr<UserModel>>(stored) : nullptr;
+        // A record that lists no world cannot be played, and must not replace the phone's copy.
+        const bool lacksWorlds = record && record->m_Worlds && record->m_Worlds->empty();
+        return lacksWorlds ? nullptr : record;
     } catch (const JsonError& error) {
         Log::Warning("The server's copy of the player is unreadable: {}", error.what());
         return nullptr;

@@ -48,6 +48,8 @@ void LabController::StartResearchTimer() {
 
 void LabController::StopResearchTimer() {
     AppContext::Instance().GetTimerManager().RemoveListener({this, &LabController::OnResearchTimedEvent});
+    // With no tick to come, a boost would otherwise wait for this process for ever.
+    Player().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::LabReasearch);
 }
 
 void LabController::StartFreeWaitingTimer() {
@@ -57,6 +59,7 @@ void LabController::StartFreeWaitingTimer() {
 
 void LabController::StopFreeWaitingTimer() {
     AppContext::Instance().GetTimerManager().RemoveListener({this, &LabController::OnFreeWaitingTimedEvent});
+    Player().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::FreeLabWaiting);
 }
 
 void LabController::OnResearchTimedEvent() {

@@ -38,24 +38,31 @@ PlantConfig MakeKind(const WorldConfig& world, int order) {
     return kind;
 }
 
-PlantConfig MakeNormalKind(const WorldConfig& world, int order) {
-    PlantConfig kind = MakeKind(world, order);
-    const bool withered = order == KINDS_IN_A_WORLD;
-    kind.PlantType = withered ? PlantType::WitheredPlant : PlantType::NormalPlant;
-    kind.Level = withered ? 0 : (order + 2) / 3;
-    kind.BaseOrderPrices.Set(CurrencyType::Energy,
-                             PlantFormulas::GetPlantBaseOrderPrice(kind.Level, world.Level));
-    kind.BaseGrowTime = PlantFormulas::GetNormalPlantBaseGrowTime(kind.Level, world.Level, kind.PlantType);
-    kind.MaxStoredActiveSeconds = PlantFormulas::GetNormalPlantMaxStoredActiveSeconds(kind.Level);
-    return kind;
+std::vector<PlantConfig> GetAllNormalPlantConfigsOfWorld_Internal(const WorldConfig& world) {
+    std::vector<PlantConfig> kinds;
+    for (int order = 1; order <= KINDS_IN_A_WORLD; ++order) {
+        PlantConfig& kind = kinds.emplace_back(MakeKind(world, order));
+        const bool withered = order == KINDS_IN_A_WORLD;
+        kind.PlantType = withered ? PlantType::WitheredPlant : PlantType::NormalPlant;
+        kind.Level = withered ? 0 : (order + 2) / 3;
+        kind.BaseOrderPrices.Set(CurrencyType::Energy,
+                                 PlantFormulas::GetPlantBaseOrderPrice(kind.Level, world.Level));
+        kind.BaseGrowTime =
+            PlantFormulas::GetNormalPlantBaseGrowTime(kind.Level, world.Level, kind.PlantType);
+        kind.MaxStoredActiveSeconds = PlantFormulas::GetNormalPlantMaxStoredActiveSeconds(kind.Level);
+    }
+    return kinds;
 }
 
-PlantConfig MakeVariationKind(const WorldConfig& world, int order) {
-    PlantConfig kind = MakeKind(world, order);
-    kind.PlantType = PlantType::VariationPlant;
-    kind.Level = PlantFormulas::GetVariationPlantLevelByOrder(order);
-    kind.MaxStoredActiveSeconds = PlantFormulas::GetVariationPlantMaxStoredActiveSeconds(order);
-    return kind;
+std::vector<PlantConfig> GetAllVariationPlantConfigsOfWorld_Internal(const WorldConfig& world) {
+    std::vector<PlantConfig> kinds;
+    for (int order = 1; order <= KINDS_IN_A_WORLD; ++order) {
+        PlantConfig& kind = kinds.emplace_back(MakeKind(world, order));
+        kind.PlantType = PlantType::VariationPlant;
+        kind.Level = PlantFormulas::GetVariationPlantLevelByOrder(order);
+        kind.MaxStoredActiveSeconds = PlantFormulas::GetVariationPlantMaxStoredActiveSeconds(order);
+    }
+    return kinds;
 }
 
 int PlayersCollectLevel(const PlantConfig& kind) {
@@ -69,6 +76,25 @@ int PlayersCollectLevel(const PlantConfig& kind) {
     }
     const auto found = world->VariationPlants.find(kind.Order);
     return found == world->VariationPlants.end() ? 0 : found->second->variationCollectLevel;
+}
+
+void UpdateVariationPlantConfigsCurrencyRateInWorld(std::vector<PlantConfig>& kinds) {
+    for (PlantConfig& kind : kinds) {
+        const int collectLevel = PlayersCollectLevel(kind);
+        kind.BaseCurrencyRate =
+            PlantFormulas::GetVariationPlantCurrencyBaseRate(collectLevel, kind.Order, kind.WorldLevel);
+        kind.CurrentCurrencyRate = PlantFormulas::GetVariationPlantCurrencyCurrentRate(
+            collectLevel, kind.Order, kind.WorldLevel, kind.WorldId);
+    }
+}
+
+void UpdateNormalPlantConfigsCurrencyRateInWorld(std::vector<PlantConfig>& kinds) {
+    for (PlantConfig& kind : kinds) {
+        kind.BaseCurrencyRate =
+            PlantFormulas::GetPlantCurrencyBaseRate(kind.Order, kind.Level, kind.WorldLevel);
+        kind.CurrentCurrencyRate =
+            PlantFormulas::GetPlantCurrencyCurrentRate(kind.Order, kind.Level, kind.WorldLevel, kind.WorldId);
+    }
 }
 
 // "plant_desert_07" belongs to "world_desert".
@@ -158,26 +184,15 @@ PlantConfigDatabase::WorldKinds* PlantConfigDatabase::FindKinds(const std::strin
         return nullptr;
     }
     WorldKinds& kinds = m_kindsByWorld[worldId];
-    for (int order = 1; order <= KINDS_IN_A_WORLD; ++order) {
-        kinds.normal.push_back(MakeNormalKind(*world, order));
-        kinds.variation.push_back(MakeVariationKind(*world, order));
-    }
+    kinds.normal = GetAllNormalPlantConfigsOfWorld_Internal(*world);
+    kinds.variation = GetAllVariationPlantConfigsOfWorld_Internal(*world);
     UpdateRates(kinds);
     return &kinds;
 }
 
 void PlantConfigDatabase::UpdateRates(WorldKinds& kinds) {
-    for (PlantConfig& kind : kinds.variation) {
-        const int collectLevel = PlayersCollectLevel(kind);
-        kind.BaseCurrencyRate = GetVariationPlantCurrencyBaseRate(collectLevel, kind.Order, kind.WorldLevel);
-        kind.CurrentCurrencyRate =
-            GetVariationPlantCurrencyCurrentRate(collectLevel, kind.Order, kind.WorldLevel, kind.WorldId);
-    }
-    for (PlantConfig& kind : kinds.normal) {
-        kind.BaseCurrencyRate = GetPlantCurrencyBaseRate(kind.Order, kind.Level, kind.WorldLevel);
-        kind.CurrentCurrencyRate =
-            GetPlantCurrencyCurrentRate(kind.Order, kind.Level, kind.WorldLevel, kind.WorldId);
-    }
+    UpdateVariationPlantConfigsCurrencyRateInWorld(kinds.variation);
+    UpdateNormalPlantConfigsCurrencyRateInWorld(kinds.normal);
 }
 
 } // namespace Tavrelo::Game

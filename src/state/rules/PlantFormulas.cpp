@@ -33,7 +33,7 @@ constexpr double UNKNOWN_VARIATION_STORE_SECONDS = 3600;
 
 constexpr int LAST_COMMON_ORDER = 12;
 constexpr int LAST_RARE_ORDER = 18;
-constexpr std::array<float, 7> COLLECT_LEVEL_FACTORS{1, 2, 3, 3.5f, 4, 4.5f, 5};
+constexpr std::array<float, 7> Variation_Plant_Currency_rate_Factor_Map{1, 2, 3, 3.5f, 4, 4.5f, 5};
 
 // What the rare and epic kinds yield at collect level 1, at level 2, and at any other level.
 struct GemYieldRow {
@@ -118,8 +118,9 @@ int PlantFormulas::GetVariationPlantLevelByOrder(int plantOrder) {
 }
 
 float PlantFormulas::GetVariationPlantCurrencyRateCollectLevelFactor(int collectLevel) {
-    const bool inTable = collectLevel >= 1 && collectLevel <= std::ssize(COLLECT_LEVEL_FACTORS);
-    return inTable ? COLLECT_LEVEL_FACTORS[collectLevel - 1] : 1;
+    const bool inTable =
+        collectLevel >= 1 && collectLevel <= std::ssize(Variation_Plant_Currency_rate_Factor_Map);
+    return inTable ? Variation_Plant_Currency_rate_Factor_Map[collectLevel - 1] : 1;
 }
 
 CurrencyRate PlantFormulas::GetVariationPlantCurrencyBaseRate(int collectLevel, int plantOrder,

@@ -13,9 +13,9 @@ namespace Tavrelo::Game {
 namespace {
 
 // The first kinds have fixed energy prices, by order.
-constexpr std::array WORLD_1_ENERGY_PRICES{0,    0,    100,  300,  300,  300,  300,  300,  300,  1000,
-                                           1000, 1000, 3200, 3200, 3200, 5000, 5000, 5000, 8000, 0};
-constexpr std::array WORLD_2_ENERGY_PRICES{11000, 11000, 11000, 15000, 15000, 15000};
+constexpr std::array priceEnergyConfigWorld1{0,    0,    100,  300,  300,  300,  300,  300,  300,  1000,
+                                             1000, 1000, 3200, 3200, 3200, 5000, 5000, 5000, 8000, 0};
+constexpr std::array priceEnergyConfigWorld2{11000, 11000, 11000, 15000, 15000, 15000};
 
 // The seconds of production that an unlock should cost: scale * (overall level - shift) ^ power - rebate.
 struct UnlockTimeBand {
@@ -117,10 +117,10 @@ CurrencyPriceModel PlantConfig::UnlockPrice() const {
 
 int PlantConfig::UnlockPriceEnergy() const {
     if (WorldLevel == 1) {
-        return WORLD_1_ENERGY_PRICES.at(Order - 1);
+        return priceEnergyConfigWorld1.at(Order - 1);
     }
-    if (WorldLevel == 2 && Order <= std::ssize(WORLD_2_ENERGY_PRICES)) {
-        return WORLD_2_ENERGY_PRICES.at(Order - 1);
+    if (WorldLevel == 2 && Order <= std::ssize(priceEnergyConfigWorld2)) {
+        return priceEnergyConfigWorld2.at(Order - 1);
     }
     return GetEnergyGeneratorFactor() + GetOrderRewardEnergyFactor();
 }

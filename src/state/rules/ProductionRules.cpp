@@ -23,20 +23,22 @@ constexpr int FREE_TRY_TICK_MILLISECONDS = 1000;
 void ProductionRules::StartCurrencyGeneratorTimer() {
     CurrencyGenerated = false;
     CheckCurrencyGenerated();
-    AppContext::Instance().GetTimerManager().AddListener({this, &ProductionRules::CheckCurrencyGenerated},
-                                                         GENERATE_CURRENCY_FREQUENCY_SECONDS * 1000);
+    AppContext::Instance().GetTimerManager().AddListener(
+        {this, &ProductionRules::OnCurrencyGeneratorTimerTimedEvent},
+        GENERATE_CURRENCY_FREQUENCY_SECONDS * 1000);
 }
 
 void ProductionRules::CheckCurrencyGenerated() {
-    Scheduler::Start(this, RunGeneratorPass(GetAllPlantedAndFullGrowthedPlants(false)));
+    const PlantList producing = GetAllPlantedAndFullGrowthedPlants(false);
+    Scheduler::Start(this, CalculateCurrencyPlantsThenReturnStateChangedPlantsInCurrentWorld(producing));
 }
 
-Routine ProductionRules::RunGeneratorPass(PlantList plants) {
+Routine ProductionRules::CalculateCurrencyPlantsThenReturnStateChangedPlantsInCurrentWorld(PlantList plants) {
     for (const PlantPtr& plant : plants) {
         co_await Frames(FRAMES_FOR_EACH_PLANT);
         // The plant may have been merged or stored since the pass began.
         if (CanPlantCurrencyGenerator(plant)) {
-            UpdateStoreAndAnnounce(plant);
+            Handle_CalculateCurrencyPlant(plant);
         }
     }
     CurrencyGenerated = true;
@@ -46,7 +48,7 @@ Routine ProductionRules::RunGeneratorPass(PlantList plants) {
     }
 }
 
-void ProductionRules::UpdateStoreAndAnnounce(const PlantPtr& plant) {
+void ProductionRules::Handle_CalculateCurrencyPlant(const PlantPtr& plant) {
     const PlantStoredCurrencyState oldState = plant->GetStoredCurrencyState();
     Handle_CalculateCurrencyPlant_Logic(plant);
     if (plant->GetStoredCurrencyState() != oldState && plant->PlantedWorldId == Model().CurrentWorldId()) {

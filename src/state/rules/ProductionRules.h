@@ -42,8 +42,9 @@ public:
     void ResumeCollectAllButtonFreeTryTimer();
 
 private:
-    Routine RunGeneratorPass(PlantList plants);
-    void UpdateStoreAndAnnounce(const PlantPtr& plant);
+    void OnCurrencyGeneratorTimerTimedEvent() { CheckCurrencyGenerated(); }
+    Routine CalculateCurrencyPlantsThenReturnStateChangedPlantsInCurrentWorld(PlantList plants);
+    void Handle_CalculateCurrencyPlant(const PlantPtr& plant);
     void RunFreeTryTimer();
     void On_CollectAllButtonFreeTry_TimerTimedEvent();
 };

@@ -23,13 +23,13 @@ constexpr int SYNTHESIS_MAP[MERGE_LEVELS][MERGE_POSITIONS] = {
 };
 
 // The weights of the candidates, while a source is still young and when both are grown.
-struct MergeWeights {
-    std::vector<int> young;
-    std::vector<int> grown;
+struct SynthesisProbabilityConfig {
+    std::vector<int> ProbabilityLevel1;
+    std::vector<int> ProbabilityLevel2;
 };
 
 // By plant level, for worlds 1, 2, 3 and all later ones.
-const MergeWeights MERGE_WEIGHTS[][MERGE_LEVELS] = {
+const SynthesisProbabilityConfig MERGE_WEIGHTS[][MERGE_LEVELS] = {
     {{{100}, {100}},
      {{100}, {100}},
      {{100}, {100}},
@@ -152,17 +152,22 @@ SynthesisConfigDatabase::GetSynthesisConfigsCanGetPlant(const std::string& toPla
     if (!CanMerge(target)) {
         return {};
     }
-    const std::string worldName = ShortNameOfWorld(*target);
     std::vector<SynthesisConfig> recipes;
     for (const int level : SourceLevelsFor(*target)) {
-        const auto [first, second] = SourceOrdersFor(level, GetPlantLevelAndPos(target->Order)->pos);
-        if (auto recipe = GetSynthesisConfigForPlants(
-                PlantConfigDatabase::GeneratePlantConfigId(worldName, first),
-                PlantConfigDatabase::GeneratePlantConfigId(worldName, second), 1, 1)) {
-            recipes.push_back(std::move(*recipe));
-        }
+        Handle_AddSynthesisConfigs(recipes, level, *target);
     }
     return recipes;
+}
+
+void SynthesisConfigDatabase::Handle_AddSynthesisConfigs(std::vector<SynthesisConfig>& recipes, int level,
+                                                         const PlantConfig& target) const {
+    const std::string worldName = ShortNameOfWorld(target);
+    const auto [first, second] = SourceOrdersFor(level, GetPlantLevelAndPos(target.Order)->pos);
+    if (auto recipe = GetSynthesisConfigForPlants(
+            PlantConfigDatabase::GeneratePlantConfigId(worldName, first),
+            PlantConfigDatabase::GeneratePlantConfigId(worldName, second), 1, 1)) {
+        recipes.push_back(std::move(*recipe));
+    }
 }
 
 std::optional<SynthesisConfigDatabase::LevelAndPos>
@@ -198,8 +203,8 @@ std::vector<std::string> SynthesisConfigDatabase::GetSynthesisToPlants(int level
 std::vector<int> SynthesisConfigDatabase::GetProbablities(int level, int worldLevel, int source1Stage,
                                                           int source2Stage) {
     const int table = std::clamp<int>(worldLevel, 1, std::ssize(MERGE_WEIGHTS)) - 1;
-    const MergeWeights& weights = MERGE_WEIGHTS[table][level - 1];
-    return std::min(source1Stage, source2Stage) == 1 ? weights.young : weights.grown;
+    const SynthesisProbabilityConfig& weights = MERGE_WEIGHTS[table][level - 1];
+    return std::min(source1Stage, source2Stage) == 1 ? weights.ProbabilityLevel1 : weights.ProbabilityLevel2;
 }
 
 int SynthesisConfigDatabase::GetNeedTime(const PlantConfig& plantConfig) {

@@ -36,6 +36,11 @@ public:
                                                          const std::string& worldName, int worldLevel);
     static std::vector<int> GetProbablities(int level, int worldLevel, int source1Stage, int source2Stage);
     static int GetNeedTime(const PlantConfig& plantConfig);
+
+private:
+    // Adds the recipe of that level which leads to the target's position.
+    void Handle_AddSynthesisConfigs(std::vector<SynthesisConfig>& recipes, int level,
+                                    const PlantConfig& target) const;
 };
 
 } // namespace Tavrelo::Game

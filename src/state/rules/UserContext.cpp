@@ -82,12 +82,16 @@ void UserContext::SeedRecord() {
 
 void UserContext::Clean() {
     AppContext::Instance().StopAllRoutines();
-    UnsubscribeAll(this);
+    RemoveListeners();
     // A context whose migrations failed has no controllers yet.
     if (m_PlantGrowthController) {
         DisposeControllers();
     }
     Expire();
+}
+
+void UserContext::RemoveListeners() {
+    UnsubscribeAll(this);
 }
 
 void UserContext::DisposeControllers() {

@@ -132,6 +132,7 @@ private:
 
     void CreateControllers();
     void SeedRecord();
+    void RemoveListeners();
     void DisposeControllers();
     void RestartPlantTimers();
     void RestartOrderTimers();

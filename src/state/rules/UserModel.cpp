@@ -22,7 +22,7 @@ constexpr int STARTING_RUBIES = 20;
 constexpr int SOCIAL_ORDER_SLOTS = 6;
 
 // The pairs of world level and plant row that analytics follows, by their bit in UnlockWorldRowFlag.
-constexpr std::pair<int, int> TRACKED_WORLD_ROWS[] = {{2, 2}, {2, 4}, {2, 6}, {3, 2}, {3, 4},
+constexpr std::pair<int, int> UnlockWorldRowList[] = {{2, 2}, {2, 4}, {2, 6}, {3, 2}, {3, 4},
                                                       {3, 6}, {4, 2}, {4, 4}, {4, 6}, {5, 2},
                                                       {5, 4}, {5, 6}, {6, 2}, {6, 4}, {6, 6}};
 
@@ -165,8 +165,8 @@ int UserModel::GetAllPossessedAndLockedProcessedPlantsCount() {
 }
 
 std::int64_t UserModel::GetUnlockWorldRowValue(int worldLevel, int row) {
-    const auto* found = std::ranges::find(TRACKED_WORLD_ROWS, std::pair(worldLevel, row));
-    return found == std::end(TRACKED_WORLD_ROWS) ? 0 : std::int64_t{1} << (found - TRACKED_WORLD_ROWS);
+    const auto* found = std::ranges::find(UnlockWorldRowList, std::pair(worldLevel, row));
+    return found == std::end(UnlockWorldRowList) ? 0 : std::int64_t{1} << (found - UnlockWorldRowList);
 }
 
 bool UserModel::NeedTrackUnlockWorldRow(int worldLevel, int row) const {

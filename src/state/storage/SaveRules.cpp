@@ -26,6 +26,22 @@ void MoveAside(const Path& file) {
     }
 }
 
+std::vector<DBWorldModel> GetDBWorldModels(const std::vector<WorldPtr>& worlds) {
+    std::vector<DBWorldModel> rows;
+    for (const WorldPtr& world : worlds) {
+        rows.push_back(GetDBWorldModelFromWorldModel(*world));
+    }
+    return rows;
+}
+
+std::vector<DBPlantModel> GetDBPlantModels(const PlantList& plants) {
+    std::vector<DBPlantModel> rows;
+    for (const PlantPtr& plant : plants) {
+        rows.push_back(GetDBPlantModelFromPlantModel(*plant));
+    }
+    return rows;
+}
+
 // Works on the text, because a file that no longer parses holds its secrets all the same.
 std::string WithoutSecrets(std::string json) {
     for (const std::string_view key : {"\"token\"", "\"FitbitToken\""}) {
@@ -95,12 +111,9 @@ void SaveRules::CommitUserModel_DB_All(UserModel& userModel, const Plants& remov
     DBTask task{DBTaskType::UpdateOrInsertAll, DBController::GetUserDBPath(userModel.Id)};
     task.models.push_back(GetDBEnergyModelFromEnergyModel(userModel.GetEnergyModel()));
     task.models.push_back(GetDBWarehouseModelFromWarehouseModel(userModel.GetWarehouseModel()));
-    for (const WorldPtr& world : userModel.Worlds()) {
-        task.models.push_back(GetDBWorldModelFromWorldModel(*world));
-    }
-    for (const PlantPtr& plant : GetAllPlantsNeedUpdateIntoDB(userModel)) {
-        task.models.push_back(GetDBPlantModelFromPlantModel(*plant));
-    }
+    std::ranges::move(GetDBWorldModels(userModel.Worlds()), std::back_inserter(task.models));
+    std::ranges::move(GetDBPlantModels(GetAllPlantsNeedUpdateIntoDB(userModel)),
+                      std::back_inserter(task.models));
     task.models.push_back(GetDBUserModelFromUserModel(userModel));
     // Deletions run first, so a plant that the record still holds somewhere keeps its row.
     for (const PlantPtr& plant : removed) {

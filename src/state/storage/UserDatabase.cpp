@@ -41,11 +41,9 @@ UserDatabase::UserDatabase(Path path) : m_database(std::move(path)) {
 void UserDatabase::Run(const DBTask& task) {
     m_database.RunInTransaction([&] {
         for (const DBModel& row : task.deletions) {
-            m_database.Execute(fmt::format("delete from \"{}\" where Id = ?", row.table->name), {row.Id()});
+            DeleteCallback(row);
         }
-        for (const DBModel& row : task.models) {
-            UpdateOrInsert(row, task.colNames);
-        }
+        UpdateOrInsertAllCallback(task.models, task.colNames);
     });
 }
 
@@ -99,7 +97,17 @@ void UserDatabase::CreateOrExtend(const DBTable& table) {
     }
 }
 
-void UserDatabase::UpdateOrInsert(const DBModel& row, const ColumnNames& colNames) {
+void UserDatabase::DeleteCallback(const DBModel& row) {
+    m_database.Execute(fmt::format("delete from \"{}\" where Id = ?", row.table->name), {row.Id()});
+}
+
+void UserDatabase::UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames) {
+    for (const DBModel& row : rows) {
+        UpdateOrInsertCallback(row, colNames);
+    }
+}
+
+void UserDatabase::UpdateOrInsertCallback(const DBModel& row, const ColumnNames& colNames) {
     std::string assignments;
     Database::Row values;
     for (size_t i = 1; i < row.values.size(); ++i) {

@@ -21,7 +21,11 @@ public:
 private:
     void CheckThenCreateTables();
     void CreateOrExtend(const DBTable& table);
-    void UpdateOrInsert(const DBModel& row, const ColumnNames& colNames);
+
+    // The steps of a task, inside its transaction.
+    void DeleteCallback(const DBModel& row);
+    void UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames);
+    void UpdateOrInsertCallback(const DBModel& row, const ColumnNames& colNames);
     void Insert(const DBModel& row);
 
     Database m_database;

@@ -273,6 +273,8 @@ void TaskOrderController::StartWaitingTimer() {
 
 void TaskOrderController::StopWaitingTimer() {
     AppContext::Instance().GetTimerManager().RemoveListener({this, &TaskOrderController::OnTimedEvent});
+    // With no tick to come, a boost would otherwise wait for this process for ever.
+    Player().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::WaingOrder);
 }
 
 void TaskOrderController::OnTimedEvent() {

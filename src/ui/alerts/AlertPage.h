@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace Tavrelo {
+class Text;
+} // namespace Tavrelo
+
 namespace Tavrelo::Game {
 
 class CurrencyPriceModel;
@@ -58,15 +62,29 @@ private:
 
     // The special bodies, in AlertPageOffers.cpp.
     void SwitchSpecialStyle(SpecialStyle style);
+    void HomePlantUnlockNotEnoughCurrency_Handler(const CurrencyPriceModel& price);
+    void WorldUnlockNotEnoughEnergy_Handler(const std::string& worldId);
+    void SpendRubyToBuyOtherCurrency_Handler(const CurrencyPriceModel& missingPrice);
+    void ADQuotaAlert_Handler(const CurrencyPriceModel& amounts);
+    void BoostTimerAlert_Handler();
+    void RewardPackAlert_Handler(const CurrencyPriceModel& amounts);
+    void NewPurpleTreeAlert_Handler(const CurrencyPriceModel& amounts);
     void MarkLeftButton(bool isAffordable);
     Node& ShowAmountsPanel();
-    void ShowOfferedAmounts(const CurrencyPriceModel& amounts);
+    // The first picture given stays.
+    void Illustrate(std::string_view sprite);
+
+    // Offers that a video pays, which rest when their uses are spent.
     void FollowVideoOffer(void (AlertPage::*update)(), MessageType restEnded);
     void UpdateBoostTimerInfo();
+    void UpdateBoostTimerLeftUseTime(int count, int maximum);
+    void UpdateBoostTimerCoolDownText(const std::string& countdown);
     void UpdateNewPurpleTreeInfo();
+    void UpdateNewPurpleTreeLeftAdTime(int count, int maximum);
+    void UpdateNewPurpleTreeChargingText(const std::string& countdown);
+    void UpdateSingleVideoButton(bool hasUsesLeft);
     void UpdateSpecialVideoButton();
-    void ShowOfferState(const std::string& text, bool hasUsesLeft);
-    void ShowResting(const std::string& textKey, double seconds);
+    Text& SubText() const;
 
     AlertTitle m_AlertStyle = AlertTitle::TitleDetail;
     ButtonStyle m_ButtonStyle = ButtonStyle::Single;

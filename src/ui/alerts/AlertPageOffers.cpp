@@ -32,48 +32,76 @@ const char* PileOf(const CurrencyPriceModel& amounts) {
                                                 : "ui_common_sheets/icon_energy4_energy";
 }
 
+std::string AsResting(const std::string& text) {
+    return fmt::format("<color=#FFCE43>{}</color>", text);
+}
+
 } // namespace
 
 void AlertPage::SwitchSpecialStyle(SpecialStyle style) {
-    const auto illustrate = [this](const char* sprite) {
-        if (Node& picture = Body().Child("Picture"); !picture.ActiveSelf()) {
-            AlertParts::ShowPicture(picture, Sprite::Load(sprite));
-        }
-    };
     const auto amounts = AlertParts::Read<CurrencyPriceModel>(uiParams, "SpecialStyleData");
     switch (style) {
     case SpecialStyle::None:
         break;
     case SpecialStyle::HomePlantUnlockNotEnoughCurrency:
-        MarkLeftButton(Player().AffordSpendCurrency(amounts));
+        HomePlantUnlockNotEnoughCurrency_Handler(amounts);
         break;
     case SpecialStyle::WorldUnlockNotEnoughEnergy:
-        MarkLeftButton(
-            Player().AffordToUnlockWorld(AlertParts::Read<std::string>(uiParams, "SpecialStyleData")));
+        WorldUnlockNotEnoughEnergy_Handler(AlertParts::Read<std::string>(uiParams, "SpecialStyleData"));
         break;
     case SpecialStyle::SpendRubyToBuyOtherCurrency:
-        AlertParts::ShowMissing(ShowAmountsPanel().Child("CommonUpdateButton"), amounts);
+        SpendRubyToBuyOtherCurrency_Handler(amounts);
         break;
     case SpecialStyle::ADQuotaAlert:
-        illustrate(PileOf(amounts));
-        ShowOfferedAmounts(amounts);
+        ADQuotaAlert_Handler(amounts);
         break;
     case SpecialStyle::BoostTimerAlert:
-        illustrate("ui_common_sheets/icon_boost");
-        FollowVideoOffer(&AlertPage::UpdateBoostTimerInfo, MessageType::BoostTimer_CoolDown_End);
+        BoostTimerAlert_Handler();
         break;
     case SpecialStyle::RewardPackAlert:
-        illustrate("ui_common_sheets/icon_gift");
-        ShowOfferedAmounts(amounts);
-        Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &AlertPage::UpdateSpecialVideoButton);
-        UpdateSpecialVideoButton();
+        RewardPackAlert_Handler(amounts);
         break;
     case SpecialStyle::NewPurpleTreeAlert:
-        illustrate(PileOf(amounts));
-        ShowOfferedAmounts(amounts);
-        FollowVideoOffer(&AlertPage::UpdateNewPurpleTreeInfo, MessageType::NewPurpleTree_Charging_End);
+        NewPurpleTreeAlert_Handler(amounts);
         break;
     }
+}
+
+void AlertPage::HomePlantUnlockNotEnoughCurrency_Handler(const CurrencyPriceModel& price) {
+    MarkLeftButton(Player().AffordSpendCurrency(price));
+}
+
+void AlertPage::WorldUnlockNotEnoughEnergy_Handler(const std::string& worldId) {
+    MarkLeftButton(Player().AffordToUnlockWorld(worldId));
+}
+
+void AlertPage::SpendRubyToBuyOtherCurrency_Handler(const CurrencyPriceModel& missingPrice) {
+    AlertParts::ShowMissing(ShowAmountsPanel().Child("CommonUpdateButton"), missingPrice);
+}
+
+void AlertPage::ADQuotaAlert_Handler(const CurrencyPriceModel& amounts) {
+    Illustrate(PileOf(amounts));
+    const Node& panel = ShowAmountsPanel();
+    AlertParts::SetText(panel.Child("TextDesc"), uiParams, "Detail");
+    panel.Child<CommonUpdateButton>("CommonUpdateButton")
+        .UpdateComponents(CommonUpdateButton::PageType::ADAlert, amounts);
+}
+
+void AlertPage::BoostTimerAlert_Handler() {
+    Illustrate("ui_common_sheets/icon_boost");
+    FollowVideoOffer(&AlertPage::UpdateBoostTimerInfo, MessageType::BoostTimer_CoolDown_End);
+}
+
+void AlertPage::RewardPackAlert_Handler(const CurrencyPriceModel& amounts) {
+    Illustrate("ui_common_sheets/icon_gift");
+    ADQuotaAlert_Handler(amounts);
+    Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &AlertPage::UpdateSpecialVideoButton);
+    UpdateSpecialVideoButton();
+}
+
+void AlertPage::NewPurpleTreeAlert_Handler(const CurrencyPriceModel& amounts) {
+    ADQuotaAlert_Handler(amounts);
+    FollowVideoOffer(&AlertPage::UpdateNewPurpleTreeInfo, MessageType::NewPurpleTree_Charging_End);
 }
 
 void AlertPage::MarkLeftButton(bool isAffordable) {
@@ -90,16 +118,15 @@ Node& AlertPage::ShowAmountsPanel() {
     return panel;
 }
 
-void AlertPage::ShowOfferedAmounts(const CurrencyPriceModel& amounts) {
-    const Node& panel = ShowAmountsPanel();
-    AlertParts::SetText(panel.Child("TextDesc"), uiParams, "Detail");
-    panel.Child<CommonUpdateButton>("CommonUpdateButton")
-        .UpdateComponents(CommonUpdateButton::PageType::ADAlert, amounts);
+void AlertPage::Illustrate(std::string_view sprite) {
+    if (Node& picture = Body().Child("Picture"); !picture.ActiveSelf()) {
+        AlertParts::ShowPicture(picture, Sprite::Load(sprite));
+    }
 }
 
 // The tick ends with the alert.
 void AlertPage::FollowVideoOffer(void (AlertPage::*update)(), MessageType restEnded) {
-    Body().Child("SubText").SetActive(true);
+    SubText().GetNode().SetActive(true);
     Subscribe(MessageType::AD_VideoAvailabilityChanged, this, update);
     Subscribe(restEnded, this, update);
     AppContext::Instance().GetTimerManager().AddListener({this, update}, COUNTDOWN_MILLISECONDS);
@@ -108,38 +135,54 @@ void AlertPage::FollowVideoOffer(void (AlertPage::*update)(), MessageType restEn
 
 void AlertPage::UpdateBoostTimerInfo() {
     const UserModel& user = Player().GetUserModel();
-    if (Player().HasBoostTimerLeftUseTime()) {
-        ShowOfferState(
-            Tr("boosttimer.leftCount.desc", user.boostTimerLeftCount, BoostRules::BOOST_TIMER_MAX_USE_TIMES),
-            true);
+    const bool hasUsesLeft = Player().HasBoostTimerLeftUseTime();
+    if (hasUsesLeft) {
+        UpdateBoostTimerLeftUseTime(user.boostTimerLeftCount, BoostRules::BOOST_TIMER_MAX_USE_TIMES);
     } else {
-        ShowResting("boosttimer.cooldown.desc", user.boostTimerCoolDownSeconds);
+        UpdateBoostTimerCoolDownText(Util::ToCountDownFormatString(user.boostTimerCoolDownSeconds));
     }
+    UpdateSingleVideoButton(hasUsesLeft);
+}
+
+void AlertPage::UpdateBoostTimerLeftUseTime(int count, int maximum) {
+    SubText().SetText(Tr("boosttimer.leftCount.desc", count, maximum));
+}
+
+void AlertPage::UpdateBoostTimerCoolDownText(const std::string& countdown) {
+    SubText().SetText(AsResting(Tr("boosttimer.cooldown.desc", countdown)));
 }
 
 void AlertPage::UpdateNewPurpleTreeInfo() {
-    if (const int left = Player().GetNewPurpleTreeAdTimes(); left > 0) {
-        ShowOfferState(Tr("newpurpletree.leftCount.desc", left, PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES),
-                       true);
+    const int left = Player().GetNewPurpleTreeAdTimes();
+    if (left > 0) {
+        UpdateNewPurpleTreeLeftAdTime(left, PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES);
     } else {
-        ShowResting("newpurpletree.charging.desc", Player().GetNewPurpleTreeChargingTime());
+        UpdateNewPurpleTreeChargingText(
+            Util::ToCountDownFormatString(Player().GetNewPurpleTreeChargingTime()));
     }
+    UpdateSingleVideoButton(left > 0);
+}
+
+void AlertPage::UpdateNewPurpleTreeLeftAdTime(int count, int maximum) {
+    SubText().SetText(Tr("newpurpletree.leftCount.desc", count, maximum));
+}
+
+void AlertPage::UpdateNewPurpleTreeChargingText(const std::string& countdown) {
+    SubText().SetText(AsResting(Tr("newpurpletree.charging.desc", countdown)));
+}
+
+void AlertPage::UpdateSingleVideoButton(bool hasUsesLeft) {
+    const Node& bar = Body().Child("ButtonBar/Single/ButtonBar_Single");
+    ShowVideoAvailability(bar.Child("VideoButton"), hasUsesLeft);
+    ShowVideoAvailability(bar.Child("AdTicketButton"), hasUsesLeft);
 }
 
 void AlertPage::UpdateSpecialVideoButton() {
     ShowVideoAvailability(ButtonBar().Child("RightButton"), true);
 }
 
-void AlertPage::ShowResting(const std::string& textKey, double seconds) {
-    ShowOfferState(
-        fmt::format("<color=#FFCE43>{}</color>", Tr(textKey, Util::ToCountDownFormatString(seconds))), false);
-}
-
-void AlertPage::ShowOfferState(const std::string& text, bool hasUsesLeft) {
-    Body().Child<Text>("SubText").SetText(text);
-    const Node& bar = Body().Child("ButtonBar/Single/ButtonBar_Single");
-    ShowVideoAvailability(bar.Child("VideoButton"), hasUsesLeft);
-    ShowVideoAvailability(bar.Child("AdTicketButton"), hasUsesLeft);
+Text& AlertPage::SubText() const {
+    return Body().Child<Text>("SubText");
 }
 
 } // namespace Tavrelo::Game

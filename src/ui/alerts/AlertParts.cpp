@@ -21,12 +21,17 @@ void AlertParts::SetCurrencyIcon(Node& image, const Params& params) {
     }
 }
 
-void AlertParts::SetAction(Node& button, const Params& params, std::string_view key) {
-    button.SetActive(true);
-    if (const Action action = Read<Action>(params, key)) {
-        Button& pressed = button.Require<Button>();
+void AlertParts::AddLinstenerToButton(const Action& action, Node& button) {
+    Button& pressed = button.Require<Button>();
+    pressed.onClick.Clear();
+    if (action) {
         pressed.onClick.Add(&pressed, action);
     }
+}
+
+void AlertParts::SetAction(Node& button, const Params& params, std::string_view key) {
+    button.SetActive(true);
+    AddLinstenerToButton(Read<Action>(params, key), button);
 }
 
 void AlertParts::SetButton(Node& button, const Params& params, std::string_view textKey,

@@ -23,6 +23,8 @@ public:
     // By "CurrencyType"; a currency without an icon keeps the template's.
     static void SetCurrencyIcon(Node& image, const Params& params);
 
+    // The button then runs this action and no other.
+    static void AddLinstenerToButton(const Action& action, Node& button);
     // These also show the button.
     static void SetAction(Node& button, const Params& params, std::string_view key);
     static void SetButton(Node& button, const Params& params, std::string_view textKey,

@@ -61,17 +61,25 @@ void GetRewardsPage::OnEnable() {
 
 void GetRewardsPage::OnFirstFrame() {
     m_firstLook = CallAfter(FIRST_LOOK_SECONDS, [] {});
-    PlayOpening();
+    DisplaySeedsPackage();
 }
 
-void GetRewardsPage::PlayOpening() {
+void GetRewardsPage::DisplaySeedsPackage() {
     Node& footer = Child("root/footer");
     m_opening = Sequence(this)
                     .Append(AnchorMoveYTo(footer, FOOTER_Y, 0.3f, true))
                     .Append(PunchScale(footer, {0, 1}, 0.4f))
-                    .Append(ScaleXTo(Child("root/header"), 1, 0.2f))
-                    .Join(ScaleYTo(Child("root/contants"), 1, 0.15f))
+                    .Append(DisplayTitle(0.2f))
+                    .Join(DisplayContants(0.15f))
                     .AppendCallback([this] { UpdateContents(); });
+}
+
+Tween GetRewardsPage::DisplayTitle(float seconds) {
+    return ScaleXTo(Child("root/header"), 1, seconds);
+}
+
+Tween GetRewardsPage::DisplayContants(float seconds) {
+    return ScaleYTo(Child("root/contants"), 1, seconds);
 }
 
 void GetRewardsPage::OnButtonClicked() {

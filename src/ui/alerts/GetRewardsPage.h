@@ -25,7 +25,11 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    void PlayOpening();
+    // The opening: the package rises, then the title and the contents unfold.
+    void DisplaySeedsPackage();
+    Tween DisplayTitle(float seconds);
+    Tween DisplayContants(float seconds);
+
     void UpdateContents();
     void UpdateCurrency(const CurrencyPriceModel& amounts);
     void RefreshCurrency(CustomDouble amount, std::string_view column);

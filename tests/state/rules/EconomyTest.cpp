@@ -1,7 +1,9 @@
 #include "device/Settings.h"
+#include "energy/rules/EnergyModel.h"
 #include "engine/scene/Scene.h"
 #include "state/rules/CommonItemViewModel.h"
 #include "state/rules/GetRewardsModel.h"
+#include "state/rules/PlantEnergyController.h"
 #include "support/PlayerTest.h"
 
 namespace Tavrelo::Game {
@@ -112,6 +114,28 @@ TEST_F(EconomyTest, FeaturesOpenAtTheirThresholds) {
     EXPECT_FALSE(User().ShowLikeFacebookAlert());
     Device::Settings::Current().edition = Device::Edition::China;
     EXPECT_FALSE(User().CheckUnlockLottery());
+}
+
+TEST_F(EconomyTest, TheStepsContainerIsPaidForOnlyWhileItCanGrow) {
+    PlantEnergyController& container = User().GetPlantEnergyController();
+    const int& level = Model().GetEnergyModel().StepsCollectionLevel;
+    SetPossessed(Energy, 0);
+    container.DoUpgradeEnergy();
+    EXPECT_EQ(level, 1);
+
+    SetPossessed(Energy, 1e9);
+    SetPossessed(Purplegem, 1e9);
+    const double price = User().GetNeededEnergyForUpgradeStepsContainer()[Purplegem];
+    container.DoUpgradeEnergy();
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(Possessed(Purplegem), 1e9 - price);
+
+    while (!User().IsStepsReachedMax()) {
+        User().UpgradeStepsContainer();
+    }
+    const MessageLog spending(MessageType::Model_CurrencyChanged);
+    container.DoUpgradeEnergy();
+    EXPECT_EQ(spending.Count(), 0);
 }
 
 TEST_F(EconomyTest, APlayerOfAnOlderVersionIsCompensatedOnce) {

@@ -187,6 +187,28 @@ TEST_F(Alerts, APriceOutOfReachLocksThePlainButton) {
         AlertWith(Buttons::Single, Special::HomePlantUnlockNotEnoughCurrency, CurrencyPriceModel(1e9, 0, 0)));
     Play("wait 300ms\ntap-over AlertCanvas/**/LeftButton");
     EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+
+    const Params world = AlertWith(Buttons::Single, Special::WorldUnlockNotEnoughEnergy, "world_sea");
+    Play("close AlertCanvas");
+    AlertPage::Open(world);
+    Play("wait 300ms\ntap-over AlertCanvas/**/LeftButton\nclose AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+
+    Player().EarnCurrency({1e6, 1e3, 1e3});
+    AlertPage::Open(world);
+    Play("tap AlertCanvas/**/LeftButton");
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("LeftAction"));
+}
+
+TEST_F(Alerts, TheTallestOfferFitsATablet) {
+    m_options.game.windowWidth = 768;
+    m_options.game.windowHeight = 1024;
+    EnterGarden();
+    AlertPage::Open(With(AlertWith(Buttons::Special, Special::RewardPackAlert, PRICE),
+                         {{"RightTip", "×3"}, {"AlertHeight", 1000}}));
+    Look("AlertCanvas", "tablet");
+    EXPECT_FLOAT_EQ(Phone().Require("AlertCanvas/root").LocalScale().x, 1.3f);
+    Play("tap AlertCanvas/**/RightButton\ntap AlertCanvas/**/btn_close\nexpect-no AlertCanvas");
 }
 
 TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
@@ -199,6 +221,13 @@ TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
     const Node& shown = Phone().Require("ButtonBar_Single/CommonUpdateButton");
     EXPECT_EQ(hidden.WorldPosition(), shown.WorldPosition());
     EXPECT_EQ(hidden.Size(), shown.Size());
+}
+
+TEST_F(Alerts, TheTutorialCanPressTheCurrencyButton) {
+    EnterGarden();
+    AlertPage::Open(AlertWith(Buttons::Single_MultiCurrency));
+    Phone().Require("AlertCanvas").Require<AlertPage>().CurrencyButtonForTutorial();
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("LeftAction"));
 }
 
 TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {

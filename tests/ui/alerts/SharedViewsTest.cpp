@@ -1,12 +1,14 @@
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/views/BaseCurrencyPage.h"
 #include "state/views/BasePlantElementView.h"
 #include "state/views/CommonItemView.h"
 #include "state/views/CommonUpdateButton.h"
+#include "state/views/ResourceItemCellView.h"
 #include "state/views/RewardFlight.h"
 #include "state/views/TipBubble.h"
 #include "ui/alerts/GardenScreenTest.h"
@@ -63,6 +65,16 @@ TEST_F(SharedViews, TheBarFollowsThePurseAlsoAfterItWasHidden) {
     Play("expect Sample/**/purplegem 3\ntap Sample/**/level\nexpect TinytipsCanvas");
 }
 
+TEST_F(SharedViews, TheMedalFlashesAtALevelUpAndTheRubyGlowsForANewVideo) {
+    m_page->GetNode().Destroy();
+    Send(MessageType::View_UpdateCurrencyPageButtons);
+    Send(MessageType::New_Ruby_Ads_Produced);
+    Player().AddActiveExp(7, ExpFromType::UnlockPlant);
+    Play("wait 100ms\nexpect level/**/levelText 2\nexpect UpgradeAnimation/rays\nexpect ruby/light/glow");
+    Look("HomeCanvas/**/CurrencysBar", "level-up");
+    Play("until-no UpgradeAnimation/rays");
+}
+
 TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     using Style = BasePlantElementViewStyle;
     const auto card = [this](Style style, int stage, float x) {
@@ -96,6 +108,9 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     EXPECT_THAT(costs(Page::Dish, {0, 0, -1}, true, -120), ElementsAre("FREE"));
     EXPECT_THAT(costs(Page::Warehouse, {1200, 7, 30}, false, -290), ElementsAre("1.20K", "30", "7"));
     EXPECT_THAT(costs(Page::ADAlert, {0, 5, 0}, true, -460), ElementsAre("+0", "+5"));
+    auto& resource = Put<ResourceItemCellView>("ResourceItem", {400, -290});
+    resource.UpdateItemView({DisplayAssets::GetCurrencyIconSprite(CurrencyType::Ruby), "+12", "#FFCE43", 60});
+    EXPECT_THAT(Drive::TextsOf(resource.GetNode()), ElementsAre("+12"));
     Put<BaseBehaviour>("VerastileBar", {0, -640});
     Look("Sample", "widgets");
 }

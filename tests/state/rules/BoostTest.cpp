@@ -1,0 +1,143 @@
+#include "lab/rules/LabConfigDatabase.h"
+#include "lab/rules/LabController.h"
+#include "lab/rules/LabSlotModel.h"
+#include "state/rules/PlantGrowthController.h"
+#include "support/PlayerTest.h"
+#include "tasks/rules/TaskOrderController.h"
+#include "tasks/rules/TaskOrderModel.h"
+#include "worlds/rules/VillagerSlotModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class BoostTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Grants::Kinds(19);
+    }
+
+    // A waiting order, both kinds of flask, a villager's trip and the tree, none of which ends within a
+    // boost.
+    static void StartSlowProcesses() {
+        constexpr int LONG_WAIT = 100'000;
+        const auto order = User().GetTaskOrderController().SubmitAndWait(
+            Model().UnFinishedTaskOrderModels_v2.at(0), true, true);
+        order->WaitingNeedSeconds = LONG_WAIT;
+
+        const auto flask = AppContext::Instance().labConfigDatabase().GetLabIngrediantConfigByLevel(3);
+        User().StartLabResearch({std::make_shared<LabIngrediantModel>(flask.value().configId)});
+        User().GenerateFreeWaitingLabResearchSlot();
+
+        VillagerSlotModel& villager = *Model().villagerSlotModels.at(0);
+        villager.slotStatus = VillagersSlotStatus::Idle;
+        villager.isOpened = true;
+        User().VillagerBeginResearchSeedBag(villager);
+        villager.NeedSeconds = LONG_WAIT;
+
+        Model().is_collectPurplegemButton_Possessed = true;
+        User().StartSkinsCurrencyGeneratorTimer();
+    }
+};
+
+TEST_F(BoostTest, ABoostHastensGrowthUntilItEnds) {
+    const MessageLog boost({MessageType::BoostTimer_Start, MessageType::BoostTimer_End});
+    const PlantPtr plant = Plant(19);
+    User().StartNewBoostTimer();
+    PassTime(30);
+    EXPECT_NEAR(plant->GrowthNextRemainSeconds(), 600 - 30 * 18, 6);
+    PassTime(121);
+    EXPECT_THAT(boost.Types(),
+                testing::ElementsAre(MessageType::BoostTimer_Start, MessageType::BoostTimer_End));
+    EXPECT_NEAR(plant->StoredActivedSeconds, 150 * 18 - 600, 150);
+}
+
+TEST_F(BoostTest, ABoostThatRanDuringAnAbsenceCountsOnceForEachProcess) {
+    const int growing = World().GetPositionOfPlant(Plant(20));
+    const int producing = World().GetPositionOfPlant(PlantGrown(1));
+    User().StartNewBoostTimer();
+    // As saved between a process's tick and the boost's own.
+    User().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::PlantGrowth);
+    Reload(1000);
+    PassTime(6);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+    const double expected = 150 * 18 + 856;
+    EXPECT_NEAR(World().Plants[growing]->ActiveSeconds(PlantTimerType::Growth), expected, 10);
+    EXPECT_NEAR(World().Plants[producing]->StoredActivedSeconds, expected, 10);
+}
+
+TEST_F(BoostTest, OrdersTheLabVillagersAndSkinsShareABoostThatRanDuringAnAbsence) {
+    StartSlowProcesses();
+    const double skinsWait = Model().collectNextPurplegem_RemainSeconds;
+    User().StartNewBoostTimer();
+    Reload(200);
+    PassTime(2);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+
+    const double expected = 150 * 18 + 52;
+    EXPECT_NEAR(User().GetAllWaitingOrders().at(0)->ActiveSeconds, expected, 3);
+    EXPECT_NEAR(Model().labResearchSlots_v2[0]->ingrediantModel->activeSeconds, expected, 3);
+    EXPECT_NEAR(Model().freeLabResearchSlots->ingrediantModel->activeSeconds, expected, 3);
+    EXPECT_NEAR(Model().villagerSlotModels[0]->activeSeconds, expected, 3);
+    EXPECT_NEAR(skinsWait - Model().collectNextPurplegem_RemainSeconds, expected, 3);
+}
+
+TEST_F(BoostTest, ABoostEndsEvenIfAProcessStopsBeforeItsFirstTick) {
+    const std::pair<const char*, Action> stops[] = {
+        {"growth",
+         [] {
+             User().GetPlantGrowthController().MakePlantBoostGrowthNextComplete(
+                 User().GrowablePlants().at(0));
+         }},
+        {"order",
+         [] { User().GetTaskOrderController().RemoveWaintingOrder(User().GetAllWaitingOrders().at(0)); }},
+        {"research", [] { User().GetLabController().StopResearchTimer(); }},
+        {"free flask", [] { User().GetLabController().StopFreeWaitingTimer(); }},
+        {"villager", [] { User().VillagerClickBoostTime(*Model().villagerSlotModels[0], true); }},
+        {"skins", [] { User().StopSkinsCurrencyGeneratorTimer(); }},
+    };
+    Plant(19);
+    StartSlowProcesses();
+    for (const auto& [process, stop] : stops) {
+        User().SendBoostTimer(3);
+        Reload();
+        stop();
+        PassTime(4);
+        EXPECT_FALSE(User().IsRunningBoostTimer()) << process;
+    }
+}
+
+TEST_F(BoostTest, OnlyLaterBoostsUseAChargeAndGiftsNone) {
+    User().StartNewBoostTimer();
+    EXPECT_EQ(Model().boostTimerLeftCount, 4);
+    User().SendBoostTimer(300);
+    EXPECT_EQ(User().GetBoostSeconds(), 450 * 18);
+    Reload(500);
+    PassTime(2);
+    User().StartNewBoostTimer();
+    CrashAndReload();
+    EXPECT_EQ(Model().boostTimerLeftCount, 3);
+    EXPECT_NEAR(Model().boostTimerCoolDownSeconds, 14400 - 502, 1);
+}
+
+TEST_F(BoostTest, ChargesComeBackDuringAnAbsence) {
+    struct Case {
+        double coolDown;
+        double away;
+        int uses;
+        double coolDownLeft;
+    };
+    for (const Case& row : {Case{1000, 500, 1, 500}, Case{100, 18000, 3, 10900}, Case{1000, 36000, 4, 0}}) {
+        Model().boostTimerUsedCount = 5;
+        Model().boostTimerLeftCount = 1;
+        Model().boostTimerCoolDownSeconds = row.coolDown;
+        Model().boostTimerCoolDownCheckPointTime = AppContext::UtcNow();
+        Reload(row.away - 1);
+        PassTime(1);
+        EXPECT_EQ(Model().boostTimerLeftCount, row.uses);
+        EXPECT_EQ(Model().boostTimerCoolDownSeconds, row.coolDownLeft);
+    }
+}
+
+} // namespace
+} // namespace Tavrelo::Game
