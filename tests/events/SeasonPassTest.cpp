@@ -3,6 +3,7 @@
 #include "events/rules/PassModel.h"
 #include "events/rules/PassRewardConfigDatabase.h"
 #include "events/rules/PassTaskConfigDatabase.h"
+#include "events/rules/PassTaskRefresh.h"
 #include "tasks/rules/TaskOrderModel.h"
 
 namespace Tavrelo::Game {
@@ -225,6 +226,30 @@ TEST_F(ChinaSeasonPassTest, VideosUnlockAPremiumReward) {
     Season().Point = 1300;
     User().ClaimPassLoopReward();
     EXPECT_EQ(Rubies(), 40);
+}
+
+TEST_F(SeasonPassTest, ARefreshIsFreeOnceADayAndElseCostsFiftyRubies) {
+    Begin();
+    const auto tasks = Season().Tasks;
+    SetPossessed(CurrencyType::Ruby, 49);
+    EXPECT_FALSE(PassTaskRefresh::TryFree());
+    EXPECT_FALSE(PassTaskRefresh::TryWithRubies());
+    EXPECT_EQ(Season().Tasks, tasks);
+
+    SetPossessed(CurrencyType::Ruby, 50);
+    EXPECT_TRUE(PassTaskRefresh::TryWithRubies());
+    EXPECT_NE(Season().Tasks, tasks);
+    Reload();
+    EXPECT_EQ(Rubies(), 0);
+
+    Season().TaskRefreshTime = Season().TaskRefreshTime.AddDays(-1);
+    EXPECT_TRUE(PassTaskRefresh::TryFree());
+    EXPECT_FALSE(PassTaskRefresh::TryFree());
+
+    Season().EndTime = Season().StartTime;
+    SetPossessed(CurrencyType::Ruby, 50);
+    EXPECT_FALSE(PassTaskRefresh::TryWithRubies());
+    EXPECT_EQ(Rubies(), 50);
 }
 
 } // namespace

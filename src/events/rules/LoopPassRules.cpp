@@ -113,7 +113,7 @@ void LoopPassRules::ClaimLoopPassRewards() {
         return;
     }
 
-    User().PayPassRewards(rewards, 1.0f, Tr("alert.reward.title"));
+    User().PayPassRewards(rewards, 1.0f, "alert.reward.title");
     Send(MessageType::Loop_Pass_View_Refresh, {}, &User());
     for (const std::string& id : newLevels) {
         Analytics::LogEvent("pass_small_reward_claimed", {{"id", id}});

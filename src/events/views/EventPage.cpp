@@ -1,11 +1,13 @@
 #include "events/views/EventPage.h"
 
+#include "app/rules/APIManager.h"
 #include "engine/scene/Registry.h"
 #include "events/rules/FestivalModel.h"
 #include "events/rules/FundModel.h"
 #include "events/rules/LoopPassModel.h"
 #include "events/rules/LotteryModel.h"
 #include "events/rules/PassModel.h"
+#include "events/views/festival/FestivalLook.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -74,10 +76,15 @@ void EventPage::UpdateContents() {
         Child("root/bg_alert").SetHeight(POSTER_FRAME_HEIGHT + POSTER_PITCH * float(rows.size()));
     }
 
-    // A festival has no poster, but it may be all that brought the player here.
-    const bool isFestival = Player().GetUserModel().CurrentFestival != Festivals::None &&
+    // A festival has no poster, but it may be all that brought the player here. Only the world edition's shop
+    // leads to it.
+    const bool isFestival = !APIManager::IsChinaModify() &&
+                            Player().GetUserModel().CurrentFestival != Festivals::None &&
                             Util::CheckInEventTime(FestivalModel::TotaliyEventSpan);
     SetTextAt("root/bg_alert/tip", Tr(isFestival ? "events.tip.festival" : "events.tip.empty"));
+    if (isFestival) {
+        SetSpriteAt("root/bg_alert/tip/picture", FestivalLook::Current().skinPicture);
+    }
 }
 
 void EventPage::OnEventClick(int eventId) {
