@@ -50,6 +50,7 @@ DesktopShell::~DesktopShell() {
 void DesktopShell::Run() {
     Renderer& renderer = m_window->GetRenderer();
     Screen::SetSize(renderer.Size());
+    Screen::SetRendererSource([&renderer]() -> Renderer& { return renderer; });
     Framework::UIManager::SetHasScreen(true);
     m_application.Launch();
     FrameLoop::Add(FramePhase::Draw, this, [&renderer] { Screen::Draw(renderer); });

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "server/LocalServer.h"
 #include "server/Store.h"
 
@@ -48,6 +49,15 @@ void Post(const ServerOptions& options, const Letter& letter) {
                                          {"url", letter.url}}));
 }
 
+void StopClockAt(const std::string& text) {
+    const std::optional<DateTime> now = DateTime::Parse(text);
+    if (!now) {
+        throw CLI::ValidationError("--now", text + " is not a time such as 2025-03-12T12:00:00Z");
+    }
+    Clock::UseVirtual(now->Kind() == DateTimeKind::Local ? now->ToUniversalTime()
+                                                         : now->WithKind(DateTimeKind::Utc));
+}
+
 void ServeUntilStopped(const ServerOptions& options) {
     // Blocked before the threads start, so that only this one hears them.
     sigset_t stops;
@@ -80,6 +90,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--package", options.packageFile, "The signed script package to serve")
         ->check(CLI::ExistingFile);
+    app.add_option_function<std::string>("--now", StopClockAt,
+                                         "Stops the clock at this time, to serve lumfern-drive");
     const CLI::App* post = AddPostCommand(app, letter);
     CLI11_PARSE(app, argc, argv);
     try {

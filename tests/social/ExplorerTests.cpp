@@ -1,4 +1,8 @@
+#include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
 #include "social/SocialTest.h"
+#include "social/rules/ExplorerActions.h"
+#include "social/rules/FriendListing.h"
 #include "social/rules/PlayerEntry.h"
 #include "social/rules/SocialExploreController.h"
 #include "social/rules/SystemFriendController.h"
@@ -20,6 +24,15 @@ protected:
 
     static Json Host(const std::string& id, Json::Items residents) {
         return With(Entry(id), "socialResidents", Json::Array(std::move(residents)).Dump());
+    }
+
+    void BringBackFrom(const std::vector<std::string>& friendIds) {
+        const auto* bag =
+            App().GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(1, 1);
+        for (const std::string& id : friendIds) {
+            Model().FinishedSocialSeedPackModels().push_back(std::make_shared<SocialSeedPackModel>(
+                SocialSeedPackModel{AppContext::UtcNow(), bag->configId, id, 1}));
+        }
     }
 
     static std::shared_ptr<FriendDetailModel> VisitedFriend() {
@@ -130,6 +143,53 @@ TEST_F(Explorers, WakingPaysForTheVisitsThatTheServerCounted) {
     EXPECT_EQ(Model().SocialSeedPackModelList().at(0)->status, "awake");
     CrashAndReload();
     EXPECT_EQ(Possessed(CurrencyType::Energy), 930 + 17000);
+}
+
+TEST_F(Explorers, FiltersExcludeEachOtherAndOrderTheFriends) {
+    Grants::Kinds(36);
+    const Json asleep = Resident(0, 3, "sleep");
+    FetchFriends({Host("a", {Resident()}), Host("b", {asleep, Resident()}), Host("c", {asleep})});
+    BringBackFrom({"a", "c", "c"});
+    const auto listed = [] {
+        std::string ids;
+        for (const FriendPtr& record : FriendListing::Rows()) {
+            ids += record->userID;
+        }
+        return ids;
+    };
+    EXPECT_EQ(listed(), "0cba");
+    FriendListing::ToggleFreeResidentFilter();
+    EXPECT_EQ(listed(), "0ba");
+    FriendListing::ToggleBackpackFilter();
+    EXPECT_EQ(listed(), "ca");
+    FriendListing::ToggleBackpackFilter();
+    EXPECT_EQ(listed(), "0cba");
+}
+
+TEST_F(Explorers, CollectingAllOpensEveryBagOnceAndSaves) {
+    FetchFriends({Entry("a")});
+    BringBackFrom({"a", "0", "a"});
+    const MessageLog opened(MessageType::Model_Social_GetExploreReward);
+    ExplorerActions::CollectAllSeedBags();
+    ExplorerActions::CollectAllSeedBags();
+    EXPECT_EQ(opened.Count(), 3);
+    CrashAndReload();
+    EXPECT_FALSE(ExplorerActions::HasResidentRewards());
+}
+
+TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
+    const auto refusal = [](const Json& resident) {
+        UIManager::Instance().CloseUI(UIType::AlertCanvas);
+        ExplorerActions::SendExplorer(PlayerEntry::ReadDetail(Host("a", {resident}), "a"));
+        return UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Title");
+    };
+    EXPECT_EQ(refusal(Resident()), Tr("social.visit.alert.needAddFriends.title"));
+    FetchFriends({Entry("a")});
+    EXPECT_EQ(refusal(Resident()), Tr("social.visit.alert.needUnlockVillager.title"));
+    Grants::Kinds(24);
+    EXPECT_EQ(refusal(Resident(0, 3, "sleep")), Tr("social.visit.alert.residentSleepy.title"));
+    RunFrames();
+    EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }
 
 TEST_F(Explorers, ANewResidentIsReportedUntilTheServerHasHeard) {

@@ -94,6 +94,7 @@ void Driver::Launch() {
     }
     Random::SeedProcess(m_options.seed + (static_cast<std::uint64_t>(m_launches++) << 32));
     Screen::SetSize(Vec2(m_options.game.windowWidth, m_options.game.windowHeight));
+    Screen::SetRendererSource([this]() -> Renderer& { return OffscreenRenderer(); });
     Framework::UIManager::SetHasScreen(true);
     m_application = std::make_unique<Game::Application>(m_options.game);
     m_options.game.link.clear();
@@ -208,14 +209,18 @@ void Driver::Resize(int width, int height) {
     Step(SETTLING_FRAMES);
 }
 
-void Driver::Shot(const Path& file) {
+Renderer& Driver::OffscreenRenderer() {
     if (!m_window) {
         m_window = Window::OpenOffscreen(m_options.game.windowWidth, m_options.game.windowHeight);
     }
-    Screen::Draw(m_window->GetRenderer());
+    return m_window->GetRenderer();
+}
+
+void Driver::Shot(const Path& file) {
+    Screen::Draw(OffscreenRenderer());
     const Path target = m_options.shotFolder / file;
     std::filesystem::create_directories(target.parent_path());
-    if (!m_window->GetRenderer().ReadPixels().SavePng(target)) {
+    if (!OffscreenRenderer().ReadPixels().SavePng(target)) {
         Fail("{} could not be written", target.string());
     }
 }

@@ -14,6 +14,7 @@
 
 namespace Tavrelo {
 class Node;
+class Renderer;
 class Window;
 } // namespace Tavrelo
 
@@ -76,6 +77,7 @@ public:
 
 private:
     void Launch();
+    Renderer& OffscreenRenderer();
 
     DriverOptions m_options;
     Random m_dice;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "ui/lists/CollectionViewCell.h"
 
 #include <fnmatch.h>
 
@@ -16,8 +17,20 @@ namespace {
 constexpr std::string_view CLONE_ENDING = "(Clone)";
 constexpr std::string_view ANY_DEPTH = "/**/";
 constexpr std::string_view TEXT_PREFIX = "text:";
+constexpr std::string_view ROW_PREFIX = "row:";
+
+bool IsRowWithLabel(const Node& node, const std::string& pattern) {
+    const auto reads = [&pattern](const Text* label) {
+        return label->IsActiveAndEnabled() && TextMatches(label->GetText(), pattern);
+    };
+    return node.Get<Tavrelo::CollectionView::CollectionViewCell>() &&
+           std::ranges::any_of(node.GetAllInChildren<Text>(), reads);
+}
 
 bool IsNamedBy(const Node& node, std::string_view step) {
+    if (step.starts_with(ROW_PREFIX)) {
+        return IsRowWithLabel(node, std::string(step.substr(ROW_PREFIX.size())));
+    }
     if (step.starts_with(TEXT_PREFIX)) {
         const Text* label = node.Get<Text>();
         return label && TextMatches(label->GetText(), std::string(step.substr(TEXT_PREFIX.size())));

@@ -15,6 +15,7 @@ constexpr Pixel SCREEN_BACKGROUND{0x2f, 0x4f, 0x4a, 0xff};
 
 struct ScreenState {
     Vec2 size = Screen::REFERENCE_SIZE;
+    std::function<Renderer&()> rendererSource;
 };
 
 float PixelsPerWorldUnit() {
@@ -86,6 +87,33 @@ void Screen::Draw(Renderer& renderer) {
         DisplayList::Current().Paint(painter);
     }
     renderer.Draw(painter.List(), SCREEN_BACKGROUND);
+}
+
+void Screen::SetRendererSource(std::function<Renderer&()> source) {
+    Static<ScreenState>().rendererSource = std::move(source);
+}
+
+Bitmap Screen::Capture(Rect area) {
+    const auto& source = Static<ScreenState>().rendererSource;
+    if (!source) {
+        throw std::runtime_error("There is no window to capture");
+    }
+    Renderer& renderer = source();
+    Draw(renderer);
+    const Bitmap whole = renderer.ReadPixels();
+
+    const int left = std::clamp(RoundToInt(area.x), 0, whole.Width());
+    const int right = std::clamp(RoundToInt(area.x + area.width), left, whole.Width());
+    const int top = std::clamp(whole.Height() - RoundToInt(area.y + area.height), 0, whole.Height());
+    const int bottom = std::clamp(whole.Height() - RoundToInt(area.y), top, whole.Height());
+    Bitmap part(right - left, bottom - top);
+    for (int y = 0; y < part.Height(); ++y) {
+        for (int x = 0; x < part.Width(); ++x) {
+            part.At(x, y) = whole.At(left + x, top + y);
+            part.At(x, y).a = 0xff;
+        }
+    }
+    return part;
 }
 
 } // namespace Tavrelo

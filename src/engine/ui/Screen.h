@@ -2,8 +2,11 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
+
 namespace Tavrelo {
 
+class Bitmap;
 class Node;
 class Renderer;
 
@@ -32,6 +35,11 @@ public:
 
     // Takes the renderer's size and draws every canvas; the caller presents or reads the result.
     static void Draw(Renderer& renderer);
+
+    // Whoever owns the window says how to get its renderer, which is asked for at each capture.
+    static void SetRendererSource(std::function<Renderer&()> source);
+    // Draws the screen as it is now and gives that part of it, in pixels. Throws when there is no window.
+    static Bitmap Capture(Rect area);
 };
 
 } // namespace Tavrelo

@@ -69,7 +69,7 @@ void SocialExploreController::OnTimedEvent() {
     }
 }
 
-void SocialExploreController::OnPlantUnlockMessage() {
+void SocialExploreController::UpdateResidentLevel() {
     AppContext& app = AppContext::Instance();
     const int kinds = Player().GetAllPossessedPlantsCount(false);
     int level = 0;
@@ -83,8 +83,14 @@ void SocialExploreController::OnPlantUnlockMessage() {
         model.needUpdateWithResidentId = level;
         model.isNeedUpdateWithResident = true;
     }
+}
+
+void SocialExploreController::OnPlantUnlockMessage() {
+    UpdateResidentLevel();
+    AppContext& app = AppContext::Instance();
+    const UserModel& model = Player().GetUserModel();
     if (model.isNeedUpdateWithResident && app.IsNormalMode()) {
-        app.MemberResidentUpdate(false, level);
+        app.MemberResidentUpdate(false, model.needUpdateWithResidentId);
     }
 }
 

@@ -15,6 +15,9 @@ public:
     // Draws the explorer's seed bag and gives the trip's seconds, or -1 without a villager.
     static int SetSeedPackIngrediantConfigIds(SocialSeedPackModel& explorer, const VillagerConfig* villager);
 
+    // Notes how many residents the collection has earned, for the next upload.
+    static void UpdateResidentLevel();
+
     void CheckThenStartExplore();
     void StartWaitingTimer();
     void StopWaitingTimer();

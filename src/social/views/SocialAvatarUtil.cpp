@@ -9,7 +9,7 @@ namespace Tavrelo::Game {
 namespace {
 
 Sprite BuiltInAvatar(const std::string& name) {
-    constexpr const char* SHEET = "ui_setting_sheets";
+    constexpr const char* SHEET = "ui_social_sheets";
     const Sprite named = name.starts_with("bg_avatar") ? AssetManager::LoadSprite(SHEET, name) : Sprite();
     return named ? named : AssetManager::LoadSprite(SHEET, SocialAvatarUtil::DEFAULT_AVATAR);
 }

@@ -8,6 +8,7 @@ namespace Tavrelo::Game {
 class SocialAvatarUtil : public BaseBehaviour {
 public:
     static constexpr const char* DEFAULT_AVATAR = "bg_avatartest_setting";
+    static constexpr const char* UNKNOWN_AVATAR = "bg_avatar_20";
 
     // The text may be another player's, so anything unknown shows the default.
     void OnLoad(const std::string& userProfileImage);

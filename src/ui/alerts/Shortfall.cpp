@@ -26,6 +26,10 @@ void CoverShortfall(const Shortfall& shortfall, bool isFree) {
     if (shortfall.isStillWanted && !shortfall.isStillWanted()) {
         return;
     }
+    if (shortfall.request) {
+        shortfall.request(isFree);
+        return;
+    }
     if (shortfall.sparesShortCurrencies) {
         PaySparingShortCurrencies(shortfall, isFree);
     } else {

@@ -21,6 +21,8 @@ struct Shortfall {
     std::function<bool()> isStillWanted;
     // Normally all that the player has of a short currency goes towards the price.
     bool sparesShortCurrencies = false;
+    // In place of paying and delivering, for what is paid only once the server has agreed.
+    std::function<void(bool isFree)> request;
 };
 
 // Offers a video when one is due, and else asks for rubies.

@@ -46,11 +46,23 @@ void TypeText(Driver& driver, Arguments& arguments) {
     driver.Step();
 }
 
+void EraseTyped(Driver& driver, Arguments& arguments) {
+    if (!Keyboard::Focus()) {
+        Fail("no text field has the focus");
+    }
+    for (int left = arguments.Integer(); left > 0; --left) {
+        Keyboard::Backspace();
+    }
+    driver.Step();
+}
+
 const Command s_tap("tap", "PATH", "taps it; fails if it stays covered or off screen", &Tap);
 const Command s_tapOver("tap-over", "PATH", "taps its middle, whatever covers it", &TapOver);
 const Command s_hold("hold", "PATH TIME", "presses it for that long", &Hold);
 const Command s_drag("drag", "PATH PATH", "drags the first onto the second", &Drag);
 const Command s_swipe("swipe", "PATH RIGHT UP", "drags it by that many canvas units", &Swipe);
+const Command s_erase("erase", "N", "takes that many characters from the field that has the focus",
+                      &EraseTyped);
 const Command s_type("type", "TEXT", "types into the field that has the focus", &TypeText);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "social/rules/SocialExploreController.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TaskAchievementController.h"
@@ -93,6 +94,7 @@ void CatchUpWithCollection(UserContext& player) {
     player.CheckLoopPassRefresh();
     player.CheckRewardPack();
     player.GetTaskAchievementController().UpdateAchievements();
+    SocialExploreController::UpdateResidentLevel();
 }
 
 } // namespace

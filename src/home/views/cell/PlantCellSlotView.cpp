@@ -52,8 +52,10 @@ void PlantCellSlotView::SetChildrenActive(bool active) {
 }
 
 void PlantCellSlotView::UpdateBaseImage(const PlantModel& plant) {
-    const WorldConfig* world = Player().GetUserModel().CurrentWorld()->GetWorldConfig();
-    const PlantCellSlotBaseStyle style = plant.GetSlotBaseStyle();
+    SetBaseStyle(plant.GetSlotBaseStyle(), Player().GetUserModel().CurrentWorld()->GetWorldConfig());
+}
+
+void PlantCellSlotView::SetBaseStyle(PlantCellSlotBaseStyle style, const WorldConfig* world) {
     AlphaChannelSplitableImage& base = BaseImage();
     base.SetMaterial(DisplayAssets::GetPlantBaseMaterial(style, world));
     base.isAlphaChannelSplit = base.GetMaterial() != nullptr;

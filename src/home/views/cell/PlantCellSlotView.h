@@ -2,12 +2,14 @@
 
 #include "framework/BaseBehaviour.h"
 #include "home/views/cell/PlantCellStyle.h"
+#include "state/rules/PlantCellSlotBaseStyle.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
 class PlantCellContentView;
 struct PlantModel;
+struct WorldConfig;
 
 // One position of a garden, the player's or a friend's: the base under its plant, and the drop highlight.
 class PlantCellSlotView : public BaseBehaviour {
@@ -29,6 +31,7 @@ public:
     void SetChildrenActive(bool active);
     // For a plant of the player's current world.
     void UpdateBaseImage(const PlantModel& plant);
+    void SetBaseStyle(PlantCellSlotBaseStyle style, const WorldConfig* world);
     void FadeBaseTo(float alpha);
     void PlayBaseFragmentAnimation();
     void PlayBasePresentAnimation();

@@ -1,0 +1,68 @@
+#include "social/rules/ExplorerActions.h"
+
+#include "app/rules/AppContext.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "social/rules/SocialDialogs.h"
+#include "state/rules/Player.h"
+#include "tasks/rules/TaskMesageType.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/AlertPage.h"
+#include "ui/alerts/Shortfall.h"
+#include "worlds/rules/WorldConfig.h"
+
+namespace Tavrelo::Game {
+
+void ExplorerActions::SendExplorer(std::shared_ptr<FriendDetailModel> host) {
+    const WorldConfig* world = AppContext::Instance().GetWorldConfigByID(host->CurrentWorldId());
+    const auto resident = world ? host->FindResident(world->Level) : nullptr;
+    if (!resident) {
+        return;
+    }
+    if (!Player().IsFriend(host->userID)) {
+        SocialDialogs::ShowNotice("social.visit.alert.needAddFriends");
+        return;
+    }
+    if (const int missingKinds = Player().GetSocialVillagerNeedRemindPlantCount(world->Id);
+        missingKinds > 0) {
+        AlertController::ShowAlert_SingleActionButtonStyle(
+            Tr("social.visit.alert.needUnlockVillager.title"),
+            Tr("soical.visit.alert.needUnlockVillager.desc", missingKinds),
+            Tr("soical.visit.alert.needUnlockVillager.ok"), &AlertPage::OnCloseClicked);
+        return;
+    }
+    if (!Player().IsFriendVillagerAwake(*resident)) {
+        SocialDialogs::ShowNotice("social.visit.alert.residentSleepy");
+        return;
+    }
+
+    const auto depart = [host](bool isFree) {
+        SocialDialogs::BeginWaiting();
+        Player().RequestSocialResident(*host, isFree);
+    };
+    const CurrencyPriceModel price = Player().GetSocialExplorePrice(world->Level, host->userID);
+    if (Player().AffordSpendCurrency(price)) {
+        depart(false);
+    } else {
+        OfferToCoverShortfall({.missing = Player().GetMissingPrice(price),
+                               .price = price,
+                               .videoType = AdVideoType::BuyMissingResources_Explore,
+                               .placement = "ad_friend_resident_sent",
+                               .request = depart});
+    }
+}
+
+bool ExplorerActions::HasResidentRewards() {
+    return !Player().GetUserModel().FinishedSocialSeedPackModels().empty();
+}
+
+void ExplorerActions::CollectAllSeedBags() {
+    const ExplorerList returned = Player().GetUserModel().FinishedSocialSeedPackModels();
+    for (const ExplorerPtr& explorer : returned) {
+        Player().GetSocialVillagerExploreResultWithoutDisplay(explorer);
+    }
+    Player().SaveUserModel_DB_All();
+    Send(MessageType::Model_Task_Updated, {{"Type", ToInt(TaskMesageType::SocialOrder)}});
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "social/rules/FriendDetailModel.h"
+
+namespace Tavrelo::Game {
+
+// What the buttons for sending and collecting explorers do.
+class ExplorerActions {
+public:
+    // To the resident of the world on show. Tells why not, or offers to cover missing energy.
+    static void SendExplorer(std::shared_ptr<FriendDetailModel> host);
+
+    static bool HasResidentRewards();
+    // Opens every bag that has come back, without showing them, and saves.
+    static void CollectAllSeedBags();
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,50 @@
+#include "social/views/SocialContentView.h"
+
+#include "social/rules/SocialDialogs.h"
+
+namespace Tavrelo::Game {
+
+Node* SocialContentView::WaitingAreaOf(const Component& cell) {
+    const auto* tab = cell.GetNode().GetInParents<SocialContentView>();
+    return tab ? &tab->Child("waitingView") : nullptr;
+}
+
+void SocialContentView::OnCreate() {
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+}
+
+void SocialContentView::Reload() {
+    SocialDialogs::EndWaiting();
+    SetupViewModels();
+    m_list.Reload();
+}
+
+void SocialContentView::ReloadOn(std::initializer_list<MessageType> types) {
+    for (const MessageType type : types) {
+        Subscribe(type, this, &SocialContentView::Reload);
+    }
+}
+
+void SocialContentView::ReloadOnFailure(std::initializer_list<MessageType> types) {
+    for (const MessageType type : types) {
+        Subscribe(type, this, [this](const Message& failure) {
+            Reload();
+            SocialDialogs::ShowFailure(failure);
+        });
+    }
+}
+
+void SocialContentView::FollowAddedFriends() {
+    using enum MessageType;
+    ReloadOn({Model_Social_AddFriendByGameIDSuccessed, Model_Social_AddFriendByShortIDSuccessed,
+              Model_Social_AddFriendsInfoBySNSIDSuccessed});
+    ReloadOnFailure({Model_Social_AddFriendByGameIDFailed, Model_Social_AddFriendByShortIDFailed,
+                     Model_Social_AddFriendsInfoBySNSIDFailed});
+    Subscribe(Model_Social_MaxiumFriendCountError, this, [] { SocialDialogs::ShowFriendLimit(); });
+}
+
+void SocialContentView::BeginWaiting() {
+    SocialDialogs::BeginWaiting(&Child("waitingView"));
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "framework/Namespaces.h"
+#include <string>
+
+namespace Tavrelo::Game {
+
+// What the social pages show alike.
+namespace SocialLook {
+
+// From "ui_social_sheets".
+Sprite Picture(const std::string& name);
+// A grey button still takes taps, so that it can say what is missing.
+Sprite OrangeButton(bool isReady);
+Sprite GreenButton(bool isReady);
+// A player who has chosen none goes by the default name.
+std::string PlayerName(const std::string& userName);
+
+} // namespace SocialLook
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,70 @@
+#include "social/views/friends/SocialAwakeResidentPage.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "social/rules/SocialDialogs.h"
+#include "state/rules/Player.h"
+#include "worlds/rules/WorldConfigDatabase.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(SocialUserResidentStateViewCell);
+LUMFERN_COMPONENT(SocialUserResidentContentView);
+LUMFERN_COMPONENT(SocialAwakeResidentPage);
+
+void SocialUserResidentStateViewCell::UpdateContent(int worldOrder) {
+    const ResidentList& residents = Player().GetUserModel().SocialSeedPackModelList();
+    const auto resident = worldOrder <= std::ssize(residents) ? residents[worldOrder - 1] : nullptr;
+    const bool sleeps = resident && !ResidentRules::IsFriendVillagerAwake(*resident);
+    const std::string portrait =
+        fmt::format("ui_socialresident_sheets/bg_avatar_{:02}{}", worldOrder, resident ? "" : "_lock");
+    SetSpriteAt("BackImage/residentImage", Sprite::Load(portrait));
+    SetColorAt("BackImage/residentImage", Color::FromRgb(sleeps ? 0x808080 : 0xffffff));
+    SetActiveAt("BackImage/sleeping", sleeps);
+    SetTextAt("StateText", resident ? Tr("social.friends.rewardAlert.resident.sendTime", resident->sendTimes)
+                                    : Tr("social.friends.rewardAlert.resident.unknown"));
+}
+
+void SocialUserResidentContentView::OnCreate() {
+    for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        m_worldOrders.push_back(world.Level);
+    }
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<SocialUserResidentStateViewCell>(
+        {.cell = "prefab_social/SocialUserResidentStateViewCell", .size = {192, 250}, .lineSpacing = 10},
+        m_worldOrders, &SocialUserResidentStateViewCell::UpdateContent);
+}
+
+void SocialUserResidentContentView::OnEnable() {
+    m_list.Reload();
+}
+
+void SocialAwakeResidentPage::OnCreate() {
+    WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(true); });
+    WhenClicked("root/bg_alert/WakeupButton", [] {
+        SocialDialogs::BeginWaiting();
+        AppContext::Instance().RequestWakeupSocialResident();
+    });
+}
+
+void SocialAwakeResidentPage::OnEnable() {
+    BasePage::OnEnable();
+    Subscribe(MessageType::Model_Social_WakeupResidentSuccessed, this,
+              &SocialAwakeResidentPage::OnWakeupResidentSuccessed);
+    Subscribe(MessageType::Model_Social_WakeupResidentFailed, this, [](const Message& failure) {
+        SocialDialogs::EndWaiting();
+        SocialDialogs::ShowFailure(failure);
+    });
+    const CustomDouble reward =
+        ResidentRules::GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList());
+    SetTextAt("root/bg_alert/RewardInfo/RewardText", fmt::format("+{}", reward));
+}
+
+void SocialAwakeResidentPage::OnWakeupResidentSuccessed() {
+    SocialDialogs::EndWaiting();
+    ClosePage(true);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "social/rules/FriendModel.h"
+#include "social/views/SocialContentView.h"
+
+namespace Tavrelo::Game {
+
+// The friends tab: the player's own row, the filters, the friends, and the players who are recommended.
+class SocialFriendsContentView : public SocialContentView {
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void SetupViewModels() override;
+
+private:
+    template <typename Cell>
+    void AddSingleRow(const std::string& cell, float height, std::function<bool()> isShown);
+    void UpdateContent();
+    void OnFriendListReceived();
+
+    FriendList m_friendViewModel;
+    FriendList m_recommendViewModel;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,122 @@
+#include "social/views/inbox/SocialMessageViewCell.h"
+
+#include "app/rules/AppContext.h"
+#include "engine/scene/Registry.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "social/rules/SocialDialogs.h"
+#include "social/views/SocialAvatarUtil.h"
+#include "social/views/SocialContentView.h"
+#include "social/views/SocialLook.h"
+#include "state/rules/Player.h"
+#include "state/views/RewardFlight.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+struct InboxReward {
+    std::string_view name;
+    std::string_view icon;
+    // Only what the bar shows flies to it.
+    std::optional<CurrencyType> flies;
+};
+
+constexpr InboxReward INBOX_REWARDS[] = {
+    {SocialCurrencyTypeDefines::rubyDefines, "icon_diamond", CurrencyType::Ruby},
+    {SocialCurrencyTypeDefines::energyDefines, "icon_energy", CurrencyType::Energy},
+    {SocialCurrencyTypeDefines::amethystDefines, "icon_purplegem", CurrencyType::Purplegem},
+    {SocialCurrencyTypeDefines::StarterPass, "icon_crown"},
+    {SocialCurrencyTypeDefines::AdVoucher, "icon_advertising coupons"},
+    {SocialCurrencyTypeDefines::LotteryTicket, "icon_lottery_ticket"},
+};
+
+// Anything else is a skin, or unknown.
+InboxReward RewardOf(const SocialMessageModel& message) {
+    const auto* known = std::ranges::find(INBOX_REWARDS, message.currencyType, &InboxReward::name);
+    return known != std::end(INBOX_REWARDS) ? *known : InboxReward{.icon = "icon_chest"};
+}
+
+bool LinksToWebPage(const SocialMessageModel& message) {
+    return message.type == SocialMessageTypeDefines::announcementDefines &&
+           (message.url.starts_with("http://") || message.url.starts_with("https://"));
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(SocialMessageViewCell);
+
+void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
+    m_socialModel = message;
+    ShowSender();
+    SetTextAt("left/TextTitle", message->title);
+    SetTextAt("left/TextDesc", message->desc);
+    SetActiveAt("left/ButtonDelete", message->IsFriendNotice());
+    WhenClicked("left/ButtonDelete", &SocialMessageViewCell::OnClickDeleteButton);
+    SetActiveAt("right/rewards", message->IsClaimable());
+    SetActiveAt("right/ActionButton", false);
+
+    if (message->IsClaimable()) {
+        SetSpriteAt("right/rewards/icon",
+                    Sprite::Load(fmt::format("ui_common_sheets/{}", RewardOf(*message).icon)));
+        SetTextAt("right/rewards/price", fmt::format("+{}", message->currencyQuantity));
+        OfferAction(message->type, &SocialMessageViewCell::OnClickRewardAction);
+    } else if (message->IsFriendNotice()) {
+        OfferAction(Player().IsFriend(message->addFriendUserID) ? "addedFriend" : "addFriend",
+                    &SocialMessageViewCell::OnClickAddFriendAction);
+    } else if (LinksToWebPage(*message)) {
+        OfferAction("announcement", &SocialMessageViewCell::OnClickAnnouncementAction);
+    }
+}
+
+void SocialMessageViewCell::ShowSender() {
+    const bool hasFace = m_socialModel->IsFriendNotice() || !m_socialModel->thumbnail.empty();
+    SetActiveAt("left/avatar", hasFace);
+    SetActiveAt("left/seal", !hasFace);
+    Child<SocialAvatarUtil>("left/avatar").OnLoad(m_socialModel->thumbnail);
+    SetSpriteAt("left/seal/icon", Sprite::Load(m_socialModel->IsClaimable() ? "ui_common_sheets/icon_gift"
+                                                                            : "ui_common_sheets/icon_mail"));
+}
+
+void SocialMessageViewCell::OfferAction(const std::string& name, void (SocialMessageViewCell::*action)()) {
+    SetActiveAt("right/ActionButton", true);
+    SetSpriteAt("right/ActionButton", m_socialModel->IsClaimable() ? SocialLook::OrangeButton(true)
+                                                                   : SocialLook::GreenButton(true));
+    SetTextAt("right/ActionButton", Tr("social.message.action." + name));
+    WhenClicked("right/ActionButton", action);
+}
+
+void SocialMessageViewCell::OnClickAnnouncementAction() {
+    AppContext::OpenUrl(m_socialModel->url);
+}
+
+void SocialMessageViewCell::OnClickRewardAction() {
+    constexpr double MOST_PIECES = 3;
+    const SocialMessagePtr message = m_socialModel;
+    RewardFlight::Targets targets;
+    const std::optional<CurrencyType> currency = RewardOf(*message).flies;
+    if (Player().ClaimSocialMessage(message) && currency && message->currencyQuantity >= 1) {
+        targets = RewardFlight::TargetsFor({*currency, message->currencyQuantity}, GetNode());
+    }
+    for (CurrencyGotAnimationTarget& target : targets) {
+        target.count =
+            static_cast<int>(std::min(static_cast<double>(message->currencyQuantity), MOST_PIECES));
+    }
+    RewardFlight::Play(Child("right/rewards").WorldPosition(), targets,
+                       [] { Send(MessageType::View_Social_Message_Reload); });
+}
+
+void SocialMessageViewCell::OnClickAddFriendAction() {
+    if (Player().IsFriend(m_socialModel->addFriendUserID)) {
+        OnClickDeleteButton();
+    } else {
+        SocialDialogs::AddFriend(m_socialModel->addFriendUserID, SocialContentView::WaitingAreaOf(*this));
+    }
+}
+
+void SocialMessageViewCell::OnClickDeleteButton() {
+    Player().RemoveSocialMessage(m_socialModel);
+    Send(MessageType::View_Social_Message_Reload);
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "social/rules/SocialMessageModel.h"
+#include "ui/lists/CollectionViewCell.h"
+
+namespace Tavrelo::Game {
+
+// One message of the inbox, with the one thing that can be done about it.
+class SocialMessageViewCell : public CollectionViewCell {
+public:
+    void UpdateContents(const SocialMessagePtr& message);
+
+private:
+    void ShowSender();
+    void OfferAction(const std::string& name, void (SocialMessageViewCell::*action)());
+
+    void OnClickAnnouncementAction();
+    void OnClickRewardAction();
+    void OnClickAddFriendAction();
+    void OnClickDeleteButton();
+
+    SocialMessagePtr m_socialModel;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,42 @@
+#include "social/views/visit/FriendPlantCellContentView.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Registry.h"
+#include "state/rules/PlantConfig.h"
+#include "state/views/PlantImageView.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(FriendPlantCellContentView);
+
+void FriendPlantCellContentView::SetPlantModel(const PlantModel& plant) {
+    ShowState(plant.State);
+    // Another phone wrote the stage.
+    const int lastStage =
+        plant.isVariationPlant ? PlantModel::MAX_GROWTH_STAGE : PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP;
+    ShowPlant(*plant.GetPlantConfig(), std::clamp(plant.GrowthStage, 1, lastStage));
+    Child<ClipPlayer>("plant/plant").Play("wave");
+}
+
+void FriendPlantCellContentView::SetPlantConfig(const PlantConfig& kind, bool isVariationPlant) {
+    ShowState(EnumPlantState::Normal);
+    ShowPlant(kind,
+              isVariationPlant ? PlantModel::MAX_GROWTH_STAGE : PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP);
+}
+
+void FriendPlantCellContentView::ShowState(EnumPlantState state) {
+    const bool merges = state == EnumPlantState::Synthesising;
+    const bool isLocked = state == EnumPlantState::Locked;
+    SetActiveAt("plant/plant", !merges && !isLocked);
+    SetActiveAt("plant/plant_synthesis", merges);
+    SetActiveAt("Effect", merges);
+    SetActiveAt("plant/plant_locked", isLocked);
+}
+
+void FriendPlantCellContentView::ShowPlant(const PlantConfig& kind, int growthStage) {
+    auto& image = Child<PlantImageView>("plant/plant");
+    image.Show(kind, growthStage);
+    image.SetNativeSize();
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,219 @@
+#!/bin/bash
+# Two running games meet on one server. Usage: two-players.sh LUMFERN-DRIVE LUMFERN-SERVER SHOT-FOLDER
+set -euo pipefail
+drive=$1
+server=$2
+shots=$3
+day=2025-03-12
+port=0
+serving=
+folder=$(mktemp -d)
+games=()
+declare -A commands answers codes
+
+finish() {
+    kill $serving "${games[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$folder"
+}
+trap finish EXIT
+
+stop_server() {
+    if [[ $serving ]]; then
+        kill $serving
+        wait $serving
+        serving=
+    fi
+}
+
+# serve_at TIME: a game takes its time from the server when it logs in.
+serve_at() {
+    stop_server
+    "$server" --data-dir "$folder/server" --port $port --now "${day}T$1:00Z" >"$folder/server.out" &
+    serving=$!
+    read -r _ _ url <"$folder/server.out"
+    port=${url##*:}
+}
+
+# start_game NAME SEED
+start_game() {
+    local input output
+    mkfifo "$folder/$1.in" "$folder/$1.out"
+    "$drive" --edition world --server "$url" --data-dir "$folder/$1" --seed "$2" --now "${day}T12:00:00Z" \
+        --shots "$shots" - <"$folder/$1.in" >"$folder/$1.out" &
+    games+=($!)
+    exec {input}>"$folder/$1.in" {output}<"$folder/$1.out"
+    commands[$1]=$input
+    answers[$1]=$output
+}
+
+# play NAME: has that game play the standard input, and leaves its player's record in $record.
+play() {
+    { cat; echo state; } >&"${commands[$1]}"
+    read -r record <&"${answers[$1]}" || { echo "$1's game has stopped" >&2; exit 1; }
+}
+
+# earned CURRENCY: how much the player of the last play has ever earned.
+earned() {
+    [[ $record =~ \"$1\":\{\"Earned\":([0-9]+) ]]
+    echo "${BASH_REMATCH[1]}"
+}
+
+post() {
+    "$server" --data-dir "$folder/server" post "$@"
+}
+
+# begin NAME SEED: a gardener with one resident.
+begin() {
+    start_game "$1" "$2"
+    play "$1" <<END
+grant kinds 25
+grant energy 100000
+tap SettingBarButton
+tap tab_account
+tap InputWrite
+erase 8
+type $1
+tap-over UserID
+plant 1 3
+plant 2 5
+END
+}
+
+# publish NAME: the next launch uploads the garden, and opening the help tab makes an order.
+publish() {
+    play "$1" <<END
+restart 10m
+until-home
+tap SocialBarButton
+tap "text:Turn on"
+until row:$1/**/RewardButton
+tap TabBar/item_3
+until submitButton
+tap TabBar/item_2
+END
+    [[ $record =~ \"shortId\":\"([^\"]+) ]]
+    codes[$1]=${BASH_REMATCH[1]}
+}
+
+mkfifo "$folder/server.out"
+serve_at 12:00
+begin Ann 11
+begin Bo 22
+serve_at 12:10
+publish Ann
+publish Bo
+
+play Ann <<END
+tap InviteButton
+tap InputIDField
+type ${codes[Bo]}
+tap ButtonAdd
+until-no SocialInviteCanvas
+until TextFriends "Friends 2/100"
+until row:Bo/**/VisitButton
+shot together-friends.png
+END
+
+play Bo <<END
+swipe row:Granny* 0 600
+until row:Ann/**/AddButton
+shot together-recommended.png
+tap TabBar/item_1
+until row:Ann/**/ActionButton Add
+back
+link lumfern://addFriend?id=${codes[Ann]}
+until TextFriends "Friends 2/100"
+tap row:Ann/**/VisitButton
+until VisitFriendCanvas/**/textName Ann
+tap world_right
+expect PlantCellSlot_02/FriendPlantCellContent
+expect-no PlantCellSlot_16/FriendPlantCellContent
+expect noResidentInfo
+shot together-visit.png
+tap VisitFriendCanvas/**/CloseUIButton
+tap TabBar/item_3
+until-no WaitingIndicatorCanvas
+stock-for-friends
+tap TabBar/item_2
+tap TabBar/item_3
+until ButtonDonate
+swipe row:Bo 0 1400
+tap row:Ann/**/ButtonDonate
+wait 3s
+shot together-orders.png
+tap row:Ann/**/ButtonDonate
+wait 3s
+tap row:Ann/**/ButtonDonate
+until-no row:Ann
+END
+
+play Ann <<END
+tap row:Bo/**/VisitButton
+until VisitFriendCanvas/**/textName Bo
+tap ButtonExplore
+until waitingExploreInfo
+expect-state m_CurrencyProperty.m_CurrencyDict.Energy.Spent 16000
+back
+tap TabBar/item_3
+until "text:Your friends came through*"
+shot together-filled.png
+END
+rubies=$(earned Ruby)
+play Ann <<END
+tap submitButton
+until timeText
+END
+(($(earned Ruby) > rubies)) || { echo "The filled order paid no rubies" >&2; exit 1; }
+
+rubies=$(earned Ruby)
+post reward --to "${codes[Ann]}" --currency ruby --quantity 5 --title "Thank you!" --text "For walking with us."
+post announcement --to "${codes[Ann]}" --title "Spring is here" --text "A link that is no web page." --url file:///etc
+play Ann <<END
+tap TabBar/item_1
+until "text:Got it"
+shot together-inbox.png
+tap ButtonDelete
+tap ButtonDelete
+tap "text:Got it"
+tap "text:Got it"
+tap text:Claim
+until-no text:Claim
+expect "text:Spring is here"
+expect-no ActionButton
+expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned $((rubies + 5))
+END
+
+serve_at 15:10
+play Ann <<END
+restart 3h
+until-home
+tap SocialBarButton
+tap GetButton
+until SeedsPackCanvas
+END
+
+play Bo </dev/null
+energy=$(earned Energy)
+play Bo <<END
+tap TabBar/item_2
+tap RewardButton
+until RewardText +5*
+wait 500ms
+shot together-wake.png
+tap WakeupButton
+until-no SocialAwakeResidentCanvas
+expect-state m_CurrencyProperty.m_CurrencyDict.Energy.Earned $((energy + 5000))
+tap row:Ann/**/ButtonDelete
+tap text:Remove
+until TextFriends "Friends 1/100"
+END
+
+# A visit that fails says so.
+stop_server
+play Ann <<END
+close SeedsPackageCanvas
+tap row:Bo/**/VisitButton
+until "text:That Didn't Work"
+expect-no WaitingVisitFriendCanvas
+END
