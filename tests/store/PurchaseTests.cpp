@@ -3,6 +3,7 @@
 #include "events/rules/FundModel.h"
 #include "events/rules/PassModel.h"
 #include "store/StoreTest.h"
+#include "store/rules/GiftPackConfigDatabase.h"
 #include "store/rules/GiftPackModel.h"
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPStoreAssets.h"
@@ -14,6 +15,25 @@ namespace Tavrelo::Game {
 namespace {
 
 using Ids = IAPStoreAssets;
+
+CustomDouble RubiesPromisedBy(const IAPProduct& product) {
+    std::vector<CommonItemViewModel> items;
+    if (const auto* pack = GiftPackConfigDatabase::Instance().GetConfigByProductID(product.productId)) {
+        items = pack->rewards;
+    }
+    if (const auto* offer = RandomPackConfigDatabase::Instance().GetConfigByProductID(product.productId)) {
+        items = offer->rewards;
+    }
+    constexpr int PASS_WELCOME_RUBIES = 300;
+    CustomDouble rubies =
+        product.productId == Ids::ProductID_Pass ? PASS_WELCOME_RUBIES : product.rubyQuantity;
+    for (const CommonItemViewModel& item : items) {
+        if (item.type == CommonItemViewModel::TYPE_CURRENCY && item.id == int(CurrencyType::Ruby)) {
+            rubies += item.value;
+        }
+    }
+    return rubies;
+}
 
 class Purchase : public WorldStoreTest {
 protected:
@@ -58,7 +78,7 @@ TEST_F(Purchase, AFirstPurchasePackageGivesWayToTheRegularOne) {
     EXPECT_EQ(shop[2].productId, Ids::ProductID_Ruby2_FirstBuy);
 }
 
-TEST_F(Purchase, EveryProductIsDeliveredAndSurvivesAKill) {
+TEST_F(Purchase, EveryProductIsDeliveredOnceAndSurvivesAKill) {
     Grants::Kinds(30);
     Reload();
     const auto wealth = [] {
@@ -75,7 +95,9 @@ TEST_F(Purchase, EveryProductIsDeliveredAndSurvivesAKill) {
         Buy(product.productId);
         const auto after = wealth();
         EXPECT_TRUE(after != before);
+        EXPECT_EQ(std::get<0>(after) - std::get<0>(before), RubiesPromisedBy(product));
         CrashAndReload();
+        RunFrames(3);
         EXPECT_TRUE(wealth() == after);
     }
     EXPECT_EQ(bought.Count(), 57);

@@ -6,6 +6,7 @@
 #include "framework/TimerManager.h"
 #include "state/rules/Player.h"
 #include "store/rules/IAPCtrl.h"
+#include "store/rules/SkinShelf.h"
 #include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
 #include "store/rules/SkinsSaleModel.h"
@@ -23,16 +24,21 @@ bool IsWholeTree(SkinsRef id) {
     return id == SkinsRef::AmethystTree_01 || id == SkinsRef::AmethystTree_07;
 }
 
+// The basic dinosaur is on loan during its free try, whose end would take a bought one away too.
+bool IsSkinForSale(SkinsRef id) {
+    const bool isOnLoan = id == SkinsRef::Zeveradu_01 && Player().IsRunning_CollectAllButtonFreeTryTimer();
+    return !isOnLoan && !SkinsController::Instance().IsSkinActivity(id);
+}
+
 void AnnounceSkinsChange(SkinsType type) {
-    Send(type == SkinsType::Zeveradu ? MessageType::View_OnZavirovaVtateChange
-                                     : MessageType::View_OnAmethystTreeSkinsChange);
+    Send(SkinShelf::ChangeMessage(type));
 }
 
 } // namespace
 
 void SkinsSaleRules::BuySkins(SkinsRef id) {
     const SkinsConfig* skin = SkinsConfigDatabase::Instance().GetSkinsConfigById(id);
-    if (!skin) {
+    if (!skin || !IsSkinForSale(id)) {
         return;
     }
     if (skin->saleType == SkinSaleType::IAP) {
@@ -47,6 +53,9 @@ void SkinsSaleRules::BuySkins(SkinsRef id) {
 }
 
 void SkinsSaleRules::PayForSkin(const SkinsConfig& skin) {
+    if (!IsSkinForSale(skin.id)) {
+        return;
+    }
     User().SpendCurrency(skin.price);
     GrantSkin(skin.id, skin.type);
     Analytics::LogEvent("tree_purchase_with_rubies", {{"id", ToString(skin.id)}});

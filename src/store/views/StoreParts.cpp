@@ -1,0 +1,27 @@
+#include "store/views/StoreParts.h"
+
+#include "state/rules/Player.h"
+#include "state/views/CommonItemView.h"
+#include "state/views/ResourceItemCellView.h"
+
+namespace Tavrelo::Game {
+
+Sprite StoreParts::Picture(std::string_view name) {
+    return Sprite::Load(fmt::format("ui_skinstore_sheets/{}", name));
+}
+
+void StoreParts::ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards) {
+    list.Show<ResourceItemCellView>(rewards, [](ResourceItemCellView& cell, const CommonItemViewModel& item) {
+        cell.UpdateItemView({.icon = CommonItemView::IconOf(item),
+                             .value = fmt::format("+{}", Player().GetRewardValue(item))});
+    });
+}
+
+Routine StoreParts::Every(float seconds, std::function<void()> action) {
+    while (true) {
+        co_await Seconds(seconds);
+        action();
+    }
+}
+
+} // namespace Tavrelo::Game

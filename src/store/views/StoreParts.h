@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "state/rules/CommonItemViewModel.h"
+#include "ui/lists/ListViewCtrl.h"
+
+#include <functional>
+#include <vector>
+
+namespace Tavrelo::Game {
+
+// What the store's pages have in common.
+namespace StoreParts {
+
+// A picture of the shop's own sheet.
+Sprite Picture(std::string_view name);
+
+// Lists what a pack holds, with energy at its worth to the current player.
+void ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards);
+
+// For a view's StartRoutine: calls the action each time that long has passed, until the view is hidden.
+Routine Every(float seconds, std::function<void()> action);
+
+} // namespace StoreParts
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,46 @@
+#include "store/views/rubies/IAPCollectionView.h"
+
+#include "engine/scene/Registry.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "store/views/rubies/RubyPackageItemViewCell.h"
+
+namespace Tavrelo::Game {
+
+LUMFERN_COMPONENT(IAPCollectionView);
+
+void IAPCollectionView::OnCreate() {
+    const auto cellFor = [this](int row) {
+        const bool isTree =
+            m_rows[row].anIAPProduct.productCategory == IAPProductCategory::PurplegemGenerator;
+        return isTree ? "prefab_iap/IAPPurplegemGeneratorCellView" : "prefab_iap/IAPCellView";
+    };
+    m_list.Attach(Child<CollectionView>("CollectionView"));
+    m_list.AddSection<RubyPackageItemViewCell>(
+        {.size = {-50, 280}, .lineSpacing = 24, .header = 24, .footer = 24, .cellFor = cellFor}, m_rows,
+        &RubyPackageItemViewCell::UpdateContents);
+}
+
+void IAPCollectionView::OnEnable() {
+    Subscribe(MessageType::View_Ads_Dismissed, this, &IAPCollectionView::ReloadData);
+    Subscribe(MessageType::Model_IAP_BuyProduct_Success, this, &IAPCollectionView::ReloadData);
+    Subscribe(MessageType::ApplicationFocusStatusChanged, this, [](const Message& message) {
+        if (message.Get<bool>("focusStatus") &&
+            UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
+            UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+        }
+    });
+    ReloadData();
+}
+
+void IAPCollectionView::ReloadData() {
+    m_rows = RubyPackageCellViewModel::OnSale();
+    if (Player().CheckUnlockCollectPurplegemButton() &&
+        !Player().GetUserModel().is_collectPurplegemButton_Possessed) {
+        m_rows.insert(m_rows.begin(), {Player().GetReleasedIAPProducts().front(), "bg_tree_01.png"});
+    }
+    m_list.Reload();
+}
+
+} // namespace Tavrelo::Game

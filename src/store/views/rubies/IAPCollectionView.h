@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Namespaces.h"
+#include "store/views/rubies/RubyPackageCellViewModel.h"
+#include "ui/lists/ListSource.h"
+
+namespace Tavrelo::Game {
+
+// The ruby packages, one to a row, under the amethyst tree while the player could use one.
+class IAPCollectionView : public BaseBehaviour {
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    void ReloadData();
+
+    std::vector<RubyPackageCellViewModel> m_rows;
+    ListSource m_list;
+};
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,141 @@
+#include "store/views/skins/SkinStoreItemViewCell.h"
+
+#include "app/rules/Analytics.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "framework/Util.h"
+#include "state/rules/Player.h"
+#include "store/rules/SkinsSaleModel.h"
+#include "store/views/SkinStorePage.h"
+#include "store/views/StoreParts.h"
+#include "ui/alerts/AlertPage.h"
+
+namespace Tavrelo::Game {
+
+namespace {
+
+constexpr float SALE_CLOCK_SECONDS = 0.2f;
+
+Sprite PictureOfSkin(const SkinStoreItemViewModel& skin) {
+    const char* prefix = skin.skinType == SkinsType::AmethystTree ? "bg_tree_" : "bg_dinosaur_skin_";
+    return StoreParts::Picture(prefix + Split(ToString(skin.order), '_').back());
+}
+
+std::string SaleTimeText(TimeSpan left) {
+    return left.TotalDays() >= 1 ? Tr("common.timeticker", int(left.TotalDays()))
+                                 : Util::ToCountDownFormatString(left.TotalSeconds());
+}
+
+void LeaveShopForFestival() {
+    AlertPage::OnCloseClicked();
+    if (Node* shop = UIManager::Instance().GetOpenUI(UIType::SkinStoreCanvas)) {
+        shop->Require<SkinStorePage>().OnCloseButtonClicked();
+    }
+    UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
+}
+
+void ExplainFestivalPrize() {
+    Params params = AlertPage::MakeParams(Tr("common.event"), Tr("common.event.alert.tips"),
+                                          AlertPage::ButtonStyle::Single);
+    params.Add("LeftText", Tr("common.ok"));
+    params.Add("LeftAction", &LeaveShopForFestival);
+    AlertPage::Open(std::move(params));
+}
+
+} // namespace
+
+LUMFERN_COMPONENT(SkinStoreItemViewCell);
+
+void SkinStoreItemViewCell::OnEnable() {
+    CollectionViewCell::OnEnable();
+    WhenClicked("content/iconInfo", &SkinStoreItemViewCell::OnClickIconInfoButton);
+    WhenClicked("content/bottom", &SkinStoreItemViewCell::OnClickBottom);
+    StartRoutine(StoreParts::Every(SALE_CLOCK_SECONDS, [this] { ShowSaleBadge(); }));
+}
+
+void SkinStoreItemViewCell::UpdateContents(const SkinStoreItemViewModel& viewModel) {
+    m_viewModel = viewModel;
+    GetNode().SetName(std::string(ToString(viewModel.order)));
+    const bool isWorn = viewModel.skinState == SkinState::Equiping;
+    SetSpriteAt("content", Sprite::Load(isWorn ? "kit/card_selected" : "kit/card"));
+    SetTextAt("content/NameText", viewModel.skinName);
+    SetSpriteAt("content/iconInfo/icon", PictureOfSkin(viewModel));
+    SetActiveAt("content/iconInfo/light", isWorn);
+    SetActiveAt("content/iconInfo/select_badge", isWorn);
+    SetActiveAt("content/rubyInfo", viewModel.hasReward);
+    if (viewModel.hasReward) {
+        SetSpriteAt("content/rubyInfo/ruby/icon", DisplayAssets::GetCurrencyIconSprite(viewModel.rewardType));
+        SetTextAt("content/rubyInfo/ruby/text", fmt::format("+{}", viewModel.rewardPrice));
+    }
+    ShowButton();
+    ShowSaleBadge();
+}
+
+void SkinStoreItemViewCell::ShowButton() {
+    const auto show = [this](const char* face, const std::string& caption, bool isForSale) {
+        SetSpriteAt("content/bottom", Sprite::Load(face));
+        SetActiveAt("content/bottom/buyText", isForSale);
+        SetActiveAt("content/bottom/price", false);
+        SetActiveAt("content/bottom/stateText", !caption.empty());
+        SetTextAt("content/bottom/stateText", caption);
+    };
+    if (m_viewModel.skinState == SkinState::Equiping) {
+        show("kit/button_brown", Tr("skinstore.item.equiting"), false);
+    } else if (m_viewModel.skinState == SkinState::Placing) {
+        show("kit/button_blue", Tr("skinstore.item.equite"), false);
+    } else if (SkinShelf::IsFestivalPrize(m_viewModel.order)) {
+        show("kit/button_purple", Tr("skinstore.item.festival"), false);
+    } else if (m_viewModel.sellType == SkinSaleType::IAP) {
+        show("kit/button_green", m_viewModel.IAPPrice, true);
+    } else {
+        show("kit/button_orange", "", true);
+        SetActiveAt("content/bottom/price", true);
+        SetSpriteAt("content/bottom/price/Image",
+                    DisplayAssets::GetCurrencyIconSprite(m_viewModel.currencyType));
+        SetTextAt("content/bottom/price/Text", m_viewModel.currencyPrice.ToString());
+    }
+}
+
+void SkinStoreItemViewCell::ShowSaleBadge() {
+    constexpr const char* BADGE = "content/iconInfo/sell_badge";
+    const bool isLimited = m_viewModel.sellState == SkinSaleState::Limited;
+    const bool isBest = m_viewModel.sellState == SkinSaleState::Best;
+    SetActiveAt(BADGE, m_viewModel.skinState == SkinState::Selling && (isLimited || isBest));
+    if (isBest) {
+        SetTextAt(BADGE, Tr("skinstore.item.bestSelling"));
+    } else if (isLimited && HasPlayer()) {
+        auto& sales = Player().GetUserModel().OnSaleSkins();
+        if (sales.contains(Skin())) {
+            SetTextAt(BADGE, Tr("skinstore.item.flashSales", SaleTimeText(sales[Skin()]->onSellTime)));
+        }
+    }
+}
+
+void SkinStoreItemViewCell::OnClickIconInfoButton() {
+    Send(MessageType::SkinStore_ShowItemTipAlert,
+         {{"viewModel", m_viewModel}, {"position", Child("content/tipPoint").WorldPosition()}});
+}
+
+void SkinStoreItemViewCell::OnClickBottom() {
+    if (m_viewModel.skinState == SkinState::Selling) {
+        OnClickSellingItem();
+    } else if (m_viewModel.skinState == SkinState::Placing) {
+        SkinShelf::Equip(m_viewModel.skinType, Skin());
+    }
+}
+
+void SkinStoreItemViewCell::OnClickSellingItem() {
+    Analytics::LogEventWithAppsFlyer("purchase_intended");
+    Analytics::LogEventWithAppsFlyer("purchase_clicked");
+    if (SkinShelf::IsFestivalPrize(Skin())) {
+        ExplainFestivalPrize();
+    } else {
+        Player().BuySkins(Skin());
+    }
+}
+
+} // namespace Tavrelo::Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/rules/SkinShelf.h"
+#include "store/views/StoreShelfView.h"
+
+namespace Tavrelo::Game {
+
+// The tab of one generator: what its owned skins yield and store together, above the grid of its skins.
+class SkinsContentView : public StoreShelfView {
+protected:
+    SkinsContentView(SkinsType type, CurrencyType currency) : m_type(type), m_currency(currency) {}
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void SetupViewModels() override;
+    virtual void UpdateComponent();
+
+private:
+    SkinsType m_type;
+    CurrencyType m_currency;
+    std::vector<SkinStoreItemViewModel> m_itemViewModels;
+};
+
+} // namespace Tavrelo::Game

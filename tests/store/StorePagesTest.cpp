@@ -1,0 +1,121 @@
+#include "app/rules/AppContext.h"
+#include "app/rules/AppModel.h"
+#include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
+#include "store/rules/Festivals.h"
+#include "store/rules/RandomPackModel.h"
+#include "store/rules/SkinsController.h"
+#include "ui/alerts/GardenScreenTest.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class StorePages : public GardenScreenTest {
+protected:
+    void SetUp() override {
+        m_options.game.edition = Device::Edition::World;
+        Play(R"(grant kinds 30
+                grant tutorials
+                until-home)");
+    }
+
+    static void OpenOffer(const std::string& packId, double secondsLeft) {
+        const DateTime drawn = AppContext::UtcNow() - TimeSpan::FromSeconds(3 * 3600 - secondsLeft);
+        Player().GetUserModel().randomPackModel->ChestList.push_back(
+            std::make_shared<RandomPackItemModel>(RandomPackItemModel{packId, drawn, 1}));
+        Send(MessageType::Random_Pack_Chest_Update);
+    }
+};
+
+TEST_F(StorePages, EveryTabIsLegibleOnEveryScreen) {
+    for (const char* screen : {"540 960", "540 1170", "768 1024"}) {
+        Play(fmt::format("resize {}\ntap ShopBarButton", screen));
+        for (int tab = 1; tab <= 4; ++tab) {
+            Play(fmt::format("tap-over SkinStoreCanvas/**/item_{}", tab));
+            Look("SkinStoreCanvas", fmt::format("shop {} {}", screen, tab));
+        }
+        Play("back");
+    }
+}
+
+TEST_F(StorePages, ASaleCountsDownInDaysThenByTheClockAndItsSkinLeavesWithIt) {
+    SkinsController::Instance().SetSkinsLimitedSaleMessage(
+        Json::Array({Json::Object({{"itemId", "Zeveradu_02"}, {"secsLeft", 130000}}),
+                     Json::Object({{"itemId", "Zeveradu_05"}, {"secsLeft", 5}})}));
+    Player().ResetSkinsTimer();
+    Play(R"(open SkinStoreCanvas tagIndex=1
+            until "text:1d left"
+            until "text:00:00:03 left")");
+    Look("SkinStoreCanvas", "sale");
+    Play(R"(until-no "text:Stego Sprinter")");
+}
+
+TEST_F(StorePages, TheDinosaurOnLoanGoesOnSaleWhenItsTryEnds) {
+    Player().StartCollectAllButtonFreeTryTimer();
+    Play(R"(open SkinStoreCanvas tagIndex=1
+            until Zeveradu_01/**/stateText "In use"
+            expect collectTimeText *:*:*:*)");
+    Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds = 2;
+    Play(R"(until Zeveradu_01/**/price 500
+            expect collectTimeText "*needs Sprout")");
+}
+
+TEST_F(StorePages, TheRunningFestivalsDinosaurLeadsToTheFestivalInsteadOfTheTill) {
+    Player().GetUserModel().CurrentFestival = Festivals::Spring;
+    Player().GetUserModel()._mEventStart = AppContext::UtcNow().ToBinary();
+    Play(R"(resize 540 1170
+            open SkinStoreCanvas tagIndex=1
+            until Zeveradu_13/**/stateText "Win it!"
+            tap Zeveradu_13/**/bottom
+            tap AlertCanvas/**/LeftButton
+            expect-no SkinStoreCanvas
+            until HalloweenAlert)");
+}
+
+TEST_F(StorePages, AnOfferStandsStillWhileItIsBoughtAndLeavesWhenItRunsOut) {
+    OpenOffer("15", 6);
+    OpenOffer("3", 600);
+    Look("RandomPackBar", "offer bar");
+    Play("tap chestFirst");
+    Look("RandomPackAlertCanvas", "offer");
+    Play(R"(tap RandomPackAlertCanvas/**/btn
+            wait 8s
+            expect RandomPackAlertCanvas/**/time 00:00:0*
+            expect chestSecond
+            tap SimulatedSheet/**/Cancel
+            until-no RandomPackAlertCanvas
+            until-no chestSecond
+            expect chestFirst/timeText 00:09:*)");
+
+    OpenOffer("4", -1);
+    UIManager::Instance().OpenUI(UIType::RandomPackAlertCanvas, {{"PackId", "4"}});
+    Play(R"(expect-no chestSecond
+            expect-no RandomPackAlertCanvas)");
+}
+
+TEST_F(StorePages, TheListPageSellsTheTreeUntilItIsOwned) {
+    Play("open IAPCanvas prefab_iap IAPCanvas");
+    Look("IAPCanvas", "list");
+    Play(R"(tap t09_nbp/content
+            tap SimulatedSheet/**/Buy
+            until-no t09_nbp
+            back
+            expect-no IAPCanvas)");
+    EXPECT_TRUE(SkinsController::Instance().IsSkinActivity(SkinsRef::AmethystTree_01));
+}
+
+TEST_F(StorePages, TheLuckyPackAlertClosesWithItsLastPack) {
+    AppContext::Instance().appModel().luckyPacksFromAppleWatch = {
+        {0, {{.uuid = "a", .energyCount = 100}, {.uuid = "b", .energyCount = 250}}}, {2, {{.uuid = "c"}}}};
+    Play(R"(open AppleWatchLuckyPackAlertCanvas prefab_alert AppleWatchLuckyPackAlertCanvas
+            expect pack_0/count " +350"
+            expect pack_2/count " +1")");
+    Look("AppleWatchLuckyPackAlertCanvas", "lucky");
+    Play(R"(tap LeftButton
+            expect pack_0/count " +0"
+            tap LeftButton
+            expect-no AppleWatchLuckyPackAlertCanvas)");
+}
+
+} // namespace
+} // namespace Tavrelo::Game
