@@ -1,40 +1,16 @@
 #include "drive/Command.h"
+#include "drive/ErrorWatch.h"
 #include "drive/Scenario.h"
-#include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
-#include <mutex>
 
 namespace Tavrelo::Drive {
 namespace {
 
 constexpr std::string_view OPTIONS_COMMENT = "# options:";
-
-// Remembers the first error that any thread logs.
-class ErrorWatch {
-public:
-    void Check() {
-        const std::scoped_lock lock(m_mutex);
-        if (m_first) {
-            Fail("an error was logged: {}", *m_first);
-        }
-    }
-
-private:
-    void Hear(Log::Level level, const std::string& text) {
-        const std::scoped_lock lock(m_mutex);
-        if (level >= Log::Level::Error && !m_first) {
-            m_first = text;
-        }
-    }
-
-    std::mutex m_mutex;
-    std::optional<std::string> m_first;
-    Log::Hook m_hook{[this](Log::Level level, const std::string& text) { Hear(level, text); }};
-};
 
 void DeclareOptions(CLI::App& commandLine, DriverOptions& options, std::string& file) {
     const auto readNow = [&options](const std::string& text) {
