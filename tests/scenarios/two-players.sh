@@ -185,12 +185,21 @@ expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned $((rubies + 5))
 END
 
 serve_at 15:10
+post reward --to "${codes[Ann]}" --currency Zeveradu_20 --title "A dinosaur that fetches"
 play Ann <<END
 restart 3h
 until-home
 tap SocialBarButton
-tap GetButton
-until SeedsPackCanvas
+until row:Bo/**/GetButton
+tap TabBar/item_1
+tap text:Claim
+tap TabBar/item_2
+until "text:Fetch all"
+shot together-fetch.png
+tap "text:Fetch all"
+tap text:Lovely
+swipe row:Granny* 0 600
+until row:Bo/**/VisitButton
 END
 
 play Bo </dev/null
@@ -212,7 +221,6 @@ END
 # A visit that fails says so.
 stop_server
 play Ann <<END
-close SeedsPackageCanvas
 tap row:Bo/**/VisitButton
 until "text:That Didn't Work"
 expect-no WaitingVisitFriendCanvas
