@@ -1,3 +1,6 @@
+#include "collection/rules/WarehouseActions.h"
+#include "state/storage/DBController.h"
+#include "state/storage/DBModel.h"
 #include "support/GardenTest.h"
 
 #include "collection/rules/WarehouseModel.h"
@@ -69,6 +72,52 @@ TEST_F(Warehouse, ADayInStoreAddsNoGrowth) {
     EXPECT_TRUE(Model().GetWarehouseModel().PlantIds.empty());
     EXPECT_EQ(plant->GrowthStage, 1);
     EXPECT_NEAR(plant->ActiveSeconds(PlantTimerType::Growth), 10, 1.1);
+}
+
+TEST_F(Warehouse, GrowingBackLeavesStoredWhatDoesNotFit) {
+    const int room = User().GetCurrentWorldEmptySpaceCount();
+    for (int count = 0; count < room + 2; ++count) {
+        User().AddPlantModelIntoWarehouse(NewPlant(1));
+    }
+    WarehouseActions::GrowBack(Model().GetWarehouseModel().Plants);
+    EXPECT_EQ(User().GetCurrentWorldEmptySpaceCount(), 0);
+    EXPECT_EQ(Model().GetWarehouseModel().OccupiedSpaces(), 2);
+}
+
+TEST_F(Warehouse, RecyclingIsSavedWithTheShelfAndSparesSuperPlants) {
+    CompleteSuperPlant(1);
+    const PlantPtr super = World(1).GetVariationPlant(1);
+    super->StoredCurrency.Set(CurrencyType::Energy, 50);
+    const PlantList plants = {NewPlant(2), super, NewPlant(2), NewPlant(3)};
+    for (const PlantPtr& plant : plants) {
+        User().AddPlantModelIntoWarehouse(plant);
+    }
+    User().SaveUserModel_DB_All();
+    SetWallet(7, 7, 7);
+
+    WarehouseActions::Recycle({plants[0], plants[1], plants[2]});
+    WarehouseActions::Recycle({});
+    CrashAndReload();
+    EXPECT_THAT(Model().GetWarehouseModel().PlantIds, ElementsAre(plants[3]->Id));
+    const std::vector<std::string> ids = {plants[0]->Id, plants[2]->Id};
+    EXPECT_TRUE(DBController::QueryAll<DBPlantModel>(USER_ID, &ids).empty());
+    EXPECT_FALSE(World(1).GetVariationPlant(1)->HasStoredCurrency());
+    EXPECT_EQ(Model().PlantsCountSelled, 1);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 7);
+}
+
+TEST_F(Warehouse, AnUpgradeBringsExperienceOnlyOnceItIsPaid) {
+    Model().GetWarehouseModel().Level = 3;
+    SetWallet(100'000, 0, 0);
+    WarehouseActions::BuyUpgrade({});
+    EXPECT_EQ(Model().GetWarehouseModel().Level, 3);
+    EXPECT_EQ(Model().activeExp, 0);
+
+    SetWallet(100'000, 0, 100);
+    WarehouseActions::BuyUpgrade({});
+    EXPECT_EQ(Model().GetWarehouseModel().Level, 4);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
+    EXPECT_EQ(Model().activeExp, 200);
 }
 
 } // namespace

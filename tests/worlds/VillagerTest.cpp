@@ -3,6 +3,7 @@
 #include "device/Settings.h"
 #include "worlds/rules/SeedBagModel.h"
 #include "worlds/rules/VillagerController.h"
+#include "worlds/rules/VillagerOffers.h"
 #include "worlds/rules/VillagerSlotModel.h"
 
 namespace Tavrelo::Game {
@@ -44,6 +45,23 @@ TEST_F(Villagers, TheSecondWorksOnlyOnceBoughtAndIsChargedOnce) {
     CrashAndReload();
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 300);
     EXPECT_EQ(Model().ShowEnable_IdleVillager, 3);
+}
+
+TEST_F(Villagers, ATripIsPaidOnceWithRubiesForTheMissingEnergyAndALockedVillagerCostsNothing) {
+    Grants::Kinds(22);
+    SetWallet(100'000, 500, 0);
+    VillagerOffers::Buy(Model().villagerSlotModels.back(), [] { FAIL(); });
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 100'000);
+
+    Slot(0).researchPrice = CurrencyPriceModel(CurrencyType::Energy, 139'000);
+    VillagerOffers::Buy(Model().villagerSlotModels.front(), [] {});
+    EXPECT_EQ(Slot(0).slotStatus, VillagersSlotStatus::Idle);
+    const auto pay = ParamsOf(UIType::BuyMissingResourcesAlertCanvas).Get<Action>("RubyButtonAction");
+    pay();
+    pay();
+    EXPECT_EQ(Slot(0).slotStatus, VillagersSlotStatus::Researching);
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 490);
 }
 
 TEST_F(Villagers, TripsGrowDearerUpToACeiling) {

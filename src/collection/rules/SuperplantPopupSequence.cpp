@@ -13,8 +13,10 @@ bool IsWon(const SuperplantUpgradeModel& upgrade) {
     return upgrade.variationLevel == 1;
 }
 
-Wait WaitForClose(UIType page) {
-    return Until([page] { return !UIManager::Instance().HasOpenUI(page); });
+Routine WaitForClose(UIType page) {
+    // A page asked for by a shared routine is loaded in the next frame, after that routine's turn.
+    co_await Frames(2);
+    co_await Until([page] { return !UIManager::Instance().HasOpenUI(page); });
 }
 
 } // namespace

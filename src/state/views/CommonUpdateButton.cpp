@@ -12,8 +12,6 @@ const char* CostButtonFace(CommonUpdateButton::PageType type) {
     switch (type) {
     case CommonUpdateButton::PageType::Dish:
         return "kit/button_blue";
-    case CommonUpdateButton::PageType::Warehouse:
-        return "kit/button_brown";
     default:
         return "ui_common_sheets/btn_green_l";
     }
@@ -41,14 +39,17 @@ void CommonUpdateButton::UpdateComponents(PageType type, const CurrencyPriceMode
 
 void CommonUpdateButton::MarkUnaffordable(const CurrencyPriceModel& price) {
     const auto mark = [&price](Text& label, CurrencyType type) {
-        const bool isAffordable = Player().AffordSpendCurrency(type, price[type]);
-        label.SetColor(isAffordable ? Color::White() : Color::FromRgb(0xe17032));
-        // Orange needs a pale edge to be read on a green button.
-        label.SetOutlineColor(Color::FromRgb(isAffordable ? 0x3b2a20 : 0xfff4dc));
+        MarkCost(label, Player().AffordSpendCurrency(type, price[type]));
     };
     mark(EnergyCost(), CurrencyType::Energy);
     mark(GemCost(), CurrencyType::Purplegem);
     mark(rubyText(), CurrencyType::Ruby);
+}
+
+void CommonUpdateButton::MarkCost(Text& label, bool isAffordable) {
+    label.SetColor(isAffordable ? Color::White() : Color::FromRgb(0xe17032));
+    // Orange needs a pale edge to be read on a green button.
+    label.SetOutlineColor(Color::FromRgb(isAffordable ? 0x3b2a20 : 0xfff4dc));
 }
 
 void CommonUpdateButton::DisableRubyIcon() {

@@ -20,6 +20,7 @@ public:
                           bool showFreeRuby = false);
     // Colours the costs that the player cannot pay.
     void MarkUnaffordable(const CurrencyPriceModel& price);
+    static void MarkCost(Text& label, bool isAffordable);
     void DisableRubyIcon();
 
     Text& EnergyCost() const { return CostLabel("energy"); }

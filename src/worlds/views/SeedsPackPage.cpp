@@ -102,6 +102,12 @@ void SeedsPackPage::UpdateContents() {
             chips.push_back(part);
         }
     }
+    Node& bar = Child("root/contants/seedsItemContentView/currencyBar");
+    bar.SetActive(totals.HasAnyCurrencyGreaterOrEqualTo(1));
+    if (!bar.ActiveSelf()) {
+        Node& cards = Child("root/contants/seedsItemContentView/cells");
+        cards.SetOffsetMin(cards.OffsetMin() - Vec2(0, bar.Height()));
+    }
     Child<SeedsItemContentView>("root/contants/seedsItemContentView")
         .UpdateContents(std::move(chips), m_worldID);
     for (const auto& [currency, name] : BAG_COLUMNS) {

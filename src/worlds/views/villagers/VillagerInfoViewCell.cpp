@@ -3,10 +3,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "state/rules/Player.h"
+#include "state/views/CommonUpdateButton.h"
 #include "ui/widgets/ProgressBar.h"
 #include "worlds/rules/SeedBagIngrediantConfigDatabase.h"
 #include "worlds/rules/VillagerConfig.h"
@@ -144,7 +146,7 @@ void VillagerInfoViewCell::ShowPrice(CurrencyType currency, CustomDouble amount)
     SetSpriteAt(VILLAGER_PRICE_ICON, UserContext::GetCurrencyIconSprite(currency));
     SetActiveAt(VILLAGER_PRICE_TEXT, true);
     SetTextAt(VILLAGER_PRICE_TEXT, amount.ToString());
-    SetColorAt(VILLAGER_PRICE_TEXT, isAffordable ? Color::White() : Color::FromRgb(0xe17032));
+    CommonUpdateButton::MarkCost(Child<Text>(VILLAGER_PRICE_TEXT), isAffordable);
 }
 
 void VillagerInfoViewCell::ShowVideoPrice() {
@@ -154,7 +156,7 @@ void VillagerInfoViewCell::ShowVideoPrice() {
                 Sprite::Load(hasTicket ? "ui_common_sheets/icon_ad_ticket" : "ui_common_sheets/icon_video"));
     SetActiveAt(VILLAGER_PRICE_TEXT, hasTicket);
     SetTextAt(VILLAGER_PRICE_TEXT, Player().GetAdTicketDisplay(1));
-    SetColorAt(VILLAGER_PRICE_TEXT, Color::White());
+    CommonUpdateButton::MarkCost(Child<Text>(VILLAGER_PRICE_TEXT), true);
 }
 
 Routine VillagerInfoViewCell::FollowTrip() {

@@ -15,6 +15,11 @@ namespace {
 constexpr float WORLD_ICON_WIDTH = 0.6f;
 constexpr float WORLD_STRIP_MARGIN = 0.2f;
 
+// A cell is only as high as its medallion, which the tutorial frames. Its captions hang over.
+constexpr float WORLD_ICON_HEIGHT = 740;
+constexpr int ROOM_ABOVE_WORLD_ICON = 240;
+constexpr int ROOM_BELOW_WORLD_ICON = 620;
+
 constexpr float ICON_SHRINK_AT_EDGE = 0.3f;
 constexpr float ICON_SHRINK_AT_MOST = 0.4f;
 
@@ -22,7 +27,7 @@ constexpr float ICON_SHRINK_AT_MOST = 0.4f;
 
 void WorldIconContentView::OnCreate() {
     Attach(Sibling<CollectionView>(), ScrollDirection::Horizontal);
-    const auto size = [this](int) { return GetNode().Size() * Vec2(WORLD_ICON_WIDTH, 1); };
+    const auto size = [this](int) { return Vec2(GetNode().Width() * WORLD_ICON_WIDTH, WORLD_ICON_HEIGHT); };
     AddSection<WorldIconCell>({.cell = "prefab_world/WorldIconCell", .sizeFor = size}, m_ViewModels,
                               &WorldIconCell::UpdateContents);
 }
@@ -30,7 +35,7 @@ void WorldIconContentView::OnCreate() {
 Padding WorldIconContentView::InsetForSectionAtIndex(CollectionView&,
                                                      Tavrelo::CollectionView::CollectionViewLayout&, int) {
     const int side = static_cast<int>(GetNode().Width() * WORLD_STRIP_MARGIN);
-    return {.left = side, .right = side};
+    return {.left = side, .right = side, .top = ROOM_ABOVE_WORLD_ICON, .bottom = ROOM_BELOW_WORLD_ICON};
 }
 
 void WorldIconContentView::ForceReloadData() {
