@@ -12,7 +12,8 @@ protected:
     static constexpr const char* SEA = "world_sea";
 
     void AskAndConfirm() {
-        WorldPurchase::ShowUnlockAlert(*AppContext::Instance().GetWorldConfigByID(SEA), [this] { ++m_successes; });
+        WorldPurchase::ShowUnlockAlert(*AppContext::Instance().GetWorldConfigByID(SEA),
+                                       [this] { ++m_successes; });
         PressAlert("LeftAction");
     }
 

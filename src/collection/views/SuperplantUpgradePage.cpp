@@ -56,7 +56,8 @@ void SuperplantUpgradePage::UpdateContents(const SuperplantUpgradeModel& upgrade
     SetTextAt("root/header/Text", Tr("lab.powerup.level", upgrade.variationLevel));
     SetTextAt("root/superplant/name", upgrade.plantName);
     SetTextAt("root/superplant/rate", Tr(DisplayAssets::GetVariationPlantLevelKey(upgrade.rateLevel)));
-    Child<Image>("root/superplant/rate").SetColor(DisplayAssets::GetVariationColor32(upgrade.rateLevel).WithAlpha(1));
+    Child<Image>("root/superplant/rate")
+        .SetColor(DisplayAssets::GetVariationColor32(upgrade.rateLevel).WithAlpha(1));
     SetSpriteAt("root/superplant/icon/earth",
                 DisplayAssets::GetPlantBaseSprite(PlantConfig::GetCellSlotBaseStyleByLevel(upgrade.rateLevel),
                                                   nullptr));

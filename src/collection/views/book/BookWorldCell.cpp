@@ -28,7 +28,10 @@ void BookWorldCell::UpdateContents(const WorldConfig* world) {
     SetTextAt("white_bg/worldName", world->WorldName());
     SetTextAt("white_bg/progress", fmt::format("{}/{}", possessed, total));
     Child<ProgressBar>("white_bg/progress").SetProgress(static_cast<float>(possessed) / total);
-    Child("white_bg").SetRotation(world->Level % 3 == 1 ? 1.5f : -1.0f);
+    const float tilt = world->Level % 3 == 1 ? 1.5f : -1.0f;
+    Child("white_bg").SetRotation(tilt);
+    // A tilted bar would have jagged edges.
+    Child("white_bg/progress").SetRotation(-tilt);
     ShowCrown(owned.get(), possessed >= total);
     ShowNewestPlants(*world);
     WhenClicked("", [world] { Send(MessageType::View_Book_WorldClicked, {{"WorldConfigId", world->Id}}); });

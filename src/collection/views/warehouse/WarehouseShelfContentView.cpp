@@ -58,7 +58,8 @@ void WarehouseShelfContentView::SetupViewModels() {
     const std::map<std::string, PlantList> groups(stored.begin(), stored.end());
     const size_t placesInRow = AppContext::IsWideScreen() ? 4 : 3;
     const auto rowsInView = static_cast<size_t>(Child("CollectionView").Height() / SHELF_ROW_HEIGHT);
-    const size_t rows = std::max({(groups.size() + placesInRow - 1) / placesInRow, rowsInView, FEWEST_SHELF_ROWS});
+    const size_t rows =
+        std::max({(groups.size() + placesInRow - 1) / placesInRow, rowsInView, FEWEST_SHELF_ROWS});
     m_rows.assign(rows, std::vector<ShelfPlacePtr>(placesInRow));
     size_t place = 0;
     for (const auto& [key, plants] : groups) {
