@@ -146,6 +146,18 @@ TEST_F(StepSync, AChangeOfSourceWaitsForMidnightAndNeverCreditsTheOldDayAgain) {
     EXPECT_EQ(StepsAfterSync(), 4070);
 }
 
+TEST_F(StepSync, DecliningAThirdSourceLeavesThePendingChangeWaiting) {
+    Connect(Phone);
+    Walk(800);
+    ASSERT_EQ(StepsAfterSync(), 800);
+    BeginChangeTo(GoogleFit);
+
+    StepSourceChoice::Choose(Fitbit, [] {});
+    PressAlert("LeftAction");
+    EXPECT_EQ(StepsAfterSync(), 800);
+    EXPECT_EQ(Energy().TargetOption, GoogleFit);
+}
+
 TEST_F(StepSync, ABonusAfterMidnightCostsNoSteps) {
     Walk(4000);
     Connect(Phone);

@@ -14,8 +14,8 @@ class Celebration : public ScreenTest {
 protected:
     Celebration() { m_options.game.edition = Device::Edition::World; }
 
-    static void Discover(int order) {
-        const PlantConfig* kind = AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, 1);
+    static void Discover(int order, int world = 1) {
+        const PlantConfig* kind = AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, world);
         Player().GetUserModel().CurrentWorld()->AddPossessedPlantConfigId(kind->ConfigId, false);
     }
 };
@@ -30,6 +30,37 @@ TEST_F(Celebration, TheLastKindOfAWorldShowsItCleanInPlaceOfTheLevelUp) {
             wait 1s
             tap complete_world
             until-no CollectNewPlantPopupCanvas)");
+}
+
+TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) {
+    Play("grant kinds 22\ngrant tutorials");
+    Player().GetUserModel().activeExp = 100000;
+    Discover(4, 2);
+    Play(R"(tap photo/plant
+            until LightDotTrailer
+            tap world_left
+            until CollectNewPlantPopupCanvas
+            expect levelup)");
+}
+
+TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {
+    Play("grant kinds 12\ngrant tutorials\ngrant ruby 5000");
+    Player().GetUserModel().is_collectAllCurrencyButtonHasProssessed = true;
+    SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_04, SkinsType::Zeveradu, false);
+    SkinsController::Instance().ExchangeequippedSkin(SkinsType::Zeveradu, SkinsRef::Zeveradu_04, false);
+    Player().StartSkinsCurrencyGeneratorTimer();
+    Play("away 8h\nuntil collect_all_button/bubble");
+    const double expected = Player().GetPossessedCurrency(CurrencyType::Energy) +
+        Player().GetUserModel().SkinTypesStoredCurrency()[SkinsType::Zeveradu][CurrencyType::Energy];
+
+    Play(R"(tap collect_all_button
+            expect CurrencyText +*
+            expect collect_all_button/**/timerText 0/*
+            tap collect_all_button
+            wait 400ms
+            tap collect_all_button/shopButton
+            until SkinStoreCanvas)");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Energy), expected);
 }
 
 TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {

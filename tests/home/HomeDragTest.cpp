@@ -94,6 +94,15 @@ TEST_F(HomeDragTest, AMergingPlantCannotBeLiftedAndOneTapFoldsAnothersButtons) {
     EXPECT_EQ(CellIn(7)->slotView()->GetNode().SiblingIndex(), 6);
 }
 
+TEST_F(HomeDragTest, ABubbleEarnedDuringALongPressShows) {
+    EnterGarden(3);
+    Play("plant 1 3\naway 10m\nuntil-home\nuntil PlantCellSlot_01/**/PlantCollectButton");
+    Pointer::Press(Phone().Reach("PlantCellSlot_01"));
+    Play("expect-no PlantCollectButton\nuntil PlantCollectButton");
+    Pointer::Release(Pointer::Position());
+    Play("expect PlantCollectButton");
+}
+
 TEST_F(HomeDragTest, TheFirstTutorialAllowsOnlyItsOwnMerge) {
     Play(R"(until-home
             until TutorialCanvas

@@ -53,13 +53,13 @@ TEST_F(HomeRewards, RubyVideosTakeTicketsFirstAndStopAtTheQuota) {
     SetWallet(0, 0, 0);
     SetPossessed(CurrencyType::AdTicket, 11);
     for (int video = 0; video < 10; ++video) {
-        HomeOffers::ShowRubyVideoAlert();
+        HomeOffers::OnADBarButtonClicked();
         PressAlert("VideoAction");
     }
     EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
     EXPECT_EQ(Model().TrackingAdsWathcingTimes, 0);
 
-    HomeOffers::ShowRubyVideoAlert();
+    HomeOffers::OnADBarButtonClicked();
     PressAlert("LeftAction");
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 40);

@@ -5,6 +5,8 @@
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
 #include "server/LocalServer.h"
+#include "engine/core/Json.h"
+#include "store/rules/SkinsController.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
 
@@ -23,6 +25,29 @@ TEST_F(HomePageTest, BarButtonsAppearLockedBeforeTheyOpen) {
     Play(R"(expect LabBarButton
             tap ExploreBarButton
             until AlertCanvas/**/Detail "*: 4")");
+    EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
+}
+
+TEST_F(HomePageTest, TheShopButtonCountsDownTheEarliestSale) {
+    m_options.game.edition = Device::Edition::World;
+    EnterGarden(25);
+    for (const auto& [hours, badge] : {std::pair{26, "1d"}, {5, "04:59:5*"}}) {
+        SkinsController::Instance().SetSkinsLimitedSaleMessage(Json::Parse(fmt::format(
+            R"([{{"itemId": "Zeveradu_05", "secsLeft": 900000}}, {{"itemId": "Zeveradu_02", "secsLeft": {}}}])", hours * 3600)));
+        Send(MessageType::Plant_UnlockSuccess);
+        Play(fmt::format("until ShopBarButton/badge {}", badge));
+    }
+}
+
+TEST_F(HomePageTest, OfflineTheFriendsButtonOnlyExplainsItself) {
+    EnterGarden(10);
+    AppContext::Instance().runningMode = AppRunningMode::SelfServerDownMode;
+    Play(R"(tap SocialBarButton
+            until AlertCanvas
+            wait 500ms
+            tap AlertCanvas/**/LeftButton
+            until-no AlertCanvas
+            expect-no SocialCanvas)");
     EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
 }
 

@@ -121,9 +121,13 @@ void FitbitFuncs::SyncSteps(const StepSyncWindow& window) {
         FailForMissingToken();
         return;
     }
+    ReqeustDataByToken(*token, window);
+}
+
+void FitbitFuncs::ReqeustDataByToken(const std::string& token, const StepSyncWindow& window) {
     HttpRequest request;
     request.url = GetDataRequestUri(window.start, window.end);
-    request.headers = {{"Authorization", "Bearer " + *token}};
+    request.headers = {{"Authorization", "Bearer " + token}};
     HttpClient::Instance().Send(Player(), std::move(request), [window](const HttpResponse* response) {
         Instance().OnRequestResponse(window, response);
     });

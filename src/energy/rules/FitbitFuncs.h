@@ -38,6 +38,7 @@ public:
     void RequestCachedSteps(DateTime day) const;
 
 private:
+    static void ReqeustDataByToken(const std::string& token, const StepSyncWindow& window);
     void OnRequestResponse(const StepSyncWindow& window, const HttpResponse* response);
     // Also drops a pending change of source.
     static void OnFitbitAsyncError(const std::string& errorType, const std::string& errorMessage,

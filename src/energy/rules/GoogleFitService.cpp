@@ -37,6 +37,10 @@ bool GoogleFitService::HasPermissions() {
     return Fit().HasPermissions();
 }
 
+bool GoogleFitService::IsInstalledFitApp() {
+    return Fit().IsInstalled("com.google.android.apps.fitness");
+}
+
 void GoogleFitService::AuthGoogleFit() {
     Player().BeginStepSourceAuth(EnergySyncOptions::GoogleFit);
     if (HasPermissions()) {
@@ -47,12 +51,17 @@ void GoogleFitService::AuthGoogleFit() {
     }
 }
 
-void GoogleFitService::RequestPermissions(std::function<void(bool success)> callback) {
+void GoogleFitService::RequestPermissions(GoogleFitRequestPermissionsDelegate callback) {
     Fit().RequestPermissions([callback = std::move(callback)](const std::string& message) {
-        if (HasPlayer()) {
-            callback(Json::TryParse(message).value_or(Json())["success"].BoolOr());
-        }
+        OnRequestPermissionsFinished(callback, message);
     });
+}
+
+void GoogleFitService::OnRequestPermissionsFinished(const GoogleFitRequestPermissionsDelegate& callback,
+                                                    const std::string& message) {
+    if (HasPlayer()) {
+        callback(Json::TryParse(message).value_or(Json())["success"].BoolOr());
+    }
 }
 
 void GoogleFitService::OnAuthGoogleFitFinished(bool success) {

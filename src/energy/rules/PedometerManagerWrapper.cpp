@@ -42,6 +42,10 @@ std::optional<DayTotals> ReadSensorDays(const Json& answer) {
     return totals.empty() ? std::nullopt : std::optional(totals);
 }
 
+bool IsAboutStepCounting(const Message& permissionAnswer) {
+    return permissionAnswer.Get<int>("permission") == ToInt(Device::Permission::ActivityRecognition);
+}
+
 void SendCachedSteps(int steps) {
     Send(MessageType::Model_ReceiveCachedSteps, {{"Steps", steps}});
 }
@@ -49,8 +53,8 @@ void SendCachedSteps(int steps) {
 } // namespace
 
 void PedometerManagerWrapper::Init() {
-    Subscribe(MessageType::Model_Permission_Denied, this, &PedometerManagerWrapper::OnPermissionAnswered);
-    Subscribe(MessageType::Model_Permission_Granted, this, &PedometerManagerWrapper::OnPermissionAnswered);
+    Subscribe(MessageType::Model_Permission_Denied, this, &PedometerManagerWrapper::OnPermissionDenied);
+    Subscribe(MessageType::Model_Permission_Granted, this, &PedometerManagerWrapper::OnPermissionGranted);
 }
 
 bool PedometerManagerWrapper::HasPermission() {
@@ -58,21 +62,27 @@ bool PedometerManagerWrapper::HasPermission() {
 }
 
 void PedometerManagerWrapper::RequestPermission(PedometerRequestPermissionsDelegate callback) {
-    if (!m_requestPermissionCallback) {
-        m_requestPermissionCallback = std::move(callback);
+    if (!mRequestPermissionCallback) {
+        mRequestPermissionCallback = std::move(callback);
         AppContext::Instance().ShowActivityRecognitionPermissionDialog();
     }
 }
 
-void PedometerManagerWrapper::OnPermissionAnswered(const Message& message) {
-    if (message.Get<int>("permission") == ToInt(Device::Permission::ActivityRecognition)) {
-        FinishPermissionRequest(message.Is(MessageType::Model_Permission_Granted));
+void PedometerManagerWrapper::OnPermissionGranted(const Message& message) {
+    if (IsAboutStepCounting(message)) {
+        FinishPermissionRequest(true);
+    }
+}
+
+void PedometerManagerWrapper::OnPermissionDenied(const Message& message) {
+    if (IsAboutStepCounting(message)) {
+        FinishPermissionRequest(false);
     }
 }
 
 // A permission granted in the system's settings sends no message.
 void PedometerManagerWrapper::OnApplicationPause(bool paused) {
-    if (!paused && m_requestPermissionCallback) {
+    if (!paused && mRequestPermissionCallback) {
         StartRoutine(CheckPermissionAfterReturn());
     }
 }
@@ -85,7 +95,7 @@ Routine PedometerManagerWrapper::CheckPermissionAfterReturn() {
 }
 
 void PedometerManagerWrapper::FinishPermissionRequest(bool granted) {
-    if (const auto callback = std::exchange(m_requestPermissionCallback, nullptr)) {
+    if (const auto callback = std::exchange(mRequestPermissionCallback, nullptr)) {
         callback(granted);
     }
 }
@@ -95,7 +105,7 @@ void PedometerManagerWrapper::AuthPedometer() {
     if (HasPermission()) {
         OnAuthPedometerFinished(true);
     } else {
-        m_requestPermissionCallback = nullptr;
+        mRequestPermissionCallback = nullptr;
         RequestPermission(Guard(this, &PedometerManagerWrapper::OnAuthPedometerFinished));
     }
 }
@@ -105,14 +115,14 @@ void PedometerManagerWrapper::OnAuthPedometerFinished(bool success) {
         return;
     }
     Player().FinishStepSourceAuth(EnergySyncOptions::Phone, success);
-    if (success && !m_serviceStarted && !Player().GetUserModel().GetEnergyModel().SyncOptionConverted) {
+    if (success && !mServiceStarted && !Player().GetUserModel().GetEnergyModel().SyncOptionConverted) {
         m_serviceStart = StartRoutine(DelayStartService({}));
     }
 }
 
 Routine PedometerManagerWrapper::DelayStartService(std::function<void()> action) {
-    m_serviceStarted = true;
-    const double rested = (AppContext::UtcNow() - m_lastStopServiceTime).TotalSeconds();
+    mServiceStarted = true;
+    const double rested = (AppContext::UtcNow() - mLastStopServiceTime).TotalSeconds();
     if (rested < SERVICE_REST_SECONDS) {
         co_await Seconds(static_cast<float>(SERVICE_REST_SECONDS - std::max(rested, 0.0)));
     }
@@ -126,10 +136,10 @@ Routine PedometerManagerWrapper::DelayStartService(std::function<void()> action)
 }
 
 void PedometerManagerWrapper::StopPedometerService() {
-    if (std::exchange(m_serviceStarted, false)) {
+    if (std::exchange(mServiceStarted, false)) {
         m_serviceStart.Stop();
         Sensor().StopPedometer();
-        m_lastStopServiceTime = AppContext::UtcNow();
+        mLastStopServiceTime = AppContext::UtcNow();
     }
 }
 
@@ -149,7 +159,7 @@ void PedometerManagerWrapper::RequestPermissionThenSyncSteps(const StepSyncWindo
 }
 
 void PedometerManagerWrapper::SyncSteps(const StepSyncWindow& window) {
-    if (m_serviceStarted) {
+    if (mServiceStarted) {
         QueryPedometerDataInternal(window);
     } else {
         m_serviceStart = StartRoutine(DelayStartService([window] { QueryPedometerDataInternal(window); }));
@@ -202,11 +212,13 @@ void PedometerManagerWrapper::RequireSpecialDaySteps(DateTime day) {
         SendCachedSteps(Device::IsIOS() ? 0 : STEPS_WITHOUT_SENSOR);
         return;
     }
-    Sensor().GetActivitiesBetween(
-        SensorTime(day), SensorTime(day.AddDays(1)), [day](const std::string& message) {
-            DayTotals totals = ReadSensorDays(Json::TryParse(message).value_or(Json())).value_or(DayTotals());
-            SendCachedSteps(totals[DateTimeUtil::ToDayString(day)]);
-        });
+    Sensor().GetActivitiesBetween(SensorTime(day), SensorTime(day.AddDays(1)),
+        [day](const std::string& message) { OnCachedDataReceive(day, message); });
+}
+
+void PedometerManagerWrapper::OnCachedDataReceive(DateTime day, const std::string& message) {
+    DayTotals totals = ReadSensorDays(Json::TryParse(message).value_or(Json())).value_or(DayTotals());
+    SendCachedSteps(totals[DateTimeUtil::ToDayString(day)]);
 }
 
 } // namespace Tavrelo::Game

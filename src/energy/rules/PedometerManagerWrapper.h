@@ -26,7 +26,7 @@ public:
     void AuthPedometer();
 
     // Counting
-    bool ServiceStarted() const { return m_serviceStarted; }
+    bool ServiceStarted() const { return mServiceStarted; }
     void StopPedometerService();
 
     // Reading
@@ -41,7 +41,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void OnPermissionAnswered(const Framework::Message& message);
+    void OnPermissionGranted(const Framework::Message& message);
+    void OnPermissionDenied(const Framework::Message& message);
     Routine CheckPermissionAfterReturn();
     void FinishPermissionRequest(bool granted);
     void OnAuthPedometerFinished(bool success);
@@ -50,14 +51,15 @@ private:
     void SyncSteps(const StepSyncWindow& window);
     static void QueryPedometerDataInternal(const StepSyncWindow& window);
     static void OnQueryPedometerDataFinished(const StepSyncWindow& window, const std::string& message);
+    static void OnCachedDataReceive(DateTime day, const std::string& message);
     static void HandleQueryPedometerFail(const std::string& errorText);
 
-    PedometerRequestPermissionsDelegate m_requestPermissionCallback;
+    PedometerRequestPermissionsDelegate mRequestPermissionCallback;
     // The latest sync to find the permission missing.
     StepSyncWindow m_windowAwaitingPermission;
-    bool m_serviceStarted = false;
+    bool mServiceStarted = false;
     RoutineHandle m_serviceStart;
-    DateTime m_lastStopServiceTime;
+    DateTime mLastStopServiceTime;
 };
 
 } // namespace Tavrelo::Game

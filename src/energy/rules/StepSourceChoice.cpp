@@ -15,9 +15,9 @@ void ConnectSource(EnergySyncOptions option, const Action& changed) {
     changed();
 }
 
-void SetPendingSource(EnergySyncOptions option) {
+void BeginSourceChange(EnergySyncOptions option) {
     EnergyModel& energy = Player().GetUserModel().GetEnergyModel();
-    energy.SyncOptionConverted = option != EnergySyncOptions::None;
+    energy.SyncOptionConverted = true;
     energy.TargetOption = option;
 }
 
@@ -26,15 +26,13 @@ void ConfirmSourceChange(EnergySyncOptions option, Action changed) {
                                           AlertPage::ButtonStyle::Double);
     params.Add("RightText", Tr("home.popup.energy.okay"));
     params.Add("RightAction", Guard(&Player(), [option, changed] {
-                   SetPendingSource(option);
+                   BeginSourceChange(option);
                    ConnectSource(option, changed);
                    AlertPage::OnCloseClicked();
                }));
     params.Add("LeftText", Tr("alert.cancel"));
-    params.Add("LeftAction", Guard(&Player(), [] {
-                   SetPendingSource(EnergySyncOptions::None);
-                   AlertPage::OnCloseClicked();
-               }));
+    // A change that is pending stays so: dropped, it would let its source credit today's steps a second time.
+    params.Add("LeftAction", &AlertPage::OnCloseClicked);
     AlertPage::Open(std::move(params));
 }
 
@@ -71,7 +69,7 @@ void StepSourceChoice::Choose(EnergySyncOptions option, Action changed) {
     } else if (energy.hasChangedDeviceAuthBefore) {
         ConfirmSourceChange(option, std::move(changed));
     } else {
-        SetPendingSource(option);
+        BeginSourceChange(option);
         ConnectSource(option, changed);
     }
 }

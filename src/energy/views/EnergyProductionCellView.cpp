@@ -18,8 +18,8 @@ LUMFERN_COMPONENT(EnergyProductionCellView)
 
 namespace {
 
-Sprite OfferPicture(const EnergyProductionCellModel& offer) {
-    return AssetManager::LoadSprite("ui_energy_sheets", offer.ItemConfig.spritePath);
+Sprite IconSwicher(std::string_view spriteName) {
+    return AssetManager::LoadSprite("ui_energy_sheets", spriteName);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& 
     const Color tint = isLocked ? Color::FromBytes(128, 128, 128) : Color::White();
     SetTextAt("Title", ToUpper(Tr(isLocked ? "common.unknown" : model.ItemConfig.name)));
     SetColorAt("BackgroundPanel", tint);
-    SetSpriteAt("BackgroundPanel/ElementsPanel/Image", OfferPicture(model));
+    SetSpriteAt("BackgroundPanel/ElementsPanel/Image", IconSwicher(model.ItemConfig.spritePath));
     SetColorAt("BackgroundPanel/ElementsPanel/Image", tint);
     SetActiveAt("BackgroundPanel/ElementsPanel/Glow", isAffordable);
     SetActiveAt("BackgroundPanel/ElementsPanel/Lock", isLocked);
@@ -68,7 +68,7 @@ void EnergyProductionCellView::Celebrate() {
                                                                                         : "icon_purplegem";
     Sibling<ClipPlayer>().Play("pay");
     AudioManager::Instance().PlayAudio(AudioType::SellPlant);
-    Sparkles{.count = 14, .reach = 280, .picture = AssetManager::LoadSprite("ui_energy_sheets", currency)}
+    Sparkles{.count = 14, .reach = 280, .picture = IconSwicher(currency)}
         .Scatter(GetNode().Root(), Child("BackgroundPanel/ElementsPanel/Image").WorldPosition());
 }
 

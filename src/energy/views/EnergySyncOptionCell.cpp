@@ -41,9 +41,8 @@ void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& m
     m_ViewModel = model;
     const EnergySyncOptions option = model.sync.syncOption;
     const bool isSelected = IsSelectedSource(model.sync);
-    const bool isWorking = isSelected && model.sync.authState == EnergySyncOptionAuthState::AuthSuccessed;
 
-    Sibling<Button>().SetInteractable(!isWorking);
+    Sibling<Button>().SetInteractable(true);
     SetSpriteAt("", Sprite::Load(model.isOddIndex ? "ui_energy_sheets/bar_menu_energy_r"
                                                   : "ui_energy_sheets/bar_menu_energy_l"));
     SetSpriteAt("content/icon", EnergySyncOptionsExtension::GetSyncOptionIconFor(option));
@@ -53,10 +52,28 @@ void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& m
     }
     SetActiveAt("content/arrow", !isSelected);
     SetActiveAt("content/checkedIcon/time", false);
-    if (isSelected) {
-        ShowState(LookOfState());
+    if (!isSelected) {
+        return;
     }
-    if (isWorking && IsSourceChangePending()) {
+    const bool isAuthorised = model.sync.authState == EnergySyncOptionAuthState::AuthSuccessed;
+    if (option == EnergySyncOptions::Phone && isAuthorised && !IsSourceChangePending()) {
+        UpdateContentsPhone();
+    } else {
+        UpdateContentsSpecial();
+    }
+}
+
+void EnergySyncOptionCell::UpdateContentsPhone() {
+    StateLook look = LookOfState();
+    look.explanation = m_ViewModel.bottomTip;
+    ShowState(look);
+}
+
+void EnergySyncOptionCell::UpdateContentsSpecial() {
+    const bool isAuthorised = m_ViewModel.sync.authState == EnergySyncOptionAuthState::AuthSuccessed;
+    Sibling<Button>().SetInteractable(!isAuthorised);
+    ShowState(LookOfState());
+    if (isAuthorised && IsSourceChangePending()) {
         m_countdown = StartRoutine(TickTime());
     }
 }
@@ -71,7 +88,7 @@ EnergySyncOptionCell::StateLook EnergySyncOptionCell::LookOfState() const {
                     Tr("energy.setting.tips.waiting", name)};
         }
         return {"ui_common_sheets/icon_check", "#9cdd36", "energy.setting.states.alreadyAuth",
-                isPhone ? m_ViewModel.bottomTip : Tr("energy.setting.tips.connected", name)};
+                Tr("energy.setting.tips.connected", name)};
     case EnergySyncOptionAuthState::AuthFailed:
         return {"ui_energy_sheets/icon_wrench_energy", "#e17032", "energy.setting.states.canntAuth",
                 Tr(isPhone ? "energy.setting.tips.failed.androidphone" : "energy.setting.tips.failed")};

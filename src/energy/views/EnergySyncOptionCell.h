@@ -23,6 +23,9 @@ private:
         std::string explanation;
     };
 
+    // The looks of the selected source: the phone at work, and every other case.
+    void UpdateContentsPhone();
+    void UpdateContentsSpecial();
     StateLook LookOfState() const;
     void ShowState(const StateLook& look);
     Routine TickTime();

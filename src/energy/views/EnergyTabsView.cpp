@@ -15,9 +15,12 @@ void EnergyTabsView::OnEnable() {
 }
 
 void EnergyTabsView::OnFirstFrame() {
-    TabBar& tabBar = Sibling<TabBarViewController>().GetTabBar();
-    tabBar.onSelect.Add(this, &EnergyTabsView::TabBarDidSelectItem);
-    tabBar.Select(0);
+    Sibling<TabBarViewController>().GetTabBar().onSelect.Add(this, &EnergyTabsView::TabBarDidSelectItem);
+    AutoClickTabButton();
+}
+
+void EnergyTabsView::AutoClickTabButton() {
+    Sibling<TabBarViewController>().GetTabBar().Select(0);
 }
 
 void EnergyTabsView::ClickTabButtonForTutorial() {

@@ -18,6 +18,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    // The page always opens on the offers.
+    void AutoClickTabButton();
     void TabBarDidSelectItem(TabBar& tabBar, TabBarItem& item);
     void OnSharedChanged(const Message& message);
 };

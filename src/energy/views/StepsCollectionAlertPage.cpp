@@ -1,6 +1,5 @@
 #include "energy/views/StepsCollectionAlertPage.h"
 
-#include "app/rules/Analytics.h"
 #include "energy/rules/EnergyModel.h"
 #include "energy/rules/StepOffers.h"
 #include "energy/views/StepsJarView.h"
@@ -23,7 +22,6 @@ LUMFERN_COMPONENT(StepsCollectionAlertPage)
 namespace {
 
 constexpr int FEWEST_STEPS_FOR_A_BONUS = 250;
-constexpr const char* STEP_BONUS_PLACEMENT = "ad_step_bonus_watched";
 
 bool IsBusyWithTutorial() {
     UserModel& model = Player().GetUserModel();
@@ -37,9 +35,6 @@ bool IsBusyWithTutorial() {
 void PayStepBonus(int steps) {
     Player().CollectBonusSteps(steps);
     Player().CheckThenShowConvertResoucesAlert();
-    if (!Player().adController()->AdSkipped()) {
-        Analytics::LogEvent(STEP_BONUS_PLACEMENT);
-    }
 }
 
 } // namespace
@@ -127,7 +122,7 @@ void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
         return;
     }
     ClosePage();
-    ads.ShowAd([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus, STEP_BONUS_PLACEMENT);
+    ads.ShowAdAndLog([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus, "ad_step_bonus_watched");
 }
 
 } // namespace Tavrelo::Game

@@ -35,7 +35,7 @@ Params DataConflictRules::DescribeBothGardens() {
     return params;
 }
 
-void DataConflictRules::UseCloudData() {
+void DataConflictRules::OnUseCloudData() {
     AppContext& app = AppContext::Instance();
     if (!app.cloudUserModel) {
         return;
@@ -56,7 +56,7 @@ void DataConflictRules::UseCloudData() {
     app.RelaunchApp();
 }
 
-void DataConflictRules::UseLocalData() {
+void DataConflictRules::OnUseLocalData() {
     AppContext& app = AppContext::Instance();
     if (!HasPlayer()) {
         return;

@@ -11,9 +11,9 @@ public:
     static Params DescribeBothGardens();
 
     // Adopts the cloud's garden and restarts the game on it.
-    static void UseCloudData();
+    static void OnUseCloudData();
     // Asks the server to bind the account to this phone's garden.
-    static void UseLocalData();
+    static void OnUseLocalData();
 };
 
 } // namespace Tavrelo::Game

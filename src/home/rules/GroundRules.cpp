@@ -28,7 +28,7 @@ PlantPtr DrawMergeResult(const PlantPtr& dragged, const PlantPtr& target) {
 
 } // namespace
 
-EnumOperationType GroundRules::GetSuitableOperationType(const PlantPtr& dragged, int slotIndex) {
+EnumOperationType GroundRules::GetSuitableOperationType_DragFromGround(const PlantPtr& dragged, int slotIndex) {
     const WorldModel& world = CurrentGround();
     if (slotIndex < 0 || slotIndex >= std::ssize(world.Plants)) {
         return EnumOperationType::None;
@@ -69,7 +69,7 @@ bool GroundRules::WouldOnlyWitherAgain(const PlantPtr& dragged, const PlantPtr& 
 PlantPtr GroundRules::DoSynthesisForPlants(PlantPtr dragged, PlantPtr target) {
     const int position = CurrentGround().GetPositionOfPlant(target);
     if (CurrentGround().GetPositionOfPlant(dragged) < 0 ||
-        GetSuitableOperationType(dragged, position) != EnumOperationType::SynthesisAtHere) {
+        GetSuitableOperationType_DragFromGround(dragged, position) != EnumOperationType::SynthesisAtHere) {
         return nullptr;
     }
     UserContext& player = Player();

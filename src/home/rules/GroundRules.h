@@ -14,7 +14,7 @@ LUMFERN_ENUM(EnumOperationType, None, MoveToHere = 5, RollbackToPrevious, Synthe
 // What the player may do with the plants that stand in the current world.
 class GroundRules {
 public:
-    static EnumOperationType GetSuitableOperationType(const PlantPtr& dragged, int slotIndex);
+    static EnumOperationType GetSuitableOperationType_DragFromGround(const PlantPtr& dragged, int slotIndex);
 
     // Neither merging already nor locked.
     static bool IsFreeToMerge(const PlantModel& plant);

@@ -36,17 +36,6 @@ bool HasAdElseTell() {
     return HomeAds().HasAd();
 }
 
-// A video that was really watched is reported under the name of its placement.
-void WatchFor(Action reward, const std::string& placement) {
-    const auto pay = [reward, placement] {
-        reward();
-        if (!HomeAds().AdSkipped()) {
-            Analytics::LogEvent(placement);
-        }
-    };
-    HomeAds().ShowAd(pay, AdVideoType::None, placement);
-}
-
 // The home page ends the wait when the video is dismissed.
 void WaitForVideo() {
     if (!HomeAds().AdSkipped()) {
@@ -66,7 +55,7 @@ void OnConfirmBuyBoostTimer() {
     } else if (!Player().HasBoostTimerLeftUseTime()) {
         TinyTipsPage::OpenWithTips(Tr("boostTimer.alert.cooldown.desc"));
     } else if (HasAdElseTell()) {
-        WatchFor(&StartOfferedBoost, "ad_booster_watched");
+        HomeAds().ShowAdAndLog(&StartOfferedBoost, AdVideoType::None, "ad_booster_watched");
     }
 }
 
@@ -129,7 +118,7 @@ void GetRewardPackReward(int rate) {
         receive();
         Analytics::LogEvent("little_reward_watched");
     } else if (HasAdElseTell()) {
-        WatchFor(receive, "ad_little_reward_watched");
+        HomeAds().ShowAdAndLog(receive, AdVideoType::None, "ad_little_reward_watched");
     }
 }
 
@@ -138,7 +127,7 @@ void OnConfirmNewPurpleTreeWatchAd() {
         TinyTipsPage::OpenWithTips(Tr("newpurpletree.alert.noLeftTime"));
     } else if (HasAdElseTell()) {
         AlertPage::OnCloseClicked();
-        WatchFor([] { Player().NewPurpleTreeGetReward(); }, "ad_earn_amethyst_watched");
+        HomeAds().ShowAdAndLog([] { Player().NewPurpleTreeGetReward(); }, AdVideoType::None, "ad_earn_amethyst_watched");
         WaitForVideo();
     }
 }
@@ -164,7 +153,7 @@ void HomeOffers::ShowBuyBoostTimerAlert() {
     AlertPage::Open(std::move(params));
 }
 
-void HomeOffers::ShowRubyVideoAlert() {
+void HomeOffers::OnADBarButtonClicked() {
     if (!Player().IsEnablePlayRubyRewardedVideoToday() || HomeAds().HasAd()) {
         ShowADQuotaAlert();
     } else {
@@ -172,7 +161,7 @@ void HomeOffers::ShowRubyVideoAlert() {
     }
 }
 
-void HomeOffers::ShowRewardPackAlert() {
+void HomeOffers::OnRewardPackButtonClicked() {
     if (!Player().IsRewardPackAvailable()) {
         return;
     }
@@ -189,7 +178,7 @@ void HomeOffers::ShowRewardPackAlert() {
     AlertPage::Open(std::move(params));
 }
 
-void HomeOffers::ShowPurpleTreeAlert() {
+void HomeOffers::OnNewPurpleTreeButtonClicked() {
     Params params =
         AlertPage::MakeParams(Tr("newpurpletree.title"), Tr("newpurpletree.desc"), VideoOrTicketButton());
     params.Add("AlertHeight", 930);

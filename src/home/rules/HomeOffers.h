@@ -7,9 +7,9 @@ namespace Tavrelo::Game::HomeOffers {
 // The player's first boost is free.
 void ShowBuyBoostTimerAlert();
 // Rubies, up to the day's quota.
-void ShowRubyVideoAlert();
+void OnADBarButtonClicked();
 // Free as it is, multiplied by a video.
-void ShowRewardPackAlert();
-void ShowPurpleTreeAlert();
+void OnRewardPackButtonClicked();
+void OnNewPurpleTreeButtonClicked();
 
 } // namespace Tavrelo::Game::HomeOffers

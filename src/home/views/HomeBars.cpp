@@ -63,12 +63,11 @@ void HomeBars::OnEnable() {
     Subscribe(Model_Task_Updated, this, &HomeBars::OnTaskUpdated);
     Subscribe(Model_CollectVariationChips, this, &HomeBars::UpdateDishBarButton);
     Subscribe(Lab_IngrediantResearchCompleted, this, &HomeBars::UpdateLabBarButton);
-    for (const MessageType type :
-         {Model_Dish_NurtureComplete, View_Task_WaitingOrderEnd, View_Task_UpdateNumberCount}) {
+    Subscribe(Model_Dish_NurtureComplete, this, &HomeBars::OnNurtureComplete);
+    for (const MessageType type : {View_Task_WaitingOrderEnd, View_Task_UpdateNumberCount}) {
         Subscribe(type, this, &HomeBars::UpdateTaskBarButton);
     }
-    for (const MessageType type : {Model_Dish_NurtureComplete, Model_Social_ServerMessageSuccessed,
-                                   View_Social_Explore_ResearchComplete}) {
+    for (const MessageType type : {Model_Social_ServerMessageSuccessed, View_Social_Explore_ResearchComplete}) {
         Subscribe(type, this, &HomeBars::UpdateSocialBarButton);
     }
     for (const MessageType type : {Villager_UpdateIdleNumberCount, Villager_SeedBagResearchCompleted}) {
@@ -94,7 +93,11 @@ void HomeBars::AddTimerListeners() {
 
 void HomeBars::UpdateContents() {
     UpdateBarAndButtons();
+    UpdateTaskOrderButtons();
     UpdateLockedButtons();
+    UpdateLockedSocialButtons();
+    UpdateLockExploreButtons();
+    UpdateLockedShopButtons();
     UpdateBarButtonsBadage();
 }
 
@@ -121,17 +124,29 @@ void HomeBars::UpdateBarAndButtons() {
     Send(MessageType::View_UpdateCurrencyPageButtons, {}, &Page());
 }
 
+void HomeBars::SetIcon(EnumTagType tag, std::string_view icon) {
+    BarButtonOf(tag).Icon().SetSprite(Sprite::Load(fmt::format("ui_common_sheets/{}", icon)));
+}
+
+void HomeBars::UpdateTaskOrderButtons() {
+    SetIcon(EnumTagType::TaskBarButton, Player().CheckUnlockTaskOrder() ? "icon_task" : "icon_task_lock");
+}
+
 void HomeBars::UpdateLockedButtons() {
-    const auto setIcon = [this](EnumTagType tag, std::string_view icon) {
-        BarButtonOf(tag).Icon().SetSprite(Sprite::Load(fmt::format("ui_common_sheets/{}", icon)));
-    };
-    const UserContext& player = Player();
-    const bool isShopClosed = APIManager::IsChinaModify() && !player.CheckUnlockCollectAllCurrencyButton();
-    setIcon(EnumTagType::TaskBarButton, player.CheckUnlockTaskOrder() ? "icon_task" : "icon_task_lock");
-    setIcon(EnumTagType::LabBarButton, player.CheckUnlockLab() ? "btn_research" : "btn_research_close");
-    setIcon(EnumTagType::SocialBarButton, player.CheckUnlockSocial() ? "btn_social" : "btn_social_close");
-    setIcon(EnumTagType::ExploreBarButton, player.CheckUnlockExplore() ? "btn_explore" : "btn_explore_close");
-    setIcon(EnumTagType::ShopBarButton, isShopClosed ? "btn_shop_close" : "btn_shop");
+    SetIcon(EnumTagType::LabBarButton, Player().CheckUnlockLab() ? "btn_research" : "btn_research_close");
+}
+
+void HomeBars::UpdateLockedSocialButtons() {
+    SetIcon(EnumTagType::SocialBarButton, Player().CheckUnlockSocial() ? "btn_social" : "btn_social_close");
+}
+
+void HomeBars::UpdateLockExploreButtons() {
+    SetIcon(EnumTagType::ExploreBarButton, Player().CheckUnlockExplore() ? "btn_explore" : "btn_explore_close");
+}
+
+void HomeBars::UpdateLockedShopButtons() {
+    const bool isClosed = APIManager::IsChinaModify() && !Player().CheckUnlockCollectAllCurrencyButton();
+    SetIcon(EnumTagType::ShopBarButton, isClosed ? "btn_shop_close" : "btn_shop");
 }
 
 void HomeBars::UpdateBarButtonsBadage() {
@@ -181,6 +196,11 @@ void HomeBars::UpdateExploreBarButton() {
                               {BarBadge::New(user.HasNotififyUnlockExplore),
                                BarBadge::Check(user.showCHECKOnVillagerIcon),
                                BarBadge::Count(user.ShowEnable_IdleVillager)});
+}
+
+void HomeBars::OnNurtureComplete() {
+    UpdateTaskBarButton();
+    UpdateSocialBarButton();
 }
 
 void HomeBars::OnTaskUpdated(const Message& message) {

@@ -25,13 +25,22 @@ protected:
 private:
     BottomBarButton& BarButtonOf(EnumTagType tag) const;
     void UpdateBarAndButtons();
-    void UpdateLockedButtons();
 
+    // Open or closed icons. The one without a feature in its name is the lab's.
+    void SetIcon(EnumTagType tag, std::string_view icon);
+    void UpdateTaskOrderButtons();
+    void UpdateLockedButtons();
+    void UpdateLockedSocialButtons();
+    void UpdateLockExploreButtons();
+    void UpdateLockedShopButtons();
+
+    // Badges
     void UpdateDishBarButton();
     void UpdateTaskBarButton();
     void UpdateSocialBarButton();
     void UpdateLabBarButton();
     void UpdateExploreBarButton();
+    void OnNurtureComplete();
     void OnTaskUpdated(const Message& message);
     void OnShopTimerEvent();
 };

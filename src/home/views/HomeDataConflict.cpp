@@ -11,16 +11,22 @@ LUMFERN_COMPONENT(HomeDataConflict);
 
 void HomeDataConflict::OnEnable() {
     using enum MessageType;
-    Subscribe(Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded, this, [] {
-        UIManager::Instance().OpenUI(UIType::DataConflictCanvas, DataConflictRules::DescribeBothGardens());
-    });
-    Subscribe(View_LoginFlow_DataConflict_UseCloudData, this, [] { DataConflictRules::UseCloudData(); });
-    Subscribe(View_LoginFlow_DataConflict_UseLocalData, this, [] { DataConflictRules::UseLocalData(); });
+    Subscribe(Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded, this, &HomeDataConflict::OnMakeUserChooseDataToBinded);
+    Subscribe(View_LoginFlow_DataConflict_UseCloudData, this, [] { DataConflictRules::OnUseCloudData(); });
+    Subscribe(View_LoginFlow_DataConflict_UseLocalData, this, [] { DataConflictRules::OnUseLocalData(); });
     for (const MessageType outcome :
          {View_LoginFlow_DataConflict_UseLocalDataFinished, View_LoginFlow_DataConflict_UseCloudDataFinished,
           Model_LoginFlow_AccountReplaceFailed, Model_LoginFlow_AccountDisconnectFailed}) {
-        Subscribe(outcome, this, [] { UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas); });
+        Subscribe(outcome, this, &HomeDataConflict::OnAccountStateUpdateComplete);
     }
+}
+
+void HomeDataConflict::OnMakeUserChooseDataToBinded() {
+    UIManager::Instance().OpenUI(UIType::DataConflictCanvas, DataConflictRules::DescribeBothGardens());
+}
+
+void HomeDataConflict::OnAccountStateUpdateComplete() {
+    UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
 }
 
 } // namespace Tavrelo::Game

@@ -8,6 +8,10 @@ namespace Tavrelo::Game {
 class HomeDataConflict : public HomePart {
 protected:
     void OnEnable() override;
+
+private:
+    void OnMakeUserChooseDataToBinded();
+    void OnAccountStateUpdateComplete();
 };
 
 } // namespace Tavrelo::Game

@@ -10,7 +10,6 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
-#include "home/rules/GroundRules.h"
 #include "home/views/HomeGrid.h"
 #include "home/views/HomePage.h"
 #include "home/views/HomeTipAlertView.h"
@@ -103,10 +102,15 @@ void HomeDrag::OnPointerDown(const PointerEvent& event) {
     m_pressedCell = CellAt(event.position);
     if (m_pressedCell) {
         m_pressedCell->OnPressed();
-    } else if (const PlantCellSlotView* slot = SlotUnder(event.position)) {
-        if (!Player().IsSlotUnlocked(slot->Index(), *Player().GetUserModel().CurrentWorld())) {
-            ShowLockedSlotTip(*slot);
-        }
+    } else {
+        OnPointerDown_HomeTipAlert(event.position);
+    }
+}
+
+void HomeDrag::OnPointerDown_HomeTipAlert(Vec2 screenPoint) {
+    const PlantCellSlotView* slot = SlotUnder(screenPoint);
+    if (slot && !Player().IsSlotUnlocked(slot->Index(), *Player().GetUserModel().CurrentWorld())) {
+        ShowLockedSlotTip(*slot);
     }
 }
 
@@ -132,7 +136,7 @@ void HomeDrag::ShowLockedSlotTip(const PlantCellSlotView& slot) {
 void HomeDrag::OnBeginDrag(const PointerEvent& event) {
     PlantCellContentView* cell = CellAt(event.pressPosition);
     if (cell && MayLift(*cell, event.pressPosition)) {
-        Lift(*cell);
+        HandleDragGroundPlant(*cell);
     }
 }
 
@@ -145,7 +149,7 @@ bool HomeDrag::MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const 
     return !IsTutorialPending(TutorialPageMode::Main) || cell.slotViewOriginalIndex() == TUTORIAL_SOURCE_SLOT;
 }
 
-void HomeDrag::Lift(PlantCellContentView& cell) {
+void HomeDrag::HandleDragGroundPlant(PlantCellContentView& cell) {
     Page().Grid().DismissAllPlantCellContentViewsExcept();
     m_draggedCell = cell;
     m_oldSlot = cell.slotView();
@@ -168,7 +172,7 @@ void HomeDrag::OnDrag(const PointerEvent& event) {
     Holder().SetWorldPosition(Screen::ToWorld(event.position) + CARRIED_OFFSET);
     m_lean = std::clamp(m_lean + event.delta.x / Screen::CanvasScale() * LEAN_DEGREES_PER_UNIT,
                         -MAX_LEAN_DEGREES, MAX_LEAN_DEGREES);
-    PreviewDrop(event.position);
+    OnDrag_DragFromGround(event.position);
 }
 
 void HomeDrag::OnUpdate() {
@@ -178,12 +182,12 @@ void HomeDrag::OnUpdate() {
     }
 }
 
-void HomeDrag::PreviewDrop(Vec2 screenPoint) {
+void HomeDrag::OnDrag_DragFromGround(Vec2 screenPoint) {
     PlantCellSlotView* slot = SlotUnder(screenPoint);
     const PlantPtr dragged = m_draggedCell->GetPlantModel();
     UnHighlightedAllSlotsImageExcept(slot);
     if (slot) {
-        const EnumOperationType operation = GroundRules::GetSuitableOperationType(dragged, slot->Index());
+        const EnumOperationType operation = OperationAt(*slot);
         slot->PerformSlotImageAnimation(true, operation == EnumOperationType::MoveToHere ||
                                                   operation == EnumOperationType::SynthesisAtHere);
     }
@@ -212,18 +216,12 @@ void HomeDrag::OnEndDrag(const PointerEvent& event) {
         return;
     }
     AudioManager::Instance().PlayAudio(AudioType::PlantDown);
-    PlantCellSlotView* slot = SlotUnder(event.position);
-    Node* warehouse = Pointer::HitWithTag(event.position, "WarehouseBarButton");
     if (IsTutorialPending(TutorialPageMode::Main)) {
-        DropForTutorial(slot);
+        OnEndDrag_DragForTutorial(event.position);
     } else if (IsTutorialPending(TutorialPageMode::PlantStorage) && IsTutorialShowing()) {
-        if (warehouse && DropIntoWarehouse(*warehouse)) {
-            Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
-        }
-    } else if (slot) {
-        DropOnGround(*slot);
-    } else if (warehouse) {
-        DropIntoWarehouse(*warehouse);
+        OnEndDrag_DragForStorageTutorial(event.position);
+    } else {
+        OnEndDrag_DragFromGround(event.position);
     }
     // Whatever has found no other place goes back.
     if (!m_alertWatch.IsRunning()) {
@@ -231,8 +229,34 @@ void HomeDrag::OnEndDrag(const PointerEvent& event) {
     }
 }
 
-void HomeDrag::DropOnGround(PlantCellSlotView& slot) {
-    switch (GroundRules::GetSuitableOperationType(m_draggedCell->GetPlantModel(), slot.Index())) {
+void HomeDrag::OnEndDrag_DragFromGround(Vec2 screenPoint) {
+    if (PlantCellSlotView* slot = SlotUnder(screenPoint)) {
+        DoOperationBaseOnType_DragFromGround(OperationAt(*slot), *slot);
+    } else {
+        DropIntoWarehouse(screenPoint);
+    }
+}
+
+void HomeDrag::OnEndDrag_DragForStorageTutorial(Vec2 screenPoint) {
+    if (DropIntoWarehouse(screenPoint)) {
+        Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
+    }
+}
+
+void HomeDrag::OnEndDrag_DragForTutorial(Vec2 screenPoint) {
+    PlantCellSlotView* slot = SlotUnder(screenPoint);
+    if (slot && slot->Index() == TUTORIAL_TARGET_SLOT && OperationAt(*slot) == EnumOperationType::SynthesisAtHere) {
+        AskThenMergeInto(*slot);
+        Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
+    }
+}
+
+EnumOperationType HomeDrag::OperationAt(const PlantCellSlotView& slot) const {
+    return GroundRules::GetSuitableOperationType_DragFromGround(m_draggedCell->GetPlantModel(), slot.Index());
+}
+
+void HomeDrag::DoOperationBaseOnType_DragFromGround(EnumOperationType operation, PlantCellSlotView& slot) {
+    switch (operation) {
     case EnumOperationType::MoveToHere:
         MoveToSlot(slot);
         break;
@@ -248,24 +272,15 @@ void HomeDrag::DropOnGround(PlantCellSlotView& slot) {
     }
 }
 
-void HomeDrag::DropForTutorial(PlantCellSlotView* slot) {
-    if (!slot || slot->Index() != TUTORIAL_TARGET_SLOT ||
-        GroundRules::GetSuitableOperationType(m_draggedCell->GetPlantModel(), slot->Index()) !=
-            EnumOperationType::SynthesisAtHere) {
-        return;
-    }
-    AskThenMergeInto(*slot);
-    Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
-}
-
-bool HomeDrag::DropIntoWarehouse(Node& button) {
-    if (!GroundRules::MovePlantIntoWarehouse(m_draggedCell->GetPlantModel())) {
+bool HomeDrag::DropIntoWarehouse(Vec2 screenPoint) {
+    Node* button = Pointer::HitWithTag(screenPoint, "WarehouseBarButton");
+    if (!button || !GroundRules::MovePlantIntoWarehouse(m_draggedCell->GetPlantModel())) {
         return false;
     }
     // It leaves the holder, which the next drag may need before the flight is over.
     Node& cell = LetGo().GetNode();
     cell.SetParent(&Page().RootTransform(), Keep::World);
-    PerformMoveIntoWarehouseAnimation(cell, button);
+    PerformMoveIntoWarehouseAnimation(cell, *button);
     return true;
 }
 
@@ -339,7 +354,7 @@ void HomeDrag::SetDown(PlantCellContentView& cell, PlantCellSlotView& slot) {
     constexpr float LANDING_SECONDS = 0.14f;
     Node& node = cell.GetNode();
     node.SetParent(&slot.GetNode(), Keep::World);
-    slot.UpdateBaseImage(*cell.GetPlantModel());
+    slot.UpdateSlotBaseImage(*cell.GetPlantModel());
     slot.PlayBasePresentAnimation();
     Page().Grid().PlaceCell(cell, slot, cell.GetPlantModel(), true);
     Sequence(&node)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/PointerEvent.h"
+#include "home/rules/GroundRules.h"
 #include "home/views/HomePart.h"
-#include "state/rules/PlantModel.h"
 
 namespace Tavrelo::Game {
 
@@ -29,14 +29,19 @@ protected:
 private:
     Node& Holder() const { return Child("root/DraggingItem"); }
     PlantCellContentView* CellAt(Vec2 screenPoint) const;
+    void OnPointerDown_HomeTipAlert(Vec2 screenPoint);
     bool MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const;
-    void Lift(PlantCellContentView& cell);
-    void PreviewDrop(Vec2 screenPoint);
+    void HandleDragGroundPlant(PlantCellContentView& cell);
+    void OnDrag_DragFromGround(Vec2 screenPoint);
     void UnHighlightedAllSlotsImageExcept(const PlantCellSlotView* kept);
 
-    void DropOnGround(PlantCellSlotView& slot);
-    void DropForTutorial(PlantCellSlotView* slot);
-    bool DropIntoWarehouse(Node& button);
+    // Drops. Each leaves the plant in the air when it has no place for it.
+    void OnEndDrag_DragFromGround(Vec2 screenPoint);
+    void OnEndDrag_DragForStorageTutorial(Vec2 screenPoint);
+    void OnEndDrag_DragForTutorial(Vec2 screenPoint);
+    EnumOperationType OperationAt(const PlantCellSlotView& slot) const;
+    void DoOperationBaseOnType_DragFromGround(EnumOperationType operation, PlantCellSlotView& slot);
+    bool DropIntoWarehouse(Vec2 screenPoint);
     void MoveToSlot(PlantCellSlotView& slot);
     void AskThenMergeInto(PlantCellSlotView& slot);
     void Merge(const PlantPtr& dragged, const PlantPtr& target);

@@ -19,27 +19,30 @@ constexpr float PROGRESS_X_BESIDE_EVENTS = -120;
 } // namespace
 
 void HomeEventsButton::OnEnable() {
-    Subscribe(MessageType::Event_Badge_Update, this, &HomeEventsButton::UpdateEventBadge);
-    Subscribe(MessageType::Loop_Pass_Point_Update, this, &HomeEventsButton::UpdateEventBadge);
+    Subscribe(MessageType::Event_Badge_Update, this, &HomeEventsButton::OnEventBadgeUpdated);
+    Subscribe(MessageType::Loop_Pass_Point_Update, this, &HomeEventsButton::OnEventBadgeUpdated);
     Subscribe(MessageType::Events_EventUpdateButton, this, [] { KindMilestones::UpdateFestivalTimer(); });
     WhenClicked(EVENTS_BUTTON, [] { UIManager::Instance().OpenUI(UIType::EventAlertCanvas); });
 }
 
-void HomeEventsButton::UpdateContents() {
+void HomeEventsButton::UpdateEventsButtons() {
     bool& isShown = Player().GetUserModel().ShowEventIcon;
     isShown = isShown || Player().HasEventAvailable();
     SetActiveAt(EVENTS_BUTTON, isShown);
     Page().UIRoot().Child("progress").SetAnchoredX(isShown ? PROGRESS_X_BESIDE_EVENTS : 0);
-    UpdateEventBadge();
+    OnEventBadgeUpdated();
+}
+
+void HomeEventsButton::OnEventBadgeUpdated() {
+    if (Child(EVENTS_BUTTON).ActiveSelf()) {
+        UpdateEventBadge();
+    }
 }
 
 void HomeEventsButton::UpdateEventBadge() {
-    const Node& button = Child(EVENTS_BUTTON);
-    if (button.ActiveSelf()) {
-        const UserContext& player = Player();
-        button.Child("badge").SetActive(player.GetEventLotteryBadge() || player.GetEventPassBadge() ||
+    const UserContext& player = Player();
+    Child(EVENTS_BUTTON).Child("badge").SetActive(player.GetEventLotteryBadge() || player.GetEventPassBadge() ||
                                         player.GetEventLoopPassBadge() || player.GetEventFundBadge());
-    }
 }
 
 } // namespace Tavrelo::Game

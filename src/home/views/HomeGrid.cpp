@@ -15,6 +15,19 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(HomeGrid);
 
+namespace {
+
+EnumPositionSideType GetPositionSideTypeByPositionIndex(int index) {
+    constexpr int SLOTS_IN_A_ROW = 4;
+    const int column = index % SLOTS_IN_A_ROW;
+    if (column == 0) {
+        return EnumPositionSideType::LeftSide;
+    }
+    return column == SLOTS_IN_A_ROW - 1 ? EnumPositionSideType::RightSide : EnumPositionSideType::MiddleSide;
+}
+
+} // namespace
+
 FixedGridLayoutGroup& HomeGrid::Layout() const {
     return Page().SceneRoot().Child<FixedGridLayoutGroup>("ground/grid");
 }
@@ -24,6 +37,10 @@ void HomeGrid::OnCreate() {
     for (const Ref<Node>& slot : Layout().Children()) {
         m_SlotViews.push_back(&slot->Require<PlantCellSlotView>());
     }
+    SetupPlantsObjectPool();
+}
+
+void HomeGrid::SetupPlantsObjectPool() {
     m_cellTemplate = AssetManager::LoadAssetFromResources<Template>("UI/Ground/PlantCellContent");
     while (m_PlantsObjectPool.size() <= m_SlotViews.size()) {
         InstantiantPlantObjectIntoPool();
@@ -70,7 +87,7 @@ void HomeGrid::PlaceCell(PlantCellContentView& cell, PlantCellSlotView& slot, co
         cell.GetNode().SetParent(&slot.GetNode());
     }
     cell.GetNode().SetActive(true);
-    cell.SetPositionSideType(slot.Side());
+    cell.SetPositionSideType(GetPositionSideTypeByPositionIndex(slot.Index()));
     cell.SetPlantModel(plant, redraw);
     cell.UpdateCellStyle();
 }
@@ -78,6 +95,10 @@ void HomeGrid::PlaceCell(PlantCellContentView& cell, PlantCellSlotView& slot, co
 void HomeGrid::UpdateContents() {
     // A plant in the air would otherwise be given a second cell.
     Sibling<HomeDrag>().RollbackToPrevious();
+    UpdateSlots();
+}
+
+void HomeGrid::UpdateSlots() {
     const WorldPtr world = Player().GetUserModel().CurrentWorld();
     for (PlantCellSlotView* slot : m_SlotViews) {
         const bool isListed = slot->Index() < std::ssize(world->Plants);
@@ -94,7 +115,7 @@ void HomeGrid::UpdateSlot(PlantCellSlotView& slot, const PlantPtr& plant) {
         }
         return;
     }
-    slot.UpdateBaseImage(*plant);
+    slot.UpdateSlotBaseImage(*plant);
     if (plant->State == EnumPlantState::Normal) {
         slot.PlayBasePresentAnimation();
     }
@@ -104,18 +125,21 @@ void HomeGrid::UpdateSlot(PlantCellSlotView& slot, const PlantPtr& plant) {
 void HomeGrid::OnWorldPlantsChanged(const Message& message) {
     const int position = message.Get<int>("position", -1);
     const PlantPtr plant = message.Get<PlantPtr>("plant");
-    if (!plant || position < 0 || position >= std::ssize(m_SlotViews)) {
-        return;
+    if (plant && position >= 0 && position < std::ssize(m_SlotViews)) {
+        AddPlantIntoThisWorld(position, plant, message.Get<bool>("updatePlantContentsNow"));
     }
+}
+
+void HomeGrid::AddPlantIntoThisWorld(int position, const PlantPtr& plant, bool updatePlantContentsNow) {
     PlantCellSlotView& slot = *m_SlotViews[position];
     Sibling<HomeDrag>().ReturnPlantLiftedFrom(slot);
     if (plant->IsNullPlantModel()) {
         UpdateSlot(slot, nullptr);
         return;
     }
-    slot.UpdateBaseImage(*plant);
+    slot.UpdateSlotBaseImage(*plant);
     slot.PlayBasePresentAnimation();
-    PlaceCell(CellFor(slot), slot, plant, message.Get<bool>("updatePlantContentsNow"));
+    PlaceCell(CellFor(slot), slot, plant, updatePlantContentsNow);
 }
 
 std::vector<PlantCellContentView*> HomeGrid::Cells() const {
@@ -136,7 +160,7 @@ PlantCellContentView* HomeGrid::FindPlantCellContentViewByPlant(const PlantPtr& 
 
 void HomeGrid::OnPlantGrowthStageChanged(const Message& message) {
     if (PlantCellContentView* cell = FindPlantCellContentViewByPlant(message.Get<PlantPtr>("plant"))) {
-        cell->slotView()->UpdateBaseImage(*cell->GetPlantModel());
+        cell->slotView()->UpdateSlotBaseImage(*cell->GetPlantModel());
         cell->PlayGrowthCompleteAnimation();
     }
 }
@@ -145,6 +169,14 @@ void HomeGrid::OnPlantSynthesisStageChanged(const Message& message) {
     if (PlantCellContentView* cell = FindPlantCellContentViewByPlant(message.Get<PlantPtr>("plant"))) {
         cell->DismissActionButtonsImmediately();
         cell->PlaySynthesisingCompleteAnimation();
+    }
+}
+
+void HomeGrid::UpdatePlantCurrencyGeneratorState(const PlantPtr& plant) {
+    PlantCellContentView* cell = FindPlantCellContentViewByPlant(plant);
+    if (cell && plant->NeedShowCollectBubble() && plant->State == EnumPlantState::Normal &&
+        cell->CellStyle() != PlantCellStyle::NormalTouchUpInside) {
+        cell->UpdateCellStyle();
     }
 }
 

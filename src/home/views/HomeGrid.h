@@ -31,6 +31,8 @@ public:
     // Folds the buttons that a tap has opened.
     void DismissAllPlantCellContentViewsExcept(const PlantCellContentView* kept = nullptr);
     void PlayNewPlantOnCurrentWorldAnimation();
+    // Shows the bubble that the plant has earned, unless its buttons are open.
+    void UpdatePlantCurrencyGeneratorState(const PlantPtr& plant);
 
     // Puts the cell in the slot and shows the plant in it.
     void PlaceCell(PlantCellContentView& cell, PlantCellSlotView& slot, const PlantPtr& plant, bool redraw);
@@ -42,10 +44,13 @@ protected:
 
 private:
     FixedGridLayoutGroup& Layout() const;
+    void SetupPlantsObjectPool();
     void InstantiantPlantObjectIntoPool();
     PlantCellContentView& DequeuePlantObjectFromPool();
     PlantCellContentView& CellFor(const PlantCellSlotView& slot);
+    void UpdateSlots();
     void UpdateSlot(PlantCellSlotView& slot, const PlantPtr& plant);
+    void AddPlantIntoThisWorld(int position, const PlantPtr& plant, bool updatePlantContentsNow);
 
     void OnWorldPlantsChanged(const Message& message);
     void OnPlantGrowthStageChanged(const Message& message);

@@ -56,12 +56,10 @@ void HomePage::OnEnable() {
     BaseCurrencyPage::OnEnable();
     TutorialTaskController::Instance().InitTutorialTaskController();
     Subscribe(MessageType::SetHomePageActive, this, &HomePage::OnUncovered);
-    Subscribe(MessageType::SetHomePageDisable, this, [this] { SetHomePageActive(false); });
-    Subscribe(MessageType::View_UnlockWorld, this, &HomePage::UpdateContents);
+    Subscribe(MessageType::SetHomePageDisable, this, &HomePage::SetHomePageDisable);
     Subscribe(MessageType::Plant_UnlockSuccess, this, &HomePage::OnPlantUnlockSuccess);
-    Subscribe(MessageType::Model_Task_OrderSubmited, this, [] { GroundRules::RecountOrders(); });
-    Subscribe(MessageType::View_ChangeHomepageButtonsStates, this,
-              [this](const Message& message) { m_isHomepageButtonsEnable = message.Get<bool>("State"); });
+    Subscribe(MessageType::Model_Task_OrderSubmited, this, &HomePage::OnTaskOrderSubmited);
+    Subscribe(MessageType::View_ChangeHomepageButtonsStates, this, &HomePage::OnButtonsStatesChanged);
     if (m_hasStarted) {
         UpdateContents();
     }
@@ -116,7 +114,10 @@ void HomePage::GreetPlayer() {
     NotificationManager::Instance().RegisterRemoteNotification();
 }
 
-void HomePage::UpdateContents() {
+void HomePage::UpdateContents(bool updateSkinNow) {
+    if (updateSkinNow) {
+        Worlds().UpdateScenery();
+    }
     for (HomePart* part : Parts()) {
         part->UpdateContents();
     }
@@ -153,6 +154,14 @@ void HomePage::OnUncovered(const Message& message) {
     Player().GetTaskAchievementController().UpdateAchievements();
     TutorialPage::OpenTutorial(TutorialPageMode::PlantStorage);
     Grid().PlayNewPlantOnCurrentWorldAnimation();
+}
+
+void HomePage::OnButtonsStatesChanged(const Message& message) {
+    m_isHomepageButtonsEnable = message.Get<bool>("State");
+}
+
+void HomePage::OnTaskOrderSubmited() {
+    GroundRules::RecountOrders();
 }
 
 void HomePage::OnPlantUnlockSuccess() {

@@ -32,7 +32,8 @@ public:
     HomeGrid& Grid() const;
     HomeWorlds& Worlds() const;
 
-    void UpdateContents();
+    // The scenery can be left as it is, so that a piece waiting for its cleaning stays dirty.
+    void UpdateContents(bool updateSkinNow = true);
     // While inactive the page is neither drawn nor touchable, but its subscriptions and timers go on.
     void SetHomePageActive(bool active);
     // False while a tutorial leads the player.
@@ -62,6 +63,9 @@ private:
     void GreetPlayer();
     Routine OpenDueTutorial();
     void OnUncovered(const Message& message);
+    void SetHomePageDisable() { SetHomePageActive(false); }
+    void OnButtonsStatesChanged(const Message& message);
+    void OnTaskOrderSubmited();
     void OnPlantUnlockSuccess();
 
     bool m_hasStarted = false;

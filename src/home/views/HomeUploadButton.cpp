@@ -19,9 +19,9 @@ constexpr float UPLOAD_RESULT_SECONDS = 0.3f;
 
 void HomeUploadButton::OnEnable() {
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this,
-              [this] { StartRoutine(UpdateUploadDataButton(true)); });
+              &HomeUploadButton::OnMemberUpdateSuccessed);
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this,
-              [this] { StartRoutine(UpdateUploadDataButton(false)); });
+              &HomeUploadButton::OnMemberUpdateFailed);
     WhenClicked(UPLOAD_BUTTON, &HomeUploadButton::OnUploadDataButtonClicked);
 }
 

@@ -17,6 +17,8 @@ protected:
 
 private:
     void OnUploadDataButtonClicked();
+    void OnMemberUpdateSuccessed() { StartRoutine(UpdateUploadDataButton(true)); }
+    void OnMemberUpdateFailed() { StartRoutine(UpdateUploadDataButton(false)); }
     Routine UpdateUploadDataButton(bool isSuccess);
     void ShowButton(bool show);
 

@@ -54,20 +54,15 @@ WorldSceneView& HomeWorlds::Scenery() const {
 }
 
 void HomeWorlds::OnCreate() {
-    for (const bool left : {true, false}) {
-        WhenClicked(left ? LEFT_ARROW : RIGHT_ARROW, [this, left] {
-            if (Page().IsHomepageButtonsEnable()) {
-                OnSwitchWorldButtonClicked(left);
-            }
-        });
-    }
+    WhenClicked(LEFT_ARROW, &HomeWorlds::OnClickWorldLeftButton);
+    WhenClicked(RIGHT_ARROW, &HomeWorlds::OnClickWorldRightButton);
 }
 
 void HomeWorlds::OnEnable() {
     Subscribe(MessageType::View_SwitchWorld, this, &HomeWorlds::OnSwitchWorld);
     Subscribe(MessageType::View_SwitchToHomePage, this, &HomeWorlds::OnSwithToHomePage);
-    Subscribe(MessageType::View_Tutorial_SwitchToCurrentWorld, this,
-              [this] { ShowWorld(ShownWorldOrder()); });
+    Subscribe(MessageType::View_UnlockWorld, this, &HomeWorlds::OnUnlockWorld);
+    Subscribe(MessageType::View_Tutorial_SwitchToCurrentWorld, this, &HomeWorlds::SwitchToCurrentWorld);
 }
 
 void HomeWorlds::OnRectChanged() {
@@ -81,9 +76,12 @@ void HomeWorlds::UpdateContents() {
     if (!m_showsWorldPage) {
         m_currentActionWorldLevel = ShownWorldOrder();
     }
-    Scenery().UpdateAllDisplayElements(*ShownWorld());
     UpdateProgress();
     UpdateWorldButtons();
+}
+
+void HomeWorlds::UpdateScenery() {
+    Scenery().UpdateAllDisplayElements(*ShownWorld());
 }
 
 void HomeWorlds::UpdateProgress() {
@@ -100,6 +98,26 @@ void HomeWorlds::UpdateProgress() {
 void HomeWorlds::UpdateWorldButtons() {
     SetActiveAt(LEFT_ARROW, WorldOfOrder(m_currentActionWorldLevel - 1) != nullptr);
     SetActiveAt(RIGHT_ARROW, WorldOfOrder(m_currentActionWorldLevel + 1) != nullptr);
+}
+
+void HomeWorlds::OnClickWorldLeftButton() {
+    if (Page().IsHomepageButtonsEnable()) {
+        OnSwitchWorldButtonClicked(true);
+    }
+}
+
+void HomeWorlds::OnClickWorldRightButton() {
+    if (Page().IsHomepageButtonsEnable()) {
+        OnSwitchWorldButtonClicked(false);
+    }
+}
+
+void HomeWorlds::SwitchToCurrentWorld() {
+    ShowWorld(ShownWorldOrder());
+}
+
+void HomeWorlds::OnUnlockWorld() {
+    Page().UpdateContents();
 }
 
 void HomeWorlds::OnSwitchWorldButtonClicked(bool leftButton) {

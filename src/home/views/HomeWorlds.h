@@ -13,6 +13,7 @@ class WorldSceneView;
 class HomeWorlds : public HomePart {
 public:
     void UpdateContents() override;
+    void UpdateScenery();
     void UpdateProgress();
 
     void OnSwitchWorldButtonClicked(bool leftButton);
@@ -28,6 +29,10 @@ protected:
 private:
     WorldSceneView& Scenery() const;
     void UpdateWorldButtons();
+    void OnClickWorldLeftButton();
+    void OnClickWorldRightButton();
+    void SwitchToCurrentWorld();
+    void OnUnlockWorld();
     void ShowWorld(int order);
     void SlideHome();
     void SlideToWorldPage(int order);

@@ -29,10 +29,14 @@ void PlantImageView::UpdateWithPlantViewModel(const PlantImageViewModel& pvm) {
         return;
     }
     m_pvm = pvm;
-    SetSprite(PlantPartOf(pvm, true));
-    m_emotionSprite = PlantPartOf(pvm, false);
     m_emotionOffset = CropOffsetOf(pvm, false) - CropOffsetOf(pvm, true);
+    UpdateVariables();
     SetMeshDirty();
+}
+
+void PlantImageView::UpdateVariables() {
+    SetSprite(PlantPartOf(m_pvm, true));
+    m_emotionSprite = PlantPartOf(m_pvm, false);
 }
 
 void PlantImageView::Show(const PlantConfig& kind, int growthStage) {
@@ -63,12 +67,16 @@ Rect PlantImageView::GetEmotionDrawingDimensions() const {
     return {body.x + offset.x, body.y + body.height - offset.y - size.y, size.x, size.y};
 }
 
-// Body and face lie on one texture, so a plant is a single draw.
 void PlantImageView::BuildMesh(Mesh& mesh) {
     if (GetSprite() && m_emotionSprite) {
-        mesh.AddQuad(GetBodyDrawingDimensions(), GetSprite().Uv());
-        mesh.AddQuad(GetEmotionDrawingDimensions(), m_emotionSprite.Uv());
+        GenerateSimpleSprite(mesh);
     }
+}
+
+// Body and face lie on one texture, so a plant is a single draw.
+void PlantImageView::GenerateSimpleSprite(Mesh& mesh) const {
+    mesh.AddQuad(GetBodyDrawingDimensions(), GetSprite().Uv());
+    mesh.AddQuad(GetEmotionDrawingDimensions(), m_emotionSprite.Uv());
 }
 
 } // namespace Tavrelo::Game

@@ -27,6 +27,10 @@ protected:
     void BuildMesh(Mesh& mesh) override;
 
 private:
+    // Fetches the two sprites of the model.
+    void UpdateVariables();
+    void GenerateSimpleSprite(Mesh& mesh) const;
+
     PlantImageViewModel m_pvm;
     Sprite m_emotionSprite;
     // From the body's top left corner to the face's, y down.

@@ -4,7 +4,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "home/views/cell/PlantCellContentView.h"
 #include "home/views/cell/PlantCellSlotView.h"
@@ -22,6 +21,13 @@ constexpr float RAISED_PLANT_Y = 50;
 constexpr float RAISED_PLANT_SCALE = 1.1f;
 constexpr float SWAY_SCALE = 1.06f;
 constexpr std::string_view MERGE_STONE = "plant/plant_synthesis";
+
+void MoveStoneTo(Node& stone, float presence, Ease ease) {
+    Tween::KillAllOf(&stone);
+    Sequence(&stone)
+        .Append(FadeTo(stone.Require<CanvasGroup>(), presence, CELL_MOVE_SECONDS))
+        .Join(ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(ease));
+}
 
 } // namespace
 
@@ -72,18 +78,30 @@ void PlantCellAnimator::PauseWaveAnimation() {
 }
 
 void PlantCellAnimator::PlayPlantClickAnimation(bool click) {
-    Node& plant = PlantImage().GetNode();
-    Tween::KillAllOf(&plant);
-    const Ease ease = click ? Ease::OutBack : Ease::OutBounce;
-    AnchorMoveYTo(plant, click ? RAISED_PLANT_Y : 0, CELL_MOVE_SECONDS).SetEase(ease);
-    ScaleTo(plant, click ? RAISED_PLANT_SCALE : 1, CELL_MOVE_SECONDS);
-    FadeLabelTo("GrowthName", click ? 1 : 0);
-    FadeBaseTo(click ? 0 : 1);
+    Tween::KillAllOf(&PlantImage().GetNode());
     if (click) {
+        PlayPlantMoveUpAnimation();
         PauseWaveAnimation();
     } else {
+        PlayPlantMoveDownAnimation();
         PlayWaveAnimation();
     }
+}
+
+void PlantCellAnimator::PlayPlantMoveUpAnimation() {
+    Node& plant = PlantImage().GetNode();
+    AnchorMoveYTo(plant, RAISED_PLANT_Y, CELL_MOVE_SECONDS).SetEase(Ease::OutBack);
+    ScaleTo(plant, RAISED_PLANT_SCALE, CELL_MOVE_SECONDS);
+    FadeLabelTo("GrowthName", 1);
+    FadeBaseTo(0);
+}
+
+void PlantCellAnimator::PlayPlantMoveDownAnimation() {
+    Node& plant = PlantImage().GetNode();
+    AnchorMoveYTo(plant, 0, CELL_MOVE_SECONDS).SetEase(Ease::OutBounce);
+    ScaleTo(plant, 1, CELL_MOVE_SECONDS);
+    FadeLabelTo("GrowthName", 0);
+    FadeBaseTo(1);
 }
 
 void PlantCellAnimator::FadeLabelTo(std::string_view label, float alpha) {
@@ -120,13 +138,12 @@ void PlantCellAnimator::PlayPlantJumpAnimation() {
         .Append(AnchorMoveYTo(plant, 0, 0.3f).SetEase(Ease::InQuad));
 }
 
-void PlantCellAnimator::MoveStoneTo(float presence) {
-    Node& stone = Child(MERGE_STONE);
-    Tween::KillAllOf(&stone);
-    Sequence(&stone)
-        .Append(FadeTo(stone.Require<CanvasGroup>(), presence, CELL_MOVE_SECONDS))
-        .Join(
-            ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(presence > 0 ? Ease::OutBack : Ease::InBack));
+void PlantCellAnimator::PlaySynthesisStoneImageAppearAnimation() {
+    MoveStoneTo(Child(MERGE_STONE), 1, Ease::OutBack);
+}
+
+void PlantCellAnimator::PlaySynthesisStoneImageDisappearAnimation() {
+    MoveStoneTo(Child(MERGE_STONE), 0, Ease::InBack);
 }
 
 bool PlantCellAnimator::IsShowingStone() const {
@@ -148,20 +165,27 @@ void PlantCellAnimator::StopEffect() {
     PlantImage().GetNode().SetActive(true);
 }
 
-void PlantCellAnimator::PlaySynthesisingAnimation() {
+void PlantCellAnimator::PlaySynthesisingAnimation_Phase1() {
     // The result stays a secret until the merge is over.
     PlantImage().GetNode().SetActive(false);
     SetActiveAt(MERGE_STONE, true);
     Child(MERGE_STONE).SetLocalScale(0);
-    PlayEffect("appear_compound", [this] { Effect().Play("whirling_compound"); });
+    PlayEffect("appear_compound", [this] { PlaySynthesisingAnimation_Phase2(); });
 }
 
-void PlantCellAnimator::PlaySynthesisingCompleteAnimation() {
+void PlantCellAnimator::PlaySynthesisingAnimation_Phase2() {
+    Effect().Play("whirling_compound");
+}
+
+void PlantCellAnimator::PlaySynthesisingAnimation_Phase3() {
     SetActiveAt(MERGE_STONE, true);
     Tween::KillAllOf(&PlantImage());
     PlantImage().SetAlpha(0);
-    PlayEffect("disappear_compound", [this] { PlayEffect("star", [this] { StopEffect(); }); });
-    AudioManager::Instance().PlayAudio(AudioType::SynthesisComplete);
+    PlayEffect("disappear_compound", [this] { PlaySynthesisingAnimation_Phase4(); });
+}
+
+void PlantCellAnimator::PlaySynthesisingAnimation_Phase4() {
+    PlayEffect("star", [this] { StopEffect(); });
 }
 
 void PlantCellAnimator::PlayGrowthCompleteAnimation() {
@@ -171,7 +195,7 @@ void PlantCellAnimator::PlayGrowthCompleteAnimation() {
 
 void PlantCellAnimator::OnEffectEvent(const std::string& event) {
     const int stage = Cell().GetPlantModel()->GetPlantImageViewModel().plantGrowthStage;
-    if (event == "hit") {
+    if (event == "hit" || event == "drag") {
         ShowFace(std::max(stage - 1, 1), EnumPlantEmotionType::Surprise);
     } else if (event == "normal") {
         ShowFace(stage, EnumPlantEmotionType::Smile);
@@ -183,8 +207,10 @@ void PlantCellAnimator::OnEffectEvent(const std::string& event) {
         PlayLevelUpTextMoveUpAnimation();
     } else if (event == "ground_alpha_01" || event == "ground_alpha_02") {
         FadeBaseTo(event == "ground_alpha_02" ? 1 : 0);
-    } else if (event == "compound_stone_jump" || event == "compound_stone_alpha_01") {
-        MoveStoneTo(event == "compound_stone_jump" ? 1 : 0);
+    } else if (event == "compound_stone_jump") {
+        PlaySynthesisStoneImageAppearAnimation();
+    } else if (event == "compound_stone_alpha_01") {
+        PlaySynthesisStoneImageDisappearAnimation();
     } else if (event == "compound_plant_up") {
         FadePlantTo(1);
     }

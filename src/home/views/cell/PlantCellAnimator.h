@@ -28,9 +28,10 @@ public:
     void FadeBaseTo(float alpha);
     void PopBubble();
 
-    // The stone appears and whirls until the merge is complete, and then gives way to the plant.
-    void PlaySynthesisingAnimation();
-    void PlaySynthesisingCompleteAnimation();
+    // A merge: the stone appears (1) and whirls (2), gives way to the plant (3), and stars burst (4). Each odd
+    // phase leads into the next by itself.
+    void PlaySynthesisingAnimation_Phase1();
+    void PlaySynthesisingAnimation_Phase3();
     void PlayGrowthCompleteAnimation();
     // Ends the effect, and shows the plant in place of the stone.
     void StopEffect();
@@ -49,10 +50,16 @@ private:
     void PlayEffect(std::string_view clip, std::function<void()> then);
     void OnEffectEvent(const std::string& event);
 
+    void PlaySynthesisingAnimation_Phase2();
+    void PlaySynthesisingAnimation_Phase4();
+
     void ShowFace(int stage, EnumPlantEmotionType face);
     void FadePlantTo(float alpha);
     void PlayPlantJumpAnimation();
-    void MoveStoneTo(float presence);
+    void PlayPlantMoveUpAnimation();
+    void PlayPlantMoveDownAnimation();
+    void PlaySynthesisStoneImageAppearAnimation();
+    void PlaySynthesisStoneImageDisappearAnimation();
     void PlayLevelUpTextMoveUpAnimation();
 
     Tween m_WaveSequence;

@@ -38,17 +38,17 @@ std::vector<Node*> PlantCellContentCurveLayoutGroup::GetActiveChildren() const {
 }
 
 std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int childCount,
-                                                                           EnumPositionSideType side) {
+                                                                           EnumPositionSideType sideType) {
     switch (childCount) {
     case 1:
         return POSITIONS_ONE_LAYOUT;
     case 2:
         return POSITIONS_TWO_LAYOUT;
     case 3:
-        if (side == EnumPositionSideType::MiddleSide) {
+        if (sideType == EnumPositionSideType::MiddleSide) {
             return POSITIONS_THREE_MIDDLE_LAYOUT;
         }
-        return side == EnumPositionSideType::LeftSide ? POSITIONS_THREE_LEFT_LAYOUT
+        return sideType == EnumPositionSideType::LeftSide ? POSITIONS_THREE_LEFT_LAYOUT
                                                       : POSITIONS_THREE_RIGHT_LAYOUT;
     default:
         return {};
@@ -56,7 +56,7 @@ std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int c
 }
 
 void PlantCellContentCurveLayoutGroup::UpdateChildrenLayout(bool animate, bool present,
-                                                            EnumPositionSideType side) {
+                                                            EnumPositionSideType sideType) {
     if (!present) {
         // Hidden children too, so that none appears later where it once stood.
         for (Node* child : GetNode().Children()) {
@@ -65,7 +65,7 @@ void PlantCellContentCurveLayoutGroup::UpdateChildrenLayout(bool animate, bool p
         return;
     }
     const std::vector<Node*> children = GetActiveChildren();
-    const std::span<const Vec2> positions = GetPositionsLayout(static_cast<int>(children.size()), side);
+    const std::span<const Vec2> positions = GetPositionsLayout(static_cast<int>(children.size()), sideType);
     for (size_t index = 0; index < positions.size(); ++index) {
         PlaceInFan(*children[index], positions[index] + Vec2(0, animate ? DELTA_Y : 0), 1, animate);
     }

@@ -16,8 +16,8 @@ public:
 
     std::vector<Node*> GetActiveChildren() const;
     // Empty for a number of children that has no fan.
-    static std::span<const Vec2> GetPositionsLayout(int childCount, EnumPositionSideType side);
-    void UpdateChildrenLayout(bool animate, bool present, EnumPositionSideType side);
+    static std::span<const Vec2> GetPositionsLayout(int childCount, EnumPositionSideType sideType);
+    void UpdateChildrenLayout(bool animate, bool present, EnumPositionSideType sideType);
 };
 
 } // namespace Tavrelo::Game

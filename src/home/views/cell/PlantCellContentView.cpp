@@ -154,7 +154,10 @@ void PlantCellContentView::OnClicked() {
 }
 
 void PlantCellContentView::SetCellStyle(PlantCellStyle style) {
-    if (const PlantCellStyle previous = std::exchange(m_CellStyle, style); previous != style) {
+    const PlantCellStyle previous = std::exchange(m_CellStyle, style);
+    // Collecting hides the bubble before the style follows, and the plant may have earned another by then.
+    const bool lacksBubble = IsBubbleStyle(style) && !Child(CELL_BUBBLE).ActiveSelf();
+    if (previous != style || lacksBubble) {
         HandleCellStyleChangedTo(style, previous);
     }
 }
@@ -175,11 +178,10 @@ void PlantCellContentView::HandleCellStyleChangedTo(PlantCellStyle style, PlantC
     Animator().FadeLabelTo("SynthesisName", style == PlantCellStyle::SynthesisingTouchUpInside ? 1 : 0);
 
     if (isOpen) {
-        UpdateActionButtonsContents();
-        DismissActionButtonsImmediately();
-        UpdateLabels();
+        PlayActionButtonsShowAnimation();
+    } else {
+        PlayActionButtonsDismissAnimation();
     }
-    ActionFan().UpdateChildrenLayout(true, isOpen, m_PositionSideType);
     if (PlantCellSlotView* slot = slotView()) {
         slot->SetRaised(isOpen);
     }
@@ -205,7 +207,7 @@ void PlantCellContentView::DrawMerging() {
     SetActiveAt("GrowthName", false);
     SetActiveAt(CELL_BUBBLE, false);
     if (!Animator().IsShowingStone()) {
-        Animator().PlaySynthesisingAnimation();
+        Animator().PlaySynthesisingAnimation_Phase1();
     }
 }
 
@@ -249,6 +251,17 @@ void PlantCellContentView::UpdateActionButtonsContents() {
     SetActiveAt(CELL_RUBY_BUTTON, isWaiting && !offersVideo);
 }
 
+void PlantCellContentView::PlayActionButtonsShowAnimation() {
+    UpdateActionButtonsContents();
+    UpdateLabels();
+    DismissActionButtonsImmediately();
+    ActionFan().UpdateChildrenLayout(true, true, m_PositionSideType);
+}
+
+void PlantCellContentView::PlayActionButtonsDismissAnimation() {
+    ActionFan().UpdateChildrenLayout(true, false, m_PositionSideType);
+}
+
 void PlantCellContentView::DismissActionButtonsImmediately() {
     ActionFan().UpdateChildrenLayout(false, false, m_PositionSideType);
 }
@@ -283,7 +296,8 @@ void PlantCellContentView::PlayGrowthCompleteAnimation() {
 
 void PlantCellContentView::PlaySynthesisingCompleteAnimation() {
     UpdateCellStyle();
-    Animator().PlaySynthesisingCompleteAnimation();
+    Animator().PlaySynthesisingAnimation_Phase3();
+    AudioManager::Instance().PlayAudio(AudioType::SynthesisComplete);
 }
 
 void PlantCellContentView::OnUpdate() {

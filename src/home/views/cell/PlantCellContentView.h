@@ -76,6 +76,8 @@ private:
     void DrawCarried();
     void ShowBubble(bool isFull);
     void UpdateActionButtonsContents();
+    void PlayActionButtonsShowAnimation();
+    void PlayActionButtonsDismissAnimation();
     void UpdateLabels();
     void UpdateTutorialLabels();
     void CollectWithFlyUp();

@@ -14,21 +14,12 @@ LUMFERN_COMPONENT(PlantCellSlotView);
 
 namespace {
 
-constexpr int SLOTS_IN_A_ROW = 4;
 constexpr float BASE_SECONDS = 0.5f;
 
 } // namespace
 
 int PlantCellSlotView::Index() const {
     return FixedGridLayoutGroup::GetSlotViewOriginalIndex(&GetNode());
-}
-
-EnumPositionSideType PlantCellSlotView::Side() const {
-    const int column = Index() % SLOTS_IN_A_ROW;
-    if (column == 0) {
-        return EnumPositionSideType::LeftSide;
-    }
-    return column == SLOTS_IN_A_ROW - 1 ? EnumPositionSideType::RightSide : EnumPositionSideType::MiddleSide;
 }
 
 PlantCellContentView* PlantCellSlotView::Cell() const {
@@ -51,7 +42,7 @@ void PlantCellSlotView::SetChildrenActive(bool active) {
     BaseFragmentObject().SetActive(active);
 }
 
-void PlantCellSlotView::UpdateBaseImage(const PlantModel& plant) {
+void PlantCellSlotView::UpdateSlotBaseImage(const PlantModel& plant) {
     SetBaseStyle(plant.GetSlotBaseStyle(), Player().GetUserModel().CurrentWorld()->GetWorldConfig());
 }
 

@@ -16,7 +16,6 @@ class PlantCellSlotView : public BaseBehaviour {
 public:
     // 0 to 15, row by row.
     int Index() const;
-    EnumPositionSideType Side() const;
 
     Node* FindPlantCellContentViewTransform() const { return FindChild("PlantCellContent"); }
     Node* FindFriendPlantCellContentViewTransform() const { return FindChild("FriendPlantCellContent"); }
@@ -30,7 +29,7 @@ public:
     Node& BaseFragmentObject() const { return Child("base_fragment"); }
     void SetChildrenActive(bool active);
     // For a plant of the player's current world.
-    void UpdateBaseImage(const PlantModel& plant);
+    void UpdateSlotBaseImage(const PlantModel& plant);
     void SetBaseStyle(PlantCellSlotBaseStyle style, const WorldConfig* world);
     void FadeBaseTo(float alpha);
     void PlayBaseFragmentAnimation();

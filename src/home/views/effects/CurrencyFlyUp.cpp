@@ -34,7 +34,7 @@ FlyUpLook FlyUpLookOf(CurrencyType type) {
 
 } // namespace
 
-void CurrencyFlyUp::OnCreate() {
+void CurrencyFlyUp::SetupCurrencyObjectPool() {
     for (int count = 0; count < FIRST_IDLE_TEXTS; ++count) {
         MakeText();
     }
@@ -49,14 +49,12 @@ void CurrencyFlyUp::PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount,
         return;
     }
     const FlyUpLook look = FlyUpLookOf(type);
-    Node& stage = Page().MoveRoot();
-    Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(stage, from);
+    Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(Page().MoveRoot(), from);
 
-    Node& node = GetNode().ChildCount() > 0 ? GetNode().ChildAt(0) : MakeText();
+    Node& node = DequeueCurrencyObjectFromPool();
     Text& text = node.Require<Text>();
     text.SetText(fmt::format("+{}", amount));
     text.SetColor(look.color);
-    node.SetParent(&stage);
     node.SetWorldPosition({from.x, from.y + 1});
     node.SetLocalScale(0.4f);
     node.SetActive(true);
@@ -71,6 +69,12 @@ Node& CurrencyFlyUp::MakeText() {
     Node& text = Template::Load("prefab_home/CurrencyText").Instantiate(&GetNode());
     text.SetName("CurrencyText");
     text.SetActive(false);
+    return text;
+}
+
+Node& CurrencyFlyUp::DequeueCurrencyObjectFromPool() {
+    Node& text = GetNode().ChildCount() > 0 ? GetNode().ChildAt(0) : MakeText();
+    text.SetParent(&Page().MoveRoot());
     return text;
 }
 

@@ -42,24 +42,18 @@ void HomeDinosaur::OnEnable() {
     for (const MessageType type :
          {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnZavirovaVtateChange,
           CollectAllButtonFreeTry_Resume, Events_EventUpdateCollectionButton, Events_EventFinished}) {
-        Subscribe(type, this, &HomeDinosaur::UpdateContents);
+        Subscribe(type, this, &HomeDinosaur::UpdateCollectAllButton);
     }
-    Subscribe(CollectAllButtonFreeTry_Start, this, [this] {
-        DinosaurLoan::Begin();
-        UpdateContents();
-    });
-    Subscribe(CollectAllButtonFreeTry_End, this, [this] {
-        DinosaurLoan::End();
-        UpdateContents();
-    });
+    Subscribe(CollectAllButtonFreeTry_Start, this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerStart);
+    Subscribe(CollectAllButtonFreeTry_End, this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerEnd);
     Subscribe(Model_CurrencyGenerator_PlantsStoredStateChanged, this,
               &HomeDinosaur::OnCurrencyGeneratorStoredStageChanged);
-    Subscribe(RecollectAllCurrency, this, [] { Player().CollectAllStoredCurrency(); });
+    Subscribe(RecollectAllCurrency, this, &HomeDinosaur::OnRecollectAllCurrency);
     WhenClicked(ButtonPath(), &HomeDinosaur::OnCollectAllButtonClicked);
     WhenClicked(ButtonPath() + "/shopButton", &HomeDinosaur::OnAllCollectShopButtonClicked);
 }
 
-void HomeDinosaur::UpdateContents() {
+void HomeDinosaur::UpdateCollectAllButton() {
     Node& button = GeneratorButton();
     button.SetActive(Player().CheckUnlockCollectAllCurrencyButton());
     if (!button.ActiveSelf()) {
@@ -96,21 +90,31 @@ void HomeDinosaur::ShowSkin(bool isAwake) {
     }
 }
 
+void HomeDinosaur::OnCollectAllButtonFreeTryTimerStart() {
+    DinosaurLoan::Begin();
+    UpdateCollectAllButton();
+}
+
+void HomeDinosaur::OnCollectAllButtonFreeTryTimerEnd() {
+    DinosaurLoan::End();
+    UpdateCollectAllButton();
+}
+
+void HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent() {
+    const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
+    GeneratorButton().Child<Text>("base/timerText").SetText(Util::ToCountDownFormatString(left));
+}
+
 Routine HomeDinosaur::CountDownFreeTry() {
     while (HasPlayer() && Player().IsRunning_CollectAllButtonFreeTryTimer()) {
-        const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
-        GeneratorButton().Child<Text>("base/timerText").SetText(Util::ToCountDownFormatString(left));
+        OnCollectAllButtonFreeTryTimerEvent();
         co_await Seconds(0.25f);
     }
 }
 
 void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {
     const auto plant = message.Get<PlantPtr>("StateChangedPlant");
-    PlantCellContentView* cell = Page().Grid().FindPlantCellContentViewByPlant(plant);
-    if (cell && plant->NeedShowCollectBubble() && plant->State == EnumPlantState::Normal &&
-        cell->CellStyle() != PlantCellStyle::NormalTouchUpInside) {
-        cell->UpdateCellStyle();
-    }
+    Page().Grid().UpdatePlantCurrencyGeneratorState(plant);
     if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() &&
         Character().CurrentClip() == "normal_01") {
         Character().Play("normal_02");
@@ -130,9 +134,17 @@ void HomeDinosaur::OnCollectAllButtonClicked() {
         Tip().ShowTipAlert(GeneratorButton().Child("shopButton"));
     }
     if (CanDinosaurSweep()) {
-        m_absorbing = StartRoutine(Absorb());
-        StartRoutine(Loop_CollectAllCurrency());
+        Handle_CollectAllCurrency();
     }
+}
+
+void HomeDinosaur::Handle_CollectAllCurrency() {
+    m_absorbing = StartRoutine(Absorb());
+    StartRoutine(Loop_CollectAllCurrency());
+}
+
+void HomeDinosaur::OnRecollectAllCurrency() {
+    Player().CollectAllStoredCurrency();
 }
 
 void HomeDinosaur::OnAllCollectShopButtonClicked() {

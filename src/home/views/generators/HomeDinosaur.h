@@ -13,7 +13,7 @@ class HomeDinosaur : public HomeGenerator {
 public:
     HomeDinosaur() : HomeGenerator(SkinsType::Zeveradu, CurrencyType::Energy, "collect_all_button") {}
 
-    void UpdateContents() override;
+    void UpdateContents() override { UpdateCollectAllButton(); }
     void DismissTips() override;
 
 protected:
@@ -21,12 +21,21 @@ protected:
 
 private:
     HomeAllCollectTipAlertView& Tip() const;
+    void UpdateCollectAllButton();
     void ShowSkin(bool isAwake);
-    Routine CountDownFreeTry();
     void OnCurrencyGeneratorStoredStageChanged(const Message& message);
 
+    // The free try
+    void OnCollectAllButtonFreeTryTimerStart();
+    void OnCollectAllButtonFreeTryTimerEnd();
+    void OnCollectAllButtonFreeTryTimerEvent();
+    Routine CountDownFreeTry();
+
+    // A tap, and the sweep that it starts
     void OnCollectAllButtonClicked();
     void OnAllCollectShopButtonClicked();
+    void Handle_CollectAllCurrency();
+    void OnRecollectAllCurrency();
     Routine Absorb();
     Routine Loop_CollectAllCurrency();
 

@@ -26,39 +26,51 @@ void HomePurpleTree::OnEnable() {
     for (const MessageType type :
          {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, NewPurpleTree_Ad_Time_Update,
           NewPurpleTree_Charging_End, View_OnAmethystTreeSkinsChange}) {
-        Subscribe(type, this, &HomePurpleTree::UpdateContents);
+        Subscribe(type, this, &HomePurpleTree::UpdateCollectPurplegemButton);
     }
     WhenClicked(ButtonPath(), &HomePurpleTree::OnAmethystTreeButtonClicked);
 }
 
-void HomePurpleTree::UpdateContents() {
+void HomePurpleTree::UpdateCollectPurplegemButton() {
     Node& button = GeneratorButton();
     button.SetActive(Player().CheckUnlockCollectPurplegemButton());
     if (!button.ActiveSelf()) {
         return;
     }
-    const bool isCharged = Player().IsNewPurpleTreeAvailable();
+    if (Player().IsNewPurpleTreeAvailable()) {
+        UpdateNewPurpleTreeButton();
+        return;
+    }
     const bool isOwned = Player().GetUserModel().is_collectPurplegemButton_Possessed;
-    button.Child("icon").SetActive(!isCharged);
+    button.Child("icon").SetActive(true);
     button.Child<Image>("icon").SetSprite(
         Sprite::Load(isOwned ? "ui_common_sheets/bg_pgem_02" : "ui_common_sheets/bg_pgem_01"));
     ShowBubble(button.Child("icon/bubble"));
-    button.Child("countText").SetActive(isCharged || isOwned);
-    Text::LabelOf(button.Child("countText"))
-        .SetText(isCharged ? fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(),
-                                         PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES)
-                           : StoredOverCap());
-    ShowSkin(isCharged || isOwned);
+    button.Child("countText").SetActive(isOwned);
+    Text::LabelOf(button.Child("countText")).SetText(StoredOverCap());
+    SetPurplegemState(isOwned ? "normal(unlocked)" : "normal(locked)");
 }
 
-void HomePurpleTree::ShowSkin(bool bearsGems) {
+void HomePurpleTree::UpdateNewPurpleTreeButton() {
+    GeneratorButton().Child("icon").SetActive(false);
+    Node& count = GeneratorButton().Child("countText");
+    count.SetActive(true);
+    Text::LabelOf(count).SetText(
+        fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(), PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES));
+    SetPurplegemState("normal(unlocked)");
+}
+
+void HomePurpleTree::SetPurplegemState(std::string_view clip) {
     const SkinsRef worn = Player().GetUserModel().EquipedAmethystTreeSkin;
-    const std::string_view clip = bearsGems ? "normal(unlocked)" : "normal(locked)";
     const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
     if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
         Character().CurrentClip() != clip) {
         Character().Play(clip);
     }
+}
+
+void HomePurpleTree::ShowPurplegemGeneratroTips() {
+    Child<HomePurplegemCollectTipAlertView>(TREE_TIP).ShowTipAlert(GeneratorButton().WorldPosition());
 }
 
 void HomePurpleTree::DismissTips() {
@@ -67,11 +79,11 @@ void HomePurpleTree::DismissTips() {
 
 void HomePurpleTree::OnAmethystTreeButtonClicked() {
     if (Player().IsNewPurpleTreeAvailable()) {
-        HomeOffers::ShowPurpleTreeAlert();
+        HomeOffers::OnNewPurpleTreeButtonClicked();
     } else if (!Player().GetUserModel().is_collectPurplegemButton_Possessed) {
         UIManager::Instance().OpenUI(UIType::PurplegemBuyAlertCanvas);
     } else if (!PayOut()) {
-        Child<HomePurplegemCollectTipAlertView>(TREE_TIP).ShowTipAlert(GeneratorButton().WorldPosition());
+        ShowPurplegemGeneratroTips();
     }
 }
 

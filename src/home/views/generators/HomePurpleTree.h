@@ -10,14 +10,18 @@ public:
     HomePurpleTree()
         : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
 
-    void UpdateContents() override;
+    void UpdateContents() override { UpdateCollectPurplegemButton(); }
     void DismissTips() override;
 
 protected:
     void OnEnable() override;
 
 private:
-    void ShowSkin(bool bearsGems);
+    void UpdateCollectPurplegemButton();
+    void UpdateNewPurpleTreeButton();
+    // Shows the tree that is worn, playing that clip.
+    void SetPurplegemState(std::string_view clip);
+    void ShowPurplegemGeneratroTips();
     void OnAmethystTreeButtonClicked();
 };
 

@@ -31,7 +31,7 @@ void HomeFreeGifts::OnEnable() {
               [this] { Celebrate(Child(RUBY_VIDEO_BUTTON), "ui_common_sheets/icon_diamond"); });
     Subscribe(Model_Claim_RewardPack, this,
               [this] { Celebrate(Child(REWARD_PACK_BUTTON), "ui_common_sheets/icon_star"); });
-    WhenClicked(REWARD_PACK_BUTTON, [] { HomeOffers::ShowRewardPackAlert(); });
+    WhenClicked(REWARD_PACK_BUTTON, [] { HomeOffers::OnRewardPackButtonClicked(); });
 }
 
 void HomeFreeGifts::UpdateContents() {
@@ -45,8 +45,12 @@ void HomeFreeGifts::UpdateADBarButton() {
     button.Icon().SetSprite(Sprite::Load(Player().IsEnablePlayRubyRewardedVideoToday()
                                              ? "ui_common_sheets/icon_adsoon"
                                              : "ui_common_sheets/icon_adsoff"));
+    UpdateAdBarBadgeButton();
+}
+
+void HomeFreeGifts::UpdateAdBarBadgeButton() {
     const bool isNew = Player().GetUserModel().HasShowNewAdvertiseToday() && Player().adController()->HasAd();
-    button.UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
+    Child<TopBarButton>(RUBY_VIDEO_BUTTON).UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
 }
 
 void HomeFreeGifts::UpdateRewardPackButton() {
@@ -55,7 +59,7 @@ void HomeFreeGifts::UpdateRewardPackButton() {
 
 void HomeFreeGifts::OnBarButtonClicked(EnumTagType tag) {
     if (tag == EnumTagType::ADBarButton) {
-        HomeOffers::ShowRubyVideoAlert();
+        HomeOffers::OnADBarButtonClicked();
     }
 }
 

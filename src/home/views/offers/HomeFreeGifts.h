@@ -16,6 +16,7 @@ protected:
 
 private:
     void UpdateADBarButton();
+    void UpdateAdBarBadgeButton();
     void UpdateRewardPackButton();
     void OnAdsDismissed();
     void Celebrate(const Node& button, std::string_view picture);

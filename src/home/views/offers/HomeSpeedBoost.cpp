@@ -34,25 +34,19 @@ Image& HomeSpeedBoost::Sky() const {
 void HomeSpeedBoost::OnEnable() {
     using enum MessageType;
     Subscribe(BoostTimer_Start, this, &HomeSpeedBoost::OnBoostTimerStart);
-    Subscribe(BoostTimer_Resume, this, [this] {
-        AudioManager::Instance().StopBGM();
-        OnBoostTimerStart();
-    });
+    Subscribe(BoostTimer_Resume, this, &HomeSpeedBoost::OnBoostTimerResume);
     Subscribe(BoostTimer_End, this, &HomeSpeedBoost::OnBoostTimerEnd);
-    Subscribe(BoostTimer_Send, this, &HomeSpeedBoost::UpdateContents);
+    Subscribe(BoostTimer_Send, this, &HomeSpeedBoost::UpdateBoostTimerBarButton);
+    Subscribe(BoostTimer_CoolDown_End, this, &HomeSpeedBoost::OnBoostTimerCoolDownEnd);
     Subscribe(AD_VideoAvailabilityChanged, this, &HomeSpeedBoost::UpdateBoostTimerBarButtonBadge);
-    Subscribe(BoostTimer_CoolDown_End, this, [this] {
-        Player().SetBoostTimerBadgeFlag(true);
-        UpdateBoostTimerBarButtonBadge();
-    });
 }
 
-void HomeSpeedBoost::UpdateContents() {
+void HomeSpeedBoost::UpdateBoostTimerBarButton() {
     Node& button = BoostButton().GetNode();
     button.SetActive(Player().CheckUnlockBoostTimer());
     button.Child("timer").SetActive(Player().IsRunningBoostTimer());
     button.Child("title").SetActive(!Player().IsRunningBoostTimer());
-    ShowTimeLeft();
+    OnSpeedBoostTimerEvent();
     UpdateBoostTimerBarButtonBadge();
 }
 
@@ -61,49 +55,73 @@ void HomeSpeedBoost::UpdateBoostTimerBarButtonBadge() {
     BoostButton().UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
 }
 
-void HomeSpeedBoost::ShowTimeLeft() {
+void HomeSpeedBoost::OnSpeedBoostTimerEvent() {
     BoostButton()
         .Child<Text>("timer/Text")
         .SetText(Util::ToCountDownFormatString(Player().GetUserModel().boostTimerRemainSeconds));
 }
 
 void HomeSpeedBoost::OnBarButtonClicked(EnumTagType tag) {
-    if (tag == EnumTagType::BoostTimerBarButton && !Player().IsRunningBoostTimer()) {
+    if (tag == EnumTagType::BoostTimerBarButton) {
+        OnBoostTimerBarButtonClicked();
+    }
+}
+
+void HomeSpeedBoost::OnBoostTimerBarButtonClicked() {
+    if (!Player().IsRunningBoostTimer()) {
         HomeOffers::ShowBuyBoostTimerAlert();
         Player().SetBoostTimerBadgeFlag(false);
         UpdateBoostTimerBarButtonBadge();
     }
 }
 
+void HomeSpeedBoost::OnBoostTimerCoolDownEnd() {
+    Player().SetBoostTimerBadgeFlag(true);
+    UpdateBoostTimerBarButtonBadge();
+}
+
 void HomeSpeedBoost::OnBoostTimerStart() {
-    UpdateContents();
+    UpdateBoostTimerBarButton();
     Sparkles{.count = 14, .reach = 260}.Scatter(Page().MoveRoot(), BoostButton().GetNode().WorldPosition());
+    StartSkySpeedboostAnimation();
+    AudioManager::Instance().ExchangeBGM(AudioType::BoosterTimer, false);
+}
+
+void HomeSpeedBoost::OnBoostTimerResume() {
+    AudioManager::Instance().StopBGM();
+    OnBoostTimerStart();
+}
+
+void HomeSpeedBoost::OnBoostTimerEnd() {
+    UpdateBoostTimerBarButton();
+    StopThenHideSkySpeedboost();
+    AudioManager::Instance().CheckAndExchangeBGMAfterClearWorld(true, true);
+}
+
+void HomeSpeedBoost::StartSkySpeedboostAnimation() {
+    Image& sky = Sky();
+    sky.GetNode().SetActive(true);
+    Tween::KillAllOf(&sky);
+    FadeTo(sky, 1, SKY_FADE_SECONDS);
     m_SkySpeedboostAnimationCoroutine.Stop();
     m_SkySpeedboostAnimationCoroutine = StartRoutine(RushSky());
-    AudioManager::Instance().ExchangeBGM(AudioType::BoosterTimer, false);
 }
 
 // The countdown is written at the pace of the sky.
 Routine HomeSpeedBoost::RushSky() {
     const std::array frames{Sprite::Load("ui_speedboost_sheets/sky_0"),
                             Sprite::Load("ui_speedboost_sheets/sky_1")};
-    Image& sky = Sky();
-    sky.GetNode().SetActive(true);
-    Tween::KillAllOf(&sky);
-    FadeTo(sky, 1, SKY_FADE_SECONDS);
     for (std::size_t frame = 0; HasPlayer(); ++frame) {
-        sky.SetSprite(frames[frame % frames.size()]);
-        ShowTimeLeft();
+        Sky().SetSprite(frames[frame % frames.size()]);
+        OnSpeedBoostTimerEvent();
         co_await Seconds(SKY_FRAME_SECONDS);
     }
 }
 
-void HomeSpeedBoost::OnBoostTimerEnd() {
-    UpdateContents();
+void HomeSpeedBoost::StopThenHideSkySpeedboost() {
     m_SkySpeedboostAnimationCoroutine.Stop();
     Image& sky = Sky();
     FadeTo(sky, 0, SKY_FADE_SECONDS).OnComplete([&sky] { sky.GetNode().SetActive(false); });
-    AudioManager::Instance().CheckAndExchangeBGMAfterClearWorld(true, true);
 }
 
 } // namespace Tavrelo::Game

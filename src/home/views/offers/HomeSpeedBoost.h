@@ -8,8 +8,8 @@ namespace Tavrelo::Game {
 // The speed boost on home: its bar button with the countdown, the rushing sky and the music.
 class HomeSpeedBoost : public HomePart {
 public:
-    void UpdateContents() override;
-    void OnPlantUnlockSuccess() override { UpdateContents(); }
+    void UpdateContents() override { UpdateBoostTimerBarButton(); }
+    void OnPlantUnlockSuccess() override { UpdateBoostTimerBarButton(); }
     void OnBarButtonClicked(EnumTagType tag) override;
 
 protected:
@@ -18,10 +18,20 @@ protected:
 private:
     TopBarButton& BoostButton() const;
     Image& Sky() const;
+
+    // The button
+    void UpdateBoostTimerBarButton();
     void UpdateBoostTimerBarButtonBadge();
-    void ShowTimeLeft();
+    void OnSpeedBoostTimerEvent();
+    void OnBoostTimerBarButtonClicked();
+    void OnBoostTimerCoolDownEnd();
+
+    // A running boost
     void OnBoostTimerStart();
+    void OnBoostTimerResume();
     void OnBoostTimerEnd();
+    void StartSkySpeedboostAnimation();
+    void StopThenHideSkySpeedboost();
     Routine RushSky();
 
     RoutineHandle m_SkySpeedboostAnimationCoroutine;

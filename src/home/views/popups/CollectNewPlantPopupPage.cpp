@@ -64,6 +64,10 @@ void CollectNewPlantPopupPage::SetUIParams(const Params& params) {
         AudioManager::Instance().PlayAudio(AudioType::LevelUp);
         break;
     }
+    ProcessStateTrigger();
+}
+
+void CollectNewPlantPopupPage::ProcessStateTrigger() {
     Child<ClipPlayer>("root").Play(ToString(m_CollectType));
     CallAfter(0.3f, [this] { Celebrate(); });
 }
@@ -92,14 +96,20 @@ void CollectNewPlantPopupPage::SetCollectPlantElement(const Params& params) {
         .UpdateWithPlantViewModel(kind.GetPlantImageViewModel(1, EnumPlantEmotionType::Happy));
     SetTextAt("root/photo/Text", kind.Name());
     SetTextAt("root/ribbon/Text", Tr("home.popup.newcollection"));
+    UpdateShareInfo();
+    if (!Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main)) {
+        AutoClose(TUTORIAL_POPUP_SECONDS);
+    }
+}
 
+void CollectNewPlantPopupPage::UpdateShareInfo() {
     const bool isMainFinished = Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main);
     const bool isWithered = AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(m_PlantConfigId);
-    SetActiveAt("root/shareObject",
-                !TutorialPage::OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
-    if (!isMainFinished) {
-        CallAfter(TUTORIAL_POPUP_SECONDS, [this] { OnCloseButtonClicked(); });
-    }
+    SetActiveAt("root/shareObject", !TutorialPage::OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
+}
+
+void CollectNewPlantPopupPage::AutoClose(float seconds) {
+    CallAfter(seconds, [this] { OnCloseButtonClicked(); });
 }
 
 void CollectNewPlantPopupPage::SetWorldCompleteElement(const Params& params) {
@@ -142,8 +152,7 @@ void CollectNewPlantPopupPage::OnClickShare() {
 void CollectNewPlantPopupPage::OnCloseButtonClicked() {
     const bool isDiscovery = m_CollectType == CollectPopupType::UnlockPlant;
     if (isDiscovery) {
-        Send(MessageType::View_Plant_CollectedNewTypePlant_Closed,
-             {{"PlantConfigId", m_PlantConfigId}, {"LevelUpInfo", levelUpParams}});
+        SendAlertClosedMessage();
     }
     if (isClickShareButton) {
         UIManager::Instance().OpenUI(UIType::ShareGameCanvas, {{"PlantConfig", m_PlantConfigId}});
@@ -159,6 +168,11 @@ void CollectNewPlantPopupPage::OnCloseButtonClicked() {
     } else if (Player().ShowLikeFacebookAlert()) {
         FacebookAlertCanvas::OpenFacebookRatePage();
     }
+}
+
+void CollectNewPlantPopupPage::SendAlertClosedMessage() {
+    Send(MessageType::View_Plant_CollectedNewTypePlant_Closed,
+         {{"PlantConfigId", m_PlantConfigId}, {"LevelUpInfo", levelUpParams}});
 }
 
 bool CollectNewPlantPopupPage::CloseAndResumeTutorials() {

@@ -27,8 +27,14 @@ private:
     void SetCollectPlantElement(const Params& params);
     void SetWorldCompleteElement(const Params& params);
     void SetUserLevelUpElement(const Params& params);
+    void UpdateShareInfo();
+    // Plays the entrance of the popup's mode.
+    void ProcessStateTrigger();
+
     void PerformDismissAnimation();
     void OnClickShare();
+    void AutoClose(float seconds);
+    void SendAlertClosedMessage();
 
     CollectPopupType m_CollectType = CollectPopupType::UnlockPlant;
     std::string m_PlantConfigId;

@@ -22,13 +22,23 @@ bool IsWitheredDiscovery(const std::string& plantConfigId) {
     return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(plantConfigId);
 }
 
-void ShowWhatFollowsCleaning(const std::optional<Params>& levelUpInfo) {
+void OpenCollectNewPlantAlert(const std::string& plantConfigId, Params uiParams) {
+    if (IsWitheredDiscovery(plantConfigId)) {
+        UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(uiParams));
+        Player().GetUserModel().hasMergeBurstWoods = true;
+    } else {
+        UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(uiParams));
+    }
+}
+
+// The player may have gone on to another world, long since clean, while the light was flying.
+void ShowWhatFollowsCleaning(const WorldPtr& cleaned, const std::optional<Params>& levelUpInfo) {
     UIManager& pages = UIManager::Instance();
     UserModel& model = Player().GetUserModel();
     if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
         AppContext::Instance().ShowRateGameAlert(1);
     }
-    if (Player().IsClearUpCurrentWorld()) {
+    if (model.CurrentWorld() == cleaned && Player().IsClearUpCurrentWorld()) {
         pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas,
                      {{"WorldConfigId", model.CurrentWorld()->ConfigId},
                       {"IsCompleteWorld", true},
@@ -45,20 +55,21 @@ void HomeDiscoveries::OnEnable() {
               &HomeDiscoveries::OnCollectedNewTypePlant);
     Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this,
               &HomeDiscoveries::OnCollectedNewTypePlantAlertClosed);
-    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this, [](const Message& message) {
-        StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
-    });
+    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this, &HomeDiscoveries::OnCollectedEnergyFromSteps);
+}
+
+void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
+    StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
 }
 
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
     Page().Worlds().UpdateProgress();
     const auto id = message.Get<std::string>("PlantConfigId");
-    Params params = DiscoveryReward::Grant(id);
-    if (IsWitheredDiscovery(id)) {
-        UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(params));
-        Player().GetUserModel().hasMergeBurstWoods = true;
+    const auto open = [id, params = DiscoveryReward::Grant(id)] { OpenCollectNewPlantAlert(id, params); };
+    if (const float delay = message.Get<float>("delay"); delay > 0) {
+        CallAfter(delay, open);
     } else {
-        UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(params));
+        open();
     }
 }
 
@@ -69,9 +80,10 @@ void HomeDiscoveries::OnCollectedNewTypePlantAlertClosed(const Message& message)
 }
 
 Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUpInfo) {
+    const WorldPtr world = Player().GetUserModel().CurrentWorld();
     co_await Seconds(0.3f);
     Page().Worlds().UpdateCurrentDisplayElementWithAnimation(
-        [levelUpInfo] { ShowWhatFollowsCleaning(levelUpInfo); });
+        [world, levelUpInfo] { ShowWhatFollowsCleaning(world, levelUpInfo); });
 }
 
 } // namespace Tavrelo::Game

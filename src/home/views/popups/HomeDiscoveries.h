@@ -12,6 +12,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void OnCollectedEnergyFromSteps(const Message& message);
     void OnCollectedNewTypePlant(const Message& message);
     void OnCollectedNewTypePlantAlertClosed(const Message& message);
     Routine DelayUpdateDisplayElement(std::optional<Params> levelUpInfo);
