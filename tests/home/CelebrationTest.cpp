@@ -15,7 +15,8 @@ protected:
     Celebration() { m_options.game.edition = Device::Edition::World; }
 
     static void Discover(int order, int world = 1) {
-        const PlantConfig* kind = AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, world);
+        const PlantConfig* kind =
+            AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(order, world);
         Player().GetUserModel().CurrentWorld()->AddPossessedPlantConfigId(kind->ConfigId, false);
     }
 };
@@ -50,7 +51,8 @@ TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {
     SkinsController::Instance().ExchangeequippedSkin(SkinsType::Zeveradu, SkinsRef::Zeveradu_04, false);
     Player().StartSkinsCurrencyGeneratorTimer();
     Play("away 8h\nuntil collect_all_button/bubble");
-    const double expected = Player().GetPossessedCurrency(CurrencyType::Energy) +
+    const double expected =
+        Player().GetPossessedCurrency(CurrencyType::Energy) +
         Player().GetUserModel().SkinTypesStoredCurrency()[SkinsType::Zeveradu][CurrencyType::Energy];
 
     Play(R"(tap collect_all_button

@@ -14,7 +14,9 @@ TEST_F(GroundRulesTest, ADropMovesMergesOrGoesBack) {
     const PlantPtr dragged = Plant(1);
     const PlantPtr partner = Plant(2);
     Plant(1);
-    const auto dropOn = [&](int slot) { return GroundRules::GetSuitableOperationType_DragFromGround(dragged, slot); };
+    const auto dropOn = [&](int slot) {
+        return GroundRules::GetSuitableOperationType_DragFromGround(dragged, slot);
+    };
 
     EXPECT_EQ(dropOn(0), MoveToHere) << "its own slot";
     EXPECT_EQ(dropOn(1), SynthesisAtHere);

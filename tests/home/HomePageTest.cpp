@@ -1,11 +1,11 @@
 #include "app/rules/AppContext.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Canvas.h"
 #include "framework/UIManager.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
 #include "server/LocalServer.h"
-#include "engine/core/Json.h"
 #include "store/rules/SkinsController.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
@@ -33,7 +33,8 @@ TEST_F(HomePageTest, TheShopButtonCountsDownTheEarliestSale) {
     EnterGarden(25);
     for (const auto& [hours, badge] : {std::pair{26, "1d"}, {5, "04:59:5*"}}) {
         SkinsController::Instance().SetSkinsLimitedSaleMessage(Json::Parse(fmt::format(
-            R"([{{"itemId": "Zeveradu_05", "secsLeft": 900000}}, {{"itemId": "Zeveradu_02", "secsLeft": {}}}])", hours * 3600)));
+            R"([{{"itemId": "Zeveradu_05", "secsLeft": 900000}}, {{"itemId": "Zeveradu_02", "secsLeft": {}}}])",
+            hours * 3600)));
         Send(MessageType::Plant_UnlockSuccess);
         Play(fmt::format("until ShopBarButton/badge {}", badge));
     }

@@ -20,7 +20,8 @@ private:
 
     // The callback runs only while a player is logged in.
     static void RequestPermissions(GoogleFitRequestPermissionsDelegate callback);
-    static void OnRequestPermissionsFinished(const GoogleFitRequestPermissionsDelegate& callback, const std::string& message);
+    static void OnRequestPermissionsFinished(const GoogleFitRequestPermissionsDelegate& callback,
+                                             const std::string& message);
     static void OnAuthGoogleFitFinished(bool success);
     static void SyncSteps(const StepSyncWindow& window);
     static void OnQueryStepsFinished(const StepSyncWindow& window, const std::string& message);

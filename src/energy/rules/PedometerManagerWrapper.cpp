@@ -213,7 +213,7 @@ void PedometerManagerWrapper::RequireSpecialDaySteps(DateTime day) {
         return;
     }
     Sensor().GetActivitiesBetween(SensorTime(day), SensorTime(day.AddDays(1)),
-        [day](const std::string& message) { OnCachedDataReceive(day, message); });
+                                  [day](const std::string& message) { OnCachedDataReceive(day, message); });
 }
 
 void PedometerManagerWrapper::OnCachedDataReceive(DateTime day, const std::string& message) {

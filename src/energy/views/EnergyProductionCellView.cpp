@@ -68,8 +68,8 @@ void EnergyProductionCellView::Celebrate() {
                                                                                         : "icon_purplegem";
     Sibling<ClipPlayer>().Play("pay");
     AudioManager::Instance().PlayAudio(AudioType::SellPlant);
-    Sparkles{.count = 14, .reach = 280, .picture = IconSwicher(currency)}
-        .Scatter(GetNode().Root(), Child("BackgroundPanel/ElementsPanel/Image").WorldPosition());
+    Sparkles{.count = 14, .reach = 280, .picture = IconSwicher(currency)}.Scatter(
+        GetNode().Root(), Child("BackgroundPanel/ElementsPanel/Image").WorldPosition());
 }
 
 } // namespace Tavrelo::Game

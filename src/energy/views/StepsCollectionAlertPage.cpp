@@ -122,7 +122,8 @@ void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
         return;
     }
     ClosePage();
-    ads.ShowAdAndLog([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus, "ad_step_bonus_watched");
+    ads.ShowAdAndLog([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus,
+                     "ad_step_bonus_watched");
 }
 
 } // namespace Tavrelo::Game

@@ -28,7 +28,8 @@ PlantPtr DrawMergeResult(const PlantPtr& dragged, const PlantPtr& target) {
 
 } // namespace
 
-EnumOperationType GroundRules::GetSuitableOperationType_DragFromGround(const PlantPtr& dragged, int slotIndex) {
+EnumOperationType GroundRules::GetSuitableOperationType_DragFromGround(const PlantPtr& dragged,
+                                                                       int slotIndex) {
     const WorldModel& world = CurrentGround();
     if (slotIndex < 0 || slotIndex >= std::ssize(world.Plants)) {
         return EnumOperationType::None;

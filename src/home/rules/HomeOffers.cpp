@@ -127,7 +127,8 @@ void OnConfirmNewPurpleTreeWatchAd() {
         TinyTipsPage::OpenWithTips(Tr("newpurpletree.alert.noLeftTime"));
     } else if (HasAdElseTell()) {
         AlertPage::OnCloseClicked();
-        HomeAds().ShowAdAndLog([] { Player().NewPurpleTreeGetReward(); }, AdVideoType::None, "ad_earn_amethyst_watched");
+        HomeAds().ShowAdAndLog([] { Player().NewPurpleTreeGetReward(); }, AdVideoType::None,
+                               "ad_earn_amethyst_watched");
         WaitForVideo();
     }
 }

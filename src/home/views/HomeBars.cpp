@@ -67,7 +67,8 @@ void HomeBars::OnEnable() {
     for (const MessageType type : {View_Task_WaitingOrderEnd, View_Task_UpdateNumberCount}) {
         Subscribe(type, this, &HomeBars::UpdateTaskBarButton);
     }
-    for (const MessageType type : {Model_Social_ServerMessageSuccessed, View_Social_Explore_ResearchComplete}) {
+    for (const MessageType type :
+         {Model_Social_ServerMessageSuccessed, View_Social_Explore_ResearchComplete}) {
         Subscribe(type, this, &HomeBars::UpdateSocialBarButton);
     }
     for (const MessageType type : {Villager_UpdateIdleNumberCount, Villager_SeedBagResearchCompleted}) {
@@ -141,7 +142,8 @@ void HomeBars::UpdateLockedSocialButtons() {
 }
 
 void HomeBars::UpdateLockExploreButtons() {
-    SetIcon(EnumTagType::ExploreBarButton, Player().CheckUnlockExplore() ? "btn_explore" : "btn_explore_close");
+    SetIcon(EnumTagType::ExploreBarButton,
+            Player().CheckUnlockExplore() ? "btn_explore" : "btn_explore_close");
 }
 
 void HomeBars::UpdateLockedShopButtons() {

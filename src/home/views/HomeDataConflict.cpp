@@ -11,7 +11,8 @@ LUMFERN_COMPONENT(HomeDataConflict);
 
 void HomeDataConflict::OnEnable() {
     using enum MessageType;
-    Subscribe(Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded, this, &HomeDataConflict::OnMakeUserChooseDataToBinded);
+    Subscribe(Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded, this,
+              &HomeDataConflict::OnMakeUserChooseDataToBinded);
     Subscribe(View_LoginFlow_DataConflict_UseCloudData, this, [] { DataConflictRules::OnUseCloudData(); });
     Subscribe(View_LoginFlow_DataConflict_UseLocalData, this, [] { DataConflictRules::OnUseLocalData(); });
     for (const MessageType outcome :

@@ -245,7 +245,8 @@ void HomeDrag::OnEndDrag_DragForStorageTutorial(Vec2 screenPoint) {
 
 void HomeDrag::OnEndDrag_DragForTutorial(Vec2 screenPoint) {
     PlantCellSlotView* slot = SlotUnder(screenPoint);
-    if (slot && slot->Index() == TUTORIAL_TARGET_SLOT && OperationAt(*slot) == EnumOperationType::SynthesisAtHere) {
+    if (slot && slot->Index() == TUTORIAL_TARGET_SLOT &&
+        OperationAt(*slot) == EnumOperationType::SynthesisAtHere) {
         AskThenMergeInto(*slot);
         Send(MessageType::View_Tutorial_OnDragTutorialEnd, {}, &Page());
     }

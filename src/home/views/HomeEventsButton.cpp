@@ -41,8 +41,10 @@ void HomeEventsButton::OnEventBadgeUpdated() {
 
 void HomeEventsButton::UpdateEventBadge() {
     const UserContext& player = Player();
-    Child(EVENTS_BUTTON).Child("badge").SetActive(player.GetEventLotteryBadge() || player.GetEventPassBadge() ||
-                                        player.GetEventLoopPassBadge() || player.GetEventFundBadge());
+    Child(EVENTS_BUTTON)
+        .Child("badge")
+        .SetActive(player.GetEventLotteryBadge() || player.GetEventPassBadge() ||
+                   player.GetEventLoopPassBadge() || player.GetEventFundBadge());
 }
 
 } // namespace Tavrelo::Game

@@ -20,8 +20,7 @@ constexpr float UPLOAD_RESULT_SECONDS = 0.3f;
 void HomeUploadButton::OnEnable() {
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this,
               &HomeUploadButton::OnMemberUpdateSuccessed);
-    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this,
-              &HomeUploadButton::OnMemberUpdateFailed);
+    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, &HomeUploadButton::OnMemberUpdateFailed);
     WhenClicked(UPLOAD_BUTTON, &HomeUploadButton::OnUploadDataButtonClicked);
 }
 

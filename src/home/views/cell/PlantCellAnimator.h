@@ -28,8 +28,8 @@ public:
     void FadeBaseTo(float alpha);
     void PopBubble();
 
-    // A merge: the stone appears (1) and whirls (2), gives way to the plant (3), and stars burst (4). Each odd
-    // phase leads into the next by itself.
+    // A merge: the stone appears (1) and whirls (2), gives way to the plant (3), and stars burst (4). Each
+    // odd phase leads into the next by itself.
     void PlaySynthesisingAnimation_Phase1();
     void PlaySynthesisingAnimation_Phase3();
     void PlayGrowthCompleteAnimation();

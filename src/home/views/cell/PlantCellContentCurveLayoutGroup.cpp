@@ -49,7 +49,7 @@ std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int c
             return POSITIONS_THREE_MIDDLE_LAYOUT;
         }
         return sideType == EnumPositionSideType::LeftSide ? POSITIONS_THREE_LEFT_LAYOUT
-                                                      : POSITIONS_THREE_RIGHT_LAYOUT;
+                                                          : POSITIONS_THREE_RIGHT_LAYOUT;
     default:
         return {};
     }

@@ -49,7 +49,8 @@ void CurrencyFlyUp::PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount,
         return;
     }
     const FlyUpLook look = FlyUpLookOf(type);
-    Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(Page().MoveRoot(), from);
+    Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(
+        Page().MoveRoot(), from);
 
     Node& node = DequeueCurrencyObjectFromPool();
     Text& text = node.Require<Text>();

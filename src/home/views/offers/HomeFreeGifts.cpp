@@ -50,7 +50,8 @@ void HomeFreeGifts::UpdateADBarButton() {
 
 void HomeFreeGifts::UpdateAdBarBadgeButton() {
     const bool isNew = Player().GetUserModel().HasShowNewAdvertiseToday() && Player().adController()->HasAd();
-    Child<TopBarButton>(RUBY_VIDEO_BUTTON).UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
+    Child<TopBarButton>(RUBY_VIDEO_BUTTON)
+        .UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
 }
 
 void HomeFreeGifts::UpdateRewardPackButton() {

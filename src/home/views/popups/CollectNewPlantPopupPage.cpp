@@ -105,7 +105,8 @@ void CollectNewPlantPopupPage::SetCollectPlantElement(const Params& params) {
 void CollectNewPlantPopupPage::UpdateShareInfo() {
     const bool isMainFinished = Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main);
     const bool isWithered = AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(m_PlantConfigId);
-    SetActiveAt("root/shareObject", !TutorialPage::OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
+    SetActiveAt("root/shareObject",
+                !TutorialPage::OpenTutorialsOfNewKinds() && isMainFinished && !isWithered);
 }
 
 void CollectNewPlantPopupPage::AutoClose(float seconds) {

@@ -55,7 +55,8 @@ void HomeDiscoveries::OnEnable() {
               &HomeDiscoveries::OnCollectedNewTypePlant);
     Subscribe(MessageType::View_Plant_CollectedNewTypePlant_Closed, this,
               &HomeDiscoveries::OnCollectedNewTypePlantAlertClosed);
-    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this, &HomeDiscoveries::OnCollectedEnergyFromSteps);
+    Subscribe(MessageType::Model_CollectedEnergyFromStepsSuccess, this,
+              &HomeDiscoveries::OnCollectedEnergyFromSteps);
 }
 
 void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
