@@ -84,6 +84,20 @@ TEST_F(TutorialScreen, TheFirstOrderIsGrownAndDelivered) {
     EXPECT_GT(Player().GetPossessedCurrency(CurrencyType::Energy), energy);
 }
 
+TEST_F(TutorialScreen, TheFirstOrderWaitsUntilThereIsRoomToPlantIt) {
+    Prepare(TutorialPageMode::TaskOrder, 6);
+    Player().GetUserModel().SetTutorialFinished(TutorialPageMode::TaskOrder, true);
+    FillTheWorld();
+    Play(R"(restart
+            until-home
+            wait 2s
+            expect-no TutorialCanvas
+            drag PlantCellSlot_03 WarehouseBarButton
+            wait 1s
+            restart)");
+    Follow(TutorialPageMode::TaskOrder);
+}
+
 TEST_F(TutorialScreen, TheLabsFreeBoxIsOpened) {
     Play("grant kinds 18");
     Follow(TutorialPageMode::Lab);

@@ -47,14 +47,14 @@ void LabTipAlertView::ShowLabTipAlert(std::shared_ptr<LabSlotModel> slot, Vec2 p
 }
 
 void LabTipAlertView::ShowPart(Vec2 position) {
-    SetActiveAt("root/content/content", m_PowerupModel != nullptr);
-    SetActiveAt("root/content/labContent", m_LabSlotModel != nullptr);
+    SetActiveAt("root/content/content", !IsShowLab());
+    SetActiveAt("root/content/labContent", IsShowLab());
     ShowAt(position);
 }
 
 Node* LabTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     Node* icon =
-        Pointer::HitWithTag(screenPoint, m_LabSlotModel ? "LabSlotView_Icon" : "LabPowerupView_Icon");
+        Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon");
     if (!icon) {
         return nullptr;
     }

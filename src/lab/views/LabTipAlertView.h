@@ -12,6 +12,8 @@ class LabTipAlertView : public TipAlertView {
 public:
     void ShowTipAlert(std::shared_ptr<LabPowerupModel> powerup, Vec2 position);
     void ShowLabTipAlert(std::shared_ptr<LabSlotModel> slot, Vec2 position);
+    // The bubble is about a flask, not a power-up.
+    bool IsShowLab() const { return m_LabSlotModel != nullptr; }
 
 private:
     void ShowPart(Vec2 position);

@@ -20,8 +20,16 @@ constexpr int PLANTS_IN_ORDER = 3;
 constexpr int WITHERED_PLANTS_IN_ORDER = 2;
 constexpr const char* TUTORIAL_PLANT = "plant_greenbelt_05";
 
-// In per cent, by the flask's level.
-using FlaskProbabilityConfig = std::array<float, 3>;
+constexpr int baseHighPurpleGemOne = 20;
+constexpr int baseHighPurpleGemTwo = 40;
+
+// In per cent.
+struct FlaskProbabilityConfig {
+    float ProbabilityFlaskLevel1;
+    float ProbabilityFlaskLevel2;
+    float ProbabilityFlaskLevel3;
+};
+
 constexpr FlaskProbabilityConfig FLASKS_AT_SECOND_PLACE{19, 5, 1};
 constexpr FlaskProbabilityConfig FLASKS_AT_LATER_PLACES{76, 20, 4};
 
@@ -29,13 +37,31 @@ float LabMultiplier(LabPowerupEffectType effect) {
     return 1.0f + Player().GetPowerupEffectRewardFactorForType(effect);
 }
 
-// One plant each of up to `count` different kinds.
-std::vector<TaskPlantSubOrder> PickSubOrders(TaskOrderType type, std::vector<std::string> kinds, int count) {
+// One plant of a kind that is not excluded; none when no kind is left.
+std::optional<TaskPlantSubOrder> GetTaskPlantSubOrderForOrderLevel(TaskOrderType type,
+        std::vector<std::string> kinds, const std::vector<std::string>& excluded) {
+    std::erase_if(kinds, [&excluded](const std::string& kind) { return std::ranges::count(excluded, kind) > 0; });
+    if (kinds.empty()) {
+        return std::nullopt;
+    }
+    const std::string& kind = kinds[StaticRandom::Next(0, static_cast<int>(kinds.size()))];
+    return TaskPlantSubOrder{.OrderType = type, .PlantConfigId = kind, .PlantQuantity = 1};
+}
+
+std::optional<TaskPlantSubOrder> GetTaskWitheredPlantSubOrderForOrderLevel(const std::vector<std::string>& excluded) {
+    return GetTaskPlantSubOrderForOrderLevel(TaskOrderType::WitheredPlantOrder,
+        Player().GetAllWitheredPlantConfigIdsWithUnlockWorld(), excluded);
+}
+
+// Up to `count` sub-orders of different kinds. `pick` is given the kinds that are taken.
+std::vector<TaskPlantSubOrder> PickSubOrders(int count, const auto& pick) {
     std::vector<TaskPlantSubOrder> subOrders;
-    while (std::ssize(subOrders) < count && !kinds.empty()) {
-        const std::string kind = kinds[StaticRandom::Next(0, static_cast<int>(kinds.size()))];
-        std::erase(kinds, kind);
-        subOrders.push_back({.OrderType = type, .PlantConfigId = kind, .PlantQuantity = 1});
+    std::vector<std::string> taken;
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<TaskPlantSubOrder> subOrder = pick(taken)) {
+            taken.push_back(subOrder->PlantConfigId);
+            subOrders.push_back(*subOrder);
+        }
     }
     return subOrders;
 }
@@ -136,8 +162,10 @@ std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateNormalTaskPlantOrder
     std::erase_if(kinds, [](const std::string& kind) {
         return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(kind);
     });
-    return WithChanceOfFlask(
-        PricedOrder(type, place, PickSubOrders(type, std::move(kinds), PLANTS_IN_ORDER)));
+    const auto pick = [type, &kinds](const std::vector<std::string>& taken) {
+        return GetTaskPlantSubOrderForOrderLevel(type, kinds, taken);
+    };
+    return WithChanceOfFlask(PricedOrder(type, place, PickSubOrders(PLANTS_IN_ORDER, pick)));
 }
 
 std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateNormalTutorialOrder(TaskOrderType type,
@@ -147,9 +175,8 @@ std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateNormalTutorialOrder(
 }
 
 std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateWitheredPlantOrder(int place) {
-    constexpr TaskOrderType TYPE = TaskOrderType::WitheredPlantOrder;
-    const std::vector<std::string> kinds = Player().GetAllWitheredPlantConfigIdsWithUnlockWorld();
-    return WithChanceOfFlask(PricedOrder(TYPE, place, PickSubOrders(TYPE, kinds, WITHERED_PLANTS_IN_ORDER)));
+    return WithChanceOfFlask(PricedOrder(TaskOrderType::WitheredPlantOrder, place,
+        PickSubOrders(WITHERED_PLANTS_IN_ORDER, GetTaskWitheredPlantSubOrderForOrderLevel)));
 }
 
 bool TaskOrderGenerator::PaysEnergy(const TaskOrderModel& order) {
@@ -162,9 +189,10 @@ bool TaskOrderGenerator::PaysPurpleGems(const TaskOrderModel& order) {
 }
 
 int TaskOrderGenerator::GetEnergyPriceForOrder(const TaskOrderModel& order) {
-    if (!PaysEnergy(order)) {
-        return 0;
-    }
+    return PaysEnergy(order) ? GetEnergyPriceCount(order) : 0;
+}
+
+int TaskOrderGenerator::GetEnergyPriceCount(const TaskOrderModel& order) {
     const float multiplier = LabMultiplier(LabPowerupEffectType::IncreaseEnergyBonusForOrders);
     return CeilToInt(GetEnergyBasePriceCount(order) * multiplier + 1.0f);
 }
@@ -180,9 +208,10 @@ float TaskOrderGenerator::GetEnergyBasePriceCount(const TaskOrderModel& order) {
 }
 
 int TaskOrderGenerator::GetRubyPriceForOrder(const TaskOrderModel& order) {
-    if (OpenTypeOf(order.OrderType) != TaskOrderType::WitheredPlantOrder) {
-        return 0;
-    }
+    return OpenTypeOf(order.OrderType) == TaskOrderType::WitheredPlantOrder ? GetRubyPriceCount() : 0;
+}
+
+int TaskOrderGenerator::GetRubyPriceCount() {
     return APIManager::IsChinaModify() ? 7 : 5;
 }
 
@@ -200,7 +229,8 @@ std::shared_ptr<LabIngrediantModel> TaskOrderGenerator::GetLabIngrediantPriceFor
         return nullptr;
     }
 
-    const FlaskProbabilityConfig& chances = place == 2 ? FLASKS_AT_SECOND_PLACE : FLASKS_AT_LATER_PLACES;
+    const FlaskProbabilityConfig& row = place == 2 ? FLASKS_AT_SECOND_PLACE : FLASKS_AT_LATER_PLACES;
+    const std::array chances{row.ProbabilityFlaskLevel1, row.ProbabilityFlaskLevel2, row.ProbabilityFlaskLevel3};
     double roll = StaticRandom::Next(1.0, 101.0);
     for (int level = 1; level <= std::ssize(chances); ++level) {
         roll -= chances[level - 1];
@@ -223,7 +253,7 @@ CustomDouble TaskOrderGenerator::GetEnergyForLabFactor(const TaskOrderModel& ord
 }
 
 int TaskOrderGenerator::GetPurpleGemPriceBaseNum(const TaskOrderModel& order) {
-    return order.TaskOrderLevel == 3 ? 20 : 40;
+    return order.TaskOrderLevel == 3 ? baseHighPurpleGemOne : baseHighPurpleGemTwo;
 }
 
 int TaskOrderGenerator::GetPurpleGemForLabFactor(const TaskOrderModel& order) {

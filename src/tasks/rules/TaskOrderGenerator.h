@@ -35,6 +35,8 @@ private:
     static std::shared_ptr<TaskOrderModel> GenerateNormalTutorialOrder(TaskOrderType type, int place);
     static std::shared_ptr<TaskOrderModel> GenerateWitheredPlantOrder(int place);
     static float GetEnergyBasePriceCount(const TaskOrderModel& order);
+    static int GetEnergyPriceCount(const TaskOrderModel& order);
+    static int GetRubyPriceCount();
     static int GetPurpleGemPriceCount(const TaskOrderModel& order);
 };
 

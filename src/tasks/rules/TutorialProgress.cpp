@@ -7,6 +7,7 @@
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
+#include "tasks/rules/TaskOrderModel.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "worlds/rules/WorldConfig.h"
 
@@ -34,6 +35,17 @@ bool IsSecondWorldDue() {
     return false;
 }
 
+// The tutorial plants what the first order asks for and then delivers it, so it waits for room and for the order.
+bool CanFirstOrderBePlayed() {
+    constexpr int PLANTING_STEP = 6;
+    constexpr int DELIVERY_STEP = 10;
+    UserModel& model = Player().GetUserModel();
+    const int step = model.GetTutorialStep(TutorialPageMode::TaskOrder);
+    const bool hasRoom = Player().GetEmptySlotCountInWorld(*model.Worlds().front()) > 0;
+    const bool isOrderOpen = model.UnFinishedTaskOrderModels_v2.front()->IsOpen();
+    return (hasRoom || step > PLANTING_STEP) && (isOrderOpen || step > DELIVERY_STEP);
+}
+
 bool IsFeatureReached(TutorialPageMode mode) {
     UserContext& user = Player();
     UserModel& model = user.GetUserModel();
@@ -48,7 +60,7 @@ bool IsFeatureReached(TutorialPageMode mode) {
         return !TutorialProgress::BoostBeforeTutorial() && model.boostTimerUsedCount <= 0 &&
                user.CheckUnlockBoostTimer();
     case TutorialPageMode::TaskOrder:
-        return user.CheckUnlockTaskOrder();
+        return user.CheckUnlockTaskOrder() && CanFirstOrderBePlayed();
     case TutorialPageMode::UnlockWorld:
         return IsSecondWorldDue();
     case TutorialPageMode::BurstWoods:

@@ -99,7 +99,7 @@ Steps FromHome(Steps steps) {
     return WithHomeLocked(std::move(steps));
 }
 
-Steps MainSteps() {
+Steps mainConfigs() {
     return WithHomeLocked({
         Dialog().Say(1),
         Dialog().Say(2),
@@ -149,7 +149,7 @@ Steps MainSteps() {
     });
 }
 
-Steps StepCollectionSteps() {
+Steps stepConfigs() {
     return FromHome({
         Click(To::STEPS_ALERT_CLOSE).Say(27, Place::Bottom).Forward(),
         Click(To::ENERGY_BUTTON).Say(28).Forward().Reload(),
@@ -158,11 +158,11 @@ Steps StepCollectionSteps() {
     });
 }
 
-Steps PlantStorageSteps() {
+Steps warehouseConfigs() {
     return FromHome({Drag("PlantCellSlot_14", "WarehouseBarButton").Say(39, Place::Middle)});
 }
 
-Steps SpeedBoostSteps() {
+Steps speedBoost() {
     return FromHome({
         Click(To::BOOST_BUTTON).Say(40, Place::Bottom),
         Click(To::ALERT_CONFIRM).Say(40, Place::Bottom).Back(),
@@ -170,7 +170,7 @@ Steps SpeedBoostSteps() {
     });
 }
 
-Steps TaskOrderSteps() {
+Steps orderConfigs() {
     return FromHome({
         Click(To::ORDERS_BUTTON).Say(31).Reload(),
         Click(To::ORDERED_PLANT).Say(32, Place::Bottom).Back(),
@@ -185,7 +185,7 @@ Steps TaskOrderSteps() {
     });
 }
 
-Steps UnlockWorldSteps() {
+Steps worldConfigs() {
     return FromHome({
         Click(To::NEXT_WORLD).Say(41, Place::Bottom).Mirrored(),
         Click(To::DESERT_ICON).Say(41, Place::Bottom).Back().Seconds(0.3f),
@@ -196,11 +196,11 @@ Steps UnlockWorldSteps() {
     });
 }
 
-Steps BurstWoodsSteps() {
+Steps burstWoodsConfigs() {
     return FromHome({Dialog().Say(43, Place::Bottom)});
 }
 
-Steps LabSteps() {
+Steps labConfigs() {
     return FromHome({
         Click(To::LAB_BUTTON).Say(44).Reload(),
         Step(Operation::AutoScroll).On(To::LAB_SLOT_LIST).Back(),
@@ -211,7 +211,7 @@ Steps LabSteps() {
     });
 }
 
-Steps VillagerSteps() {
+Steps villagerConfigs() {
     return FromHome({
         Click(To::EXPLORE_BUTTON).SayOfVillagers(1).Forward().Reload(),
         Click(To::VILLAGER_SEND).SayOfVillagers(2).Forward(),
@@ -229,15 +229,15 @@ Steps VillagerSteps() {
 std::map<TutorialPageMode, std::vector<TutorialStepConfig>> BuildTutorialSteps() {
     using namespace TutorialScript;
     return {
-        {TutorialPageMode::Main, MainSteps()},
-        {TutorialPageMode::StepCollection, StepCollectionSteps()},
-        {TutorialPageMode::PlantStorage, PlantStorageSteps()},
-        {TutorialPageMode::SpeedBoost, SpeedBoostSteps()},
-        {TutorialPageMode::TaskOrder, TaskOrderSteps()},
-        {TutorialPageMode::UnlockWorld, UnlockWorldSteps()},
-        {TutorialPageMode::BurstWoods, BurstWoodsSteps()},
-        {TutorialPageMode::Lab, LabSteps()},
-        {TutorialPageMode::Villager, VillagerSteps()},
+        {TutorialPageMode::Main, mainConfigs()},
+        {TutorialPageMode::StepCollection, stepConfigs()},
+        {TutorialPageMode::PlantStorage, warehouseConfigs()},
+        {TutorialPageMode::SpeedBoost, speedBoost()},
+        {TutorialPageMode::TaskOrder, orderConfigs()},
+        {TutorialPageMode::UnlockWorld, worldConfigs()},
+        {TutorialPageMode::BurstWoods, burstWoodsConfigs()},
+        {TutorialPageMode::Lab, labConfigs()},
+        {TutorialPageMode::Villager, villagerConfigs()},
     };
 }
 

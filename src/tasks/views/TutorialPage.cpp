@@ -181,9 +181,7 @@ Routine TutorialPage::UpdateComs() {
         co_await Until([this] { return m_isWaiting <= 0; });
         break;
     case TutorialStepOperation::WaitSynthesis:
-        ++m_isWaitingSynthesis;
-        Send(MessageType::View_Tutorial_OnSynthesisStart);
-        co_await Waiting(&m_isWaitingSynthesis);
+        co_await WaitingSynthesis();
         break;
     case TutorialStepOperation::WaitGrowth:
         co_await WaitingGrowth();
@@ -267,6 +265,12 @@ Routine TutorialPage::Waiting(const int* openWaits) {
         co_await MakeWayForPopups();
         co_await NextFrame();
     }
+}
+
+Routine TutorialPage::WaitingSynthesis() {
+    ++m_isWaitingSynthesis;
+    Send(MessageType::View_Tutorial_OnSynthesisStart);
+    co_await Waiting(&m_isWaitingSynthesis);
 }
 
 Routine TutorialPage::WaitingGrowth() {

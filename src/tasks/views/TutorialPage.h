@@ -44,6 +44,7 @@ private:
     Routine UpdateDailogClick();
     Routine UpdateDrag();
     Routine Waiting(const int* openWaits);
+    Routine WaitingSynthesis();
     Routine WaitingGrowth();
     Routine WaitingForTips();
     Routine CheckAndClosePages();

@@ -7,7 +7,7 @@
 namespace Tavrelo::Game {
 namespace {
 
-std::optional<TutorialTarget> FindNamedTarget(const TutorialStepConfig& step) {
+std::optional<TutorialTarget> SortButton(const TutorialStepConfig& step) {
     Node* highlight = Scene::Find(step.gSizeTargetObjectPath);
     if (!highlight) {
         return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<TutorialTarget> FindListedTarget(const TutorialStepConfig& step, N
 std::optional<TutorialTarget> FindTutorialTarget(const TutorialStepConfig& step) {
     if (step.gSortMethod == TutorialStepSortMethod::Button ||
         step.gSortMethod == TutorialStepSortMethod::PlantCellButton) {
-        return FindNamedTarget(step);
+        return SortButton(step);
     }
     Node* list = Scene::Find(step.gSizeTargetObjectPath);
     return list ? FindListedTarget(step, *list) : std::nullopt;

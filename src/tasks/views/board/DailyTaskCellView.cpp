@@ -63,7 +63,8 @@ void DailyTaskCellView::ShowClaimed() {
 void DailyTaskCellView::OnSubmitButton() {
     const TaskDailyConfig& config = *m_task->GetConfig();
     Send(MessageType::TaskDaily_OnClickSubmit, {{"Type", config.TaskType}}, this);
-    if (m_task->isReceiveAward) {
+    // Seed bags have a page of their own.
+    if (m_task->isReceiveAward && config.RewardQuantities > 0) {
         RewardFlight::Celebrate({config.CurrencyType, config.RewardQuantities}, Child(CLAIM_BUTTON));
     }
 }

@@ -38,8 +38,8 @@ void TaskOrderCellView::OnCreate() {
 
 void TaskOrderCellView::OnEnable() {
     m_isWatchingVideo = false;
-    Subscribe(MessageType::View_Ads_Started, this, [this] { m_isWatchingVideo = true; });
-    Subscribe(MessageType::View_Ads_Dismissed, this, [this] { m_isWatchingVideo = false; });
+    Subscribe(MessageType::View_Ads_Started, this, &TaskOrderCellView::OnAdsStarted);
+    Subscribe(MessageType::View_Ads_Dismissed, this, &TaskOrderCellView::OnAdsClosed);
 }
 
 void TaskOrderCellView::UpdateContents(std::shared_ptr<TaskOrderModel> order) {
@@ -74,7 +74,7 @@ void TaskOrderCellView::ShowButtons() {
 
 void TaskOrderCellView::OnSubmitButtonClicked() {
     if (!m_isWatchingVideo) {
-        SubmitOrderMessage(false, false)();
+        SendSubmitOrderMessage(false, false);
     }
 }
 
@@ -87,12 +87,16 @@ void TaskOrderCellView::OnFinishNowButtonClicked() {
 
 void TaskOrderCellView::OnFinishNowVideoButtonClicked() {
     if (!m_isWatchingVideo) {
-        SubmitOrderMessage(true, true)();
+        SendSubmitOrderMessage(true, true);
     }
 }
 
 void TaskOrderCellView::SendSubmitOrderMessageForTutorial() {
-    SubmitOrderMessage(false, false)();
+    SendSubmitOrderMessage(false, false);
+}
+
+void TaskOrderCellView::SendSubmitOrderMessage(bool isBoost, bool isVideo) {
+    SubmitOrderMessage(isBoost, isVideo)();
 }
 
 Action TaskOrderCellView::SubmitOrderMessage(bool isBoost, bool isVideo) {

@@ -18,9 +18,12 @@ private:
     void ShowCustomer();
     void ShowButtons();
 
+    void OnAdsStarted() { m_isWatchingVideo = true; }
+    void OnAdsClosed() { m_isWatchingVideo = false; }
     void OnSubmitButtonClicked();
     void OnFinishNowButtonClicked();
     void OnFinishNowVideoButtonClicked();
+    void SendSubmitOrderMessage(bool isBoost, bool isVideo);
     // Holds the order, since this row may show another by the time that a dialog is answered.
     Action SubmitOrderMessage(bool isBoost, bool isVideo);
 

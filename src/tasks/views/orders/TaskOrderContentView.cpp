@@ -54,7 +54,7 @@ void TaskOrderContentView::OnEnable() {
     using Self = TaskOrderContentView;
     Subscribe(MessageType::View_Task_SubmitOrder, this, &Self::OnSubmitOrder);
     Subscribe(MessageType::View_Task_WaitingOrderEnd, this, &Self::OnWaitingOrderEnd);
-    Subscribe(MessageType::View_Ads_Started, this, [this] { m_isWatchingVideo = true; });
+    Subscribe(MessageType::View_Ads_Started, this, &Self::OnStartWatchingVideo);
     Subscribe(MessageType::View_Ads_Dismissed, this, &Self::OnFinishedWatchingVideo);
     Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &Self::ForceReloadData);
     Subscribe(MessageType::View_Task_UnknownSubmitWatchButton, this, &Self::ForceReloadData);
@@ -62,8 +62,8 @@ void TaskOrderContentView::OnEnable() {
 }
 
 void TaskOrderContentView::ForceReloadData() {
-    m_hasOrderFinishedWhenWatchingVideo = m_isWatchingVideo;
-    if (!m_isWatchingVideo) {
+    m_hasOrderFinishedWhenWatchingVideo = m_isWatchingVedio;
+    if (!m_isWatchingVedio) {
         SetupViewModels();
         m_list.Reload();
     }
@@ -99,7 +99,7 @@ void TaskOrderContentView::OnWaitingOrderEnd(const Message& message) {
 }
 
 void TaskOrderContentView::OnFinishedWatchingVideo() {
-    m_isWatchingVideo = false;
+    m_isWatchingVedio = false;
     if (m_hasOrderFinishedWhenWatchingVideo) {
         ForceReloadData();
     }
@@ -127,10 +127,7 @@ void TaskOrderContentView::RunAnimation(const Params& request, bool bringsFlask,
         targets.push_back({&lab.Child("icon"), CurrencyGotAnimationType::Ingrediant});
     }
 
-    Node& tick = Child("TaskTick");
-    tick.SetActive(true);
-    tick.SetWorldPosition(request.Get<Vec2>("Location"));
-    tick.Require<ClipPlayer>().Play("tick");
+    OnTaskTickAnimationStart(request.Get<Vec2>("Location"));
 
     const Action redraw =
         Guard(this, [this, wasVideo = request.Get<bool>("IsVideo")] { OnRewardLanded(wasVideo); });
@@ -142,8 +139,19 @@ void TaskOrderContentView::RunAnimation(const Params& request, bool bringsFlask,
                        }));
 }
 
-void TaskOrderContentView::OnRewardLanded(bool wasVideo) {
+void TaskOrderContentView::OnTaskTickAnimationStart(Vec2 position) {
+    Node& tick = Child("TaskTick");
+    tick.SetActive(true);
+    tick.SetWorldPosition(position);
+    tick.Require<ClipPlayer>().Play("tick");
+}
+
+void TaskOrderContentView::OnTaskTickAnimationEnd() {
     SetActiveAt("TaskTick", false);
+}
+
+void TaskOrderContentView::OnRewardLanded(bool wasVideo) {
+    OnTaskTickAnimationEnd();
     m_isRecalculateRewardVideoState |= wasVideo;
     ForceReloadData();
 }

@@ -23,16 +23,19 @@ private:
     void FillCell(CollectionViewCell& cell, int row);
 
     void OnWaitingOrderEnd(const Message& message);
+    void OnStartWatchingVideo() { m_isWatchingVedio = true; }
     void OnFinishedWatchingVideo();
     void OnSubmitOrder(const Message& message);
     // The order is paid when the last piece has landed, even if the page has been closed meanwhile.
     void RunAnimation(const Params& request, bool bringsFlask, Action complete);
+    void OnTaskTickAnimationStart(Vec2 position);
+    void OnTaskTickAnimationEnd();
     void OnRewardLanded(bool wasVideo);
 
     std::vector<std::shared_ptr<TaskOrderModel>> m_orders;
     ListSource m_list;
     bool m_isRecalculateRewardVideoState = true;
-    bool m_isWatchingVideo = false;
+    bool m_isWatchingVedio = false;
     bool m_hasOrderFinishedWhenWatchingVideo = false;
 };
 

@@ -16,9 +16,9 @@ LUMFERN_COMPONENT(TaskOrderWaitingCellView);
 
 void TaskOrderWaitingCellView::OnCreate() {
     TaskOrderRowView::OnCreate();
-    WhenClicked("content/right/skip/skipButton", [this] { OrderWait::SkipForRubies(Order()); });
-    WhenClicked("content/right/skip/skipVideoButton", [this] { OrderWait::SkipByVideo(Order()); });
-    WhenClicked("content/right/skip/advertiseVideoButton", [this] { OrderWait::SkipByDailyVideo(Order()); });
+    WhenClicked("content/right/skip/skipButton", &TaskOrderWaitingCellView::OnSkipButtonClicked);
+    WhenClicked("content/right/skip/skipVideoButton", &TaskOrderWaitingCellView::OnSkipVideoButtonClicked);
+    WhenClicked("content/right/skip/advertiseVideoButton", &TaskOrderWaitingCellView::OnAdvertiseVideoButtonClicked);
 }
 
 void TaskOrderWaitingCellView::OnEnable() {
@@ -63,6 +63,18 @@ void TaskOrderWaitingCellView::ShowAdvertiseButton() {
     button.Child<Text>("text").SetText(fmt::format("{}/{}",
                                                    Player().GetUserModel().PlayAdvertiseOrderTimeToday(),
                                                    TaskOrderConfigDatabase::maxAdvertiseOrderToday));
+}
+
+void TaskOrderWaitingCellView::OnSkipButtonClicked() {
+    OrderWait::SkipForRubies(Order());
+}
+
+void TaskOrderWaitingCellView::OnSkipVideoButtonClicked() {
+    OrderWait::SkipByVideo(Order());
+}
+
+void TaskOrderWaitingCellView::OnAdvertiseVideoButtonClicked() {
+    OrderWait::SkipByDailyVideo(Order());
 }
 
 void TaskOrderWaitingCellView::OnTimerEvent() {

@@ -17,6 +17,10 @@ protected:
 private:
     void ShowSkipButtons();
     void ShowAdvertiseButton();
+
+    void OnSkipButtonClicked();
+    void OnSkipVideoButtonClicked();
+    void OnAdvertiseVideoButtonClicked();
     void OnTimerEvent();
 };
 

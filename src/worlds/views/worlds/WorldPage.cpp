@@ -27,9 +27,9 @@ BasePage::Navigations WorldPage::GetNavigations() {
 
 void WorldPage::OnCreate() {
     WhenClicked(CLOSE_BUTTON_PATH, &WorldPage::OnCloseButtonClicked);
-    WhenClicked("root/buttons/WorldBookButton", [] { UIManager::Instance().OpenUI(UIType::BookCanvas); });
-    WhenClicked("root/buttons/WorldSettingButton",
-                [] { UIManager::Instance().OpenUI(UIType::SettingCanvas); });
+    WhenClicked("root/buttons/WorldBookButton", &WorldPage::OnBookButtonClick);
+    WhenClicked("root/buttons/WorldAchievementButton", &WorldPage::OnAcheivmentButtonClick);
+    WhenClicked("root/buttons/WorldSettingButton", &WorldPage::OnSettingButtonClick);
 }
 
 // The base's hook would add a boost border to the one that the home page wears.
@@ -67,6 +67,18 @@ void WorldPage::OnItemCentered(const Message& message) {
     Child<Image>("root/sky").SetColor(Color::Parse(bottom).value());
     Child<Image>("root/sky/sky_gradient")
         .SetGradient(Color::Parse(top).value(), Color::Parse(bottom).value());
+}
+
+void WorldPage::OnBookButtonClick() {
+    UIManager::Instance().OpenUI(UIType::BookCanvas);
+}
+
+void WorldPage::OnAcheivmentButtonClick() {
+    UIManager::Instance().OpenUI(UIType::AchievementCanvas);
+}
+
+void WorldPage::OnSettingButtonClick() {
+    UIManager::Instance().OpenUI(UIType::SettingCanvas);
 }
 
 void WorldPage::OnCloseButtonClicked() {

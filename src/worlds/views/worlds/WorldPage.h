@@ -24,6 +24,9 @@ protected:
 private:
     void OnShowUnlockAlert(const Message& message);
     void OnItemCentered(const Message& message);
+    void OnBookButtonClick();
+    void OnAcheivmentButtonClick();
+    void OnSettingButtonClick();
     void OnCloseButtonClicked();
 };
 
