@@ -74,7 +74,8 @@ TEST_F(TaskScreen, TheLastPlaceAsksForWitheredPlantsAndCannotBeBought) {
             expect Cell_6/**/rewards +7
             expect-no Cell_6/**/finishNowButton)");
     Look("TaskCanvas", "orders-withered");
-    Play("tap Cell_6/**/WhiteBoard\nuntil BookCanvas\nwait 500ms\nback\nuntil-no BookCanvas\nexpect TaskCanvas");
+    Play("tap Cell_6/**/WhiteBoard\nuntil BookCanvas\nwait 500ms\nback\nuntil-no BookCanvas\nexpect "
+         "TaskCanvas");
 }
 
 TEST_F(TaskScreen, TheWeeksLastTaskOpensOneSeedBagForEachWorld) {
@@ -146,7 +147,8 @@ TEST_F(TaskScreen, TheLargestFlaskFitsItsPageAndAFinishedPowerupSaysMax) {
             expect LabOpenBoxCanvas/**/colume2)");
     Look("LabOpenBoxCanvas", "lab-largest-box");
     Play("tap LabOpenBoxCanvas/root\nuntil PowerupUpgradeDailog");
-    for (int press = 0; press < 40 && UIManager::Instance().HasOpenUI(UIType::PowerupUpgradeCanvas); ++press) {
+    for (int press = 0; press < 40 && UIManager::Instance().HasOpenUI(UIType::PowerupUpgradeCanvas);
+         ++press) {
         Play("wait 200ms\nback");
     }
     Play(R"(expect-no PowerupUpgradeDailog

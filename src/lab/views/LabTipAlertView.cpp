@@ -53,8 +53,7 @@ void LabTipAlertView::ShowPart(Vec2 position) {
 }
 
 Node* LabTipAlertView::FindNextSubject(Vec2 screenPoint) const {
-    Node* icon =
-        Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon");
+    Node* icon = Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon");
     if (!icon) {
         return nullptr;
     }

@@ -17,7 +17,8 @@ struct RarityLook {
     std::string GetBadgeImageName() const { return fmt::format("bg_{}_02", name); }
 };
 
-constexpr std::array<RarityLook, 3> RARITY_LOOKS{{{"common", 0x62b8f0}, {"rare", 0xffb02e}, {"epic", 0xc3a0ff}}};
+constexpr std::array<RarityLook, 3> RARITY_LOOKS{
+    {{"common", 0x62b8f0}, {"rare", 0xffb02e}, {"epic", 0xc3a0ff}}};
 
 } // namespace
 

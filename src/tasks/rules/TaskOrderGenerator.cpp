@@ -39,8 +39,10 @@ float LabMultiplier(LabPowerupEffectType effect) {
 
 // One plant of a kind that is not excluded; none when no kind is left.
 std::optional<TaskPlantSubOrder> GetTaskPlantSubOrderForOrderLevel(TaskOrderType type,
-        std::vector<std::string> kinds, const std::vector<std::string>& excluded) {
-    std::erase_if(kinds, [&excluded](const std::string& kind) { return std::ranges::count(excluded, kind) > 0; });
+                                                                   std::vector<std::string> kinds,
+                                                                   const std::vector<std::string>& excluded) {
+    std::erase_if(kinds,
+                  [&excluded](const std::string& kind) { return std::ranges::count(excluded, kind) > 0; });
     if (kinds.empty()) {
         return std::nullopt;
     }
@@ -48,9 +50,10 @@ std::optional<TaskPlantSubOrder> GetTaskPlantSubOrderForOrderLevel(TaskOrderType
     return TaskPlantSubOrder{.OrderType = type, .PlantConfigId = kind, .PlantQuantity = 1};
 }
 
-std::optional<TaskPlantSubOrder> GetTaskWitheredPlantSubOrderForOrderLevel(const std::vector<std::string>& excluded) {
-    return GetTaskPlantSubOrderForOrderLevel(TaskOrderType::WitheredPlantOrder,
-        Player().GetAllWitheredPlantConfigIdsWithUnlockWorld(), excluded);
+std::optional<TaskPlantSubOrder>
+GetTaskWitheredPlantSubOrderForOrderLevel(const std::vector<std::string>& excluded) {
+    return GetTaskPlantSubOrderForOrderLevel(
+        TaskOrderType::WitheredPlantOrder, Player().GetAllWitheredPlantConfigIdsWithUnlockWorld(), excluded);
 }
 
 // Up to `count` sub-orders of different kinds. `pick` is given the kinds that are taken.
@@ -175,8 +178,9 @@ std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateNormalTutorialOrder(
 }
 
 std::shared_ptr<TaskOrderModel> TaskOrderGenerator::GenerateWitheredPlantOrder(int place) {
-    return WithChanceOfFlask(PricedOrder(TaskOrderType::WitheredPlantOrder, place,
-        PickSubOrders(WITHERED_PLANTS_IN_ORDER, GetTaskWitheredPlantSubOrderForOrderLevel)));
+    return WithChanceOfFlask(
+        PricedOrder(TaskOrderType::WitheredPlantOrder, place,
+                    PickSubOrders(WITHERED_PLANTS_IN_ORDER, GetTaskWitheredPlantSubOrderForOrderLevel)));
 }
 
 bool TaskOrderGenerator::PaysEnergy(const TaskOrderModel& order) {
@@ -230,7 +234,8 @@ std::shared_ptr<LabIngrediantModel> TaskOrderGenerator::GetLabIngrediantPriceFor
     }
 
     const FlaskProbabilityConfig& row = place == 2 ? FLASKS_AT_SECOND_PLACE : FLASKS_AT_LATER_PLACES;
-    const std::array chances{row.ProbabilityFlaskLevel1, row.ProbabilityFlaskLevel2, row.ProbabilityFlaskLevel3};
+    const std::array chances{row.ProbabilityFlaskLevel1, row.ProbabilityFlaskLevel2,
+                             row.ProbabilityFlaskLevel3};
     double roll = StaticRandom::Next(1.0, 101.0);
     for (int level = 1; level <= std::ssize(chances); ++level) {
         roll -= chances[level - 1];

@@ -35,7 +35,8 @@ bool IsSecondWorldDue() {
     return false;
 }
 
-// The tutorial plants what the first order asks for and then delivers it, so it waits for room and for the order.
+// The tutorial plants what the first order asks for and then delivers it, so it waits for room and for the
+// order.
 bool CanFirstOrderBePlayed() {
     constexpr int PLANTING_STEP = 6;
     constexpr int DELIVERY_STEP = 10;

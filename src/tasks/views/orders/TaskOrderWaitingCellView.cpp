@@ -18,7 +18,8 @@ void TaskOrderWaitingCellView::OnCreate() {
     TaskOrderRowView::OnCreate();
     WhenClicked("content/right/skip/skipButton", &TaskOrderWaitingCellView::OnSkipButtonClicked);
     WhenClicked("content/right/skip/skipVideoButton", &TaskOrderWaitingCellView::OnSkipVideoButtonClicked);
-    WhenClicked("content/right/skip/advertiseVideoButton", &TaskOrderWaitingCellView::OnAdvertiseVideoButtonClicked);
+    WhenClicked("content/right/skip/advertiseVideoButton",
+                &TaskOrderWaitingCellView::OnAdvertiseVideoButtonClicked);
 }
 
 void TaskOrderWaitingCellView::OnEnable() {
