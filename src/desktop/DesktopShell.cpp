@@ -20,7 +20,7 @@ namespace Tavrelo::Game {
 
 namespace {
 
-constexpr const char* ICON_FILE = "ui_common_sheets/app_icon.png";
+constexpr const char* ICON_SPRITE = "ui_common_sheets/app_icon";
 constexpr int STEPS_PER_KEY_PRESS = 1000;
 // After a stall, animations go on from where they were and do not leap.
 constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3.0;
@@ -37,8 +37,8 @@ void SleepUntil(double realtime) {
 DesktopShell::DesktopShell(Application& application, const GameOptions& options)
     : m_application(application),
       m_window(Window::Open("Lumfern", options.windowWidth, options.windowHeight)) {
-    if (const std::optional<Bitmap> icon = Bitmap::Load(Assets::BundleFolder() / ICON_FILE)) {
-        m_window->SetIcon(*icon);
+    if (const Sprite icon = Assets::FindSprite(ICON_SPRITE)) {
+        m_window->SetIcon(icon.GetTexture()->Decode(1));
     }
 }
 
@@ -53,6 +53,10 @@ void DesktopShell::Run() {
     Screen::SetRendererSource([&renderer]() -> Renderer& { return renderer; });
     Framework::UIManager::SetHasScreen(true);
     m_application.Launch();
+    // The first frame only loads the loading page, which is shown before the login begins.
+    FrameLoop::Step();
+    Screen::Draw(renderer);
+    renderer.Present();
     FrameLoop::Add(FramePhase::Draw, this, [&renderer] { Screen::Draw(renderer); });
 
     const std::function<void(const WindowEvent&)> handle = [this](const WindowEvent& event) {

@@ -1,6 +1,7 @@
 #include "engine/assets/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/ReadyPicture.h"
 
 #include <SDL_endian.h>
 
@@ -39,12 +40,17 @@ int Texture::Height() const {
     return m_height;
 }
 
-// Baked pictures are PNG files, which give their size at a fixed place near the start.
 void Texture::ReadSize() const {
     constexpr size_t WIDTH_OFFSET = 16;
     if (m_width > 0 || m_file.empty()) {
         return;
     }
+    if (const auto baked = ReadyPicture::ReadSize(ReadyPicture::FileFor(m_file))) {
+        m_width = baked->width;
+        m_height = baked->height;
+        return;
+    }
+    // A PNG file gives its size at a fixed place near the start.
     std::array<std::uint32_t, 2> size{};
     std::ifstream file(m_file, std::ios::binary);
     file.seekg(WIDTH_OFFSET).read(reinterpret_cast<char*>(size.data()), sizeof(size));
@@ -52,15 +58,21 @@ void Texture::ReadSize() const {
     m_height = std::max(1, static_cast<int>(SDL_SwapBE32(size[1])));
 }
 
-Bitmap Texture::Decode() const {
-    if (m_file.empty()) {
-        return m_pixels;
+Bitmap Texture::Decode(int halvings) const {
+    if (auto ready = m_file.empty() ? std::nullopt : ReadyPicture::Load(ReadyPicture::FileFor(m_file), halvings)) {
+        return std::move(*ready);
     }
-    std::optional<Bitmap> pixels = Bitmap::Load(m_file);
+    std::optional<Bitmap> pixels = m_file.empty() ? m_pixels : Bitmap::Load(m_file);
     if (!pixels) {
         Log::Error("The picture {} cannot be read", m_file.string());
+    }
+    if (!pixels || pixels->Width() == 0 || pixels->Height() == 0) {
         return Bitmap(1, 1);
     }
+    for (int i = 0; i < halvings; ++i) {
+        pixels = pixels->Halved();
+    }
+    pixels->BleedEdges();
     return std::move(*pixels);
 }
 

@@ -12,6 +12,7 @@ namespace Tavrelo {
 // A picture that can be drawn. One that comes from a file is not read until the renderer asks for it.
 class Texture {
 public:
+    // A PNG file, or the ReadyPicture that the bake made of it.
     static std::shared_ptr<Texture> FromFile(std::filesystem::path file);
     static std::shared_ptr<Texture> FromPixels(Bitmap pixels);
     // Null when the bytes are not a PNG or JPEG picture.
@@ -20,8 +21,9 @@ public:
     int Width() const;
     int Height() const;
 
-    // Reads the file anew at each call. A bad file is a logged error and gives one transparent pixel.
-    Bitmap Decode() const;
+    // Halved that often and ready to draw. It reads the file anew at each call; a bad one is a logged error
+    // and gives one transparent pixel.
+    Bitmap Decode(int halvings = 0) const;
 
     // The renderer keeps its own copy of the picture here. It is dropped when the picture is unused.
     std::shared_ptr<void> deviceCopy;

@@ -9,8 +9,6 @@ namespace Tavrelo {
 
 namespace {
 
-constexpr int LARGEST_SIDE = 8192;
-
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Sums colours by their alpha, so that a clear pixel's colour counts for nothing.

@@ -20,6 +20,8 @@ struct Pixel {
 // Pixels in memory, row by row from the top. Alpha is not multiplied in.
 class Bitmap {
 public:
+    static constexpr int LARGEST_SIDE = 8192;
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 

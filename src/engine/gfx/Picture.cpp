@@ -18,19 +18,4 @@ Bitmap& Picture::Paint(Rows rows) {
     return m_canvas;
 }
 
-Bitmap Picture::Reduced(int halvings) const {
-    if (!m_loader) {
-        return m_canvas;
-    }
-    Bitmap bitmap = m_loader();
-    if (bitmap.Width() == 0 || bitmap.Height() == 0) {
-        return Bitmap(1, 1);
-    }
-    for (int i = 0; i < halvings; ++i) {
-        bitmap = bitmap.Halved();
-    }
-    bitmap.BleedEdges();
-    return bitmap;
-}
-
 } // namespace Tavrelo

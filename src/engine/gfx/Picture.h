@@ -23,8 +23,8 @@ public:
         int end = 0;
     };
 
-    // The pixels are fetched when they are first drawn, and are then held by the renderer alone.
-    explicit Picture(std::function<Bitmap()> loader) : m_loader(std::move(loader)) {}
+    // The pixels, halved that often, are fetched when they are drawn, and are then held by the renderer alone.
+    explicit Picture(std::function<Bitmap(int halvings)> loader) : m_loader(std::move(loader)) {}
     // A picture that is painted on while in use, and drawn at its own size.
     explicit Picture(Bitmap canvas) : m_canvas(std::move(canvas)) {}
 
@@ -35,13 +35,13 @@ public:
     Bitmap& Paint(Rows rows);
 
     // For renderers.
-    Bitmap Reduced(int halvings) const;
+    Bitmap Reduced(int halvings) const { return m_loader ? m_loader(halvings) : m_canvas; }
     const Bitmap& Canvas() const { return m_canvas; }
     Rows TakePaintedRows() const { return std::exchange(m_painted, {}); }
     std::unique_ptr<Upload>& Uploaded() const { return m_upload; }
 
 private:
-    std::function<Bitmap()> m_loader;
+    std::function<Bitmap(int halvings)> m_loader;
     Bitmap m_canvas;
     mutable Rows m_painted;
     mutable std::unique_ptr<Upload> m_upload;

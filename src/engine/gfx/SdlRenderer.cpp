@@ -6,23 +6,41 @@
 
 namespace Tavrelo {
 
-namespace {
+struct SdlRenderer::Uploads {
+    std::set<Upload*> all;
+    std::size_t pixels = 0;
+};
 
-struct SdlUpload final : Picture::Upload {
-    std::weak_ptr<SDL_Renderer> owner;
-    std::array<SDL_Texture*, Picture::MOST_HALVINGS + 1> textures{};
+// The textures of one picture, by their halvings.
+struct SdlRenderer::Upload final : Picture::Upload {
+    explicit Upload(const std::shared_ptr<Uploads>& uploads) : owner(uploads) { uploads->all.insert(this); }
 
-    ~SdlUpload() override {
-        if (owner.expired()) {
-            return;
-        }
-        for (SDL_Texture* texture : textures) {
-            if (texture) {
-                SDL_DestroyTexture(texture);
-            }
+    ~Upload() override {
+        if (const auto uploads = owner.lock()) {
+            Drop(*uploads);
+            uploads->all.erase(this);
         }
     }
+
+    void Drop(Uploads& uploads) {
+        for (SDL_Texture*& texture : textures) {
+            if (texture) {
+                SDL_DestroyTexture(std::exchange(texture, nullptr));
+            }
+        }
+        uploads.pixels -= std::exchange(pixels, 0);
+    }
+
+    std::weak_ptr<Uploads> owner;
+    std::array<SDL_Texture*, Picture::MOST_HALVINGS + 1> textures{};
+    std::size_t pixels = 0;
+    std::int64_t drawnFrame = 0;
 };
+
+namespace {
+
+// Pictures that are not on the screen are kept until all together would fill it this many times.
+constexpr int SCREENFULS_OF_TEXTURES = 24;
 
 SDL_BlendMode BlendOf(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
@@ -52,7 +70,7 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, Picture::Rows rows) 
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
+SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) : m_uploads(std::make_shared<Uploads>()) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) {
         throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
@@ -75,6 +93,8 @@ void SdlRenderer::Draw(const DrawList& list, Pixel background) {
     if (m_layerSize != Size()) {
         DropLayers();
     }
+    DropStaleTextures();
+    ++m_frame;
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(m_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_renderer.get());
@@ -115,12 +135,12 @@ void SdlRenderer::Present() {
 
 SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
     const Picture& picture = *brush.picture;
-    auto* upload = static_cast<SdlUpload*>(picture.Uploaded().get());
-    if (!upload || upload->owner.lock() != m_renderer) {
-        picture.Uploaded() = std::make_unique<SdlUpload>();
-        upload = static_cast<SdlUpload*>(picture.Uploaded().get());
-        upload->owner = m_renderer;
+    auto* upload = static_cast<Upload*>(picture.Uploaded().get());
+    if (!upload || upload->owner.lock() != m_uploads) {
+        picture.Uploaded() = std::make_unique<Upload>(m_uploads);
+        upload = static_cast<Upload*>(picture.Uploaded().get());
     }
+    upload->drawnFrame = m_frame;
 
     SDL_Texture*& texture = upload->textures[brush.halvings];
     const Picture::Rows painted = picture.TakePaintedRows();
@@ -133,7 +153,24 @@ SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
                                 bitmap.Width(), bitmap.Height());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     UploadRows(texture, bitmap, {0, bitmap.Height()});
+    const std::size_t pixels = std::size_t(bitmap.Width()) * bitmap.Height();
+    upload->pixels += pixels;
+    m_uploads->pixels += pixels;
     return texture;
+}
+
+void SdlRenderer::DropStaleTextures() {
+    const auto budget = std::size_t(m_layerSize.x * m_layerSize.y) * SCREENFULS_OF_TEXTURES;
+    if (m_uploads->pixels <= budget) {
+        return;
+    }
+    std::vector<Upload*> stale;
+    std::ranges::copy_if(m_uploads->all, std::back_inserter(stale),
+                         [this](const Upload* upload) { return upload->pixels > 0 && upload->drawnFrame < m_frame; });
+    std::ranges::sort(stale, {}, &Upload::drawnFrame);
+    for (auto oldest = stale.begin(); oldest != stale.end() && m_uploads->pixels > budget; ++oldest) {
+        (*oldest)->Drop(*m_uploads);
+    }
 }
 
 void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command) {

@@ -21,15 +21,21 @@ public:
     void Present() override;
 
 private:
+    struct Upload;
+    struct Uploads;
+
     SDL_Texture* TextureFor(const Brush& brush);
+    void DropStaleTextures();
     void DrawTriangles(const DrawList& list, const DrawList::Command& command);
 
     void PushLayer(const ClipBox& area);
     void ApplyMask(const ClipBox& area);
     void DropLayers();
 
-    // Shared, so that a picture that outlives the renderer knows that its textures went with it.
     std::shared_ptr<SDL_Renderer> m_renderer;
+    // Shared, so that a picture that outlives the renderer knows that its textures went with it.
+    std::shared_ptr<Uploads> m_uploads;
+    std::int64_t m_frame = 0;
     // Surfaces for masks to work on; the first m_depth are in use.
     std::vector<SDL_Texture*> m_layers;
     Vec2 m_layerSize{};

@@ -10,6 +10,11 @@ namespace Tavrelo {
 
 namespace {
 
+constexpr int CONTOUR_SIZE = 256;
+// Labels of many sizes share a band whose radius is the same to this many of the contour's pixels.
+constexpr int RADIUS_STEP = 3;
+constexpr std::size_t MOST_CONTOURS = 2000;
+
 FT_Pos ToFixed26Dot6(float pixels) {
     return std::lround(pixels * 64.0f);
 }
@@ -24,12 +29,31 @@ GlyphImage CopyCoverage(const FT_BitmapGlyphRec& source) {
     return image;
 }
 
-// Replaces the glyph by a picture of it, which the caller still has to free.
-GlyphImage RenderGlyph(FT_Glyph& glyph) {
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
+// The size is applied as a transform, because the face would round it to whole pixels.
+GlyphImage RenderContour(FT_Glyph contour, float pixelSize, float shift) {
+    const FT_Fixed scale = std::lround(pixelSize / CONTOUR_SIZE * 65536.0f);
+    FT_Matrix matrix{scale, 0, 0, scale};
+    FT_Vector offset{ToFixed26Dot6(shift), 0};
+    FT_Glyph copy = nullptr;
+    if (!contour || FT_Glyph_Copy(contour, &copy) != 0) {
         return {};
     }
-    return CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    const bool drawn = FT_Glyph_Transform(copy, &matrix, &offset) == 0 &&
+                       FT_Glyph_To_Bitmap(&copy, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    GlyphImage image = drawn ? CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(copy)) : GlyphImage();
+    FT_Done_Glyph(copy);
+    return image;
+}
+
+FT_Glyph BandAlong(FT_Glyph contour, int radius) {
+    FT_Stroker stroker = nullptr;
+    if (!contour || FT_Stroker_New(contour->library, &stroker) != 0) {
+        return nullptr;
+    }
+    FT_Stroker_Set(stroker, ToFixed26Dot6(float(radius)), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    const bool stroked = FT_Glyph_Stroke(&contour, stroker, false) == 0;
+    FT_Stroker_Done(stroker);
+    return stroked ? contour : nullptr;
 }
 
 // A stroke is a band along the contour; the inside of a thick letter still has to be filled.
@@ -54,9 +78,11 @@ FontFace::FontFace(const std::filesystem::path& file, int faceIndex) {
         FT_Done_FreeType(m_library);
         throw std::runtime_error(fmt::format("Cannot read the font {}", file.string()));
     }
+    FT_Set_Pixel_Sizes(m_face, 0, CONTOUR_SIZE);
 }
 
 FontFace::~FontFace() {
+    m_contours.clear();
     FT_Done_FreeType(m_library);
 }
 
@@ -79,41 +105,31 @@ float FontFace::Kerning(unsigned left, unsigned right) const {
 }
 
 GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, float outline) const {
-    // The size is applied as a transform, because the face would round it to whole pixels.
-    constexpr int LOAD_SIZE = 256;
-    const FT_Fixed scale = std::lround(pixelSize / LOAD_SIZE * 65536.0f);
-    FT_Matrix matrix{scale, 0, 0, scale};
-    FT_Vector offset{ToFixed26Dot6(shift), 0};
-    FT_Set_Pixel_Sizes(m_face, 0, LOAD_SIZE);
-    FT_Set_Transform(m_face, &matrix, &offset);
-
-    FT_Glyph body = nullptr;
-    if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(m_face->glyph, &body) != 0) {
-        return {};
+    if (m_contours.size() > MOST_CONTOURS) {
+        m_contours.clear();
     }
+    GlyphImage body = RenderContour(ContourOf(glyph, 0).get(), pixelSize, shift);
+    if (outline <= 0 || body.coverage.empty()) {
+        return body;
+    }
+    const int radius = std::max(1, int(std::lround(outline / pixelSize * CONTOUR_SIZE / RADIUS_STEP))) * RADIUS_STEP;
+    GlyphImage stroke = RenderContour(ContourOf(glyph, radius).get(), pixelSize, shift);
+    FillInside(stroke, body);
+    return stroke.coverage.empty() ? body : stroke;
+}
 
-    FT_Glyph band = nullptr;
-    FT_Stroker stroker = nullptr;
-    if (outline > 0 && FT_Stroker_New(m_library, &stroker) == 0) {
-        FT_Stroker_Set(stroker, ToFixed26Dot6(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        band = body;
-        if (FT_Glyph_Stroke(&band, stroker, false) != 0) {
-            band = nullptr;
+const FontFace::Contour& FontFace::ContourOf(unsigned glyph, int radius) const {
+    const auto [entry, isNew] = m_contours.try_emplace({glyph, radius});
+    if (isNew) {
+        FT_Glyph contour = nullptr;
+        if (radius > 0) {
+            contour = BandAlong(ContourOf(glyph, 0).get(), radius);
+        } else if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+            FT_Get_Glyph(m_face->glyph, &contour);
         }
-        FT_Stroker_Done(stroker);
+        entry->second.reset(contour, FT_Done_Glyph);
     }
-
-    GlyphImage image = RenderGlyph(body);
-    FT_Done_Glyph(body);
-    if (!band) {
-        return image;
-    }
-    GlyphImage stroke = RenderGlyph(band);
-    FT_Done_Glyph(band);
-    FillInside(stroke, image);
-    return stroke;
+    return entry->second;
 }
 
 } // namespace Tavrelo

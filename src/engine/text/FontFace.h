@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
 
 namespace Tavrelo {
 
@@ -36,8 +39,15 @@ public:
     GlyphImage Rasterise(unsigned glyph, float pixelSize, float shift, float outline) const;
 
 private:
+    using Contour = std::shared_ptr<FT_GlyphRec_>;
+
+    // At one large size: the glyph itself, or a band of that radius along its edge. Null when it has none.
+    const Contour& ContourOf(unsigned glyph, int radius) const;
+
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_face = nullptr;
+    // Working out a band takes far longer than drawing it.
+    mutable std::map<std::pair<unsigned, int>, Contour> m_contours;
 };
 
 } // namespace Tavrelo

@@ -6,7 +6,8 @@ namespace Tavrelo {
 
 namespace {
 
-constexpr int ATLAS_SIDE = 2048;
+constexpr int FIRST_ATLAS_SIDE = 1024;
+constexpr int LARGEST_ATLAS_SIDE = 2048;
 constexpr int SHELF_GRAIN = 8;
 // A clear border round each glyph, which filtering reads instead of the neighbour.
 constexpr int GLYPH_BORDER = 1;
@@ -15,7 +16,14 @@ constexpr Pixel CLEAR_WHITE{255, 255, 255, 0};
 // Blending ignores the screen's gamma, which makes the thin strokes of light letters look grey.
 std::uint8_t Strengthened(std::uint8_t coverage) {
     constexpr float EXPONENT = 0.75f;
-    return std::uint8_t(std::lround(255 * std::pow(coverage / 255.0f, EXPONENT)));
+    static const auto table = [] {
+        std::array<std::uint8_t, 256> values;
+        for (int i = 0; i < std::ssize(values); ++i) {
+            values[i] = std::uint8_t(std::lround(255 * std::pow(i / 255.0f, EXPONENT)));
+        }
+        return values;
+    }();
+    return table[coverage];
 }
 
 int ToSteps(float pixels) {
@@ -28,7 +36,7 @@ float FromSteps(int steps) {
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : m_picture(Bitmap(ATLAS_SIDE, ATLAS_SIDE, CLEAR_WHITE)) {}
+GlyphAtlas::GlyphAtlas() : m_side(FIRST_ATLAS_SIDE), m_picture(Bitmap(m_side, m_side, CLEAR_WHITE)) {}
 
 GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
     const Key key{glyph.face, glyph.index, ToSteps(pixelSize), ToSteps(shift), ToSteps(outline)};
@@ -45,15 +53,29 @@ void GlyphAtlas::Clear() {
     ++m_generation;
 }
 
+bool GlyphAtlas::IsCrowded() const {
+    return m_full || (!m_shelves.empty() && m_shelves.back().top > m_side / 2);
+}
+
+bool GlyphAtlas::Grow() {
+    if (m_side == LARGEST_ATLAS_SIDE) {
+        return false;
+    }
+    m_side *= 2;
+    m_picture = Picture(Bitmap(m_side, m_side, CLEAR_WHITE));
+    Clear();
+    return true;
+}
+
 GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
     const int shelfHeight = (height + SHELF_GRAIN - 1) / SHELF_GRAIN * SHELF_GRAIN;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.height == shelfHeight && shelf.used + width <= ATLAS_SIDE) {
+        if (shelf.height == shelfHeight && shelf.used + width <= m_side) {
             return &shelf;
         }
     }
     const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-    if (top + shelfHeight > ATLAS_SIDE || width > ATLAS_SIDE) {
+    if (top + shelfHeight > m_side || width > m_side) {
         return nullptr;
     }
     return &m_shelves.emplace_back(Shelf{top, shelfHeight});
@@ -88,7 +110,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     const Rect bounds{float(image.left - GLYPH_BORDER), float(image.top + GLYPH_BORDER - height),
                       float(width), float(height)};
     const Vec2 corner(left, shelf->top);
-    return {bounds, corner / float(ATLAS_SIDE), (corner + Vec2(width, height)) / float(ATLAS_SIDE)};
+    return {bounds, corner / float(m_side), (corner + Vec2(width, height)) / float(m_side)};
 }
 
 } // namespace Tavrelo

@@ -29,6 +29,10 @@ public:
 
     bool IsFull() const { return m_full; }
     void Clear();
+    // Whether the glyphs take so much of the room that it would soon be full again.
+    bool IsCrowded() const;
+    // Clears it too. False when it is as large as it gets.
+    bool Grow();
     // Changes whenever the entries that were given out lose their meaning.
     int Generation() const { return m_generation; }
     const Picture& GetPicture() const { return m_picture; }
@@ -54,6 +58,7 @@ private:
     Shelf* FindShelf(int width, int height);
     Entry Add(const Key& key);
 
+    int m_side;
     Picture m_picture;
     std::map<Key, Entry> m_entries;
     std::vector<Shelf> m_shelves;

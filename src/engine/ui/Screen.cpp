@@ -79,12 +79,17 @@ Rect Screen::RectOf(const Node& node) {
 void Screen::Draw(Renderer& renderer) {
     SetSize(renderer.Size());
     Painter& painter = Static<Painter>();
-    painter.BeginFrame();
-    DisplayList::Current().Paint(painter);
-    if (painter.Atlas().IsFull()) {
-        painter.Atlas().Clear();
+    const auto paint = [&painter] {
         painter.BeginFrame();
         DisplayList::Current().Paint(painter);
+    };
+    paint();
+    if (GlyphAtlas& atlas = painter.Atlas(); atlas.IsFull()) {
+        atlas.Clear();
+        paint();
+        if (atlas.IsCrowded() && atlas.Grow()) {
+            paint();
+        }
     }
     renderer.Draw(painter.List(), SCREEN_BACKGROUND);
 }

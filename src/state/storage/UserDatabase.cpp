@@ -102,29 +102,42 @@ void UserDatabase::DeleteCallback(const DBModel& row) {
 }
 
 void UserDatabase::UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames) {
+    Update update;
     for (const DBModel& row : rows) {
-        UpdateOrInsertCallback(row, colNames);
+        if (update.table != row.table) {
+            update = PlanUpdate(*row.table, colNames);
+        }
+        UpdateOrInsertCallback(row, update);
     }
 }
 
-void UserDatabase::UpdateOrInsertCallback(const DBModel& row, const ColumnNames& colNames) {
-    std::string assignments;
+void UserDatabase::UpdateOrInsertCallback(const DBModel& row, const Update& update) {
     Database::Row values;
-    for (size_t i = 1; i < row.values.size(); ++i) {
-        const std::string& name = row.table->columns[i].name;
-        if (colNames.empty() || std::ranges::find(colNames, name) != colNames.end()) {
-            assignments.append(assignments.empty() ? "\"" : ",\"").append(name).append("\"=?");
-            values.push_back(Encode(row, i));
-        }
-    }
-    if (values.empty()) {
-        throw std::logic_error(fmt::format("{} has no column {}", row.table->name, Join(colNames, ",")));
+    values.reserve(update.columns.size() + 1);
+    for (const size_t column : update.columns) {
+        values.push_back(Encode(row, column));
     }
     values.push_back(row.Id());
-    const std::string sql = fmt::format("update \"{}\" set {} where Id = ?", row.table->name, assignments);
-    if (m_database.Execute(sql, values) == 0 && !row.isPartial) {
+    if (m_database.Execute(update.sql, values) == 0 && !row.isPartial) {
         Insert(row);
     }
+}
+
+UserDatabase::Update UserDatabase::PlanUpdate(const DBTable& table, const ColumnNames& colNames) {
+    Update update{&table};
+    std::string assignments;
+    for (size_t i = 1; i < table.columns.size(); ++i) {
+        const std::string& name = table.columns[i].name;
+        if (colNames.empty() || std::ranges::find(colNames, name) != colNames.end()) {
+            assignments.append(assignments.empty() ? "\"" : ",\"").append(name).append("\"=?");
+            update.columns.push_back(i);
+        }
+    }
+    if (update.columns.empty()) {
+        throw std::logic_error(fmt::format("{} has no column {}", table.name, Join(colNames, ",")));
+    }
+    update.sql = fmt::format("update \"{}\" set {} where Id = ?", table.name, assignments);
+    return update;
 }
 
 void UserDatabase::Insert(const DBModel& row) {

@@ -19,13 +19,22 @@ public:
     int Count(const DBTable& table);
 
 private:
+    // One statement, for all the rows of a table that a task writes.
+    struct Update {
+        const DBTable* table = nullptr;
+        std::vector<size_t> columns;
+        std::string sql;
+    };
+
+    static Update PlanUpdate(const DBTable& table, const ColumnNames& colNames);
+
     void CheckThenCreateTables();
     void CreateOrExtend(const DBTable& table);
 
     // The steps of a task, inside its transaction.
     void DeleteCallback(const DBModel& row);
     void UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames);
-    void UpdateOrInsertCallback(const DBModel& row, const ColumnNames& colNames);
+    void UpdateOrInsertCallback(const DBModel& row, const Update& update);
     void Insert(const DBModel& row);
 
     Database m_database;

@@ -5,6 +5,7 @@
 #include "bake/art/Picture.h"
 #include "bake/art/SpriteFrame.h"
 #include "bake/art/SvgExpander.h"
+#include "engine/gfx/ReadyPicture.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 // Raise this when the same SVG should come out as different pixels, so that cached pictures are not used.
 constexpr int RENDER_VERSION = 1;
+// Likewise when the same pixels should be packed differently.
+constexpr int PACK_VERSION = 1;
 
 using SharedArt = std::shared_ptr<const ArtLibrary>;
 
@@ -36,6 +39,13 @@ Job RenderJob(ArtElement sprite, const SharedArt& art) {
         }
     };
     return {Catalogue::FolderOf(sprite.file->bundle) / PictureFileOf(sprite), HashOf(recipe), render};
+}
+
+Job PackJob(const Job& render, const Cache& cache) {
+    const auto pack = [render, cache] {
+        return ReadyPicture::Pack(Bitmap::Load(cache.Obtain(render.key, render.make)).value());
+    };
+    return {ReadyPicture::FileFor(render.output), HashOf(fmt::format("ready {} {}", PACK_VERSION, render.key)), pack};
 }
 
 SpriteEntry RegionEntry(ArtElement region, const SpriteEntry& whole, const SpriteFrame& frame) {
@@ -101,10 +111,11 @@ void BakeSprites(Workshop& workshop) {
     InParallel(sprites.size(), [&](size_t index) {
         workshop.problems.Attempt([&] { jobs[index] = RenderJob(sprites[index], art); });
     });
-    for (Job& job : jobs) {
-        if (job.make)
-            workshop.jobs.push_back(std::move(job));
-    }
+    std::erase_if(jobs, [](const Job& job) { return !job.make; });
+    workshop.jobs.insert(workshop.jobs.end(), jobs.begin(), jobs.end());
+    // Last, so that they find their pictures rendered.
+    for (const Job& job : jobs)
+        workshop.jobs.push_back(PackJob(job, workshop.cache));
 }
 
 } // namespace Tavrelo::Bake
