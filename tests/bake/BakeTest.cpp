@@ -88,15 +88,16 @@ TEST_F(BakeTest, AVariantKeepsTheMeasuresOfItsSpriteAndRegionsShareItsFile) {
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsRenderedAndWhatIsGoneIsRemoved) {
+    constexpr size_t FILES_OF_A_PICTURE = 2;
     Art("ui/a", R"(<sprite id="shared" size="8"><use href="#tile"/></sprite>
                    <sprite id="own" size="8"><circle r="3" fill="blue"/></sprite>)");
     Art("old/b", R"(<sprite id="gone" size="4"/>)");
-    EXPECT_EQ(Run().rendered, 3u);
+    EXPECT_EQ(Run().rendered, 3 * FILES_OF_A_PICTURE);
     EXPECT_EQ(Run("another checkout").rendered, 0u);
 
     Art("library/parts", R"(<colour id="blue" value="#00f"/><circle id="tile" r="9" fill="blue"/>)");
     std::filesystem::remove(m_folder / "assets/art/old/b.svg");
-    EXPECT_EQ(Run().rendered, 1u);
+    EXPECT_EQ(Run().rendered, FILES_OF_A_PICTURE);
     EXPECT_EQ(PixelOf("ui/shared.png", 4, 4), BLUE);
     EXPECT_FALSE(std::filesystem::exists(Baked("old")));
 }

@@ -26,8 +26,8 @@ void PlaceFonts(const std::vector<Path>& fonts, Workshop& workshop) {
 // Returns how many of the jobs had to be run.
 size_t RunJobs(Workshop& workshop, const BakeOptions& options) {
     std::vector<Job>& jobs = workshop.jobs;
-    const auto firstCached = std::stable_partition(jobs.begin(), jobs.end(),
-                                            [&](const Job& job) { return !workshop.cache.Has(job.key); });
+    const auto firstCached = std::stable_partition(
+        jobs.begin(), jobs.end(), [&](const Job& job) { return !workshop.cache.Has(job.key); });
     const size_t uncached = firstCached - jobs.begin();
     std::mutex progressMutex;
     size_t done = 0;

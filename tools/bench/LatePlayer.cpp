@@ -56,11 +56,14 @@ void FillWarehouse() {
     }
 }
 
-} // namespace
+Path FolderOf(const Run& run, Stage stage) {
+    return run.folder / (stage == Stage::TenWorlds ? "ten-worlds" : "nine-worlds");
+}
 
-void Create(const Run& run) {
-    Drive::Driver driver(OptionsFor(run.folder / "player", PLANTING_TIME));
-    for (const char* line : {"grant kinds 190", "grant tutorials", "grant ruby 5000", "grant energy 1e9"}) {
+void CreateAt(const Path& dataFolder, int worlds) {
+    Drive::Driver driver(OptionsFor(dataFolder, PLANTING_TIME));
+    Drive::Command::Run(driver, fmt::format("grant kinds {}", worlds * KINDS_IN_EACH_WORLD));
+    for (const char* line : {"grant tutorials", "grant ruby 5000", "grant energy 1e9"}) {
         Drive::Command::Run(driver, line);
     }
     for (const Game::WorldPtr& world : Game::Player().GetUserModel().Worlds()) {
@@ -72,10 +75,17 @@ void Create(const Run& run) {
     driver.Wait(5);
 }
 
-Drive::DriverOptions FreshCopy(const Run& run) {
+} // namespace
+
+void Create(const Run& run) {
+    CreateAt(FolderOf(run, Stage::NineWorlds), 9);
+    CreateAt(FolderOf(run, Stage::TenWorlds), 10);
+}
+
+Drive::DriverOptions FreshCopy(const Run& run, Stage stage) {
     const Path copy = run.folder / "copy";
     std::filesystem::remove_all(copy);
-    std::filesystem::copy(run.folder / "player", copy, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(FolderOf(run, stage), copy, std::filesystem::copy_options::recursive);
     return OptionsFor(copy, PLANTING_TIME + TimeSpan::FromDays(GROWING_DAYS) + TimeSpan::FromSeconds(600));
 }
 

@@ -38,7 +38,7 @@ void MeasureMemory(const Run& run) {
     game.DrawEveryFrame();
     Tour::VisitEveryWorld(game.GetDriver());
     Tour::ReadTheBook(game.GetDriver());
-    Tour::OpenEveryPage(game.GetDriver());
+    Tour::OpenEveryPage(game);
     const double peak = PeakResidentMegabytes(getpid());
     Report("memory_mb", peak - bareWindow,
            fmt::format("the game's peak is {:.0f} MB, a bare window's {:.0f} MB", peak, bareWindow));

@@ -1,6 +1,5 @@
 #include "bench/Playthrough.h"
 
-#include "bench/LatePlayer.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Arguments.h"
 #include "engine/gfx/SdlRenderer.h"
@@ -38,10 +37,10 @@ bool ClosePopups() {
 
 } // namespace
 
-Playthrough::Playthrough(const Run& run)
+Playthrough::Playthrough(const Run& run, LatePlayer::Stage stage)
     : m_window(OpenHiddenWindow()),
       m_renderer(std::make_unique<SdlRenderer>(m_window.get(), false)),
-      m_driver(LatePlayer::FreshCopy(run)) {
+      m_driver(LatePlayer::FreshCopy(run, stage)) {
     SettleAtHome();
 }
 
@@ -52,7 +51,7 @@ SDL_Renderer* Playthrough::BareRenderer() const {
 }
 
 void Playthrough::SettleAtHome() {
-    constexpr double POPUP_SECONDS = 3;
+    constexpr double POPUP_SECONDS = 1.5;
     m_driver.WaitForHome();
     do {
         m_driver.Wait(POPUP_SECONDS);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/Measuring.h"
+#include "bench/LatePlayer.h"
 #include "drive/Driver.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Object.h"
@@ -17,7 +17,7 @@ namespace Tavrelo::Bench {
 // The late player's game, with sound, in a window off screen. It begins on a quiet home page.
 class Playthrough : public Object {
 public:
-    explicit Playthrough(const Run& run);
+    explicit Playthrough(const Run& run, LatePlayer::Stage stage = LatePlayer::Stage::TenWorlds);
     ~Playthrough() override;
 
     Drive::Driver& GetDriver() { return m_driver; }

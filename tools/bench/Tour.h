@@ -2,10 +2,14 @@
 
 #include "drive/Driver.h"
 
+namespace Tavrelo::Bench {
+class Playthrough;
+}
+
 // The late player's ways through the game, by pointer. Each begins and ends on the home page.
 namespace Tavrelo::Bench::Tour {
 
-void OpenEveryPage(Drive::Driver& driver);
+void OpenEveryPage(Playthrough& game);
 void VisitEveryWorld(Drive::Driver& driver);
 void ReadTheBook(Drive::Driver& driver);
 

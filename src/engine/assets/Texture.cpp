@@ -59,7 +59,8 @@ void Texture::ReadSize() const {
 }
 
 Bitmap Texture::Decode(int halvings) const {
-    if (auto ready = m_file.empty() ? std::nullopt : ReadyPicture::Load(ReadyPicture::FileFor(m_file), halvings)) {
+    if (auto ready =
+            m_file.empty() ? std::nullopt : ReadyPicture::Load(ReadyPicture::FileFor(m_file), halvings)) {
         return std::move(*ready);
     }
     std::optional<Bitmap> pixels = m_file.empty() ? m_pixels : Bitmap::Load(m_file);

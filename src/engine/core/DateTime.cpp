@@ -186,7 +186,9 @@ DateTime DateTime::AddMonths(int count) const {
 }
 
 std::string DateTime::ToIsoString() const {
-    const std::string reading = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", Year(), Month(), Day(), Hour(), Minute(), Second(), m_ticks % TimeSpan::TICKS_PER_SECOND);
+    const std::string reading =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", Year(), Month(), Day(), Hour(), Minute(),
+                    Second(), m_ticks % TimeSpan::TICKS_PER_SECOND);
     if (m_kind != DateTimeKind::Local) {
         return m_kind == DateTimeKind::Utc ? reading + "Z" : reading;
     }

@@ -23,7 +23,8 @@ public:
         int end = 0;
     };
 
-    // The pixels, halved that often, are fetched when they are drawn, and are then held by the renderer alone.
+    // The pixels, halved that often, are fetched when they are drawn, and are then held by the renderer
+    // alone.
     explicit Picture(std::function<Bitmap(int halvings)> loader) : m_loader(std::move(loader)) {}
     // A picture that is painted on while in use, and drawn at its own size.
     explicit Picture(Bitmap canvas) : m_canvas(std::move(canvas)) {}

@@ -44,11 +44,12 @@ std::string Pack(Bitmap picture) {
     std::string bytes(sizeof(levels), 0);
     for (Level& level : levels) {
         picture.BleedEdges();
-        level = {std::uint32_t(picture.Width()), std::uint32_t(picture.Height()), std::uint32_t(bytes.size())};
+        level = {std::uint32_t(picture.Width()), std::uint32_t(picture.Height()),
+                 std::uint32_t(bytes.size())};
         const std::size_t room = ZSTD_compressBound(level.PixelBytes());
         bytes.resize(level.offset + room);
-        const std::size_t length =
-            ZSTD_compress(&bytes[level.offset], room, &picture.At(0, 0), level.PixelBytes(), COMPRESSION_LEVEL);
+        const std::size_t length = ZSTD_compress(&bytes[level.offset], room, &picture.At(0, 0),
+                                                 level.PixelBytes(), COMPRESSION_LEVEL);
         if (ZSTD_isError(length)) {
             throw std::runtime_error(ZSTD_getErrorName(length));
         }
@@ -77,8 +78,8 @@ std::optional<Bitmap> Load(const std::filesystem::path& file, int halvings) {
     std::string packed(level->length, 0);
     stream.seekg(level->offset).read(packed.data(), level->length);
     Bitmap bitmap(int(level->width), int(level->height));
-    const std::size_t unpacked =
-        ZSTD_decompressDCtx(unpacker.get(), &bitmap.At(0, 0), level->PixelBytes(), packed.data(), packed.size());
+    const std::size_t unpacked = ZSTD_decompressDCtx(unpacker.get(), &bitmap.At(0, 0), level->PixelBytes(),
+                                                     packed.data(), packed.size());
     if (!stream || unpacked != level->PixelBytes()) {
         return std::nullopt;
     }

@@ -165,8 +165,9 @@ void SdlRenderer::DropStaleTextures() {
         return;
     }
     std::vector<Upload*> stale;
-    std::ranges::copy_if(m_uploads->all, std::back_inserter(stale),
-                         [this](const Upload* upload) { return upload->pixels > 0 && upload->drawnFrame < m_frame; });
+    std::ranges::copy_if(m_uploads->all, std::back_inserter(stale), [this](const Upload* upload) {
+        return upload->pixels > 0 && upload->drawnFrame < m_frame;
+    });
     std::ranges::sort(stale, {}, &Upload::drawnFrame);
     for (auto oldest = stale.begin(); oldest != stale.end() && m_uploads->pixels > budget; ++oldest) {
         (*oldest)->Drop(*m_uploads);

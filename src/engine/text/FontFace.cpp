@@ -50,7 +50,8 @@ FT_Glyph BandAlong(FT_Glyph contour, int radius) {
     if (!contour || FT_Stroker_New(contour->library, &stroker) != 0) {
         return nullptr;
     }
-    FT_Stroker_Set(stroker, ToFixed26Dot6(float(radius)), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, ToFixed26Dot6(float(radius)), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     const bool stroked = FT_Glyph_Stroke(&contour, stroker, false) == 0;
     FT_Stroker_Done(stroker);
     return stroked ? contour : nullptr;
@@ -112,7 +113,8 @@ GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, flo
     if (outline <= 0 || body.coverage.empty()) {
         return body;
     }
-    const int radius = std::max(1, int(std::lround(outline / pixelSize * CONTOUR_SIZE / RADIUS_STEP))) * RADIUS_STEP;
+    const int radius =
+        std::max(1, int(std::lround(outline / pixelSize * CONTOUR_SIZE / RADIUS_STEP))) * RADIUS_STEP;
     GlyphImage stroke = RenderContour(ContourOf(glyph, radius).get(), pixelSize, shift);
     FillInside(stroke, body);
     return stroke.coverage.empty() ? body : stroke;

@@ -16,7 +16,8 @@ std::uint8_t ChannelByte(float value) {
 
 const Picture& PictureOf(Texture& texture) {
     if (!texture.deviceCopy) {
-        texture.deviceCopy = std::make_shared<Picture>([&texture](int halvings) { return texture.Decode(halvings); });
+        texture.deviceCopy =
+            std::make_shared<Picture>([&texture](int halvings) { return texture.Decode(halvings); });
     }
     return *static_cast<const Picture*>(texture.deviceCopy.get());
 }

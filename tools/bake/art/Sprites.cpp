@@ -45,7 +45,8 @@ Job PackJob(const Job& render, const Cache& cache) {
     const auto pack = [render, cache] {
         return ReadyPicture::Pack(Bitmap::Load(cache.Obtain(render.key, render.make)).value());
     };
-    return {ReadyPicture::FileFor(render.output), HashOf(fmt::format("ready {} {}", PACK_VERSION, render.key)), pack};
+    return {ReadyPicture::FileFor(render.output),
+            HashOf(fmt::format("ready {} {}", PACK_VERSION, render.key)), pack};
 }
 
 SpriteEntry RegionEntry(ArtElement region, const SpriteEntry& whole, const SpriteFrame& frame) {
