@@ -98,6 +98,22 @@ TEST_F(TutorialScreen, TheFirstOrderWaitsUntilThereIsRoomToPlantIt) {
     Follow(TutorialPageMode::TaskOrder);
 }
 
+TEST_F(TutorialScreen, ALateFirstOrderLetsThePlayerAnswerItsVideoOffer) {
+    Play("grant kinds 15\ngrant adticket 1");
+    TutorialProgress::MoveTo(TutorialPageMode::TaskOrder, 9);
+    Play(R"(restart
+            tutorial TaskOrder to 10
+            wait 1s
+            seed 1
+            tap TutorialCanvas/button
+            until CurrencyBuffAlertCanvas
+            tap buttonSure
+            until-no RewardFlight
+            wait 3s)");
+    Follow(TutorialPageMode::TaskOrder);
+    EXPECT_EQ(Player().GetUserModel().FinishedTaskOrderModelsCount, 1);
+}
+
 TEST_F(TutorialScreen, TheLabsFreeBoxIsOpened) {
     Play("grant kinds 18");
     Follow(TutorialPageMode::Lab);

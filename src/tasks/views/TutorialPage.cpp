@@ -46,6 +46,7 @@ constexpr UIType POPUPS_BEFORE_TUTORIAL[] = {
     UIType::GetRewardsCanvas,
     UIType::LabOpenBoxCanvas,
     UIType::PowerupUpgradeCanvas,
+    UIType::CurrencyBuffAlertCanvas,
 };
 
 bool IsPopupInFront() {
