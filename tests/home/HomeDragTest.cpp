@@ -1,4 +1,5 @@
 #include "engine/input/Pointer.h"
+#include "engine/ui/Screen.h"
 #include "home/HomeScreenTest.h"
 #include "home/rules/GroundRules.h"
 #include "support/MessageLog.h"
@@ -92,6 +93,18 @@ TEST_F(HomeDragTest, AMergingPlantCannotBeLiftedAndOneTapFoldsAnothersButtons) {
     Play("tap PlantCellSlot_16");
     EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::Synthesising);
     EXPECT_EQ(CellIn(7)->slotView()->GetNode().SiblingIndex(), 6);
+}
+
+TEST_F(HomeDragTest, TheTopRowsButtonsOpenOverTheArrowsAndTheGenerators) {
+    EnterGarden(30);
+    for (int slot = 1; slot <= 4; ++slot) {
+        Play(fmt::format("plant {0} 9\ntap PlantCellSlot_0{0}\nwait 400ms", slot));
+        for (const Node* button : CellIn(slot)->Child("ActionButtons").Children()) {
+            if (button->ActiveSelf()) {
+                EXPECT_EQ(Pointer::HitAt(Screen::CentreOf(*button)), button) << slot;
+            }
+        }
+    }
 }
 
 TEST_F(HomeDragTest, ABubbleEarnedDuringALongPressShows) {

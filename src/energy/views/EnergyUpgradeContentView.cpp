@@ -72,7 +72,7 @@ void EnergyUpgradeContentView::ShowCapacity() {
 void EnergyUpgradeContentView::ShowShelf() {
     const int level = PresentContainerLevel();
     Node& jar = Child("stage/jar");
-    jar.SetLocalScale(1.2f + 0.1f * static_cast<float>(level));
+    jar.SetLocalScale(1.22f + 0.07f * static_cast<float>(level));
     jar.Require<StepsJarView>().PourTo(StepOffers::Fullness());
     for (Node* star : Child("stage/stars").ChildSpan()) {
         star->Require<Image>().SetSprite(Sprite::Load(star->SiblingIndex() < level
