@@ -119,6 +119,17 @@ TEST_F(TutorialScreen, TheLabsFreeBoxIsOpened) {
     Follow(TutorialPageMode::Lab);
 }
 
+TEST_F(TutorialScreen, APlantThatFillsWithEnergyDoesNotCutTheVillagersTripShort) {
+    Prepare(TutorialPageMode::Villager, 22);
+    Play("tap world_left\nwait 1s\nplant 1 3\nwait 30s");
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::Villager));
+    Play("tutorial Villager to 5\nwait 1s");
+    TutorialProgress::ForceFirstEnergy();
+    Play(R"(wait 7s
+            expect-state villagerSteps 5
+            tutorial Villager to 7)");
+}
+
 TEST_F(TutorialScreen, AWitheredPlantIsExplainedAtHome) {
     Prepare(TutorialPageMode::BurstWoods, 8);
     Player().GetUserModel().hasMergeBurstWoods = true;
