@@ -141,6 +141,10 @@ TutorialOverlay& TutorialPage::Overlay() const {
 
 void TutorialPage::OnContinuation(const Message& message) {
     const auto tag = message.Get<std::string>("Tag");
+    // A plant may fill with energy at any time, and the villager would not be back for the next step.
+    if (tag == "GenEnergy" && RunningTutorial() == TutorialPageMode::Villager) {
+        return;
+    }
     m_isWaiting = std::max(m_isWaiting - 1, 0);
     if (tag == "Growth") {
         --m_isFullGrowth;
