@@ -84,7 +84,7 @@ TEST_F(Warehouse, GrowingBackLeavesStoredWhatDoesNotFit) {
     EXPECT_EQ(Model().GetWarehouseModel().OccupiedSpaces(), 2);
 }
 
-TEST_F(Warehouse, RecyclingIsSavedWithTheShelfAndSparesSuperPlants) {
+TEST_F(Warehouse, RecyclingIsSavedWithTheShelfAfterEarlierSavesAndSparesSuperPlants) {
     CompleteSuperPlant(1);
     const PlantPtr super = World(1).GetVariationPlant(1);
     super->StoredCurrency.Set(CurrencyType::Energy, 50);
@@ -92,7 +92,10 @@ TEST_F(Warehouse, RecyclingIsSavedWithTheShelfAndSparesSuperPlants) {
     for (const PlantPtr& plant : plants) {
         User().AddPlantModelIntoWarehouse(plant);
     }
-    User().SaveUserModel_DB_All();
+    // Any of these that were written after the recycling would bring the plants back.
+    for (int backlog = 0; backlog < 30; ++backlog) {
+        User().SaveUserModel_DB_All();
+    }
     SetWallet(7, 7, 7);
 
     WarehouseActions::Recycle({plants[0], plants[1], plants[2]});

@@ -1,5 +1,7 @@
 #include "app/rules/AppContext.h"
 #include "framework/UIManager.h"
+#include "nursery/rules/PackagestoreController.h"
+#include "nursery/rules/PackagestoreSeedsPieceModel.h"
 #include "social/rules/SocialTaskOrderModel.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "tasks/rules/TaskOrderModel.h"
@@ -49,6 +51,46 @@ TEST_F(NurseryScreen, OnlyTheShownWorldIsPlantedAndOtherChoicesAreDropped) {
             expect-no choose_content/**/BoostButton)");
     EXPECT_EQ(PlantsInMeadow(), 1);
     EXPECT_EQ(Player().GetWorldModelForId("world_desert")->GetPlantsCount(), 0);
+}
+
+TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
+    Begin(24);
+    PackagestoreController::Instance().CheckRefreshInTheFirstTime();
+    *Player().GetUserModel().SeedPiecesGroupA->front() = {.versatileType =
+                                                              PlantCellSlotBaseStyle::Variation_Common,
+                                                          .isVersatile = true,
+                                                          .isBuyable = true,
+                                                          .count = 10,
+                                                          .price = 1};
+    Play(R"play(grant energy 100
+            grant-chips plant_desert_01 3
+            tap DishBarButton
+            tap TabBar/item_3
+            repeat 11 tap "seeds (1)/bottom/Button"
+            expect "seeds (1)/versatile" "0 left"
+            expect TinytipsCanvas *old out*
+            expect VerastileBar 10
+            tap "seeds (1)/versatile")play");
+    Look("DishCanvas", "store-sold-out");
+    Play(R"(tap-over CloseUIButton
+            tap TabBar/item_2
+            tap variation_content/**/Board
+            wait 300ms
+            tap VariationTipAlert/**/Hint/Button
+            expect VariationTipAlert/**/NeedCollect_count 1
+            expect VerastileBar 5
+            tap VariationTipAlert/**/Hint/Button
+            until CollectSuperPlantPopupCanvas
+            expect-no VariationTipAlert
+            back
+            until CollectNewPlantPopupCanvas
+            wait 3s
+            tap CollectNewPlantPopupCanvas/root/dimmer
+            tap variation_content/**/PlantButton
+            back
+            until-no DishCanvas)");
+    Look("PlantCellSlot_01", "garden-super-plant");
+    EXPECT_TRUE(Player().GetUserModel().CurrentWorld()->Plants.front()->isVariationPlant);
 }
 
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {

@@ -118,6 +118,19 @@ TEST_F(SeedStore, ACompleteCollectionLeavesOnlyVersatileChipsAndOtherWorldsOnSal
     EXPECT_EQ(pieces[9]->currencyType, CurrencyType::Ruby);
 }
 
+TEST_F(SeedStore, ANewKindFillsAGapInTheStockButRestocksNothing) {
+    Grants::Kinds(36);
+    Store().CheckRefreshInTheFirstTime();
+    std::vector<Piece>& stock = *Model().SeedPiecesGroupB;
+    const Piece soldOut = Offer(1, 0, CurrencyType::Ruby, 5);
+    stock = {soldOut};
+    World(2).AddLockedPlantConfigId(Kind(19, 2).ConfigId);
+    Store().RefreshPieceInStoreWhenUnlockWorld(1);
+    ASSERT_EQ(stock.size(), 2u);
+    EXPECT_EQ(stock[0], soldOut);
+    EXPECT_TRUE(stock[1]->plantConfigID.starts_with("plant_desert"));
+}
+
 TEST_F(SeedStore, APaidRefreshAsksOnceAndNeverOverdraws) {
     OpenStore();
     SetWallet(0, 120, 0);

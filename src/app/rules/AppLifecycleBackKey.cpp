@@ -30,6 +30,12 @@ bool EndIfOpen(UIType type, std::string_view pageClass, std::string_view method)
     return true;
 }
 
+// The book closes at once from any of its views, unless the page for sharing a plant lies over it.
+bool CheckBookPage() {
+    return !UIManager::Instance().HasOpenUI(UIType::ShareGameCanvas) &&
+           EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage");
+}
+
 void DoNavigation() {
     UIManager& pages = UIManager::Instance();
     if (pages.DoNavigationPage() || pages.HasOpenAnyMainPage() || !pages.HasOpenUI(UIType::HomeCanvas)) {
@@ -52,8 +58,7 @@ void AppLifecycle::OnAndroidBackButtonPressed(std::string_view text) {
     // Closing the page under a tutorial would leave it pointing at nothing.
     const bool isInTutorial = UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
     if (HasPlayer() && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) && !isInTutorial) {
-        if (EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage") || CloseIfOpen(UIType::QuitAlert) ||
-            CloseIfOpen(UIType::HalloweenCanvas)) {
+        if (CheckBookPage() || CloseIfOpen(UIType::QuitAlert) || CloseIfOpen(UIType::HalloweenCanvas)) {
             return;
         }
         RunOnAppAfter(EndOfFrame(), &DoNavigation);

@@ -74,6 +74,16 @@ PackagestoreSeedsPieceModel PickForCompleteCollection() {
     return candidates.at(Random::Shared().Range(0, static_cast<int>(candidates.size())));
 }
 
+PackagestoreSeedsPieceModel PickConfigIdA(PackagestoreConfigType type, PieceList& candidates) {
+    const bool hasPlantsLeft = !std::ranges::all_of(candidates, &PackagestoreSeedsPieceModel::isVersatile);
+    return hasPlantsLeft ? TakeWeighted(candidates, type) : PickForCompleteCollection();
+}
+
+PackagestoreSeedsPieceModel PickConifgIdB(PackagestoreConfigType type, const std::string& worldId) {
+    PieceList candidates = PlantCandidates(worldId);
+    return TakeWeighted(candidates, type);
+}
+
 int PickMaxSellerCount(PackagestoreConfigType type, int order) {
     return Random::Shared().Range(1, PieceTable::Instance().GetPiecesMaxCountByPlantOrder(order, type) + 1);
 }
@@ -176,10 +186,7 @@ std::vector<PackagestoreController::Piece> PackagestoreController::GetPieces() c
 
     std::vector<Piece> pieces;
     while (pieces.size() < GROUP_A_SIZE) {
-        const bool hasPlantsLeft =
-            !std::ranges::all_of(candidates, &PackagestoreSeedsPieceModel::isVersatile);
-        auto piece = std::make_shared<PackagestoreSeedsPieceModel>(
-            hasPlantsLeft ? TakeWeighted(candidates, type) : PickForCompleteCollection());
+        auto piece = std::make_shared<PackagestoreSeedsPieceModel>(PickConfigIdA(type, candidates));
         piece->count = PickMaxSellerCount(type, piece->plantOrder);
         piece->currencyType = PickCurrencyType(type, piece->plantOrder);
         piece->price = PickPrice(type, piece->currencyType, piece->plantOrder);
@@ -204,8 +211,7 @@ PackagestoreController::Piece PackagestoreController::GetWorldsPiece(const std::
         return nullptr;
     }
     const PackagestoreConfigType type = Player().GetUserModel().PackagestoreConfigB;
-    PieceList candidates = PlantCandidates(worldId);
-    auto piece = std::make_shared<PackagestoreSeedsPieceModel>(TakeWeighted(candidates, type));
+    auto piece = std::make_shared<PackagestoreSeedsPieceModel>(PickConifgIdB(type, worldId));
     piece->count = PickMaxSellerCount(type, piece->plantOrder);
     piece->currencyType = CurrencyType::Ruby;
     piece->price = PickPrice(type, CurrencyType::Ruby, piece->plantOrder);

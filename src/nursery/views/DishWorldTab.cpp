@@ -5,12 +5,11 @@
 #include "nursery/rules/TaskPlantsAlertController.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldLayout.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
 namespace {
-
-constexpr int POSITIONS_IN_A_WORLD = 16;
 
 int IndexOfOwnedWorld(const std::string& worldId) {
     const auto& worlds = Player().GetUserModel().Worlds();
@@ -31,8 +30,8 @@ const std::string& DishWorldTab::ShownWorldId() {
 void DishWorldTab::OnEnable() {
     BaseBehaviour::OnEnable();
     Player().GetUserModel().CurrentDishHandledWorldId = ShownWorldId();
-    WhenClicked("world_buttons/world_left", [this] { OnWorldRoll(-1); });
-    WhenClicked("world_buttons/world_right", [this] { OnWorldRoll(1); });
+    WhenClicked("world_buttons/world_left", &DishWorldTab::OnWorldRollLeft);
+    WhenClicked("world_buttons/world_right", &DishWorldTab::OnWorldRollRight);
 }
 
 void DishWorldTab::OnDisable() {
@@ -43,10 +42,10 @@ void DishWorldTab::OnDisable() {
 void DishWorldTab::UpdateTopTip(std::string_view nameColor) {
     const std::string& worldId = ShownWorldId();
     const int taken =
-        POSITIONS_IN_A_WORLD - TaskPlantsAlertController::Instance().GetUnclaimedSlotCount(worldId);
+        WorldLayout::POSITION_COUNT - TaskPlantsAlertController::Instance().GetUnclaimedSlotCount(worldId);
     SetTextAt("TipText", fmt::format("<color={}>{}</color>\n<size=42>{} {}/{}</size>", nameColor,
                                      AppContext::Instance().GetWorldConfigByID(worldId)->WorldName(),
-                                     Tr("dish.choose.titletips"), taken, POSITIONS_IN_A_WORLD));
+                                     Tr("dish.choose.titletips"), taken, WorldLayout::POSITION_COUNT));
 }
 
 void DishWorldTab::UpdateWorldButtons() {
@@ -62,10 +61,10 @@ void DishWorldTab::OnWorldRoll(int places) {
     }
     UserModel& model = Player().GetUserModel();
     model.CurrentDishHandledWorldId = model.Worlds()[index]->ConfigId;
+    OnWorldChanged();
     m_list.Reload();
     m_list.View().SetVerticalNormalizedPosition(1);
     UpdateWorldButtons();
-    OnWorldChanged();
 }
 
 } // namespace Tavrelo::Game

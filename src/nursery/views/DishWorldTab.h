@@ -22,6 +22,8 @@ protected:
     ListSource m_list;
 
 private:
+    void OnWorldRollLeft() { OnWorldRoll(-1); }
+    void OnWorldRollRight() { OnWorldRoll(1); }
     void OnWorldRoll(int places);
 };
 

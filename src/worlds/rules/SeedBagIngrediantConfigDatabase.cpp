@@ -6,7 +6,9 @@ const std::array<std::string, 10> SeedBagIngrediantConfigDatabase::worldIngredia
     "icon_seed_grassland", "icon_seed_desert", "icon_seed_sea",   "icon_seed_tropic", "icon_seed_zoo",
     "icon_seed_ice",       "icon_seed_music",  "icon_seed_candy", "icon_seed_fire",   "icon_seed_witch"};
 
-SeedBagIngrediantConfigDatabase::SeedBagIngrediantConfigDatabase() {
+namespace {
+
+std::vector<SeedBagIngrediantConfig> GetAllSeedBagIngrediantConfigs() {
     const std::vector<int> earlyWorlds = {1, 2};
     const std::vector<int> laterWorlds = {3, 4, 5, 6, 7, 8, 9, 10};
     const std::map<int, std::vector<int>> smallestGroups = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
@@ -23,7 +25,7 @@ SeedBagIngrediantConfigDatabase::SeedBagIngrediantConfigDatabase() {
                                                            {6, {5, 8, 11, 13, 14, 15, 17, 18, 19, 20}}};
 
     // The currency of a level-5 bag comes from the player's best plant, not from this table.
-    m_configs = {
+    return {
         {.configId = "seedBag_ingrediant_01",
          .level = 1,
          .plantPathBagDistribution = {5, 10, 20, 63, 1, 1},
@@ -156,6 +158,11 @@ SeedBagIngrediantConfigDatabase::SeedBagIngrediantConfigDatabase() {
          .belongWorldList = laterWorlds},
     };
 }
+
+} // namespace
+
+SeedBagIngrediantConfigDatabase::SeedBagIngrediantConfigDatabase()
+    : m_configs(GetAllSeedBagIngrediantConfigs()) {}
 
 const SeedBagIngrediantConfig*
 SeedBagIngrediantConfigDatabase::GetSeedBagIngrediantConfigByID(std::string_view id) const {

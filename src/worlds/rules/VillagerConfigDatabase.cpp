@@ -29,6 +29,31 @@ VillagerConfig MakeVillager(std::string id, int worldOrder, int neededPlants) {
     return villager;
 }
 
+std::vector<VillagerConfig> GetAllVillagerConfigs() {
+    std::vector<VillagerConfig> villagers;
+    for (int order = 1; order <= std::ssize(VILLAGE_ROWS); ++order) {
+        const VillageRow& row = VILLAGE_ROWS[order - 1];
+        villagers.push_back(
+            MakeVillager(fmt::format("villager.world{}_01", order), order, row.firstNeededPlants));
+
+        VillagerConfig second =
+            MakeVillager(fmt::format("villager.world{}_02", order), order, row.secondNeededPlants);
+        second.isNeedPurchaseUnlock = true;
+        second.unlockPrice.Set(CurrencyType::Ruby, row.secondRubyPrice);
+        villagers.push_back(std::move(second));
+    }
+    return villagers;
+}
+
+std::vector<VillagerConfig> GetSocialVillagerConfigs() {
+    std::vector<VillagerConfig> villagers;
+    for (int order = 1; order <= std::ssize(VILLAGE_ROWS); ++order) {
+        villagers.push_back(MakeVillager(fmt::format("villager.social.world{}_01", order), order,
+                                         VILLAGE_ROWS[order - 1].socialNeededPlants));
+    }
+    return villagers;
+}
+
 } // namespace
 
 // clang-format off
@@ -64,22 +89,8 @@ const VillagerConfigDatabase::ByWorld VillagerConfigDatabase::socialSendTimesRew
     {5000, 6000, 7000, 10000, 12000, 13000, 14000, 15000, 16000, 18000};
 // clang-format on
 
-VillagerConfigDatabase::VillagerConfigDatabase() {
-    for (int order = 1; order <= std::ssize(VILLAGE_ROWS); ++order) {
-        const VillageRow& row = VILLAGE_ROWS[order - 1];
-        m_villagers.push_back(
-            MakeVillager(fmt::format("villager.world{}_01", order), order, row.firstNeededPlants));
-
-        VillagerConfig second =
-            MakeVillager(fmt::format("villager.world{}_02", order), order, row.secondNeededPlants);
-        second.isNeedPurchaseUnlock = true;
-        second.unlockPrice.Set(CurrencyType::Ruby, row.secondRubyPrice);
-        m_villagers.push_back(std::move(second));
-
-        m_socialVillagers.push_back(
-            MakeVillager(fmt::format("villager.social.world{}_01", order), order, row.socialNeededPlants));
-    }
-}
+VillagerConfigDatabase::VillagerConfigDatabase()
+    : m_villagers(GetAllVillagerConfigs()), m_socialVillagers(GetSocialVillagerConfigs()) {}
 
 const VillagerConfig* VillagerConfigDatabase::GetVillagerConfigByID(std::string_view id) const {
     const auto found = std::ranges::find(m_villagers, id, &VillagerConfig::configId);

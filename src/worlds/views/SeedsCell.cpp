@@ -9,6 +9,8 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(SeedsCell);
 
 void SeedsCell::UpdateSeedsCell(const PlantConfig& plant, bool isNew) {
+    const PlantCellSlotBaseStyle baseStyle = PlantConfig::GetCellSlotBaseStyleByLevel(plant.Level);
+    SetSpriteAt("content/Board/WhiteBoard/BaseImage", UserContext::GetPlantBaseSprite(baseStyle, nullptr));
     SetTextAt("content/Name", plant.Name());
     Child<PlantImageView>("content/Board/WhiteBoard/PlantImageView")
         .Show(plant, PlantModel::MAX_GROWTH_STAGE);

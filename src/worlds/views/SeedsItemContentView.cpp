@@ -12,7 +12,7 @@
 namespace Tavrelo::Game {
 namespace {
 
-constexpr Vec2 CHIP_CARD_ROOM{250, 320};
+constexpr Vec2 CHIP_CARD_ROOM{250, 336};
 constexpr float LARGEST_CHIP_CARD_SCALE = 1.35f;
 constexpr float CHIP_CARD_POP_SECONDS = 0.3f;
 

@@ -11,9 +11,7 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(SeedsPackCell);
 
 void SeedsPackCell::UpdateSeedsCell(const PlantConfig& plant, const SeedSubBagModel& chips) {
-    const PlantCellSlotBaseStyle baseStyle = PlantConfig::GetCellSlotBaseStyleByLevel(plant.Level);
     SeedsCell::UpdateSeedsCell(plant, chips.isNewPlantPatch);
-    SetSpriteAt("content/Board/WhiteBoard/BaseImage", DisplayAssets::GetPlantBaseSprite(baseStyle, nullptr));
     SetVariationClipsCollectedState(plant, chips);
 }
 

@@ -20,6 +20,8 @@ LUMFERN_COMPONENT(PlantDetailView);
 
 namespace {
 
+constexpr size_t BOOK_MERGE_ROWS = 3;
+
 // By rarity.
 constexpr std::pair<const char*, const char*> BOOK_RARITIES[] = {
     {"book.superplantsdesc.common", "bg_tab_book_02"},
@@ -38,6 +40,12 @@ void ShowMergeSource(const Node& source, const std::string& plantConfigId) {
     }
 }
 
+void UpdateMergeCellElement(const Node& row, const SynthesisConfig& recipe, bool showLine) {
+    ShowMergeSource(row.Child("src1"), recipe.Source1);
+    ShowMergeSource(row.Child("src2"), recipe.Source2);
+    row.Child("line").SetActive(showLine);
+}
+
 } // namespace
 
 void PlantDetailView::UpdateContents(const PlantConfig& kind) {
@@ -46,6 +54,10 @@ void PlantDetailView::UpdateContents(const PlantConfig& kind) {
     ShowMerges(kind);
     ShowSuperPlant(*AppContext::Instance().GetPlantConfigForConfigId(kind.ConfigId, true));
     UpdateShareInfo(kind);
+    ScrollCollectionViewToTop();
+}
+
+void PlantDetailView::ScrollCollectionViewToTop() {
     Child<CustomScrollRect>("contents").velocity = {};
     Part("").SetAnchoredY(0);
 }
@@ -61,14 +73,12 @@ void PlantDetailView::ShowMerges(const PlantConfig& kind) {
     const std::vector<SynthesisConfig> recipes =
         AppContext::Instance().GetSynthesisConfigsCanGetPlant(kind.ConfigId);
     Part("mergeTitle").SetActive(!recipes.empty());
-    constexpr size_t ROWS = 3;
-    for (size_t index = 0; index < ROWS; ++index) {
+    const size_t shownRows = std::min(recipes.size(), BOOK_MERGE_ROWS);
+    for (size_t index = 0; index < BOOK_MERGE_ROWS; ++index) {
         Node& row = Part(fmt::format("cell ({})", index + 1));
-        row.SetActive(index < recipes.size());
-        if (index < recipes.size()) {
-            ShowMergeSource(row.Child("src1"), recipes[index].Source1);
-            ShowMergeSource(row.Child("src2"), recipes[index].Source2);
-            row.Child("line").SetActive(index + 1 < std::min(recipes.size(), ROWS));
+        row.SetActive(index < shownRows);
+        if (index < shownRows) {
+            UpdateMergeCellElement(row, recipes[index], index + 1 < shownRows);
         }
     }
 }

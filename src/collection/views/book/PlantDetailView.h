@@ -16,6 +16,7 @@ public:
 private:
     Node& Part(std::string_view path) const { return Child("contents/Viewport/Content").Child(path); }
 
+    void ScrollCollectionViewToTop();
     void ShowHeader(const PlantConfig& kind);
     void ShowMerges(const PlantConfig& kind);
     void ShowSuperPlant(const PlantConfig& superKind);

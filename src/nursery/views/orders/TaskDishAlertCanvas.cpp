@@ -70,6 +70,11 @@ void TaskDishAlertCanvas::UpdateComponents() {
             slot->Require<TaskDishAlertSlotView>().UpdateComponents(wanted.card, wanted.held, wanted.needed);
         }
     }
+    UpdateButtonPrice();
+}
+
+// Planting is free, so the button has only to come and go.
+void TaskDishAlertCanvas::UpdateButtonPrice() {
     const bool hasChosen =
         std::ranges::any_of(m_wanted, [](const Wanted& wanted) { return wanted.card->Count() > 0; });
     SetActiveAt("root/bg_alert/btn_submit", hasChosen);

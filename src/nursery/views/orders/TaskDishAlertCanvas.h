@@ -29,6 +29,7 @@ private:
 
     void Want(const std::string& plantConfigId, int held, int needed, bool isSocialOrder);
     void UpdateComponents();
+    void UpdateButtonPrice();
 
     std::vector<Wanted> m_wanted;
 };

@@ -34,18 +34,27 @@ void TaskDishAlertSlotView::OnCreate() {
 void TaskDishAlertSlotView::OnCardClicked() {
     switch (m_card->Type) {
     case DishChoosePlantItemCellType::UNLOCKED:
-        TaskPlantsAlertController::Instance().OnNurture(*m_card);
-        Send(MessageType::View_Task_Alert_RefresComponents);
-        break;
+        return OnClickedUnlocked();
     case DishChoosePlantItemCellType::LOCKED:
-        TinyTipsPage::OpenWithTips(Tr("tinytips.task.gotodishpage"));
-        break;
+        return OnClickedLocked();
     case DishChoosePlantItemCellType::UNDISCOVER:
-        TinyTipsPage::OpenWithTips(Tr("social.dish.desc"));
-        break;
+        return OnClickUnDiscover();
     case DishChoosePlantItemCellType::DISPOSSESSED:
-        break;
+        return;
     }
+}
+
+void TaskDishAlertSlotView::OnClickedUnlocked() {
+    TaskPlantsAlertController::Instance().OnNurture(*m_card);
+    Send(MessageType::View_Task_Alert_RefresComponents);
+}
+
+void TaskDishAlertSlotView::OnClickedLocked() {
+    TinyTipsPage::OpenWithTips(Tr("tinytips.task.gotodishpage"));
+}
+
+void TaskDishAlertSlotView::OnClickUnDiscover() {
+    TinyTipsPage::OpenWithTips(Tr("social.dish.desc"));
 }
 
 void TaskDishAlertSlotView::OnRemoveButtonClicked() {

@@ -17,6 +17,9 @@ protected:
 
 private:
     void OnCardClicked();
+    void OnClickedUnlocked();
+    void OnClickedLocked();
+    void OnClickUnDiscover();
     void OnRemoveButtonClicked();
 
     NurseryCard m_card;

@@ -67,11 +67,15 @@ void DishChooseContentView::OnDishStateChanged() {
 }
 
 void DishChooseContentView::UpdateChoice() {
+    UpdateTopTip("#81BFE9FF");
+    UpdatePlantButton();
+}
+
+void DishChooseContentView::UpdatePlantButton() {
     int chosen = 0;
     for (const auto& [worldId, count] : TaskPlantsAlertController::Instance().TotalTabPlantsCount) {
         chosen += count;
     }
-    UpdateTopTip("#81BFE9FF");
     SetActiveAt("bottom_panel/boost_panel/BoostButton", chosen > 0);
     SetTextAt("bottom_panel/boost_panel/BoostTipText",
               chosen > 0 ? Tr("dish.choose.plant.count", chosen) : Tr("dish.cultivate.clickinfo"));

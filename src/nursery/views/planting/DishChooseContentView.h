@@ -21,6 +21,7 @@ private:
     void SetupViewModels();
     void OnDishStateChanged();
     void UpdateChoice();
+    void UpdatePlantButton();
 
     // By world id.
     std::map<std::string, std::vector<NurseryCard>> m_cards;

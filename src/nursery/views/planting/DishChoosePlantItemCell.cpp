@@ -34,19 +34,28 @@ void DishChoosePlantItemCell::OnCreate() {
 void DishChoosePlantItemCell::OnCardClicked() {
     switch (m_card->Type) {
     case DishChoosePlantItemCellType::UNLOCKED:
-        TaskPlantsAlertController::Instance().OnNurture(*m_card);
-        Send(MessageType::View_DishStateChanged, {{"Model", m_card}});
-        break;
+        return OnClickedUnlocked();
     case DishChoosePlantItemCellType::LOCKED:
-        Send(MessageType::View_Dish_UnlockPlants, {{"viewModel", m_card}});
-        break;
+        return OnClickedLocked();
     case DishChoosePlantItemCellType::DISPOSSESSED:
-        Send(MessageType::View_Dish_UnknownPlants,
-             {{"plantConfig", m_card->PlantConfigId}, {"transform", GetNode().WorldRect().Center()}});
-        break;
+        return OnClickedUnpossessed();
     case DishChoosePlantItemCellType::UNDISCOVER:
-        break;
+        return;
     }
+}
+
+void DishChoosePlantItemCell::OnClickedUnlocked() {
+    TaskPlantsAlertController::Instance().OnNurture(*m_card);
+    Send(MessageType::View_DishStateChanged, {{"Model", m_card}});
+}
+
+void DishChoosePlantItemCell::OnClickedLocked() {
+    Send(MessageType::View_Dish_UnlockPlants, {{"viewModel", m_card}});
+}
+
+void DishChoosePlantItemCell::OnClickedUnpossessed() {
+    Send(MessageType::View_Dish_UnknownPlants,
+         {{"plantConfig", m_card->PlantConfigId}, {"transform", GetNode().WorldRect().Center()}});
 }
 
 void DishChoosePlantItemCell::OnRemoveButtonClicked() {

@@ -20,6 +20,9 @@ protected:
 
 private:
     void OnCardClicked();
+    void OnClickedUnlocked();
+    void OnClickedLocked();
+    void OnClickedUnpossessed();
     void OnRemoveButtonClicked();
 
     NurseryCard m_card;

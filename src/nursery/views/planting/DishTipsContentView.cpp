@@ -20,12 +20,16 @@ LUMFERN_COMPONENT(DishTipsContentView);
 
 void DishTipsContentView::Display(const std::string& plantConfigId, Node& panel, Vec2 cardPosition) {
     m_recipes = AppContext::Instance().GetSynthesisConfigsCanGetPlant(plantConfigId);
-    const float rows = std::min(static_cast<float>(m_recipes.size()), MOST_RECIPE_ROWS_SHOWN);
-    panel.Child("content").SetHeight(RECIPE_PANEL_MARGINS + rows * RECIPE_ROW_HEIGHT);
-    PlaceTipAtCard(panel, cardPosition);
+    UpdateSizeAndLocation(panel, cardPosition);
     Send(MessageType::View_Dish_DisplayTips);
     m_list.Reload();
     m_list.View().SetVerticalNormalizedPosition(1);
+}
+
+void DishTipsContentView::UpdateSizeAndLocation(Node& panel, Vec2 cardPosition) const {
+    const float rows = std::min(static_cast<float>(m_recipes.size()), MOST_RECIPE_ROWS_SHOWN);
+    panel.Child("content").SetHeight(RECIPE_PANEL_MARGINS + rows * RECIPE_ROW_HEIGHT);
+    PlaceTipAtCard(panel, cardPosition);
 }
 
 void DishTipsContentView::OnCreate() {

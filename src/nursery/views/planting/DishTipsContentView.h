@@ -16,6 +16,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void UpdateSizeAndLocation(Node& panel, Vec2 cardPosition) const;
+
     std::vector<SynthesisConfig> m_recipes;
     ListSource m_list;
 };

@@ -24,8 +24,11 @@ void KnapsyStoreContentView::OnCreate() {
         [](KnapsyStoreLineCell& cell, int row) { cell.UpdateContents(row + 1); });
     SetTextAt("Bottom/freshButtonBar/Button/price",
               CustomDouble(PackagestoreSeedspieceDatabase::PAYED_REFRESH_PRICE).ToString());
-    WhenClicked("Bottom/freshButtonBar/Button",
-                [this] { Player().PaiedToRefreshStorePieces(m_hasRubyAlertOpend); });
+    WhenClicked("Bottom/freshButtonBar/Button", &KnapsyStoreContentView::OnFreshButtonClicked);
+}
+
+void KnapsyStoreContentView::OnFreshButtonClicked() {
+    Player().PaiedToRefreshStorePieces(m_hasRubyAlertOpend);
 }
 
 // A purchase may complete later than its tap, from its confirmation.

@@ -14,6 +14,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void OnFreshButtonClicked();
     void OnRefreshContens();
 
     ListSource m_list;

@@ -28,8 +28,12 @@ void KnapsyStorePackageCellView::UpdateComponents(const PackstroeProduceModel& p
 }
 
 void KnapsyStorePackageCellView::OnCreate() {
-    WhenClicked("bottom/Button", [this] { Player().OpenSeedbagInPackstore(m_isFirstOpen, m_product); });
+    WhenClicked("bottom/Button", &KnapsyStorePackageCellView::OnBuybuttonClicked);
     WhenClicked("image", &KnapsyStorePackageCellView::OnShowTips);
+}
+
+void KnapsyStorePackageCellView::OnBuybuttonClicked() {
+    Player().OpenSeedbagInPackstore(m_isFirstOpen, m_product);
 }
 
 // Each package boasts of two of the world's finest super plants.

@@ -20,6 +20,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnBuybuttonClicked();
     void OnShowTips();
 
     PackstroeProduceModel m_product;

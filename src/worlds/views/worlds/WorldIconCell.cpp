@@ -19,6 +19,9 @@ LUMFERN_COMPONENT(WorldIconCell).Method("OnIconButtonClicked", &WorldIconCell::O
 namespace {
 
 constexpr std::string_view PADLOCK = "shadow/lock_animation";
+constexpr std::string_view WORLD_RESIDENT = "icon/monster";
+// The opening animation shows the worlds as a new player finds them.
+constexpr int KINDS_OF_A_NEW_PLAYER = 2;
 // A medallion this small has no captions left.
 constexpr float CAPTIONLESS_SCALE = 0.7f;
 
@@ -42,22 +45,34 @@ void WorldIconCell::UpdateContents(const WorldIconCellViewModel& viewModel) {
     SetTextAt("captions/indexText", Tr("world.index", world.Level, worldCount));
     SetSpriteAt("icon", AssetManager::LoadSprite(world.WorldSheetsAssetBundleName(),
                                                  world.IconImageName_Large_RGB()));
-    SetActiveAt("circleEffect", viewModel.IsCurrentSelected);
+    Child<ClipPlayer>(WORLD_RESIDENT)
+        .SetCharacter(AssetManager::LoadTemplate(world.WorldButtonAssetBundleName(),
+                                                 world.WorldButtonSkeletonAssetName()));
+    UpdateCircleEffect();
     UpdateUserOwnPlantsCount();
-
-    auto& resident = Child<ClipPlayer>("icon/monster");
-    resident.SetCharacter(
-        AssetManager::LoadTemplate(world.WorldButtonAssetBundleName(), world.WorldButtonSkeletonAssetName()));
-    resident.Play(viewModel.IsCurrentSelected ? "moving" : "empty", false);
-    resident.Queue("empty", true);
 
     StopAllRoutines();
     Child<ClipPlayer>(PADLOCK).Play("normal");
 }
 
+void WorldIconCell::ShowCentered(const WorldConfig& world) {
+    m_viewModel.IsCurrentSelected = m_viewModel.world == &world;
+    UpdateCircleEffect();
+    UpdateUserOwnPlantsCount();
+}
+
+// The resident of the ringed world greets the player.
+void WorldIconCell::UpdateCircleEffect() {
+    SetActiveAt("circleEffect", m_viewModel.IsCurrentSelected);
+    auto& resident = Child<ClipPlayer>(WORLD_RESIDENT);
+    resident.Play(m_viewModel.IsCurrentSelected ? "moving" : "empty", false);
+    resident.Queue("empty", true);
+}
+
 void WorldIconCell::UpdateUserOwnPlantsCount() {
     const UserModel& record = Player().GetUserModel();
-    const int owned = Player().GetAllPossessedPlantsCount(false);
+    const int owned = AppContext::Instance().IsInOpenAnimation ? KINDS_OF_A_NEW_PLAYER
+                                                               : Player().GetAllPossessedPlantsCount(false);
     const int needed = m_viewModel.world->NeededUnlockedPlantsCount;
     const bool isReached = owned >= needed;
     SetTextAt("captions/needPlants/countProgress",
@@ -76,7 +91,7 @@ void WorldIconCell::ScaleContents(float scaleFactor) {
 
 void WorldIconCell::OnIconButtonClicked() {
     // The padlock of a world that has just been paid for is busy springing open.
-    if (!Player().HasWorldWithConfigId(m_viewModel.world->Id)) {
+    if (!Player().HasWorldWithConfigId(m_viewModel.world->Id) && !AppContext::Instance().IsInOpenAnimation) {
         StopAllRoutines();
         StartRoutine(TryTheLock());
     }
@@ -104,7 +119,7 @@ Routine WorldIconCell::TryTheLock() {
 Routine WorldIconCell::Enter() {
     SetActiveAt("shadow/badge", false);
     Sparkles{.count = 22, .reach = 520, .size = 100}.Scatter(GetNode().Root(), Child("icon").WorldPosition());
-    Child<ClipPlayer>("icon/monster").Play("moving");
+    Child<ClipPlayer>(WORLD_RESIDENT).Play("moving");
     co_await Child<ClipPlayer>(PADLOCK).Play("success");
     Player().SwitchToWorld(m_viewModel.world->Id);
     Send(MessageType::View_SwitchToHomePage);

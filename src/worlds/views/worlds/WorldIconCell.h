@@ -17,6 +17,8 @@ struct WorldIconCellViewModel {
 class WorldIconCell : public CollectionViewCell, public TutorialListItem {
 public:
     void UpdateContents(const WorldIconCellViewModel& viewModel);
+    // Tells the cell which world is now in the middle of the strip.
+    void ShowCentered(const WorldConfig& world);
     void ScaleContents(float scaleFactor);
     void OnIconButtonClicked();
 
@@ -26,6 +28,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void UpdateCircleEffect();
     void UpdateUserOwnPlantsCount();
     Routine TryTheLock();
     Routine Enter();

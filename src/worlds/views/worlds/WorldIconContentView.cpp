@@ -59,22 +59,41 @@ void WorldIconContentView::OnUpdate() {
 }
 
 void WorldIconContentView::ScrollToIndex(int toIndex, float duration) {
-    const int count = static_cast<int>(m_ViewModels.size());
-    if (toIndex >= count) {
+    if (!HasIcon(toIndex)) {
         return;
     }
-    const float target = count == 1 ? 0 : static_cast<float>(toIndex) / static_cast<float>(count - 1);
     m_scroll.Kill();
-    m_scroll = ValueTo(this, m_scrollValue, target, duration, [this](float value) { m_scrollValue = value; });
+    const auto scroll = [this](float value) { m_scrollValue = value; };
+    m_scroll = ValueTo(this, m_scrollValue, ScrollValueOf(toIndex), duration, scroll).SetEase(Ease::Linear);
     OnItemCentered(toIndex);
 }
 
-void WorldIconContentView::OnItemCentered(int index) {
+void WorldIconContentView::ScrollToIndexTest(int index) {
+    if (HasIcon(index)) {
+        Select(index);
+        m_scroll.Kill();
+        m_scrollValue = ScrollValueOf(index);
+    }
+}
+
+float WorldIconContentView::ScrollValueOf(int index) const {
+    return index == 0 ? 0 : static_cast<float>(index) / static_cast<float>(m_ViewModels.size() - 1);
+}
+
+void WorldIconContentView::Select(int index) {
     for (WorldIconCellViewModel& icon : m_ViewModels) {
         icon.IsCurrentSelected = &icon == &m_ViewModels[index];
     }
-    RefillVisible();
-    Send(MessageType::View_World_ItemCentered, {{"WorldConfig", m_ViewModels[index].world}});
+}
+
+// The cells are not filled anew, which would stop a padlock that is springing open.
+void WorldIconContentView::OnItemCentered(int index) {
+    Select(index);
+    const WorldConfig* centered = m_ViewModels[index].world;
+    for (WorldIconCell* cell : VisibleCells<WorldIconCell>()) {
+        cell->ShowCentered(*centered);
+    }
+    Send(MessageType::View_World_ItemCentered, {{"WorldConfig", centered}});
 }
 
 } // namespace Tavrelo::Game

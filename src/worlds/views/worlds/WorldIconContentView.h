@@ -14,8 +14,10 @@ namespace Tavrelo::Game {
 class WorldIconContentView : public BaseBehaviour, public ListSource {
 public:
     void ForceReloadData();
-    // Selects the icon at once, and brings it to the middle. An index past the end is ignored.
+    // Selects the icon at once, and brings it to the middle. An index outside the strip is ignored.
     void ScrollToIndex(int toIndex, float duration);
+    // The same in one jump, which neither the sky nor the residents notice.
+    void ScrollToIndexTest(int index);
     // From 0, with the first icon in the middle, to 1.
     float ScrollValue() const { return m_scrollValue; }
 
@@ -28,6 +30,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    bool HasIcon(int index) const { return index >= 0 && index < std::ssize(m_ViewModels); }
+    float ScrollValueOf(int index) const;
+    void Select(int index);
     void OnItemCentered(int index);
 
     std::vector<WorldIconCellViewModel> m_ViewModels;

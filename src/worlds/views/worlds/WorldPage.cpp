@@ -1,5 +1,6 @@
 #include "worlds/views/worlds/WorldPage.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "framework/MessageCenter.h"
@@ -17,7 +18,7 @@ LUMFERN_COMPONENT(WorldPage);
 namespace {
 
 constexpr float WORLD_SCROLL_SECONDS = 0.3f;
-constexpr std::string_view WORLD_STRIP = "root/IconCollectionView";
+constexpr int FIRST_LOCKED_WORLD = 2;
 
 } // namespace
 
@@ -40,11 +41,16 @@ void WorldPage::OnEnable() {
     Subscribe(MessageType::View_World_ItemCentered, this, &WorldPage::OnItemCentered);
 }
 
+void WorldPage::OnFirstFrame() {
+    BasePage::OnFirstFrame();
+    redoScrollToIndex = AppContext::Instance().IsInOpenAnimation;
+}
+
 void WorldPage::OnUpdate() {
     if (!RootTransform().ActiveSelf()) {
         return;
     }
-    const float position = Child<WorldIconContentView>(WORLD_STRIP).ScrollValue();
+    const float position = Strip().ScrollValue();
     for (const char* layer : {"root/BgForestCollectionView", "root/BgGroundCollectionView"}) {
         Child<WorldBgContentView>(layer).View().SetHorizontalNormalizedPosition(position);
     }
@@ -54,7 +60,27 @@ void WorldPage::ScrollToWorldLevel(int worldLevel) {
     const std::vector<const WorldConfig*> worlds = LockedWorlds();
     const auto found = std::ranges::find(worlds, worldLevel, &WorldConfig::Level);
     const int index = found == worlds.end() ? 0 : static_cast<int>(found - worlds.begin());
-    Child<WorldIconContentView>(WORLD_STRIP).ScrollToIndex(index, WORLD_SCROLL_SECONDS);
+    Strip().ScrollToIndex(index, WORLD_SCROLL_SECONDS);
+    if (std::exchange(redoScrollToIndex, false)) {
+        StartRoutine(ReturnToFirstWorld());
+    }
+}
+
+void WorldPage::SetToWorldLevel(int worldLevel, float duration) {
+    if (duration > 0) {
+        Strip().ScrollToIndex(worldLevel - FIRST_LOCKED_WORLD, duration);
+    } else {
+        Strip().ScrollToIndexTest(worldLevel - FIRST_LOCKED_WORLD);
+    }
+}
+
+WorldIconContentView& WorldPage::Strip() const {
+    return Child<WorldIconContentView>("root/IconCollectionView");
+}
+
+Routine WorldPage::ReturnToFirstWorld() {
+    co_await Frames(2);
+    Strip().ScrollToIndex(0, WORLD_SCROLL_SECONDS);
 }
 
 void WorldPage::OnShowUnlockAlert(const Message& message) {
@@ -69,6 +95,11 @@ void WorldPage::OnItemCentered(const Message& message) {
         .SetGradient(Color::Parse(top).value(), Color::Parse(bottom).value());
 }
 
+void WorldPage::OnCloseButtonClicked() {
+    Send(MessageType::SetHomePageActive);
+    Send(MessageType::View_SwitchToHomePage);
+}
+
 void WorldPage::OnBookButtonClick() {
     UIManager::Instance().OpenUI(UIType::BookCanvas);
 }
@@ -79,11 +110,6 @@ void WorldPage::OnAcheivmentButtonClick() {
 
 void WorldPage::OnSettingButtonClick() {
     UIManager::Instance().OpenUI(UIType::SettingCanvas);
-}
-
-void WorldPage::OnCloseButtonClicked() {
-    Send(MessageType::SetHomePageActive);
-    Send(MessageType::View_SwitchToHomePage);
 }
 
 } // namespace Tavrelo::Game

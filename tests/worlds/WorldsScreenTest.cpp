@@ -1,0 +1,111 @@
+#include "app/rules/AppContext.h"
+#include "framework/UIManager.h"
+#include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/SeedBagModel.h"
+#include "worlds/rules/VillagerSlotModel.h"
+#include "worlds/views/SeedsPackPage.h"
+#include "worlds/views/worlds/WorldIconContentView.h"
+#include "worlds/views/worlds/WorldPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+class WorldsScreen : public GardenScreenTest {
+protected:
+    void Begin(int kinds) { Play(fmt::format("grant kinds {}\ngrant tutorials", kinds)); }
+
+    static SeedSubBagModel Chips(int plantOrder, int count) {
+        return {.type = SeedSubBagType::PlantPatch,
+                .plantPatchOrderIndex = plantOrder,
+                .plantPatchQuantity = count};
+    }
+
+    static void OpenBag(std::vector<SeedSubBagModel> parts) {
+        const auto bag =
+            std::make_shared<SeedBagModel>(SeedBagModel{.level = 5, .subBags = std::move(parts)});
+        Player().OpenSeedbagModel(*bag, "world_greenbelt");
+        SeedsPackPage::OpenPackageAlert(bag, "world_greenbelt");
+    }
+};
+
+TEST_F(WorldsScreen, AnOverfullBagShowsEveryChipInsideItsPanel) {
+    Begin(24);
+    Play("grant-chips plant_greenbelt_19 49");
+    OpenBag({Chips(19, 3), Chips(20, 11)});
+    Play(R"(until SeedsPackCell[14]
+            expect SeedsPackCell[2]/**/ActivatedState +1
+            expect currencyBar/colume3 +2
+            expect-no currencyBar/colume1)");
+    Look("SeedsPackCanvas", "bag-overfull");
+
+    const Rect panel = Phone().Require("seedsItemContentView/cells").WorldRect();
+    const std::vector<Node*> cards = Drive::FindNodes("SeedsPackCell");
+    EXPECT_EQ(cards.size(), 14u);
+    for (const Node* card : cards) {
+        EXPECT_TRUE(panel.Contains(card->Child("content/Board").WorldRect().Center()));
+    }
+}
+
+TEST_F(WorldsScreen, WonPlantsAndTheirLevelsFollowTheBagOneAtATime) {
+    Begin(36);
+    OpenBag({Chips(1, 9), Chips(2, 5)});
+    Play(R"(until SeedsPackCanvas
+            back
+            expect SeedsPackCanvas/**/hint
+            back
+            until CollectSuperPlantPopupCanvas Pipkin
+            wait 1500ms
+            tap CollectSuperPlantPopupCanvas/dimmer
+            until SuperPlantUpgradeDailog/**/header "Level 2!"
+            wait 1s
+            back
+            until SuperPlantUpgradeDailog/**/header "Level 3!"
+            wait 1s
+            back
+            until CollectSuperPlantPopupCanvas
+            expect-no SuperPlantUpgradeDailog
+            wait 1500ms
+            tap CollectSuperPlantPopupCanvas/**/ButtonShare
+            until ShareGameCanvas
+            expect-no CollectSuperPlantPopupCanvas)");
+}
+
+TEST_F(WorldsScreen, ATicketCallsAVillagerBack) {
+    Begin(24);
+    Play(R"(grant energy 5000
+            grant adticket 1
+            tap ExploreBarButton
+            tap villager_content/**/Cell_1/**/ActionButton)");
+    Player().GetUserModel().villagerSlotModels.front()->NeedSeconds = 300;
+    const CustomDouble rubies = Player().GetPossessedCurrency(CurrencyType::Ruby);
+    Play("until villager_content/**/Cell_1/**/ActionButton *1*/1");
+    Look("VillagerCanvas", "villagers-ticket");
+    Play(R"(tap villager_content/**/Cell_1/**/ActionButton
+            until villager_content/**/Cell_1/**/GetButton
+            expect ImageTips)");
+    EXPECT_FALSE(Player().HasAdTicket());
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), rubies);
+}
+
+TEST_F(WorldsScreen, TheOpeningAnimationHasTheStripToItself) {
+    Begin(19);
+    AppContext::Instance().IsInOpenAnimation = true;
+    Play(R"(tap world_right
+            wait 1s
+            expect IconCollectionView/**/countProgress *>2<*/19
+            tap-over IconCollectionView/**/circleEffect
+            wait 3s
+            expect-no AlertCanvas)");
+
+    auto& page = Phone().Require("world_page").Require<WorldPage>();
+    const auto& strip = Phone().Require("IconCollectionView").Require<WorldIconContentView>();
+    page.SetToWorldLevel(10, 0);
+    page.SetToWorldLevel(1, 0);
+    EXPECT_EQ(strip.ScrollValue(), 1);
+    page.SetToWorldLevel(2, 2);
+    Play("wait 1s");
+    EXPECT_NEAR(strip.ScrollValue(), 0.5, 0.03);
+}
+
+} // namespace
+} // namespace Tavrelo::Game
