@@ -12,34 +12,71 @@ namespace {
 using LibraryJson = nlohmann::ordered_json;
 
 // Keeps a hostile text from exhausting the stack.
-constexpr int MAX_JSON_DEPTH = 100;
+constexpr size_t MAX_JSON_DEPTH = 100;
 
-Json FromLibrary(const LibraryJson& source) {
-    if (source.is_array()) {
-        Json::Items items;
-        for (const LibraryJson& item : source) {
-            items.push_back(FromLibrary(item));
+// Builds a value straight from what the library's parser reports, under the names that it calls.
+class JsonBuilder {
+public:
+    Json Take() { return std::move(m_result); }
+
+    bool null() { return Put({}); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(std::int64_t value) { return Put(value); }
+    bool number_float(double value, const std::string&) { return Put(value); }
+    bool string(std::string& text) { return Put(std::string_view(text)); }
+    bool binary(LibraryJson::binary_t&) { return Put({}); }
+    bool start_object(size_t) { return Open(Json::Object()); }
+    bool start_array(size_t) { return Open(Json::Array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+    }
+
+    bool key(std::string& name) {
+        m_open.back().key = name;
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const LibraryJson::exception& error) {
+        throw JsonError(error.what());
+    }
+
+private:
+    struct Container {
+        Json value;
+        std::string key;
+    };
+
+    bool Put(Json value) {
+        if (m_open.empty()) {
+            m_result = std::move(value);
+        } else if (Container& parent = m_open.back(); parent.value.IsArray()) {
+            parent.value.Add(std::move(value));
+        } else {
+            parent.value.Set(parent.key, std::move(value));
         }
-        return Json::Array(std::move(items));
+        return true;
     }
-    if (source.is_object()) {
-        Json::Members members;
-        for (auto member = source.begin(); member != source.end(); ++member) {
-            members.emplace_back(member.key(), FromLibrary(*member));
+
+    bool Open(Json container) {
+        if (m_open.size() > MAX_JSON_DEPTH) {
+            throw JsonError("JSON is nested too deeply");
         }
-        return Json::Object(std::move(members));
+        m_open.push_back({std::move(container)});
+        return true;
     }
-    if (source.is_number_float() || (source.is_number_unsigned() && source.get<std::int64_t>() < 0)) {
-        return source.get<double>();
+
+    bool Close() {
+        Json finished = std::move(m_open.back().value);
+        m_open.pop_back();
+        return Put(std::move(finished));
     }
-    if (source.is_number()) {
-        return source.get<std::int64_t>();
-    }
-    if (source.is_string()) {
-        return source.get<std::string>();
-    }
-    return source.is_boolean() ? Json(source.get<bool>()) : Json();
-}
+
+    std::vector<Container> m_open;
+    Json m_result;
+};
 
 LibraryJson ToLibrary(const Json& source) {
     if (source.IsArray()) {
@@ -64,6 +101,43 @@ LibraryJson ToLibrary(const Json& source) {
         return source.AsString();
     }
     return source.IsBool() ? LibraryJson(source.AsBool()) : LibraryJson();
+}
+
+std::string DumpByLibrary(const Json& value, int indent) {
+    return ToLibrary(value).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+void AppendQuoted(std::string& out, const std::string& text) {
+    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += DumpByLibrary(text, -1);
+    }
+}
+
+// A save writes thousands of small values, so only those that take any skill are handed to the library.
+void AppendCompact(std::string& out, const Json& value) {
+    if (value.IsArray() || value.IsObject()) {
+        const char* separator = "";
+        out += value.IsArray() ? '[' : '{';
+        for (const Json& item : value.GetItems()) {
+            AppendCompact(out.append(std::exchange(separator, ",")), item);
+        }
+        for (const auto& [key, member] : value.GetMembers()) {
+            AppendQuoted(out.append(std::exchange(separator, ",")), key);
+            AppendCompact(out.append(":"), member);
+        }
+        out += value.IsArray() ? ']' : '}';
+    } else if (value.IsString()) {
+        AppendQuoted(out, value.AsString());
+    } else if (value.IsInteger()) {
+        out += std::to_string(value.AsInt64());
+    } else if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else {
+        out += DumpByLibrary(value, -1);
+    }
 }
 
 const Json& NullJson() {
@@ -103,17 +177,9 @@ Json Json::Object(Members members) {
 }
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, LibraryJson::parse_event_t, LibraryJson&) {
-        if (depth > MAX_JSON_DEPTH) {
-            throw JsonError("JSON is nested too deeply");
-        }
-        return true;
-    };
-    try {
-        return FromLibrary(LibraryJson::parse(text, limitDepth));
-    } catch (const LibraryJson::exception& error) {
-        throw JsonError(error.what());
-    }
+    JsonBuilder builder;
+    LibraryJson::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
@@ -125,7 +191,12 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToLibrary(*this).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+    if (indent >= 0) {
+        return DumpByLibrary(*this, indent);
+    }
+    std::string text;
+    AppendCompact(text, *this);
+    return text;
 }
 
 bool Json::AsBool() const {
