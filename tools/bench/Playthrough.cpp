@@ -38,7 +38,7 @@ bool ClosePopups() {
 } // namespace
 
 Playthrough::Playthrough(const Run& run, LatePlayer::Stage stage)
-    : m_window(OpenHiddenWindow()),
+    : m_framesPerDrawing(run.brief ? 20 : 1), m_window(OpenHiddenWindow()),
       m_renderer(std::make_unique<SdlRenderer>(m_window.get(), false)),
       m_driver(LatePlayer::FreshCopy(run, stage)) {
     SettleAtHome();
@@ -59,7 +59,12 @@ void Playthrough::SettleAtHome() {
 }
 
 void Playthrough::DrawEveryFrame() {
-    FrameLoop::Add(FramePhase::Draw, this, [this] { Draw(); });
+    Draw();
+    FrameLoop::Add(FramePhase::Draw, this, [this] {
+        if (FrameLoop::FrameCount() % m_framesPerDrawing == 0) {
+            Draw();
+        }
+    });
 }
 
 void Playthrough::Draw() {

@@ -37,6 +37,8 @@ public:
     double FrameMilliseconds(int samples);
 
 private:
+    // One, but for a brief run, which has no time to draw them all.
+    int m_framesPerDrawing;
     std::shared_ptr<SDL_Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
     AudioDevice m_audio;

@@ -62,5 +62,13 @@ TEST(FieldTable, NamesTheFieldThatDoesNotFit) {
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+TEST(JsonText, IsWrittenAsItWasReadAndTheLastOfTwoEqualKeysHolds) {
+    const std::string text = R"({"z":[1,-2,3.0,1e+100,true,null,[],{}],"a\"b":"tab\t \\ é","":{"n":false}})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
+    EXPECT_FALSE(Json::Parse("18446744073709551615").IsInteger());
+    EXPECT_FALSE(Json::TryParse("[1] 2"));
+}
+
 } // namespace
 } // namespace Tavrelo
