@@ -38,7 +38,8 @@ bool ClosePopups() {
 } // namespace
 
 Playthrough::Playthrough(const Run& run, LatePlayer::Stage stage)
-    : m_framesPerDrawing(run.brief ? 20 : 1), m_window(OpenHiddenWindow()),
+    : m_framesPerDrawing(run.brief ? 20 : 1),
+      m_window(OpenHiddenWindow()),
       m_renderer(std::make_unique<SdlRenderer>(m_window.get(), false)),
       m_driver(LatePlayer::FreshCopy(run, stage)) {
     SettleAtHome();

@@ -31,7 +31,8 @@ public:
     bool end_array() { return Close(); }
 
     bool number_unsigned(std::uint64_t value) {
-        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
+                                                  : Put(static_cast<double>(value));
     }
 
     bool key(std::string& name) {
@@ -108,7 +109,9 @@ std::string DumpByLibrary(const Json& value, int indent) {
 }
 
 void AppendQuoted(std::string& out, const std::string& text) {
-    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    const auto isPlain = [](char letter) {
+        return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+    };
     if (std::ranges::all_of(text, isPlain)) {
         out.append(1, '"').append(text).append(1, '"');
     } else {
