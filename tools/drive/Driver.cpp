@@ -27,6 +27,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 constexpr TimeSpan FRAME_LENGTH(TimeSpan::TICKS_PER_SECOND / FRAMES_PER_SECOND + 1);
 // Enough for a scene to load and its pages to run their first-frame hooks.
 constexpr int SETTLING_FRAMES = 2;
+constexpr std::string_view SERVER_FOLDER = "server";
 constexpr int DRAG_FRAMES = 20;
 // The finger rests before it lifts, so that a list stops where it was put.
 constexpr int DRAG_REST_FRAMES = 20;
@@ -144,10 +145,27 @@ void Driver::Away(double seconds) {
     Step(SETTLING_FRAMES);
 }
 
-void Driver::Restart(double secondsClosed) {
+void Driver::Quit(double secondsClosed) {
     m_options.timeZone = Clock::TimeZoneName();
     m_options.now = Clock::UtcNow().AddSeconds(secondsClosed);
     m_application.reset();
+}
+
+void Driver::Restart(double secondsClosed) {
+    Quit(secondsClosed);
+    Launch();
+}
+
+void Driver::Reinstall() {
+    if (m_temporaryFolder.empty()) {
+        Fail("only a temporary data folder is emptied");
+    }
+    Quit(0);
+    for (const auto& entry : std::filesystem::directory_iterator(m_temporaryFolder)) {
+        if (entry.path().filename() != SERVER_FOLDER) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
     Launch();
 }
 
@@ -217,6 +235,9 @@ Renderer& Driver::OffscreenRenderer() {
 }
 
 void Driver::Shot(const Path& file) {
+    if (!m_options.takesShots) {
+        return;
+    }
     Screen::Draw(OffscreenRenderer());
     const Path target = m_options.shotFolder / file;
     std::filesystem::create_directories(target.parent_path());

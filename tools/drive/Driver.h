@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/launch/GameOptions.h"
+#include "drive/Inspection.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
@@ -34,6 +35,9 @@ struct DriverOptions {
     std::string timeZone = "UTC";
     // Where screenshots with relative names go.
     Path shotFolder = ".";
+    bool takesShots = true;
+    // Whether `look` saves the tall phone and the tablet too.
+    bool shootsEveryShape = false;
 };
 
 // Plays the real game off screen, on the virtual clock, as a player's finger would. What cannot be done
@@ -49,6 +53,8 @@ public:
     ~Driver();
 
     Game::Application& App() { return *m_application; }
+    const DriverOptions& Options() const { return m_options; }
+    Inspection& GetInspection() { return m_inspection; }
     // For choices of the driver's own, which leave the game's draws alone.
     Random& Dice() { return m_dice; }
 
@@ -63,6 +69,8 @@ public:
     void Away(double seconds);
     // Quits, and launches again on the same data after that long.
     void Restart(double secondsClosed = 0);
+    // Launches as on a new phone; only the server remembers anything.
+    void Reinstall();
 
     // The pointer. Positions are on the screen.
     Node& Require(std::string_view path);
@@ -77,10 +85,12 @@ public:
 
 private:
     void Launch();
+    void Quit(double secondsClosed);
     Renderer& OffscreenRenderer();
 
     DriverOptions m_options;
     Random m_dice;
+    Inspection m_inspection;
     Path m_temporaryFolder;
     int m_launches = 0;
     // Opened for the first screenshot. It outlives the game, whose pictures it holds.

@@ -27,6 +27,8 @@ void DeclareOptions(CLI::App& commandLine, DriverOptions& options, std::string& 
     commandLine.add_option_function<std::string>("--now", readNow, "The time at which the run starts");
     commandLine.add_option("--zone", options.timeZone, "The phone's time zone (default: UTC)");
     commandLine.add_option("--shots", options.shotFolder, "Folder for screenshots (default: this one)");
+    commandLine.add_flag("!--no-shots", options.takesShots, "Saves no screenshots");
+    commandLine.add_flag("--every-shape", options.shootsEveryShape, "`look` saves all three screens");
     commandLine.add_option("file", file, "The scenario; - is standard input");
     commandLine.footer(fmt::format("A first line \"{} ...\" gives options. Without --data-dir the run gets a "
                                    "temporary folder.\n\nCommands:\n{}",
@@ -48,7 +50,17 @@ void Play(const DriverOptions& options, const std::string& file) {
     ErrorWatch errors;
     {
         Driver driver(options);
-        PlayScenario(driver, file == "-" ? std::cin : stream, file, [&errors] { errors.Check(); });
+        const std::vector<std::string>& flaws = driver.GetInspection().Flaws();
+        size_t reported = 0;
+        PlayScenario(driver, file == "-" ? std::cin : stream, file, [&] {
+            for (; reported < flaws.size(); ++reported) {
+                std::cerr << flaws[reported] << "\n";
+            }
+            errors.Check();
+        });
+        if (!flaws.empty()) {
+            Fail("{}: flaws on its pages: {}", file, flaws.size());
+        }
     }
     errors.Check();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "framework/LocalizationService.h"
 #include "ui/lists/CollectionViewCell.h"
 
 #include <fnmatch.h>
@@ -17,6 +18,7 @@ namespace {
 constexpr std::string_view CLONE_ENDING = "(Clone)";
 constexpr std::string_view ANY_DEPTH = "/**/";
 constexpr std::string_view TEXT_PREFIX = "text:";
+constexpr std::string_view KEY_PREFIX = "key:";
 constexpr std::string_view ROW_PREFIX = "row:";
 
 bool IsRowWithLabel(const Node& node, const std::string& pattern) {
@@ -34,6 +36,10 @@ bool IsNamedBy(const Node& node, std::string_view step) {
     if (step.starts_with(TEXT_PREFIX)) {
         const Text* label = node.Get<Text>();
         return label && TextMatches(label->GetText(), std::string(step.substr(TEXT_PREFIX.size())));
+    }
+    if (step.starts_with(KEY_PREFIX)) {
+        const Text* label = node.Get<Text>();
+        return label && label->GetText() == Localization::Tr(std::string(step.substr(KEY_PREFIX.size())));
     }
     std::string_view name = node.Name();
     if (name.ends_with(CLONE_ENDING)) {

@@ -10,7 +10,7 @@ namespace Tavrelo::Drive {
 
 // The active nodes that a scenario's PATH names, newest page first. A path may begin at any depth and may
 // leave out "(Clone)". `a/**/b` is a b anywhere under an a; `a[2]` is the second a; `text:Yes` is a label
-// that reads so.
+// that reads so, and `key:common.ok` one that shows that key's text.
 std::vector<Node*> FindNodes(std::string_view path);
 // The first of them, or null.
 Node* FindNode(std::string_view path);

@@ -25,6 +25,10 @@ void RestartGame(Driver& driver, Arguments& arguments) {
     driver.Restart(arguments.IsEmpty() ? 0 : arguments.Seconds());
 }
 
+void Reinstall(Driver& driver, Arguments&) {
+    driver.Reinstall();
+}
+
 void Walk(Driver& driver, Arguments& arguments) {
     driver.App().Walk(arguments.Integer());
     driver.Step(ANSWER_FRAMES);
@@ -57,6 +61,7 @@ const Command s_back("back", "", "presses the back key", &PressBack);
 const Command s_wait("wait", "TIME", "plays on for 250ms, 2s, 5m...", &LetTimePass);
 const Command s_away("away", "TIME", "stays in the background for 8h, 3d...", &GoAway);
 const Command s_restart("restart", "[TIME]", "quits, and launches again after that long", &RestartGame);
+const Command s_reinstall("reinstall", "", "starts as on a new phone, with the same server", &Reinstall);
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
 const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
