@@ -1,10 +1,10 @@
 #include "support/GardenTest.h"
 
 #include "device/SimulatedSheets.h"
-#include "home/rules/DinosaurLoan.h"
 #include "home/rules/DiscoveryReward.h"
 #include "home/rules/HomeOffers.h"
 #include "home/rules/KindMilestones.h"
+#include "store/rules/DinosaurLoan.h"
 #include "store/rules/SkinsController.h"
 
 namespace Tavrelo::Game {
@@ -78,14 +78,16 @@ TEST_F(HomeRewards, ADiscoveryPaysEveryLevelItGainsWithoutAPopupOfItsOwn) {
     EXPECT_FALSE(IsOpen(UIType::CollectNewPlantPopupViewCanvas));
 }
 
-TEST_F(HomeRewards, TheLoanedDinosaurGivesWayToOneBoughtMeanwhile) {
-    DinosaurLoan::Begin();
+TEST_F(HomeRewards, TheLoanedDinosaurGivesWayToOneBoughtMeanwhileThoughNoPageSeesItsTryEnd) {
+    User().StartCollectAllButtonFreeTryTimer();
     EXPECT_TRUE(OwnsBasicDinosaur());
     EXPECT_FALSE(DinosaurLoan::HasOwnDinosaur());
     Model().is_collectAllCurrencyButtonHasProssessed = true;
     SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_04, SkinsType::Zeveradu, false);
 
-    DinosaurLoan::End();
+    Reload(2 * 3600);
+    PassTime(2);
+    CrashAndReload();
     EXPECT_FALSE(OwnsBasicDinosaur());
     EXPECT_EQ(Model().EquipedZavirovaVkin, SkinsRef::Zeveradu_04);
 }

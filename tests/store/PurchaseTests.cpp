@@ -139,14 +139,37 @@ TEST_F(Purchase, AnUnreadableReportEndsThePurchaseAsAFailure) {
     EXPECT_EQ(bought.Count(), 0);
 }
 
-TEST_F(Purchase, APurchaseThatCompletesDuringARestartIsDeliveredAfterIt) {
-    User().IAPController().BuyProductID(Ids::ProductID_Ruby2);
+TEST_F(Purchase, OneThatCompletesWithNobodyLoggedInOutlastsTheBridgeAndIsDeliveredOnce) {
+    IAPCtrl& bridge = User().IAPController();
+    bridge.BuyProductID(Ids::ProductID_Ruby2);
     const std::shared_ptr<UserModel> record = User().SharedUserModel();
     AppContext::Instance().DropUserContext();
     AnswerStore("Buy");
+    bridge.GetNode().Destroy();
+    RunFrames(2);
+
     LogIn(record);
     RunFrames(3);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 280);
+    CrashAndReload();
+    RunFrames(3);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 280);
+}
+
+TEST_F(Purchase, ASkinThatArrivesDuringTheLoginLeavesTheGeneratorsTheirHoursAway) {
+    Buy(Ids::ProductID_PurplegemGenerator1);
+    User().IAPController().BuyProductID(Ids::ProductID_Zeveradu_03);
+    const std::shared_ptr<UserModel> record = User().SharedUserModel();
+    AppContext::Instance().DropUserContext();
+    RunFrames();
+    PassTime(5.5 * 3600);
+    AppContext::Instance().InitUserContext(record);
+    AnswerStore("Buy");
+
+    User().CheckTimers();
+    RunFrames(3);
+    EXPECT_EQ(Model().EquipedZavirovaVkin, SkinsRef::Zeveradu_03);
+    EXPECT_EQ(Model().SkinTypesStoredCurrency()[SkinsType::AmethystTree][CurrencyType::Purplegem], 5 * 4);
 }
 
 TEST_F(Purchase, ThePremiumPassIsDeliveredThoughTheSeasonEndedMeanwhile) {

@@ -6,6 +6,7 @@
 #include "framework/TimerManager.h"
 #include "state/rules/CheckPoint.h"
 #include "state/rules/Player.h"
+#include "store/rules/DinosaurLoan.h"
 #include "worlds/rules/WorldModel.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void ProductionRules::StartCollectAllButtonFreeTryTimer() {
     ++record.collectAllCurrencyButton_FreeTry_Count;
     record.collectAllCurrencyButton_FreeTry_RemainSeconds = FREE_TRY_SECONDS;
     record.collectAllCurrencyButton_FreeTry_CheckPointTime = AppContext::UtcNow();
+    DinosaurLoan::Begin();
     Send(MessageType::CollectAllButtonFreeTry_Start);
 }
 
@@ -173,6 +175,7 @@ void ProductionRules::On_CollectAllButtonFreeTry_TimerTimedEvent() {
         remaining = 0;
         AppContext::Instance().GetTimerManager().RemoveListener(
             {this, &ProductionRules::On_CollectAllButtonFreeTry_TimerTimedEvent});
+        DinosaurLoan::End();
         Send(MessageType::CollectAllButtonFreeTry_End);
     }
 }

@@ -16,6 +16,7 @@
 #include "state/rules/UserModel.h"
 #include "state/storage/DataMigrateController.h"
 #include "store/rules/AdController.h"
+#include "store/rules/IAPCtrl.h"
 #include "store/rules/RandomPackController.h"
 #include "store/rules/SkinsController.h"
 #include "tasks/rules/TaskDailyController.h"
@@ -133,6 +134,7 @@ void UserContext::CheckTimers() {
     RestartSkinsGenerator();
     RestartPackagestoreFreeFreshTime();
     ResetSkinsTimer();
+    IAPController().StartDeliveries();
 }
 
 void UserContext::RestartPlantTimers() {

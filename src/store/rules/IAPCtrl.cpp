@@ -3,8 +3,10 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
+#include "device/Settings.h"
 #include "device/Store.h"
-#include "engine/core/Json.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -13,6 +15,34 @@
 #include "store/rules/RandomPackConfigDatabase.h"
 
 namespace Tavrelo::Game {
+
+namespace {
+
+// Text that does not read as such a record gives an empty one.
+template <typename T>
+T ReadOrEmpty(const std::string& text) {
+    try {
+        return FromJsonText<T>(text);
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+Path HeldPurchasesFile() {
+    return Device::DataFolder() / "heldPurchases.json";
+}
+
+std::vector<std::string> ReadHeldPurchases() {
+    return ReadOrEmpty<std::vector<std::string>>(Files::Read(HeldPurchasesFile()).value_or("[]"));
+}
+
+void WriteHeldPurchases(const std::vector<std::string>& productIds) {
+    if (!Files::Write(HeldPurchasesFile(), ToJsonText(productIds))) {
+        Log::Error("The purchases that wait for their delivery could not be written");
+    }
+}
+
+} // namespace
 
 void IAPCtrl::Init() {
     if (APIManager::IsChinaModify()) {
@@ -34,12 +64,13 @@ void IAPCtrl::OnConnected(const std::string& /*text*/) {
     if (m_initialized || !m_hasStore) {
         return;
     }
-    Json definitions = Json::Array();
+    std::vector<ProductItemDefinition> definitions;
     for (const IAPProduct& product : IAPStoreAssets::GetIAPProducts()) {
-        const char* type = product.productType == IAPProductType::Consumable ? "inapp" : "subs";
-        definitions.Add(Json::Object({{"productId", product.productId}, {"productType", type}}));
+        const bool isConsumable = product.productType == IAPProductType::Consumable;
+        definitions.push_back(
+            {product.productId, isConsumable ? ProductItemType::INAPP : ProductItemType::SUBS});
     }
-    Device::Service<Device::Store>().QueryProductDetails(definitions.Dump());
+    Device::Service<Device::Store>().QueryProductDetails(ToJsonText(definitions));
 }
 
 void IAPCtrl::OnInitialized(const std::string& productsText) {
@@ -47,30 +78,25 @@ void IAPCtrl::OnInitialized(const std::string& productsText) {
     if (std::exchange(m_initialized, true)) {
         return;
     }
-    StorePrices(productsText);
+    StoreProducts(productsText);
     Log::Info(">> IAPCtrl OnInitialized get product count {}", m_productList.size());
 }
 
 void IAPCtrl::ReceiveProduct(const std::string& productsText) {
     Log::Info(">> IAPCtrl ReceiveProduct data: {}", productsText);
-    StorePrices(productsText);
+    StoreProducts(productsText);
 }
 
-void IAPCtrl::StorePrices(const std::string& productsText) {
-    const Json products = Json::TryParse(productsText).value_or(Json());
-    for (const Json& product : products.GetItems()) {
-        if (product["productId"].IsString()) {
-            const Json& price = product["localizedPriceString"];
-            m_productList[product["productId"].AsString()] =
-                price.IsString() ? std::optional(price.AsString()) : std::nullopt;
-        }
+void IAPCtrl::StoreProducts(const std::string& productsText) {
+    for (const ProductItem& item : ReadOrEmpty<std::vector<ProductItem>>(productsText)) {
+        m_productList[item.productId] = item;
     }
 }
 
 void IAPCtrl::UpdateMetaData(std::vector<IAPProduct>& products) const {
     for (IAPProduct& product : products) {
-        if (const auto price = m_productList.find(product.productId); price != m_productList.end()) {
-            product.localizedProductPriceString = price->second;
+        if (const auto item = m_productList.find(product.productId); item != m_productList.end()) {
+            product.localizedProductPriceString = item->second.localizedPriceString;
         }
     }
 }
@@ -96,22 +122,34 @@ void IAPCtrl::BuyProductID(const std::string& productId) {
 
 void IAPCtrl::ProcessPurchase(const std::string& productText) {
     Log::Info(">> IAPCtrl ProcessPurchase: {}", productText);
-    const std::string productId = Json::TryParse(productText).value_or(Json())["productId"].StringOr();
+    const std::string productId = ReadOrEmpty<ProductItem>(productText).productId;
     const std::optional<IAPProduct> product = IAPStoreAssets::GetIAPProductById(productId);
     if (!product) {
         SendBuyProductCompleteMessage(false, "ProcessPurchase: FAIL. The purchased product is not known", {});
-    } else if (HasPlayer()) {
+    } else if (m_recipient && HasPlayer()) {
         PurchaseSuccess(*product);
     } else {
-        m_undelivered.push_back(*product);
+        std::vector<std::string> held = ReadHeldPurchases();
+        held.push_back(productId);
+        WriteHeldPurchases(held);
     }
 }
 
-void IAPCtrl::OnUpdate() {
-    if (!m_undelivered.empty() && HasPlayer()) {
-        for (const IAPProduct& product : std::exchange(m_undelivered, {})) {
-            PurchaseSuccess(product);
+void IAPCtrl::StartDeliveries() {
+    m_recipient = &Player();
+    StartRoutine(DeliverHeldPurchases());
+}
+
+// A frame later, so that a reward's pop-up opens over a finished home page.
+Routine IAPCtrl::DeliverHeldPurchases() {
+    co_await NextFrame();
+    std::vector<std::string> held = ReadHeldPurchases();
+    while (!held.empty() && m_recipient && HasPlayer()) {
+        if (const std::optional<IAPProduct> product = IAPStoreAssets::GetIAPProductById(held.front())) {
+            PurchaseSuccess(*product);
         }
+        held.erase(held.begin());
+        WriteHeldPurchases(held);
     }
 }
 

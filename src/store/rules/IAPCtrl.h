@@ -3,6 +3,7 @@
 #include "framework/MonoSingleton.h"
 #include "framework/Namespaces.h"
 #include "store/rules/IAPProduct.h"
+#include "store/rules/ProductItem.h"
 
 #include <map>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     // Everything is sold as a consumable, so the store has nothing to restore.
     void RestorePurchase() {}
 
+    // Called once the player's timers have booked the time away, which an earlier delivery could discard.
+    // Until then purchases are held on the disk, because the store never reports one again.
+    void StartDeliveries();
+
     // Copies the store's price texts into the products, as far as it has told them.
     void UpdateMetaData(std::vector<IAPProduct>& products) const;
 
@@ -29,19 +34,19 @@ public:
 
 protected:
     void Init() override;
-    void OnUpdate() override;
 
 private:
-    void StorePrices(const std::string& productsText);
+    void StoreProducts(const std::string& productsText);
+    Routine DeliverHeldPurchases();
     void PurchaseSuccess(const IAPProduct& product);
     void SendBuyProductCompleteMessage(bool success, const std::string& error, const std::string& productId);
 
     bool m_hasStore = false;
     bool m_initialized = false;
-    // Price texts by product id, for every product that the store sells.
-    std::map<std::string, std::optional<std::string>> m_productList;
-    // Paid for while nobody was logged in.
-    std::vector<IAPProduct> m_undelivered;
+    // Every product that the store sells, by its id.
+    std::map<std::string, ProductItem> m_productList;
+    // The player who can take deliveries; it tests false again after a logout.
+    Ref<Object> m_recipient;
 };
 
 } // namespace Tavrelo::Game

@@ -6,7 +6,6 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "framework/Util.h"
-#include "home/rules/DinosaurLoan.h"
 #include "home/rules/KindMilestones.h"
 #include "home/views/HomeGrid.h"
 #include "home/views/HomePage.h"
@@ -14,6 +13,7 @@
 #include "home/views/cell/PlantCellSlotView.h"
 #include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "state/rules/Player.h"
+#include "store/rules/DinosaurLoan.h"
 #include "store/rules/SkinsController.h"
 
 namespace Tavrelo::Game {
@@ -73,10 +73,6 @@ void HomeDinosaur::UpdateCollectAllButton() {
         button.Child("bubble").SetActive(false);
         m_countdown = StartRoutine(CountDownFreeTry());
     }
-    // The free try can also run out while no page is there to hear it.
-    if (!isAwake && CanDinosaurSweep()) {
-        DinosaurLoan::End();
-    }
     ShowSkin(isAwake);
 }
 
@@ -91,12 +87,10 @@ void HomeDinosaur::ShowSkin(bool isAwake) {
 }
 
 void HomeDinosaur::OnCollectAllButtonFreeTryTimerStart() {
-    DinosaurLoan::Begin();
     UpdateCollectAllButton();
 }
 
 void HomeDinosaur::OnCollectAllButtonFreeTryTimerEnd() {
-    DinosaurLoan::End();
     UpdateCollectAllButton();
 }
 

@@ -14,9 +14,7 @@ LUMFERN_COMPONENT(ZavirovaVkinsContentView);
 
 void ZavirovaVkinsContentView::OnEnable() {
     SkinsContentView::OnEnable();
-    // A frame later, when the dinosaur on loan has been handed back.
-    Subscribe(MessageType::CollectAllButtonFreeTry_End, this,
-              [this] { CallAfter(0, [this] { ForceReloadData(); }); });
+    Subscribe(MessageType::CollectAllButtonFreeTry_End, this, [this] { ForceReloadData(); });
     StartRoutine(StoreParts::Every(1, [this] { ShowCollectTime(); }));
 }
 

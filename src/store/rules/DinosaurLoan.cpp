@@ -1,4 +1,4 @@
-#include "home/rules/DinosaurLoan.h"
+#include "store/rules/DinosaurLoan.h"
 
 #include "state/rules/Player.h"
 #include "store/rules/SkinsController.h"
