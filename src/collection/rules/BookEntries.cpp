@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "collection/rules/VariationRates.h"
+#include "framework/LocalizationService.h"
 #include "lab/rules/LabConfigDatabase.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "state/rules/PlantConfigDatabase.h"
@@ -35,7 +36,8 @@ BookEntries::Figures KnownFigures(const PlantConfig& kind, const CurrencyRate& b
     const float fromLab = EnergyEachMinute(current) - EnergyEachMinute(base);
     return {.currency = currency,
             .rate = VariationRates::GetVariationCurrencyRateFriendlyString(base, currency),
-            .rateAddition = fromLab == 0 ? "" : fmt::format("[+{}/min]", CustomDouble(fromLab)),
+            .rateAddition =
+                fromLab == 0 ? "" : fmt::format("[+{}]", Tr("common.rate.minute", CustomDouble(fromLab))),
             .capacity = kind.GetMaxCurrencyLimit(current[currency]).ToString(),
             .capacityAddition = TimeToFill(kind, currency)};
 }

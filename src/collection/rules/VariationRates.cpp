@@ -1,5 +1,6 @@
 #include "collection/rules/VariationRates.h"
 
+#include "framework/LocalizationService.h"
 #include "state/rules/PlantConfigDatabase.h"
 
 namespace Tavrelo::Game {
@@ -22,11 +23,14 @@ std::string VariationRates::GetVariationCurrencyRateFriendlyString(const Currenc
                                                                    CurrencyType type) {
     switch (type) {
     case CurrencyType::Energy:
-        return FirstRateText(CurrencyRate::ConvertRateFromSecondToMinute(rate)) + "/min";
+        return Localization::Tr("common.rate.minute",
+                                FirstRateText(CurrencyRate::ConvertRateFromSecondToMinute(rate)));
     case CurrencyType::Purplegem:
-        return FirstRateText(CurrencyRate::ConvertRateFromSecondToHour(rate)) + "/hour";
+        return Localization::Tr("common.rate.hour",
+                                FirstRateText(CurrencyRate::ConvertRateFromSecondToHour(rate)));
     case CurrencyType::Ruby:
-        return FirstRateText(CurrencyRate::ConvertRateFromSecondToDay(rate)) + "/day";
+        return Localization::Tr("common.rate.day",
+                                FirstRateText(CurrencyRate::ConvertRateFromSecondToDay(rate)));
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "state/rules/PlayerUtil.h"
 
 #include "app/rules/AppContext.h"
+#include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "state/rules/UserContext.h"
 #include "state/rules/UserModel.h"
@@ -14,11 +15,11 @@ using Game::CustomDouble;
 std::string GetCurrencyPriceToString(CurrencyType type, const Game::CurrencyPriceModel& hourly) {
     switch (type) {
     case CurrencyType::Purplegem:
-        return fmt::format("{0}/hour", hourly[type].ToString("{0:0.00}", true));
+        return Localization::Tr("common.rate.hour", hourly[type].ToString("{0:0.00}", true));
     case CurrencyType::Ruby:
-        return fmt::format("{0}/day", CustomDouble(hourly[type] * 24));
+        return Localization::Tr("common.rate.day", CustomDouble(hourly[type] * 24));
     case CurrencyType::Energy:
-        return fmt::format("{0}/hour", hourly[type]);
+        return Localization::Tr("common.rate.hour", hourly[type]);
     default:
         return {};
     }
