@@ -84,7 +84,7 @@ std::vector<std::pair<double, UIType>> RankPages(const Openings& openings) {
 void MeasurePages(const Run& run) {
     Openings openings;
     double homeFrame = std::numeric_limits<double>::max();
-    for (int launch = 0; launch < (run.brief ? 1 : 4); ++launch) {
+    for (int launch = 0; launch < (run.brief ? 1 : 3); ++launch) {
         homeFrame = std::min(homeFrame, WatchEveryPage(run, openings));
         WatchWorldPage(run, openings);
     }

@@ -3,7 +3,9 @@
 #include "bench/Playthrough.h"
 #include "drive/Command.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Screen.h"
 #include "state/rules/Player.h"
+#include "ui/lists/CollectionViewCell.h"
 
 namespace Tavrelo::Bench::Tour {
 namespace {
@@ -46,6 +48,18 @@ void Play(Drive::Driver& driver, std::string_view commands) {
     }
 }
 
+// Lists reuse their cells, so a cell's name says nothing of its place.
+std::vector<Vec2> CellsInReadingOrder(const Node& list) {
+    std::vector<Vec2> centres;
+    for (const auto* cell : list.GetAllInChildren<CollectionView::CollectionViewCell>()) {
+        if (cell->IsActiveAndEnabled()) {
+            centres.push_back(Screen::CentreOf(cell->GetNode()));
+        }
+    }
+    std::ranges::sort(centres, {}, [](Vec2 centre) { return std::pair(-std::round(centre.y), centre.x); });
+    return centres;
+}
+
 } // namespace
 
 void OpenEveryPage(Playthrough& game) {
@@ -68,13 +82,17 @@ void VisitEveryWorld(Drive::Driver& driver) {
 void ReadTheBook(Drive::Driver& driver) {
     constexpr size_t WORLDS_IN_SIGHT = 6;
     Play(driver, "tap BookBarButton");
-    for (size_t world = 1; world <= Game::Player().GetUserModel().Worlds().size(); ++world) {
-        if (world > WORLDS_IN_SIGHT) {
+    const size_t worlds = Game::Player().GetUserModel().Worlds().size();
+    for (size_t world = 0; world < worlds; ++world) {
+        const bool isNearTheEnd = world >= WORLDS_IN_SIGHT;
+        if (isNearTheEnd) {
             Play(driver, "swipe worlds/CollectionView 0 800; swipe worlds/CollectionView 0 800");
         }
-        Play(driver, fmt::format("tap worlds/**/Cell_{}", world));
+        const std::vector<Vec2> cells = CellsInReadingOrder(driver.Require("worlds/CollectionView"));
+        driver.TapAt(cells.at(isNearTheEnd ? cells.size() - (worlds - world) : world));
+        driver.Wait(LOOKING_SECONDS);
         Play(driver,
-             "tap plants/**/Cell_5; swipe plantDetialPlantCell 0 800; tap BookCanvas/**/CloseUIButton");
+             "tap-over plants/CollectionView; swipe plantDetialPlantCell 0 800; tap BookCanvas/**/CloseUIButton");
         Play(driver, "swipe plants/CollectionView 0 800; swipe plants/CollectionView 0 800");
         Play(driver, "tap BookCanvas/**/CloseUIButton");
     }
