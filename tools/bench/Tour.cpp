@@ -91,8 +91,8 @@ void ReadTheBook(Drive::Driver& driver) {
         const std::vector<Vec2> cells = CellsInReadingOrder(driver.Require("worlds/CollectionView"));
         driver.TapAt(cells.at(isNearTheEnd ? cells.size() - (worlds - world) : world));
         driver.Wait(LOOKING_SECONDS);
-        Play(driver,
-             "tap-over plants/CollectionView; swipe plantDetialPlantCell 0 800; tap BookCanvas/**/CloseUIButton");
+        Play(driver, "tap-over plants/CollectionView; swipe plantDetialPlantCell 0 800; tap "
+                     "BookCanvas/**/CloseUIButton");
         Play(driver, "swipe plants/CollectionView 0 800; swipe plants/CollectionView 0 800");
         Play(driver, "tap BookCanvas/**/CloseUIButton");
     }
