@@ -22,13 +22,14 @@ void BackgroundLoader::ReloadBackground() {
     }
     m_LastWorldId = Game::Player().GetUserModel().CurrentWorldId();
     const Bundle sheet = AssetManager::LoadAssetBundleFromStreamingAssetsWithName("ui_common_sheets");
-    SetSpriteAt("", sheet.LoadSprite(SpriteName()));
+    SetSpriteAt("", sheet.LoadSprite(Mode == TargetType::ButtonBar ? UpdateBackground() : UpdateTips()));
 }
 
-std::string BackgroundLoader::SpriteName() const {
-    if (Mode == TargetType::ButtonBar) {
-        return "btn_greenbelt_01";
-    }
+std::string BackgroundLoader::UpdateBackground() {
+ return "btn_greenbelt_01";
+}
+
+std::string BackgroundLoader::UpdateTips() {
     const auto world = Game::Player().GetUserModel().CurrentWorld();
     const Game::WorldConfig* config = world ? world->GetWorldConfig() : nullptr;
     return config ? config->NameImageName : std::string();

@@ -20,7 +20,9 @@ protected:
     void OnEnable() override;
 
 private:
-    std::string SpriteName() const;
+    // The names of the sprites, for a button bar and for a tips bar.
+ static std::string UpdateBackground();
+ static std::string UpdateTips();
 
     std::string m_LastWorldId;
 };

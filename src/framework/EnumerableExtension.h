@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/StaticRandom.h"
+#include "framework/ObjectCopier.h"
 
 #include <memory>
 #include <vector>
@@ -24,17 +25,11 @@ T RemoveLast(std::vector<T>& list) {
     return last;
 }
 
-// A record that shares nothing with the original, provided that its fields are values.
-template <typename T>
-std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& record) {
-    return record ? std::make_shared<T>(*record) : nullptr;
-}
-
 template <typename T>
 std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& records) {
     std::vector<std::shared_ptr<T>> copies;
     for (const std::shared_ptr<T>& record : records) {
-        copies.push_back(DeepClone(record));
+        copies.push_back(ObjectCopier::DeepClone(record));
     }
     return copies;
 }

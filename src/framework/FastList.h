@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
     const Value& operator[](const Key& key) const { return m_SearchDictionary.at(key); }
     const Value& At(int position) const { return m_Values.at(position); }
 
-    // The pairs of key and value.
+    auto Keys() const { return std::views::keys(m_SearchDictionary); }
+ auto Values() const { return std::views::values(m_SearchDictionary); }
+// The pairs of key and value.
     auto begin() const { return m_SearchDictionary.begin(); }
     auto end() const { return m_SearchDictionary.end(); }
 

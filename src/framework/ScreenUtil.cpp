@@ -39,7 +39,7 @@ Rect RectUtility::Union(const Rect& first, const Rect& second) {
         {std::max(first.Max().x, second.Max().x), std::max(first.Max().y, second.Max().y)});
 }
 
-Rect TransformExtension::Bounds(const Node& node) {
+Rect RectTransformExtension::Bounds(const Node& node) {
     return {0.0f, 0.0f, node.Width(), node.Height()};
 }
 

@@ -45,10 +45,15 @@ Rect Union(const Rect& first, const Rect& second);
 
 } // namespace RectUtility
 
-namespace TransformExtension {
+namespace RectTransformExtension {
 
 // The node's size, at the origin.
 Rect Bounds(const Node& node);
+
+} // namespace RectTransformExtension
+
+namespace TransformExtension {
+
 void ActiveAllChildren(Node& node);
 void DeActiveAllChildren(Node& node);
 

@@ -47,13 +47,13 @@ void UIManager::OpenUI(UIType type, Params params, AssetSourceType source, std::
     }
     if (!HasScreen()) {
         m_openRequests.push_back(std::move(request));
-        m_openUIs.try_emplace(type);
+        dicOpenUIs.try_emplace(type);
         return;
     }
     if (!HasOpenUI(type)) {
-        m_loadQueue.push_back(std::move(request));
+        stackOpenUIs.push_back(std::move(request));
     }
-    if (!m_loadQueue.empty()) {
+    if (!stackOpenUIs.empty()) {
         Scheduler::Start(this, LoadQueued());
     }
 }
@@ -71,9 +71,9 @@ void UIManager::OpenUI(UIType type, Params params) {
 }
 
 Routine UIManager::LoadQueued() {
-    while (!m_loadQueue.empty()) {
-        const UIInfoData request = std::move(m_loadQueue.back());
-        m_loadQueue.pop_back();
+    while (!stackOpenUIs.empty()) {
+        const UIInfoData request = std::move(stackOpenUIs.back());
+        stackOpenUIs.pop_back();
         if (!HasOpenUI(request.type)) {
             Log::Catching([&] { Load(request); }, "opening " + ToString(request.type));
         }
@@ -98,7 +98,7 @@ void UIManager::Load(const UIInfoData& request) {
 }
 
 void UIManager::Present(const UIInfoData& request, Node& page) {
-    m_openUIs[request.type] = page;
+    dicOpenUIs[request.type] = page;
     if (Canvas* canvas = request.sortingLayer >= 0 ? page.GetInChildren<Canvas>() : nullptr) {
         canvas->SetLayer(static_cast<CanvasLayer>(request.sortingLayer));
     }
@@ -109,7 +109,7 @@ void UIManager::Present(const UIInfoData& request, Node& page) {
     BasePage* basePage = page.IsDestroyed() ? nullptr : page.Get<BasePage>();
     BasePage::Navigations actions = basePage ? basePage->GetNavigations() : BasePage::Navigations();
     if (!actions.empty()) {
-        m_navigation.push_back({basePage->GetUIType(), &page, std::move(actions)});
+        pagesNavigationStack.push_back({basePage->GetUIType(), &page, std::move(actions)});
     }
 }
 
@@ -118,7 +118,7 @@ void UIManager::CloseUI(UIType type, bool unloadUnused) {
         m_closeRequests.push_back(type);
     }
     const bool wasQueued =
-        std::erase_if(m_loadQueue, [type](const auto& queued) { return queued.type == type; });
+        std::erase_if(stackOpenUIs, [type](const auto& queued) { return queued.type == type; });
     if (HasOpenUI(type)) {
         CloseUI(type, GetOpenUI(type), unloadUnused);
     } else if (m_beingBuilt == type) {
@@ -130,8 +130,8 @@ void UIManager::CloseUI(UIType type, bool unloadUnused) {
 
 // The kind is forgotten first, so that the page's last hooks cannot close it twice and may open it anew.
 void UIManager::CloseUI(UIType type, Node* page, bool unloadUnused) {
-    m_openUIs.erase(type);
-    std::erase_if(m_navigation,
+    dicOpenUIs.erase(type);
+    std::erase_if(pagesNavigationStack,
                   [&](const BackActions& entry) { return entry.type == type || entry.page.Get() == page; });
     if (page && !page->IsDestroyed()) {
         if (BaseUI* view = page->Get<BaseUI>()) {
@@ -146,25 +146,25 @@ void UIManager::CloseUI(UIType type, Node* page, bool unloadUnused) {
 }
 
 void UIManager::ClearAllUIs() {
-    for (const auto& [type, page] : std::map(m_openUIs)) {
+    for (const auto& [type, page] : std::map(dicOpenUIs)) {
         CloseUI(type);
     }
-    m_openUIs.clear();
-    m_navigation.clear();
-    m_loadQueue.clear();
+    dicOpenUIs.clear();
+    pagesNavigationStack.clear();
+    stackOpenUIs.clear();
     FrameLoop::Post(&Assets::ReleaseUnused);
 }
 
 bool UIManager::DoNavigationPage() {
-    std::erase_if(m_navigation, [](const BackActions& entry) { return !entry.page; });
-    if (m_navigation.empty()) {
+    std::erase_if(pagesNavigationStack, [](const BackActions& entry) { return !entry.page; });
+    if (pagesNavigationStack.empty()) {
         return false;
     }
-    std::vector<std::function<void()>>& actions = m_navigation.back().actions;
+    std::vector<std::function<void()>>& actions = pagesNavigationStack.back().actions;
     const std::function<void()> action = std::move(actions.back());
     actions.pop_back();
     if (actions.empty()) {
-        m_navigation.pop_back();
+        pagesNavigationStack.pop_back();
     }
     if (action) {
         action();
@@ -174,12 +174,12 @@ bool UIManager::DoNavigationPage() {
 
 // A page that went with its scene no longer counts.
 bool UIManager::HasOpenUI(UIType type) const {
-    const auto entry = m_openUIs.find(type);
-    return entry != m_openUIs.end() && !entry->second.IsLost();
+    const auto entry = dicOpenUIs.find(type);
+    return entry != dicOpenUIs.end() && !entry->second.IsLost();
 }
 
 bool UIManager::HasOpenMoreThanOnePage() const {
-    return std::ranges::count_if(m_openUIs, [](const auto& entry) { return !entry.second.IsLost(); }) > 1;
+    return std::ranges::count_if(dicOpenUIs, [](const auto& entry) { return !entry.second.IsLost(); }) > 1;
 }
 
 bool UIManager::HasOpenAnyMainPage() const {
@@ -187,8 +187,8 @@ bool UIManager::HasOpenAnyMainPage() const {
 }
 
 Node* UIManager::GetOpenUI(UIType type) const {
-    const auto entry = m_openUIs.find(type);
-    return entry == m_openUIs.end() ? nullptr : entry->second.Get();
+    const auto entry = dicOpenUIs.find(type);
+    return entry == dicOpenUIs.end() ? nullptr : entry->second.Get();
 }
 
 void UIManager::SetHasScreen(bool hasScreen) {

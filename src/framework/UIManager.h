@@ -68,10 +68,10 @@ private:
     void Load(const UIInfoData& request);
     void Present(const UIInfoData& request, Node& page);
 
-    std::map<UIType, Ref<Node>> m_openUIs;
-    std::vector<UIInfoData> m_loadQueue;
+    std::map<UIType, Ref<Node>> dicOpenUIs;
+    std::vector<UIInfoData> stackOpenUIs;
     // The back button serves the last.
-    std::vector<BackActions> m_navigation;
+    std::vector<BackActions> pagesNavigationStack;
     // The kind whose hooks are running, until somebody closes it.
     UIType m_beingBuilt = UIType::None;
 

@@ -1,8 +1,10 @@
+#include "app/rules/AppContext.h"
 #include "device/Settings.h"
 #include "server/LocalServer.h"
 #include "state/rules/Player.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "framework/UIManager.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -78,6 +80,16 @@ TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
             tap Cell_1/right/ActionButton)");
     EXPECT_THAT(Files::Read(Device::DataFolder() / "browser.log").value_or(""),
                 testing::ContainsRegex("privacy\n.*forum\n.*faq\n.*social\n.*app1\n"));
+}
+
+using SlowServer = ScreenTest;
+
+TEST_F(SlowServer, TheBackKeyLeavesThePageThatWillEndTheWaiting) {
+    Play("grant kinds 7\ntap SettingBarButton\ntap tab_account");
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
+    Play("back\nwait 1s\nexpect SettingCanvas");
+    AppContext::Instance().MemberUpdate(true);
+    Play("until-no WaitingIndicatorCanvas\nback\nuntil-no SettingCanvas");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "app/rules/Env.h"
 #include "engine/core/Clock.h"
 #include "framework/LocalizationService.h"
+#include "app/rules/APIManager.h"
+#include "device/Settings.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -84,6 +86,27 @@ TEST_F(InstallationTest, TheRatingPromptComesAt23KindsThenEveryThirdDayUntilRate
     EXPECT_FALSE(App().CanShowRateGameAlert());
     App().appModel().RatedGameVersion = "1.0";
     EXPECT_TRUE(App().CanShowRateGameAlert());
+}
+
+TEST_F(InstallationTest, TheServerNamesTheRegionAndTheHostCanFollow) {
+    Start();
+    answers["/util/getCountry"] = Success(Json::Object({{"country", "EN"}}));
+    App().RequestCountry();
+    RunFrames();
+    EXPECT_EQ(App().CurrentCountry(), "EN");
+
+    Device::Settings::Current().hosts["world"] = "https://world.example/";
+    APIManager::UpdateHostInfo(false);
+    EXPECT_EQ(APIManager::GetURLWithPath("/member/login"), "https://world.example/v1/member/login");
+}
+
+TEST_F(InstallationTest, OnlyACompletePromotionEventOpensItsPage) {
+    Start();
+    App().Dunsvelle_promoAwardEventDelegate("award", R"({"installUrl": "https://games.example/a"})");
+    EXPECT_EQ(DataFile("browser.log"), "");
+    App().Dunsvelle_promoAwardEventDelegate("award", R"({"promoId": "b", "installUrl": "https://games.example/b"})");
+    EXPECT_THAT(DataFile("browser.log"), testing::HasSubstr("https://games.example/b"));
+    EXPECT_TRUE(App().HasRelauchFlag(RelauchFlag::Dunsvelle_Swrve_Message));
 }
 
 } // namespace

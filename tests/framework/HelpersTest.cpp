@@ -10,6 +10,8 @@
 #include "framework/ScreenUtil.h"
 #include "framework/StringComparerIgnoreCase.h"
 #include "framework/StringEncrypt.h"
+#include "framework/SceneUtil.h"
+#include "engine/anim/ClipPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +109,20 @@ TEST(StringEncrypt, MatchesTheStandardCipherAndDigest) {
     EXPECT_EQ(StringEncrypt::DecryptDES("AAAA", "12345678"), std::nullopt);
     EXPECT_EQ(StringEncrypt::GetMD5_32("é", "iso-8859-1"), "3406877694691ddd1dfb0aca54681407");
     EXPECT_EQ(StringEncrypt::GetMd5_16("abc"), "3CD24FB0D6963F7D");
+}
+
+TEST(SceneUtil, AddsExchangesAndDestroysNodes) {
+    Node& stage = Node::Create("stage");
+    Ref<Node> actor = Util::AddChildFromPrefab(stage, Template::Parse("<node><ClipPlayer/></node>"), "actor");
+    for (const char* character : {"<node><ClipPlayer/><node name='bee'/></node>", "<node><ClipPlayer/><node name='fox'/></node>"}) {
+        Util::ChangeSpinesAnimation(stage.Child<ClipPlayer>("actor"), Template::Parse(character));
+    }
+    ASSERT_EQ(actor->ChildCount(), 1);
+    EXPECT_TRUE(actor->ChildAt(0).Child("fox").ActiveInScene());
+
+    Util::SafeDestroy(actor);
+    Util::SafeDestroy(actor);
+    EXPECT_EQ(stage.ChildCount(), 0);
 }
 
 } // namespace

@@ -200,5 +200,31 @@ TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
     EXPECT_EQ(node.ChildCount(), 4);
 }
 
+struct ListWithHeaders : ListSource {
+    CollectionReusableView* ViewForSupplementaryElement(const std::string& kind, IndexPath indexPath, CollectionView& view) override {
+        return &view.DequeueReusableSupplementaryView(kind, "title", indexPath);
+    }
+};
+
+TEST_F(Lists, AHeaderIsPlacedAndComesBackFromItsQueue) {
+    ListWithHeaders list;
+    m_rows.resize(20);
+    list.Attach(m_view);
+    m_view.RegisterPrefabForSupplementaryView(CollectionViewFlowLayout::CollectionElementKindSectionHeader, "title",
+                                              Template::Parse("<node><CollectionReusableView/></node>"));
+    list.AddSection<Text>({.cell = "test/Row", .size = {0, 100}, .header = 60}, m_rows, [](Text&, int) {});
+    StepFrames();
+    const Node& header = m_view.Content()->Child("Header");
+    EXPECT_EQ(header.Size(), Vec2(500, 60));
+    EXPECT_EQ(FrameOf(0).y, 60);
+
+    m_view.ScrollToItem({19, 0});
+    StepFrames();
+    EXPECT_FALSE(header.ActiveInScene());
+    m_view.ScrollToStart();
+    StepFrames();
+    EXPECT_EQ(m_view.Content()->Find("Header"), &header);
+}
+
 } // namespace
 } // namespace Tavrelo::Game

@@ -12,6 +12,8 @@
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SVGButton.h"
 #include "ui/widgets/SVGImageAutoAspect.h"
+#include "ui/widgets/SequenceImage.h"
+#include "ui/widgets/GUILoadingBar.h"
 
 #include <gmock/gmock.h>
 
@@ -200,6 +202,80 @@ TEST(SVGWidgets, ATextButtonPadsItsLabelAndGetsAButtonOnFirstUse) {
 
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1080, 1920}), "16v9");
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1536, 2048}), "4v3");
+}
+
+TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
+    auto& button = BuildWidget<MultiTargetGraphicButton>(R"(sprite="kit/disc")", R"(
+        <MultiTargetGraphicButton targetGraphics="icon,caption"/>
+        <node name="icon" sprite="kit/ring"/><node name="caption" label="Go"/>)");
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    button.SetDisabledColor(grey);
+    button.SetInteractable(false);
+    StepSeconds(1);
+    EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
+    EXPECT_EQ(button.GetNode().Child<Graphic>("caption").Tint(), grey);
+    EXPECT_EQ(button.GetNode().Require<Graphic>().Tint(), Color::White());
+}
+
+TEST(ThreePhaseBars, ShowBothValuesOnFillersOrMasks) {
+    auto& fillers = BuildWidget<ProgressBar_ThreePhase>(R"(size="600 40")", R"(<ProgressBar_ThreePhase/>
+        <node name="filler_back" sprite="kit/disc"/><node name="filler_front" sprite="kit/disc"/>)");
+    fillers.SetProgress(0.5f, 1.4f);
+    EXPECT_EQ(fillers.Child("filler_front").Width(), 300);
+    EXPECT_EQ(fillers.Child("filler_back").Width(), 600);
+
+    auto& masks = BuildWidget<ThreePhaseProgressBar>(
+        R"(size="600 40")", R"(<ThreePhaseProgressBar/><node name="next_mask"/><node name="current_mask"/>)");
+    masks.SetProgress(0.75f, 0.25f);
+    masks.SetProgress(0.5f, 1.2f);
+    EXPECT_EQ(masks.Child("next_mask").Width(), 450);
+    EXPECT_EQ(masks.Child("current_mask").Width(), 150);
+}
+
+TEST(GUILoadingBar, GoesRoundOnceInFourSeconds) {
+    const auto& bar = BuildWidget<GUILoadingBar>("", "<GUILoadingBar/>");
+    StepSeconds(5);
+    EXPECT_NEAR(bar.loadBarProgress, 0.25f, 0.01f);
+}
+
+class FlipBooks : public testing::Test {
+protected:
+    // A picture is known by its width.
+    FlipBooks() {
+        for (const int width : {1, 2, 3}) {
+            m_bundles.AddSprite("Resources/long", fmt::format("p{}", width), width, 1);
+        }
+        m_bundles.AddSprite("Resources/short", "only", 9, 1);
+    }
+
+    // In the order of showing, without repeats.
+    static std::vector<float> PicturesShown(const Image& image, int frames) {
+        std::vector<float> widths;
+        for (int frame = 0; frame < frames; ++frame) {
+            StepFrames();
+            if (image.GetSprite() && (widths.empty() || widths.back() != image.NativeSize().x)) {
+                widths.push_back(image.NativeSize().x);
+            }
+        }
+        return widths;
+    }
+
+    TestBundles m_bundles;
+};
+
+TEST_F(FlipBooks, NamedPicturesTakeTurnsEveryThirdFrame) {
+    auto& book = BuildWidget<SequenceImage>("", "<Image/><SequenceImage/>");
+    book.ImageNames = {"long/p3"};
+    EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 6), testing::IsEmpty());
+    book.ImageNames = {"long/p3", "long/p1"};
+    EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 9), testing::ElementsAre(3, 1, 3));
+}
+
+TEST_F(FlipBooks, AFolderLoopsAndMayBeExchangedForAShorterOne) {
+    auto& book = BuildWidget<ImageSequenceTextureArray>("", R"(<Image/><ImageSequenceTextureArray SequenceFolder="long"/>)");
+    EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 14), testing::ElementsAre(1, 2, 3, 1, 2, 3));
+    book.SetSequenceFolder("short");
+    EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 6), testing::ElementsAre(9));
 }
 
 } // namespace

@@ -121,10 +121,12 @@ void Application::WhileInBackground(const std::function<void()>& action) {
     }
 }
 
-void Application::OpenHandedOverLinks() {
-    for (const std::string& link : m_lock->TakeLinks()) {
+bool Application::OpenHandedOverLinks() {
+    const std::vector<std::string> links = m_lock->TakeLinks();
+    for (const std::string& link : links) {
         OpenLink(link);
     }
+    return !links.empty();
 }
 
 } // namespace Tavrelo::Game

@@ -45,11 +45,13 @@ public:
     // Both of these happen outside the game, so it makes a brief trip to the background.
     void OpenLink(const std::string& link);
     void Walk(int steps);
+    // Those of later launches, which every frame takes as well. True when there was one.
+    bool OpenHandedOverLinks();
 
 private:
     void StartOwnServer();
     void WhileInBackground(const std::function<void()>& action);
-    void OpenHandedOverLinks();
+    
 
     GameOptions m_options;
     Device::Settings m_settings;

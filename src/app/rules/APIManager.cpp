@@ -67,10 +67,10 @@ APIResponse ReadEnvelope(const HttpResponse* response) {
 } // namespace
 
 void APIRequest::Send(const Object& owner) const {
-    HttpClient::Instance().Send(owner, http, [onFinished = callback](const HttpResponse* response) {
+    HttpClient::Instance().Send(owner, http, [onFinished = callback, restarts = restartsOnRejectedToken](const HttpResponse* response) {
         const APIResponse answer = ReadEnvelope(response);
-        if (answer.errorCode == APIManager::AUTH_INVALID_TOKEN ||
-            answer.errorCode == APIManager::AUTH_UNAUTHORIZED) {
+        const bool isRejected = answer.errorCode == APIManager::AUTH_INVALID_TOKEN || answer.errorCode == APIManager::AUTH_UNAUTHORIZED;
+        if (isRejected && restarts) {
             AppContext::Instance().RelaunchApp();
         } else if (onFinished) {
             onFinished(answer);
@@ -90,6 +90,10 @@ std::string APIManager::Host() {
     return Device::Settings::Current().GameServer();
 }
 
+void APIManager::UpdateHostInfo(bool isChinaServer) {
+    Device::Settings::Current().edition = isChinaServer ? Device::Edition::China : Device::Edition::World;
+}
+
 std::string APIManager::GetURLWithPath(std::string_view path) {
     return JoinUrl(Host(), path);
 }
@@ -107,9 +111,8 @@ const HttpFields& APIManager::defaultHttpHeader() {
     return Static<DefaultHeaders>().fields;
 }
 
-APIRequest APIManager::POSTRequest(std::string url, HttpFields fields,
-                                   OnAPIRequestFinishedDelegate callback) {
-    HttpRequest request{std::move(url), HttpMethod::Post, defaultHttpHeader(), std::move(fields)};
+APIRequest APIManager::Request(std::string url, HttpFields fields, HttpMethod method, OnAPIRequestFinishedDelegate callback) {
+    HttpRequest request{std::move(url), method, defaultHttpHeader(), std::move(fields)};
     if (AppContext::Instance().HasToken()) {
         request.headers.emplace_back("token", Player().GetUserModel().token);
         request.headers.emplace_back("tokenIssued", Player().GetUserModel().tokenIssued);
@@ -117,15 +120,17 @@ APIRequest APIManager::POSTRequest(std::string url, HttpFields fields,
     return {std::move(request), std::move(callback)};
 }
 
-void APIManager::SendCrashReport(const Object& owner, const Json& report,
-                                 std::function<void(bool)> callback) {
-    HttpRequest request{.url = GetLogServerURLWithPath("/errorlog/submit"),
-                        .method = HttpMethod::Post,
-                        .headers = {{"Content-Type", "application/json"}},
-                        .body = report.Dump()};
-    HttpClient::Instance().Send(owner, std::move(request), [callback](const HttpResponse* response) {
-        callback(response && ReadEnvelope(response).isSuccess);
-    });
+APIRequest APIManager::POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback) {
+    return Request(std::move(url), std::move(fields), HttpMethod::Post, std::move(callback));
+}
+
+APIRequest APIManager::POSTCrashRequest(std::string url, const Json& report, OnAPIRequestFinishedDelegate callback) {
+    return {.http = {.url = std::move(url), .method = HttpMethod::Post, .headers = {{"Content-Type", "application/json"}}, .body = report.Dump()},
+            .callback = std::move(callback), .restartsOnRejectedToken = false};
+}
+
+APIRequest APIManager::Request_SendCrashReport(const Json& report, OnAPIRequestFinishedDelegate callback) {
+    return POSTCrashRequest(GetLogServerURLWithPath("/errorlog/submit"), report, std::move(callback));
 }
 
 } // namespace Tavrelo::Game

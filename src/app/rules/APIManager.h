@@ -19,6 +19,8 @@ struct [[nodiscard]] APIRequest {
 
     HttpRequest http;
     OnAPIRequestFinishedDelegate callback;
+    // False for the error log, whose answers say nothing about the login.
+    bool restartsOnRejectedToken = true;
 };
 
 // One path of the server. Calling it builds a request:
@@ -53,16 +55,20 @@ public:
     static bool IsChinaModify();
 
     static std::string Host();
+    // Moves the running game to the other edition and its server. The default headers stay as they are.
+    static void UpdateHostInfo(bool isChinaServer);
     static std::string GetURLWithPath(std::string_view path);
     static std::string GetLogServerURLWithPath(std::string_view path);
     static std::string GetShareToFriendURL(std::string_view shortID);
 
     // Built for the first request of the process, and kept as they were then.
     static const HttpFields& defaultHttpHeader();
-    static APIRequest POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback);
+    static APIRequest Request(std::string url, HttpFields fields, HttpMethod method, OnAPIRequestFinishedDelegate callback);
+static APIRequest POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback);
 
-    // Goes to the error-log host as one JSON object, without the default headers or the token.
-    static void SendCrashReport(const Object& owner, const Json& report, std::function<void(bool)> callback);
+    // The report goes as one JSON object, without the default headers or the token.
+    static APIRequest POSTCrashRequest(std::string url, const Json& report, OnAPIRequestFinishedDelegate callback);
+    static APIRequest Request_SendCrashReport(const Json& report, OnAPIRequestFinishedDelegate callback);
 
     // The member and its accounts.
     static constexpr APIPath Request_MemberLogin{"/member/login"};
@@ -94,6 +100,7 @@ public:
     static constexpr APIPath Request_SendToTestServerMessage{"/message/addAnnouncement"};
 
     // Known to the server, but not used by the game.
+    static constexpr APIPath Request_SubmitDeviceToken{"/member/submitDeviceToken"};
     static constexpr APIPath Request_OfferGet{"/offer/get"};
     static constexpr APIPath Request_SendGift{"/message/sendGift"};
     static constexpr APIPath Request_AddReward{"/message/addReward"};

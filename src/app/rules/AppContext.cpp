@@ -24,10 +24,20 @@
 namespace Tavrelo::Game {
 namespace {
 
+void SetFirebaseConsent() {
+    Device::Service<Device::Firebase>().GrantConsent();
+}
+
+void OnFacebookInitComplete() {
+    if (Device::Facebook& facebook = Device::Service<Device::Facebook>(); facebook.IsInitialized()) {
+        facebook.ActivateApp();
+    }
+}
+
 void StartSocialServices() {
     const bool isWorldOnAndroid = Device::IsAndroid() && !APIManager::IsChinaModify();
     if (isWorldOnAndroid || Device::IsIOS()) {
-        Device::Service<Device::Facebook>().Init([] { Device::Service<Device::Facebook>().ActivateApp(); });
+        Device::Service<Device::Facebook>().Init(&OnFacebookInitComplete);
     }
     if (isWorldOnAndroid) {
         Device::Service<Device::PlayGames>().Activate();
@@ -50,6 +60,7 @@ void AppContext::Init() {
     LoadAppModel();
     HandleDataMigrate();
     m_crashCapture = std::make_unique<CrashCapture>();
+    m_crashCapture->RegisterLogException();
     StartSocialServices();
     SetDefaultLanguage();
 }
@@ -57,8 +68,7 @@ void AppContext::Init() {
 void AppContext::StartFirebase() {
     Device::Service<Device::Firebase>().CheckDependencies(Guard(this, [this](bool isAvailable) {
         IsFirebaseAvaliable = isAvailable;
-        if (isAvailable) {
-            Device::Service<Device::Firebase>().GrantConsent();
+        if (isAvailable) { SetFirebaseConsent();
         }
     }));
 }
@@ -150,7 +160,7 @@ void AppContext::OnApplicationQuit() {
     appModel().realtimeSinceStartupWhenBackIntoBackground = 0;
     appModel().systemUptimeWhenWhenBackIntoBackground = 0;
     SaveAppModel();
-    m_crashCapture->Close();
+    m_crashCapture->OnCloseCrashReport();
     GetTimerManager().RemoveAllListeners();
 }
 

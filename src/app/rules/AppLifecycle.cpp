@@ -145,7 +145,7 @@ void AppLifecycle::OnFocusWithRelaunch() {
 void AppLifecycle::OnFocusWithoutRelaunch() {
     isRelaunch = false;
     AppContext::Instance().m_focusStepMask |= AppLinks::OnFocusCall;
-    if (m_relauchFlag == ToInt(RelauchFlag::GooglePlay_Achievements)) {
+    if (HasRelauchFlag(RelauchFlag::GooglePlay_Achievements)) {
         WaitforGooglePlayAuthFailed();
     }
     if (HasIdentifiedPlayer()) {

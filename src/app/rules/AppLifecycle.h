@@ -27,6 +27,8 @@ class AppLifecycle {
 public:
     // Any text stands for the key; an empty one quits.
     void OnAndroidBackButtonPressed(std::string_view text);
+    // What the key does on the home page: saves, and asks whether to leave.
+    static void OfferToQuit();
 
     // Drops the player and goes back to the loading page, which logs in again.
     void RelaunchApp();

@@ -5,6 +5,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
+#include "framework/BaseUI.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -36,16 +37,29 @@ bool CheckBookPage() {
            EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage");
 }
 
+// The page under the waiting page is the one that ends it, so it has to stay until its answer has come.
+bool IsWholeScreenWaiting() {
+    const Node* page = UIManager::Instance().GetOpenUI(UIType::WaitingIndicatorCanvas);
+    const bool isAlertOnTop = UIManager::Instance().HasOpenUI(UIType::AlertCanvas);
+    return page && !isAlertOnTop && !page->Require<BaseUI>().uiParams.Get<Node*>("HandlerParent");
+}
+
 void DoNavigation() {
     UIManager& pages = UIManager::Instance();
-    if (pages.DoNavigationPage() || pages.HasOpenAnyMainPage() || !pages.HasOpenUI(UIType::HomeCanvas)) {
+    if (IsWholeScreenWaiting() || pages.DoNavigationPage()) {
         return;
     }
-    Player().SaveUserModel_DB_All();
-    pages.OpenUI(UIType::QuitAlert, AssetSourceType::AssetBundle, "prefab_alert", "QuitAlertCanvas");
+    if (!pages.HasOpenAnyMainPage() && pages.HasOpenUI(UIType::HomeCanvas)) {
+        AppLifecycle::OfferToQuit();
+    }
 }
 
 } // namespace
+
+void AppLifecycle::OfferToQuit() {
+    Player().SaveUserModel_DB_All();
+    UIManager::Instance().OpenUI(UIType::QuitAlert);
+}
 
 void AppLifecycle::OnAndroidBackButtonPressed(std::string_view text) {
     if (text.empty()) {

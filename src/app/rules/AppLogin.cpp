@@ -223,6 +223,14 @@ void AppLogin::MemberLogin_OfflineMode(AppRunningMode mode) {
     RunLogin([mode] { LogInOffline(mode == AppRunningMode::Debug_OfflineMode); }, "Success");
 }
 
+void AppLogin::RequestCountry() {
+    APIManager::Request_GetCountry({}, [](const APIResponse& answer) {
+        if (const std::string country = answer.data["country"].StringOr(); answer.isSuccess && !country.empty()) {
+            AppContext::Instance().appModel().country = country;
+        }
+    }).Send(AppContext::Instance());
+}
+
 bool AppLogin::HasUserId() const {
     return !AppContext::Instance().CurrentUserId().empty();
 }

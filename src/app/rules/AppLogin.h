@@ -34,6 +34,8 @@ public:
 
     bool HasUserId() const;
     bool HasToken() const;
+    // Asks the server for the region that the phone is in, which CurrentCountry then gives.
+    void RequestCountry();
     // Actions that need the server are offered in NormalMode only.
     bool IsNormalMode() const { return runningMode == AppRunningMode::NormalMode; }
 

@@ -6,6 +6,8 @@
 #include "app/rules/Env.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -62,7 +64,15 @@ void AppPrompts::DelayShowPromoAwardGameAlert() {
 void AppPrompts::ShowPromoAwardGameAlert() {
     AppModel& model = AppContext::Instance().appModel();
     ++model.PromoGameAlertShowCount;
-    model.PromoGameAlertLastShowTime = AppContext::UtcNow();
+    model.PromoGameAlertLastShowTime = AppContext::UtcNow(); }
+
+void AppPrompts::Dunsvelle_promoAwardEventDelegate(const std::string& eventName, const std::string& eventJSON) {
+    Log::Info("Promotion event {}: {}", eventName, eventJSON);
+    const Json event = Json::TryParse(eventJSON).value_or(Json());
+    if (event["promoId"].IsString() && event["installUrl"].IsString()) {
+        AppContext::Instance().AddRelauchFlag(RelauchFlag::Dunsvelle_Swrve_Message);
+        AppContext::OpenUrl(event["installUrl"].AsString());
+    }
 }
 
 } // namespace Tavrelo::Game

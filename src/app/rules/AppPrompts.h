@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tavrelo::Game {
 
 // AppContext's share for when the game asks for a rating or a follow.
@@ -14,6 +16,8 @@ public:
     // These only count an occasion for a promotion; nothing is shown.
     void DelayShowPromoAwardGameAlert();
     void ShowPromoAwardGameAlert();
+    // For an event of the publisher's promotion service: opens the page where the promoted game installs.
+    void Dunsvelle_promoAwardEventDelegate(const std::string& eventName, const std::string& eventJSON);
 };
 
 } // namespace Tavrelo::Game

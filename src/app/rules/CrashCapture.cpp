@@ -18,7 +18,7 @@ void DeleteCrashLog(const Path& file) {
 
 } // namespace
 
-CrashCapture::CrashCapture() {
+void CrashCapture::RegisterLogException() {
     m_hook.emplace([this](Log::Level level, const std::string& text) {
         if (level >= Log::Level::Error) {
             const std::scoped_lock lock(m_mutex);
@@ -40,7 +40,7 @@ void CrashCapture::InitCrashReporter() {
     }
 }
 
-void CrashCapture::Close() {
+void CrashCapture::OnCloseCrashReport() {
     m_hook.reset();
     HandOnErrors();
     Device::Service<Device::CrashReporter>().Close();
@@ -78,12 +78,12 @@ void CrashCapture::SendCrashReportToServer() {
         return;
     }
     m_isUploading = true;
-    APIManager::SendCrashReport(*this, report, [this, file](bool isAccepted) {
+    APIManager::Request_SendCrashReport(report, [this, file](const APIResponse& answer) {
         m_isUploading = false;
-        if (isAccepted) {
+        if (answer.isSuccess) {
             DeleteCrashLog(file);
         }
-    });
+    }).Send(*this);
 }
 
 } // namespace Tavrelo::Game

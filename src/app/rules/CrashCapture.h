@@ -13,11 +13,11 @@ namespace Tavrelo::Game {
 // Hands the errors that are logged while a player is signed in to the crash reporter, and uploads its file.
 class CrashCapture : public Object {
 public:
-    CrashCapture();
+    void RegisterLogException();
 
     // Names the player who has just logged in, and uploads what an earlier run left.
     void InitCrashReporter();
-    void Close();
+    void OnCloseCrashReport();
 
 private:
     void HandOnErrors();

@@ -33,10 +33,14 @@ void ShowLoginFailedAlert(const std::string& text) {
                                                        Tr("alert.retry"), retry);
 }
 
+void GotoAppStore() {
+    AppContext::OpenUrl(AppContext::StorePageUrl());
+}
+
 void ShowDownloadPackageAlert(const std::string& titleKey, const std::string& textKey) {
     AlertController::ShowAlert_SingleActionButtonStyle(
         Tr(titleKey), Tr(textKey), Tr("alert.button.download.package"),
-        [] { AppContext::OpenUrl(AppContext::StorePageUrl()); });
+        &GotoAppStore);
 }
 
 void ShowStoragePermissionAlert() {
@@ -61,6 +65,12 @@ Routine AskForConsent() {
                                      "GDPRAlertCanvas");
     }
     co_await Until([&appModel] { return appModel.isShowGDRPAlert; });
+}
+
+void PreloadSdk() {
+    if (!std::exchange(AppContext::Instance().IsFirstLoadFinished, true)) {
+        Device::Service<Device::StepSensor>().InitSDKProvider();
+    }
 }
 
 // The gate may answer after a soft restart has dropped the player and asked for the loading scene.
@@ -102,9 +112,7 @@ Routine LoadingFlow::LogIn() {
     co_await Until([this] { return m_hasPermission; });
 
     Scheduler::Start(this, RunProgress());
-    if (!std::exchange(app.IsFirstLoadFinished, true)) {
-        Device::Service<Device::StepSensor>().InitSDKProvider();
-    }
+    PreloadSdk();
     PerformMemberLogin();
 }
 

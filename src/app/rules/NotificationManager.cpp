@@ -8,6 +8,18 @@
 
 namespace Tavrelo::Game {
 
+namespace {
+
+std::string GetPushProvider() {
+    return Device::IsAndroid() ? "GooglePlay" : "";
+}
+
+void OnMessageReceived(const std::string& sender) {
+    Log::Info("Received a new message from: {}", sender);
+}
+
+} // namespace
+
 NotificationManager& NotificationManager::Instance() {
     return Static<NotificationManager>();
 }
@@ -18,12 +30,12 @@ void NotificationManager::RegisterRemoteNotification() {
     }
     Device::Service<Device::Firebase>().SubscribeToMessages(
         Guard(this, &NotificationManager::SubmitToken),
-        [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
+        &OnMessageReceived);
     m_tokenSent = true;
 }
 
 void NotificationManager::SubmitToken(const std::string& token) {
-    const HttpFields fields{{"token", token}, {"pushProvider", Device::IsAndroid() ? "GooglePlay" : ""}};
+    const HttpFields fields{{"token", token}, {"pushProvider", GetPushProvider()}};
     APIManager::Request_SubmitDeviceTokenV1(fields, [](const APIResponse& answer) {
         Log::Info("Submitting the device token {}", answer.isSuccess ? "succeeded" : "failed");
     }).Send(*this);

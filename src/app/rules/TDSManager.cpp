@@ -44,25 +44,25 @@ void TDSManager::CheckAntiAddiction(std::function<void()> onAdmitted) {
     }
 }
 
-// Any other code keeps the callback, so that a later pass still lets the player in.
 void TDSManager::HandleAntiAddictionCallbackMsg(const std::string& json) {
     const Json answer = Json::TryParse(json).value_or(Json());
-    const int code = answer["code"].IntOr();
-    Log::Info("The real-name gate answered {}", code);
+    const Json extras = Json::TryParse(answer["extras"].StringOr()).value_or(Json());
+    HandleAntiAddictionCallback({answer["code"].IntOr(), {extras["title"].StringOr(), extras["description"].StringOr()}});
+}
+
+// Any other code keeps the callback, so that a later pass still lets the player in.
+void TDSManager::HandleAntiAddictionCallback(const AntiAddictionCallbackData& result) {
+    Log::Info("The real-name gate answered {}", result.code);
     m_processingAntiAddiction = false;
     AppContext::Instance().RemoveSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
 
-    if (code == REAL_NAME_NEEDED) {
-        ShowRealNameAlert(answer["extras"].StringOr());
-    } else if (code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
+    if (result.code == REAL_NAME_NEEDED) { ShowRealNameAlert(result.extras); } else if (result.code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
         std::exchange(m_antiAddictionCallback, {})();
     }
 }
 
-void TDSManager::ShowRealNameAlert(const std::string& extras) {
-    const Json texts = Json::TryParse(extras).value_or(Json());
-    const std::string title = texts["title"].StringOr();
-    const std::string description = texts["description"].StringOr();
+void TDSManager::ShowRealNameAlert(const MsgExtraParams& texts) {
+ const auto& [title, description] = texts;
     const auto retry = [this] {
         AlertPage::OnCloseClicked();
         if (HasPlayer()) {

@@ -4,6 +4,7 @@
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
 #include "device/desktop/StandInFiles.h"
+#include "engine/scene/Scene.h"
 
 namespace Tavrelo::Device {
 namespace {
@@ -28,10 +29,17 @@ public:
              .lines = {fmt::format("{} achievements and scores were reported since the launch.",
                                    m_best.size()),
                        "They are listed in achievements.log."},
-             .outcomes = {{"Close", [] {}}}});
+             .outcomes = {{"Sign out", &SignOutAndReturn}, {"Close", {}}}});
     }
 
 private:
+    // The game hears of this only as it does on a phone: by coming back to the foreground.
+    static void SignOutAndReturn() {
+        Scene::SendPause(true);
+        Service<PlayGames>().SignOut();
+        Scene::SendPause(false);
+    }
+
     // The game repeats its reports often, so only an improvement is written.
     void Report(const std::string& id, double value, const std::string& text, Callback onResult) {
         const bool success = IsSignedIn();

@@ -158,6 +158,8 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 void Window::Raise() {
+    // Restoring alone can leave the window counted as minimised, and the game paused.
+    SDL_ShowWindow(m_window.get());
     SDL_RestoreWindow(m_window.get());
     SDL_RaiseWindow(m_window.get());
 }

@@ -30,8 +30,7 @@ LUMFERN_COMPONENT(HomePage).Method("OnClickWorldRightButtonForTutorial",
                                    &HomePage::OnClickWorldRightButtonForTutorial);
 
 void HomePage::OnAndroidBackButtonPress() {
-    Player().SaveUserModel_DB_All();
-    UIManager::Instance().OpenUI(UIType::QuitAlert);
+ AppContext::OfferToQuit();
 }
 
 HomeGrid& HomePage::Grid() const {

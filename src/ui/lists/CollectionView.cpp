@@ -190,7 +190,7 @@ void CollectionView::OnLateUpdate() {
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
     if (m_data && !IsDestroyed() &&
-        (m_requiresRefresh || GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList)) {
+        (m_requiresRefresh || isNeedUpdateVisibleCells())) {
         UpdateVisibleCells();
     }
 }
@@ -204,7 +204,9 @@ void CollectionView::UpdateScrollContent() {
     if (!m_data) {
         return;
     }
-    if (const Vec2 viewSize = ViewRect().Size(); viewSize != std::exchange(m_laidOutViewSize, viewSize)) {
+    const Rect bounds = ViewRect().LocalRect();
+ const bool isResized = bounds.Size() != std::exchange(m_laidOutViewSize, bounds.Size());
+ if (isResized && m_layout->ShouldInvalidateLayoutForBoundsChange(bounds)) {
         InvalidateLayout();
     }
     const Rect area = m_data->CollectionViewContentRect();
@@ -224,6 +226,10 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
         {view.x - content.x, content.Max().y - view.Max().y, view.width, view.height});
 }
 
+bool CollectionView::isNeedUpdateVisibleCells() {
+ return GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList;
+}
+
 void CollectionView::UpdateVisibleCells() {
     if (!m_data) {
         return;
@@ -233,17 +239,27 @@ void CollectionView::UpdateVisibleCells() {
     const std::vector<CollectionViewLayoutAttributes> visible = GetVisibleLayoutAttributesList();
     m_oldVisibleLayoutAttributesList = visible;
     m_requiresRefresh = false;
+    if (AddNewViews(visible)) {
+ DetectAndReuseItemsExcludeKeys(visible);
+ }
+}
+
+bool CollectionView::AddNewViews(const std::vector<CollectionViewLayoutAttributes>& visible) {
     const int reloadCount = m_reloadCount;
     for (const CollectionViewLayoutAttributes& attributes : visible) {
         ShowElement(attributes);
         if (IsDestroyed()) {
-            return;
+            return false;
         }
         if (reloadCount != m_reloadCount) {
-            return ReloadData();
+            ReloadData();
+            return false;
         }
     }
+    return true;
+}
 
+void CollectionView::DetectAndReuseItemsExcludeKeys(const std::vector<CollectionViewLayoutAttributes>& visible) {
     const auto leaving = std::ranges::stable_partition(m_shownViews, [&visible](const ShownView& shown) {
         return std::ranges::find(visible, shown.key, KeyOf) != visible.end();
     });

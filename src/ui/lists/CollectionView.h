@@ -88,6 +88,10 @@ private:
     void UpdateScrollContent();
     const std::vector<CollectionViewLayoutAttributes>& GetVisibleLayoutAttributesList();
 
+    bool isNeedUpdateVisibleCells();
+    // False when filling a cell has reloaded the list or closed its page.
+    bool AddNewViews(const std::vector<CollectionViewLayoutAttributes>& visible);
+    void DetectAndReuseItemsExcludeKeys(const std::vector<CollectionViewLayoutAttributes>& visible);
     void ShowElement(const CollectionViewLayoutAttributes& attributes);
     CollectionReusableView* FindShown(const CollectionViewItemKey& key) const;
     CollectionReusableView* TakeQueued(ViewKind& kind);

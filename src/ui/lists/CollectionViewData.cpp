@@ -47,8 +47,7 @@ Rect CollectionViewData::CollectionViewContentRect() {
     return {0, 0, m_contentSize.x, m_contentSize.y};
 }
 
-const std::vector<CollectionViewLayoutAttributes>&
-CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
+void CollectionViewData::ValidateLayoutInRect(const Rect& rect) {
     PrepareToLoadData();
     if (m_validLayoutRect != rect) {
         m_cachedLayoutAttributesInRect = m_layout.LayoutAttributesForElementsInRect(rect);
@@ -57,7 +56,11 @@ CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
         });
         m_validLayoutRect = rect;
     }
-    return m_cachedLayoutAttributesInRect;
+    }
+
+const std::vector<CollectionViewLayoutAttributes>& CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
+ ValidateLayoutInRect(rect);
+ return m_cachedLayoutAttributesInRect;
 }
 
 std::string CollectionViewData::ToString() {
@@ -66,9 +69,12 @@ std::string CollectionViewData::ToString() {
 }
 
 void CollectionViewData::ValidateItemCounts() {
-    if (m_itemCountsAreValid) {
-        return;
-    }
+    if (!m_itemCountsAreValid) {
+ UpdateItemCounts();
+ }
+}
+
+void CollectionViewData::UpdateItemCounts() {
     ICollectionViewDataSource* source = m_collectionView.DataSource();
     const int sections = source ? source->NumberOfSections(m_collectionView) : 0;
     m_sectionItemCounts.clear();

@@ -31,6 +31,8 @@ public:
 
 private:
     void ValidateItemCounts();
+ void UpdateItemCounts();
+ void ValidateLayoutInRect(const Rect& rect);
     int CountBefore(int section);
 
     CollectionView& m_collectionView;

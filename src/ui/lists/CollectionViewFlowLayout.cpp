@@ -17,19 +17,26 @@ Vec2 CollectionViewFlowLayout::CollectionViewContentSize() {
 }
 
 void CollectionViewFlowLayout::PrepareLayout() {
-    const int along = IsHorizontal() ? 0 : 1;
-    const int across = 1 - along;
-    const float dimension = collectionView->Content()->Size()[across];
-    GridLayoutInfo model;
-    for (int index = 0; index < collectionView->NumberOfSections(); ++index) {
-        GridLayoutSection& section = model.sections.emplace_back(GetSizingInfos(index));
-        section.ComputeLayout(IsHorizontal(), dimension, rowAlignmentOptions[RowType::Last],
-                              model.contentSize[along]);
-        model.contentSize[along] += section.frame.Size()[along];
-        model.contentSize[across] = std::max(
-            model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
-    }
+    GridLayoutInfo model{.isHorizontal = IsHorizontal(), .dimension = collectionView->Content()->Size()[IsHorizontal() ? 1 : 0]};
+    FetchItemsInfo(model);
     m_gridLayoutInfo = std::move(model);
+}
+
+void CollectionViewFlowLayout::FetchItemsInfo(GridLayoutInfo& model) {
+    for (int index = 0; index < collectionView->NumberOfSections(); ++index) {
+        model.sections.push_back(GetSizingInfos(index));
+    }
+    UpdateItemsLayout(model);
+}
+
+void CollectionViewFlowLayout::UpdateItemsLayout(GridLayoutInfo& model) const {
+    const int along = model.isHorizontal ? 0 : 1;
+    const int across = 1 - along;
+    for (GridLayoutSection& section : model.sections) {
+        section.ComputeLayout(model.isHorizontal, model.dimension, rowAlignmentOptions.at(RowType::Last), model.contentSize[along]);
+        model.contentSize[along] += section.frame.Size()[along];
+        model.contentSize[across] = std::max(model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
+    }
 }
 
 GridLayoutSection CollectionViewFlowLayout::GetSizingInfos(int index) {
@@ -82,7 +89,7 @@ CollectionViewLayoutAttributes
 CollectionViewFlowLayout::LayoutAttributesForItemAtIndexPath(IndexPath indexPath) {
     const GridLayoutSection& section = Model().sections.at(indexPath.section);
     Attributes attributes = Attributes::LayoutAttributesForCell(indexPath);
-    attributes.frame = InContent(section.items.at(indexPath.row).itemFrame, section);
+    attributes.frame = InContent(Model().FrameForItemAtIndexPath(indexPath), section);
     return attributes;
 }
 

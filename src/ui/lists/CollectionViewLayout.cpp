@@ -10,6 +10,10 @@ void CollectionViewLayout::InvalidateLayout() {
     }
 }
 
+void CollectionViewLayout::RegisterClassForDecorationView(std::string className, const std::string& kind) {
+ m_decorationViewClasses[kind] = std::move(className);
+}
+
 void CollectionViewLayout::RegisterPrefabForDecorationView(Template prefab, const std::string& kind) {
     m_decorationViewPrefabs[kind] = std::move(prefab);
 }

@@ -159,9 +159,13 @@ void CustomScrollRect::EnsureLayoutHasRebuilt() {
 
 void CustomScrollRect::UpdateBounds() {
     m_viewBounds = ViewRect().LocalRect();
-    if (!m_content) {
-        return;
-    }
+ if (m_content) {
+ UpdateContentBounds();
+ }
+}
+
+// A content that is smaller than the view counts as filling it, away from its pivot.
+void CustomScrollRect::UpdateContentBounds() {
     const Rect content = BoundsWithin(*m_content, ViewRect());
     const Vec2 excess = glm::max(m_viewBounds.Size() - content.Size(), 0.0f);
     const Vec2 corner = content.Min() - excess * m_content->Pivot();
@@ -253,11 +257,15 @@ void CustomScrollRect::ReportChange(Vec2 offset) {
         position == m_prevContentPosition) {
         return;
     }
-    m_prevViewBounds = m_viewBounds;
-    m_prevContentBounds = m_contentBounds;
-    m_prevContentPosition = position;
-    UpdateScrollBars(offset);
-    onValueChanged.Raise(NormalizedPosition());
+    UpdatePrevData();
+ UpdateScrollBars(offset);
+ onValueChanged.Raise(NormalizedPosition());
+}
+
+void CustomScrollRect::UpdatePrevData() {
+ m_prevViewBounds = m_viewBounds;
+ m_prevContentBounds = m_contentBounds;
+ m_prevContentPosition = m_content->AnchoredPosition();
 }
 
 void CustomScrollRect::ConnectScrollBar(int axis, Scrollbar* bar) {

@@ -74,7 +74,8 @@ protected:
 
 private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
-    float GetNormalizedPosition(int axis);
+    void UpdateContentBounds();
+float GetNormalizedPosition(int axis);
     void SetNormalizedPosition(float value, int axis);
     void SetContentAnchoredPosition(Vec2 position);
 
@@ -83,6 +84,7 @@ private:
     void SpringBack(Vec2 offset, float seconds);
     void GlideByWheel(float seconds);
     void ReportChange(Vec2 offset);
+ void UpdatePrevData();
 
     void ConnectScrollBar(int axis, Scrollbar* bar);
     void UpdateScrollBars(Vec2 offset);

@@ -20,13 +20,26 @@ void GridLayoutSection::ComputeLayout(bool isHorizontal, float dimension, Alignm
     rows.clear();
     for (int first = 0; first < std::ssize(items); first += rows.back().itemCount) {
         GridLayoutRow& row = rows.emplace_back(GridLayoutRow{first, CountFitting(first, available)});
-        LayoutRow(row, available, alignment, along);
+        LayoutRowAndGenerateRects(row, available, alignment, along);
         along += row.rowFrame.Size()[m_along] + lineSpacing;
         breadth = std::max(breadth, row.rowFrame.Size()[Across()]);
     }
     along += (isHorizontal ? sectionMargins.right : sectionMargins.bottom) - lineSpacing;
     footerFrame = FrameOf(along, 0, footerDimension, dimension);
     frame = FrameOf(start, 0, along + footerDimension, breadth);
+}
+
+std::vector<Rect> GridLayoutSection::ItemRects(const GridLayoutRow& row) const {
+    std::vector<Rect> frames;
+    for (const GridLayoutItem& item : std::span(items).subspan(row.firstItem, row.itemCount)) {
+        frames.push_back(item.itemFrame);
+    }
+    return frames;
+}
+
+int GridLayoutSection::SectionItemIndexForItem(const GridLayoutItem& item) const {
+    const auto found = std::ranges::find_if(items, [&item](const GridLayoutItem& own) { return &own == &item; });
+    return found == items.end() ? -1 : int(found - items.begin());
 }
 
 Rect GridLayoutSection::FrameOf(float along, float across, float length, float breadth) const {
@@ -45,7 +58,7 @@ int GridLayoutSection::CountFitting(int firstItem, float available) const {
     return next - firstItem;
 }
 
-void GridLayoutSection::LayoutRow(GridLayoutRow& row, float available, AlignmentType alignment, float along) {
+void GridLayoutSection::LayoutRowAndGenerateRects(GridLayoutRow& row, float available, AlignmentType alignment, float along) {
     // A short row is padded with copies of its last item, so that it keeps the columns of a full one.
     float free = available;
     int used = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Alignment.h"
+#include "ui/lists/CollectionViewLayoutAttributes.h"
 
 #include <vector>
 
@@ -42,18 +43,29 @@ public:
     // The dimension is the content's extent across; the section begins this far along.
     void ComputeLayout(bool isHorizontal, float dimension, AlignmentType alignment, float start);
 
+    // The frames of the row's items, in order.
+    std::vector<Rect> ItemRects(const GridLayoutRow& row) const;
+    // -1 for an item of another section.
+    int SectionItemIndexForItem(const GridLayoutItem& item) const;
+
 private:
     int Across() const { return 1 - m_along; }
     float ExtentAcross(int item) const { return items[item].itemFrame.Size()[Across()]; }
     Rect FrameOf(float along, float across, float length, float breadth) const;
 
     int CountFitting(int firstItem, float available) const;
-    void LayoutRow(GridLayoutRow& row, float available, AlignmentType alignment, float along);
+    void LayoutRowAndGenerateRects(GridLayoutRow& row, float available, AlignmentType alignment, float along);
 
     int m_along = 1;
 };
 
 struct GridLayoutInfo {
+    // From its section's origin.
+    const Rect& FrameForItemAtIndexPath(IndexPath indexPath) const { return sections.at(indexPath.section).items.at(indexPath.row).itemFrame; }
+
+    bool isHorizontal = false;
+    // The content's extent across.
+    float dimension = 0;
     std::vector<GridLayoutSection> sections;
     Vec2 contentSize{};
 };

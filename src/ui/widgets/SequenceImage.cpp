@@ -27,6 +27,15 @@ void ImageSequenceTextureArray::SetSequenceFolder(const std::string& folder) {
     }
 }
 
+void ImageSequenceTextureArray::Play(float delay) {
+    CallAfter(delay, [this] {
+        if (m_sprites && m_frameCounter + 1 < m_sprites->size()) {
+            ++m_frameCounter;
+        }
+        m_shownSeconds = 0;
+    });
+}
+
 void ImageSequenceTextureArray::OnUpdate() {
     constexpr float SECONDS_PER_PICTURE = 0.04f;
     if (!m_sprites) {

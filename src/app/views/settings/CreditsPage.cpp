@@ -14,11 +14,22 @@ constexpr float CREDITS_START_Y = 40;
 constexpr float CREDITS_UNITS_PER_SECOND = 300;
 constexpr float CREDITS_LOGO_GAP = 150;
 
+struct CreditsUIDefines {
+    const char* title;
+    const char* content;
+};
+
+constexpr CreditsUIDefines CREDITS_GROUPS[] = {
+    {"credits.developer.name", "credits.developer.content"},
+    {"credits.publisher.name", "credits.publisher.content"},
+    {"credits.font.name", "credits.font.content"},
+    {"credits.special.name", "credits.special.content"},
+};
+
 std::string CreditsText() {
     std::string text = Tr("credits.version", Env::VERSION);
-    for (const std::string group : {"developer", "publisher", "font", "special"}) {
-        text += fmt::format("\n\n<color=#9CDD36FF>{0}</color>\n{1}", Tr("credits." + group + ".name"),
-                            Tr("credits." + group + ".content"));
+    for (const CreditsUIDefines& group : CREDITS_GROUPS) {
+        text += fmt::format("\n\n<color=#9CDD36FF>{0}</color>\n{1}", Tr(group.title), Tr(group.content));
     }
     return text;
 }

@@ -3,7 +3,6 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/SettingActions.h"
-#include "device/Achievements.h"
 #include "device/Clipboard.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
@@ -13,9 +12,8 @@
 #include "framework/Util.h"
 #include "social/views/SocialAvatarUtil.h"
 #include "state/rules/Player.h"
-#include "ui/alerts/AlertController.h"
-#include "ui/alerts/AlertPage.h"
 #include "ui/alerts/TinyTipsPage.h"
+#include "app/views/settings/AccountDialogs.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -40,31 +38,7 @@ void ShowWaitingIndicator() {
     UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
 }
 
-struct ConfirmationKeys {
-    const char* title;
-    const char* detail;
-    const char* cancel;
-    const char* confirm;
-};
 
-void AskToConfirm(const ConfirmationKeys& keys, Action confirmed) {
-    Params params = AlertPage::MakeParams(Tr(keys.title), Tr(keys.detail), AlertPage::ButtonStyle::Double);
-    params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
-    params.Add("LeftText", Tr(keys.cancel));
-    params.Add("LeftAction", &AlertPage::OnCloseClicked);
-    params.Add("RightText", Tr(keys.confirm));
-    params.Add("RightAction", [confirmed = std::move(confirmed)] {
-        AlertPage::OnCloseClicked();
-        confirmed();
-    });
-    AlertPage::Open(std::move(params));
-}
-
-void ShowWrongNameAlert() {
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("setting.account.alert.title.wrongName"), Tr("setting.account.alert.desc.wrongName"),
-        Tr("world.popup.unlock.okay"), &AlertPage::OnCloseClicked);
-}
 
 } // namespace
 
@@ -90,7 +64,7 @@ void SettingAccountContentsView::OnEnable() {
         Subscribe(outcome, this, &View::OnViewReload);
     }
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
-    Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this, &View::OnShowDisconnectSNSAlert);
+    Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this, &AccountDialogs::OnShowDisconnectSNSAlert);
     Subscribe(MessageType::View_Setting_DisconnectSNS, this, &View::OnDisconnectSNS);
     Subscribe(MessageType::View_AchievementsUI_SignOut, this, &ShowWaitingIndicator);
     Subscribe(MessageType::Model_LoginFlow_AccountConnectBegin, this, &ShowWaitingIndicator);
@@ -128,7 +102,7 @@ void SettingAccountContentsView::OnWriteFieldChanged(const std::string& name) {
         return;
     }
     if (!SettingActions::Rename(name)) {
-        ShowWrongNameAlert();
+        AccountDialogs::ShowWrongNameAlert();
         Child<InputField>(NAME_FIELD).SetText(GetWriteFieldText());
     }
 }
@@ -160,14 +134,14 @@ void SettingAccountContentsView::AddAvatarChoice(const std::string& avatar) {
 std::vector<SettingListView::Row> SettingAccountContentsView::SetupViewModels() {
     std::vector<Row> rows{BackupRow()};
     if (!APIManager::IsChinaModify()) {
-        rows.push_back(BindingRow(SNSPlatform::GooglePlay, "icon_googlegame_setting", "Google Play"));
+        rows.push_back(BindingRow(SNSPlatform::GooglePlay, Event::GooglePlayButtonClicked, "icon_googlegame_setting", "Google Play"));
     }
     if (APIManager::IsChinaModify() && Util::IsAndroidPlatform()) {
-        rows.push_back(BindingRow(SNSPlatform::TapTap, "icon_taptap_setting", "TapTap"));
+        rows.push_back(BindingRow(SNSPlatform::TapTap, Event::TapTapButtonClicked, "icon_taptap_setting", "TapTap"));
     } else {
-        rows.push_back(BindingRow(SNSPlatform::Facebook, "icon_fb_setting", Tr("setting.setting.facebook")));
+        rows.push_back(BindingRow(SNSPlatform::Facebook, Event::FacebookButtonClicked, "icon_fb_setting", Tr("setting.setting.facebook")));
     }
-    rows.push_back(LinkRow("icon_delete_setting", "deleteAccount.title", &ShowDeleteAccountAlertView));
+    rows.push_back(LinkRow("icon_delete_setting", "deleteAccount.title", Event::DeleteAccount));
     return rows;
 }
 
@@ -180,16 +154,16 @@ SettingListView::Row SettingAccountContentsView::BackupRow() {
             .buttonTitleText = Tr("setting.account.synData"),
             .backUpDescText = Tr("setting.account.synTime", time),
             .note = Tr("setting.account.synData.desc"),
-            .buttonEvent = &SettingActions::BackUp};
+            .buttonEvent = Event::BackupButtonClicked};
 }
 
-SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, std::string icon,
+SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, Event event, std::string icon,
                                                             std::string title) {
     const bool isGooglePlay = platform == SNSPlatform::GooglePlay;
     Row row{.style = Style::Binding,
             .iconImageName = std::move(icon),
             .buttonTitleText = std::move(title),
-            .buttonEvent = [platform] { OnBindingButtonClicked(platform); }};
+            .buttonEvent = event};
     if (Player().HasBindedSNSPlatform(platform)) {
         row.backUpDescText = Tr("setting.setting.bound");
         row.bindingButtonText = Tr(isGooglePlay ? "setting.setting.open" : "setting.setting.unbind");
@@ -203,31 +177,8 @@ SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform
     return row;
 }
 
-void SettingAccountContentsView::OnBindingButtonClicked(SNSPlatform platform) {
-    if (platform != SNSPlatform::TapTap && !SettingActions::RequireServer()) {
-        return;
-    }
-    if (!Player().HasBindedSNSPlatform(platform)) {
-        Send(MessageType::View_Setting_ConnectSNS, {{"SNSPlatform", platform}});
-    } else if (platform == SNSPlatform::GooglePlay) {
-        AppContext::Instance().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
-        Device::Service<Device::Achievements>().ShowAchievementsUI();
-    } else {
-        Send(MessageType::View_Setting_ShowDisconnectSNSAlert, {{"SNSPlatform", platform}});
-    }
-}
 
-void SettingAccountContentsView::ShowDeleteAccountAlertView() {
-    AskToConfirm(
-        {"deleteAccount.title", "deleteAccount.desc", "alert.cancel", "deleteAccount.deleteBtn.desc"},
-        &ShowConfirmDeleteAccountAlertView);
-}
 
-void SettingAccountContentsView::ShowConfirmDeleteAccountAlertView() {
-    AskToConfirm(
-        {"deleteAccount.title", "deleteAccount.descConfirm", "alert.cancel", "deleteAccount.confirmBtn.desc"},
-        [] { AppContext::Instance().AccountDelete(); });
-}
 
 void SettingAccountContentsView::OnViewReload() {
     ForceReloadData();
@@ -239,14 +190,6 @@ void SettingAccountContentsView::OnConnectSNS(const Message& message) {
     ForceReloadData();
 }
 
-void SettingAccountContentsView::OnShowDisconnectSNSAlert(const Message& message) {
-    const auto disconnect = [platform = message.Get<SNSPlatform>("SNSPlatform")] {
-        Send(MessageType::View_Setting_DisconnectSNS, {{"SNSPlatform", platform}});
-    };
-    AskToConfirm({"alert.sns.disconnect.title", "alert.sns.disconnect.desc",
-                  "alert.sns.disconnect.button.cancel", "alert.sns.disconnect.button.disconnect"},
-                 disconnect);
-}
 
 void SettingAccountContentsView::OnDisconnectSNS(const Message& message) {
     const auto platform = message.Get<SNSPlatform>("SNSPlatform");

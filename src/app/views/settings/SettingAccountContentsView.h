@@ -27,15 +27,12 @@ private:
 
     // The rows
     static Row BackupRow();
-    static Row BindingRow(SNSPlatform platform, std::string icon, std::string title);
-    static void OnBindingButtonClicked(SNSPlatform platform);
-    static void ShowDeleteAccountAlertView();
-    static void ShowConfirmDeleteAccountAlertView();
+    static Row BindingRow(SNSPlatform platform, Event event, std::string icon, std::string title);
+    
 
     // Messages
     void OnViewReload();
     void OnConnectSNS(const Message& message);
-    void OnShowDisconnectSNSAlert(const Message& message);
     void OnDisconnectSNS(const Message& message);
     void OnConnectSuccess(const Message& message);
     void OnGetUserProfileImageSuccess(const Message& message);

@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -59,7 +60,13 @@ void SettingButtonViewCell::RegistEvents(const SettingButtonViewCellModel& row) 
     SetActiveAt("row/line/BindingButton", hasOwnButton);
     SetTextAt("row/line/BindingButton", row.bindingButtonText);
     Child<Button>("row").SetEnabled(!hasOwnButton);
-    WhenClicked(hasOwnButton ? "row/line/BindingButton" : "row", row.buttonEvent);
+    const auto run = [event = row.buttonEvent] { RunSettingButtonEvent(event); };
+    WhenClicked(hasOwnButton ? "row/line/BindingButton" : "row", run);
+
+    // The emblem of a games service opens it as well.
+    const bool hasLiveIcon = row.buttonEvent == SettingButtonEvents::GooglePlayButtonClicked || row.buttonEvent == SettingButtonEvents::TapTapButtonClicked;
+    Child<Graphic>("row/line/ButtonIcon").SetRaycastTarget(hasLiveIcon);
+    WhenClicked("row/line/ButtonIcon", run);
 }
 
 } // namespace Tavrelo::Game

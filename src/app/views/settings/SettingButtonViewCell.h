@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/lists/CollectionViewCell.h"
+#include "app/views/settings/SettingButtonEvents.h"
 
-#include <functional>
 #include <optional>
 
 namespace Tavrelo::Game {
@@ -30,7 +30,7 @@ struct SettingButtonViewCellModel {
     std::optional<bool> isOn;
     // Shown in a badge when above 0.
     int rewardRuby = 0;
-    std::function<void()> buttonEvent;
+    SettingButtonEvents buttonEvent = {};
 };
 
 class SettingButtonViewCell : public CollectionViewCell {

@@ -11,11 +11,11 @@ void SettingListView::ForceReloadData() {
 }
 
 SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey,
-                                              std::function<void()> action, int rewardRuby) {
+                                              Event event, int rewardRuby) {
     return {.iconImageName = std::move(icon),
             .buttonTitleText = Tr(titleKey),
             .rewardRuby = rewardRuby,
-            .buttonEvent = std::move(action)};
+            .buttonEvent = event};
 }
 
 void SettingListView::OnCreate() {
