@@ -67,9 +67,9 @@ void DesktopShell::Run() {
         const double start = Clock::RealtimeSinceStartup();
         const double elapsed = std::min(start - std::exchange(lastStart, start), LONGEST_FRAME_SECONDS);
         Log::Catching([&] { PumpWindow(*m_window, handle); }, "input");
- if (m_application.OpenHandedOverLinks()) {
- m_window->Raise();
- }
+        if (m_application.OpenHandedOverLinks()) {
+            m_window->Raise();
+        }
         if (m_application.IsPaused()) {
             SleepUntil(start + BACKGROUND_POLL_SECONDS);
             continue;

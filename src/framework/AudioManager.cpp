@@ -148,7 +148,8 @@ Routine AudioManager::FadeOverTo(AudioType type) {
 }
 
 void AudioManager::CheckAndPlayBGMAfterClearWorld() {
-    if (Listener().BGM != AudioType::BoosterTimer) {
+    // The record still names the boost's music if the game was closed while that faded out.
+    if (Listener().BGM != AudioType::BoosterTimer || !Game::Player().IsRunningBoostTimer()) {
         ExchangeBGM(MusicOfCurrentWorld(), false);
     }
 }

@@ -26,7 +26,7 @@ void BackgroundLoader::ReloadBackground() {
 }
 
 std::string BackgroundLoader::UpdateBackground() {
- return "btn_greenbelt_01";
+    return "btn_greenbelt_01";
 }
 
 std::string BackgroundLoader::UpdateTips() {

@@ -21,8 +21,8 @@ protected:
 
 private:
     // The names of the sprites, for a button bar and for a tips bar.
- static std::string UpdateBackground();
- static std::string UpdateTips();
+    static std::string UpdateBackground();
+    static std::string UpdateTips();
 
     std::string m_LastWorldId;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/StaticRandom.h"
 #include "framework/ObjectCopier.h"
+#include "framework/StaticRandom.h"
 
 #include <memory>
 #include <vector>

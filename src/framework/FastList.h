@@ -46,8 +46,8 @@ public:
     const Value& At(int position) const { return m_Values.at(position); }
 
     auto Keys() const { return std::views::keys(m_SearchDictionary); }
- auto Values() const { return std::views::values(m_SearchDictionary); }
-// The pairs of key and value.
+    auto Values() const { return std::views::values(m_SearchDictionary); }
+    // The pairs of key and value.
     auto begin() const { return m_SearchDictionary.begin(); }
     auto end() const { return m_SearchDictionary.end(); }
 

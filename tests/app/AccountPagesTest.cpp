@@ -1,10 +1,10 @@
 #include "app/rules/AppContext.h"
 #include "device/Settings.h"
+#include "framework/UIManager.h"
 #include "server/LocalServer.h"
 #include "state/rules/Player.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
-#include "framework/UIManager.h"
 
 namespace Tavrelo::Game {
 namespace {

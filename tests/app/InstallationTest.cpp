@@ -1,9 +1,9 @@
 #include "app/AppTest.h"
+#include "app/rules/APIManager.h"
 #include "app/rules/Env.h"
+#include "device/Settings.h"
 #include "engine/core/Clock.h"
 #include "framework/LocalizationService.h"
-#include "app/rules/APIManager.h"
-#include "device/Settings.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -104,7 +104,8 @@ TEST_F(InstallationTest, OnlyACompletePromotionEventOpensItsPage) {
     Start();
     App().Dunsvelle_promoAwardEventDelegate("award", R"({"installUrl": "https://games.example/a"})");
     EXPECT_EQ(DataFile("browser.log"), "");
-    App().Dunsvelle_promoAwardEventDelegate("award", R"({"promoId": "b", "installUrl": "https://games.example/b"})");
+    App().Dunsvelle_promoAwardEventDelegate("award",
+                                            R"({"promoId": "b", "installUrl": "https://games.example/b"})");
     EXPECT_THAT(DataFile("browser.log"), testing::HasSubstr("https://games.example/b"));
     EXPECT_TRUE(App().HasRelauchFlag(RelauchFlag::Dunsvelle_Swrve_Message));
 }

@@ -4,6 +4,7 @@
 #include "device/SimulatedSheets.h"
 #include "lab/rules/LabSlotModel.h"
 #include "state/rules/PlantGrowthController.h"
+#include "tasks/rules/TaskOrderModel.h"
 #include "worlds/rules/VillagerSlotModel.h"
 
 namespace Tavrelo::Game {
@@ -124,6 +125,18 @@ TEST_F(ReminderTest, ThePermissionIsAskedOnceInAProcess) {
     PushController::RequestNotificationPermission();
     ChooseOnSheet("Allow");
     EXPECT_FALSE(Device::SimulatedSheets::Instance().Current());
+}
+
+TEST_F(ReminderTest, TheFirstOrderToArriveReminds) {
+    EXPECT_FALSE(Scheduled(Reminder::WorldTaskOrderRefresh));
+    for (const auto& [type, seconds] : {std::pair(TaskOrderType::Hight_Waiting, 900),
+                                        {TaskOrderType::Normal_Waiting, 400},
+                                        {TaskOrderType::Normal, 5}}) {
+        Model()
+            .UnFinishedTaskOrderModels_v2.emplace_back(std::make_shared<TaskOrderModel>(type))
+            ->WaitingNeedSeconds = seconds;
+    }
+    EXPECT_EQ(SecondsUntil(Reminder::WorldTaskOrderRefresh), 403);
 }
 
 } // namespace

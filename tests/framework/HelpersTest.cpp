@@ -1,3 +1,4 @@
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
@@ -7,11 +8,10 @@
 #include "framework/FastList.h"
 #include "framework/ForwardPointerEvent.h"
 #include "framework/MonoSingleton.h"
+#include "framework/SceneUtil.h"
 #include "framework/ScreenUtil.h"
 #include "framework/StringComparerIgnoreCase.h"
 #include "framework/StringEncrypt.h"
-#include "framework/SceneUtil.h"
-#include "engine/anim/ClipPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -114,7 +114,8 @@ TEST(StringEncrypt, MatchesTheStandardCipherAndDigest) {
 TEST(SceneUtil, AddsExchangesAndDestroysNodes) {
     Node& stage = Node::Create("stage");
     Ref<Node> actor = Util::AddChildFromPrefab(stage, Template::Parse("<node><ClipPlayer/></node>"), "actor");
-    for (const char* character : {"<node><ClipPlayer/><node name='bee'/></node>", "<node><ClipPlayer/><node name='fox'/></node>"}) {
+    for (const char* character :
+         {"<node><ClipPlayer/><node name='bee'/></node>", "<node><ClipPlayer/><node name='fox'/></node>"}) {
         Util::ChangeSpinesAnimation(stage.Child<ClipPlayer>("actor"), Template::Parse(character));
     }
     ASSERT_EQ(actor->ChildCount(), 1);

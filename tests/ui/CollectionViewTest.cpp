@@ -201,7 +201,8 @@ TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
 }
 
 struct ListWithHeaders : ListSource {
-    CollectionReusableView* ViewForSupplementaryElement(const std::string& kind, IndexPath indexPath, CollectionView& view) override {
+    CollectionReusableView* ViewForSupplementaryElement(const std::string& kind, IndexPath indexPath,
+                                                        CollectionView& view) override {
         return &view.DequeueReusableSupplementaryView(kind, "title", indexPath);
     }
 };
@@ -210,7 +211,8 @@ TEST_F(Lists, AHeaderIsPlacedAndComesBackFromItsQueue) {
     ListWithHeaders list;
     m_rows.resize(20);
     list.Attach(m_view);
-    m_view.RegisterPrefabForSupplementaryView(CollectionViewFlowLayout::CollectionElementKindSectionHeader, "title",
+    m_view.RegisterPrefabForSupplementaryView(CollectionViewFlowLayout::CollectionElementKindSectionHeader,
+                                              "title",
                                               Template::Parse("<node><CollectionReusableView/></node>"));
     list.AddSection<Text>({.cell = "test/Row", .size = {0, 100}, .header = 60}, m_rows, [](Text&, int) {});
     StepFrames();

@@ -7,13 +7,13 @@
 #include "ui/widgets/ButtonComAnimation.h"
 #include "ui/widgets/ButtonEventHandler.h"
 #include "ui/widgets/FixedGridLayoutGroup.h"
+#include "ui/widgets/GUILoadingBar.h"
 #include "ui/widgets/LocalizedText.h"
 #include "ui/widgets/LocalizedTextFont.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SVGButton.h"
 #include "ui/widgets/SVGImageAutoAspect.h"
 #include "ui/widgets/SequenceImage.h"
-#include "ui/widgets/GUILoadingBar.h"
 
 #include <gmock/gmock.h>
 
@@ -272,7 +272,8 @@ TEST_F(FlipBooks, NamedPicturesTakeTurnsEveryThirdFrame) {
 }
 
 TEST_F(FlipBooks, AFolderLoopsAndMayBeExchangedForAShorterOne) {
-    auto& book = BuildWidget<ImageSequenceTextureArray>("", R"(<Image/><ImageSequenceTextureArray SequenceFolder="long"/>)");
+    auto& book = BuildWidget<ImageSequenceTextureArray>(
+        "", R"(<Image/><ImageSequenceTextureArray SequenceFolder="long"/>)");
     EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 14), testing::ElementsAre(1, 2, 3, 1, 2, 3));
     book.SetSequenceFolder("short");
     EXPECT_THAT(PicturesShown(book.Sibling<Image>(), 6), testing::ElementsAre(9));

@@ -51,7 +51,6 @@ public:
 private:
     void StartOwnServer();
     void WhileInBackground(const std::function<void()>& action);
-    
 
     GameOptions m_options;
     Device::Settings m_settings;

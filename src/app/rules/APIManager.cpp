@@ -67,15 +67,18 @@ APIResponse ReadEnvelope(const HttpResponse* response) {
 } // namespace
 
 void APIRequest::Send(const Object& owner) const {
-    HttpClient::Instance().Send(owner, http, [onFinished = callback, restarts = restartsOnRejectedToken](const HttpResponse* response) {
-        const APIResponse answer = ReadEnvelope(response);
-        const bool isRejected = answer.errorCode == APIManager::AUTH_INVALID_TOKEN || answer.errorCode == APIManager::AUTH_UNAUTHORIZED;
-        if (isRejected && restarts) {
-            AppContext::Instance().RelaunchApp();
-        } else if (onFinished) {
-            onFinished(answer);
-        }
-    });
+    HttpClient::Instance().Send(
+        owner, http,
+        [onFinished = callback, restarts = restartsOnRejectedToken](const HttpResponse* response) {
+            const APIResponse answer = ReadEnvelope(response);
+            const bool isRejected = answer.errorCode == APIManager::AUTH_INVALID_TOKEN ||
+                                    answer.errorCode == APIManager::AUTH_UNAUTHORIZED;
+            if (isRejected && restarts) {
+                AppContext::Instance().RelaunchApp();
+            } else if (onFinished) {
+                onFinished(answer);
+            }
+        });
 }
 
 APIRequest APIPath::operator()(HttpFields fields, OnAPIRequestFinishedDelegate callback) const {
@@ -111,7 +114,8 @@ const HttpFields& APIManager::defaultHttpHeader() {
     return Static<DefaultHeaders>().fields;
 }
 
-APIRequest APIManager::Request(std::string url, HttpFields fields, HttpMethod method, OnAPIRequestFinishedDelegate callback) {
+APIRequest APIManager::Request(std::string url, HttpFields fields, HttpMethod method,
+                               OnAPIRequestFinishedDelegate callback) {
     HttpRequest request{std::move(url), method, defaultHttpHeader(), std::move(fields)};
     if (AppContext::Instance().HasToken()) {
         request.headers.emplace_back("token", Player().GetUserModel().token);
@@ -120,13 +124,19 @@ APIRequest APIManager::Request(std::string url, HttpFields fields, HttpMethod me
     return {std::move(request), std::move(callback)};
 }
 
-APIRequest APIManager::POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback) {
+APIRequest APIManager::POSTRequest(std::string url, HttpFields fields,
+                                   OnAPIRequestFinishedDelegate callback) {
     return Request(std::move(url), std::move(fields), HttpMethod::Post, std::move(callback));
 }
 
-APIRequest APIManager::POSTCrashRequest(std::string url, const Json& report, OnAPIRequestFinishedDelegate callback) {
-    return {.http = {.url = std::move(url), .method = HttpMethod::Post, .headers = {{"Content-Type", "application/json"}}, .body = report.Dump()},
-            .callback = std::move(callback), .restartsOnRejectedToken = false};
+APIRequest APIManager::POSTCrashRequest(std::string url, const Json& report,
+                                        OnAPIRequestFinishedDelegate callback) {
+    return {.http = {.url = std::move(url),
+                     .method = HttpMethod::Post,
+                     .headers = {{"Content-Type", "application/json"}},
+                     .body = report.Dump()},
+            .callback = std::move(callback),
+            .restartsOnRejectedToken = false};
 }
 
 APIRequest APIManager::Request_SendCrashReport(const Json& report, OnAPIRequestFinishedDelegate callback) {

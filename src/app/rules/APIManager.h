@@ -63,11 +63,13 @@ public:
 
     // Built for the first request of the process, and kept as they were then.
     static const HttpFields& defaultHttpHeader();
-    static APIRequest Request(std::string url, HttpFields fields, HttpMethod method, OnAPIRequestFinishedDelegate callback);
-static APIRequest POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback);
+    static APIRequest Request(std::string url, HttpFields fields, HttpMethod method,
+                              OnAPIRequestFinishedDelegate callback);
+    static APIRequest POSTRequest(std::string url, HttpFields fields, OnAPIRequestFinishedDelegate callback);
 
     // The report goes as one JSON object, without the default headers or the token.
-    static APIRequest POSTCrashRequest(std::string url, const Json& report, OnAPIRequestFinishedDelegate callback);
+    static APIRequest POSTCrashRequest(std::string url, const Json& report,
+                                       OnAPIRequestFinishedDelegate callback);
     static APIRequest Request_SendCrashReport(const Json& report, OnAPIRequestFinishedDelegate callback);
 
     // The member and its accounts.

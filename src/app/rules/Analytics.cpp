@@ -2,11 +2,10 @@
 
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
-#include "device/Firebase.h"
 #include "app/rules/GameAnalyticsManager.h"
+#include "device/Firebase.h"
 
 namespace Tavrelo::Game {
-
 
 Analytics& Analytics::Instance() {
     return Static<Analytics>();
@@ -14,8 +13,8 @@ Analytics& Analytics::Instance() {
 
 void Analytics::InitTracking() {
     if (!std::exchange(m_initialized, true)) {
- GameAnalyticsManager::Initialize();
- }
+        GameAnalyticsManager::Initialize();
+    }
 }
 
 void Analytics::LogEvent(const std::string& eventName, const Parameters& parameters) {

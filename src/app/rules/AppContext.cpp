@@ -68,7 +68,8 @@ void AppContext::Init() {
 void AppContext::StartFirebase() {
     Device::Service<Device::Firebase>().CheckDependencies(Guard(this, [this](bool isAvailable) {
         IsFirebaseAvaliable = isAvailable;
-        if (isAvailable) { SetFirebaseConsent();
+        if (isAvailable) {
+            SetFirebaseConsent();
         }
     }));
 }

@@ -2,10 +2,10 @@
 #include "app/rules/AppRoutines.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
+#include "framework/BaseUI.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
-#include "framework/BaseUI.h"
 
 namespace Tavrelo::Game {
 namespace {

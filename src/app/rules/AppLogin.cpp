@@ -225,7 +225,8 @@ void AppLogin::MemberLogin_OfflineMode(AppRunningMode mode) {
 
 void AppLogin::RequestCountry() {
     APIManager::Request_GetCountry({}, [](const APIResponse& answer) {
-        if (const std::string country = answer.data["country"].StringOr(); answer.isSuccess && !country.empty()) {
+        if (const std::string country = answer.data["country"].StringOr();
+            answer.isSuccess && !country.empty()) {
             AppContext::Instance().appModel().country = country;
         }
     }).Send(AppContext::Instance());

@@ -4,10 +4,10 @@
 #include "app/rules/AppModel.h"
 #include "app/rules/AppRoutines.h"
 #include "app/rules/Env.h"
-#include "framework/UIManager.h"
-#include "state/rules/Player.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -64,9 +64,11 @@ void AppPrompts::DelayShowPromoAwardGameAlert() {
 void AppPrompts::ShowPromoAwardGameAlert() {
     AppModel& model = AppContext::Instance().appModel();
     ++model.PromoGameAlertShowCount;
-    model.PromoGameAlertLastShowTime = AppContext::UtcNow(); }
+    model.PromoGameAlertLastShowTime = AppContext::UtcNow();
+}
 
-void AppPrompts::Dunsvelle_promoAwardEventDelegate(const std::string& eventName, const std::string& eventJSON) {
+void AppPrompts::Dunsvelle_promoAwardEventDelegate(const std::string& eventName,
+                                                   const std::string& eventJSON) {
     Log::Info("Promotion event {}: {}", eventName, eventJSON);
     const Json event = Json::TryParse(eventJSON).value_or(Json());
     if (event["promoId"].IsString() && event["installUrl"].IsString()) {

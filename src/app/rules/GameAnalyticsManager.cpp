@@ -29,7 +29,8 @@ const std::map<std::string_view, std::string_view> EventMap{
 void Initialize() {
     const Device::Settings& settings = Device::Settings::Current();
     const std::string edition = APIManager::IsChinaModify() ? "china" : "world";
-    Device::Service<Device::GameAnalytics>().Initialize(settings.Key("analytics.game." + edition), settings.Key("analytics.secret." + edition));
+    Device::Service<Device::GameAnalytics>().Initialize(settings.Key("analytics.game." + edition),
+                                                        settings.Key("analytics.secret." + edition));
 }
 
 void LogEvent(const std::string& eventName, const Analytics::Parameters& parameters) {

@@ -38,9 +38,8 @@ void GotoAppStore() {
 }
 
 void ShowDownloadPackageAlert(const std::string& titleKey, const std::string& textKey) {
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr(titleKey), Tr(textKey), Tr("alert.button.download.package"),
-        &GotoAppStore);
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr(titleKey), Tr(textKey),
+                                                       Tr("alert.button.download.package"), &GotoAppStore);
 }
 
 void ShowStoragePermissionAlert() {

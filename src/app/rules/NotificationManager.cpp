@@ -28,9 +28,8 @@ void NotificationManager::RegisterRemoteNotification() {
     if (m_tokenSent || APIManager::IsChinaModify() || !AppContext::Instance().IsFirebaseAvaliable) {
         return;
     }
-    Device::Service<Device::Firebase>().SubscribeToMessages(
-        Guard(this, &NotificationManager::SubmitToken),
-        &OnMessageReceived);
+    Device::Service<Device::Firebase>().SubscribeToMessages(Guard(this, &NotificationManager::SubmitToken),
+                                                            &OnMessageReceived);
     m_tokenSent = true;
 }
 

@@ -47,7 +47,8 @@ void TDSManager::CheckAntiAddiction(std::function<void()> onAdmitted) {
 void TDSManager::HandleAntiAddictionCallbackMsg(const std::string& json) {
     const Json answer = Json::TryParse(json).value_or(Json());
     const Json extras = Json::TryParse(answer["extras"].StringOr()).value_or(Json());
-    HandleAntiAddictionCallback({answer["code"].IntOr(), {extras["title"].StringOr(), extras["description"].StringOr()}});
+    HandleAntiAddictionCallback(
+        {answer["code"].IntOr(), {extras["title"].StringOr(), extras["description"].StringOr()}});
 }
 
 // Any other code keeps the callback, so that a later pass still lets the player in.
@@ -56,13 +57,15 @@ void TDSManager::HandleAntiAddictionCallback(const AntiAddictionCallbackData& re
     m_processingAntiAddiction = false;
     AppContext::Instance().RemoveSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
 
-    if (result.code == REAL_NAME_NEEDED) { ShowRealNameAlert(result.extras); } else if (result.code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
+    if (result.code == REAL_NAME_NEEDED) {
+        ShowRealNameAlert(result.extras);
+    } else if (result.code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
         std::exchange(m_antiAddictionCallback, {})();
     }
 }
 
 void TDSManager::ShowRealNameAlert(const MsgExtraParams& texts) {
- const auto& [title, description] = texts;
+    const auto& [title, description] = texts;
     const auto retry = [this] {
         AlertPage::OnCloseClicked();
         if (HasPlayer()) {

@@ -30,7 +30,7 @@ LUMFERN_COMPONENT(HomePage).Method("OnClickWorldRightButtonForTutorial",
                                    &HomePage::OnClickWorldRightButtonForTutorial);
 
 void HomePage::OnAndroidBackButtonPress() {
- AppContext::OfferToQuit();
+    AppContext::OfferToQuit();
 }
 
 HomeGrid& HomePage::Grid() const {

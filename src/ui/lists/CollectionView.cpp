@@ -189,8 +189,7 @@ void CollectionView::OnUpdate() {
 void CollectionView::OnLateUpdate() {
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
-    if (m_data && !IsDestroyed() &&
-        (m_requiresRefresh || isNeedUpdateVisibleCells())) {
+    if (m_data && !IsDestroyed() && (m_requiresRefresh || isNeedUpdateVisibleCells())) {
         UpdateVisibleCells();
     }
 }
@@ -205,8 +204,8 @@ void CollectionView::UpdateScrollContent() {
         return;
     }
     const Rect bounds = ViewRect().LocalRect();
- const bool isResized = bounds.Size() != std::exchange(m_laidOutViewSize, bounds.Size());
- if (isResized && m_layout->ShouldInvalidateLayoutForBoundsChange(bounds)) {
+    const bool isResized = bounds.Size() != std::exchange(m_laidOutViewSize, bounds.Size());
+    if (isResized && m_layout->ShouldInvalidateLayoutForBoundsChange(bounds)) {
         InvalidateLayout();
     }
     const Rect area = m_data->CollectionViewContentRect();
@@ -227,7 +226,7 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
 }
 
 bool CollectionView::isNeedUpdateVisibleCells() {
- return GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList;
+    return GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList;
 }
 
 void CollectionView::UpdateVisibleCells() {
@@ -240,8 +239,8 @@ void CollectionView::UpdateVisibleCells() {
     m_oldVisibleLayoutAttributesList = visible;
     m_requiresRefresh = false;
     if (AddNewViews(visible)) {
- DetectAndReuseItemsExcludeKeys(visible);
- }
+        DetectAndReuseItemsExcludeKeys(visible);
+    }
 }
 
 bool CollectionView::AddNewViews(const std::vector<CollectionViewLayoutAttributes>& visible) {
@@ -259,7 +258,8 @@ bool CollectionView::AddNewViews(const std::vector<CollectionViewLayoutAttribute
     return true;
 }
 
-void CollectionView::DetectAndReuseItemsExcludeKeys(const std::vector<CollectionViewLayoutAttributes>& visible) {
+void CollectionView::DetectAndReuseItemsExcludeKeys(
+    const std::vector<CollectionViewLayoutAttributes>& visible) {
     const auto leaving = std::ranges::stable_partition(m_shownViews, [&visible](const ShownView& shown) {
         return std::ranges::find(visible, shown.key, KeyOf) != visible.end();
     });

@@ -56,11 +56,12 @@ void CollectionViewData::ValidateLayoutInRect(const Rect& rect) {
         });
         m_validLayoutRect = rect;
     }
-    }
+}
 
-const std::vector<CollectionViewLayoutAttributes>& CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
- ValidateLayoutInRect(rect);
- return m_cachedLayoutAttributesInRect;
+const std::vector<CollectionViewLayoutAttributes>&
+CollectionViewData::LayoutAttributesForElementsInRect(const Rect& rect) {
+    ValidateLayoutInRect(rect);
+    return m_cachedLayoutAttributesInRect;
 }
 
 std::string CollectionViewData::ToString() {
@@ -70,8 +71,8 @@ std::string CollectionViewData::ToString() {
 
 void CollectionViewData::ValidateItemCounts() {
     if (!m_itemCountsAreValid) {
- UpdateItemCounts();
- }
+        UpdateItemCounts();
+    }
 }
 
 void CollectionViewData::UpdateItemCounts() {

@@ -31,8 +31,8 @@ public:
 
 private:
     void ValidateItemCounts();
- void UpdateItemCounts();
- void ValidateLayoutInRect(const Rect& rect);
+    void UpdateItemCounts();
+    void ValidateLayoutInRect(const Rect& rect);
     int CountBefore(int section);
 
     CollectionView& m_collectionView;

@@ -17,7 +17,8 @@ Vec2 CollectionViewFlowLayout::CollectionViewContentSize() {
 }
 
 void CollectionViewFlowLayout::PrepareLayout() {
-    GridLayoutInfo model{.isHorizontal = IsHorizontal(), .dimension = collectionView->Content()->Size()[IsHorizontal() ? 1 : 0]};
+    GridLayoutInfo model{.isHorizontal = IsHorizontal(),
+                         .dimension = collectionView->Content()->Size()[IsHorizontal() ? 1 : 0]};
     FetchItemsInfo(model);
     m_gridLayoutInfo = std::move(model);
 }
@@ -33,9 +34,11 @@ void CollectionViewFlowLayout::UpdateItemsLayout(GridLayoutInfo& model) const {
     const int along = model.isHorizontal ? 0 : 1;
     const int across = 1 - along;
     for (GridLayoutSection& section : model.sections) {
-        section.ComputeLayout(model.isHorizontal, model.dimension, rowAlignmentOptions.at(RowType::Last), model.contentSize[along]);
+        section.ComputeLayout(model.isHorizontal, model.dimension, rowAlignmentOptions.at(RowType::Last),
+                              model.contentSize[along]);
         model.contentSize[along] += section.frame.Size()[along];
-        model.contentSize[across] = std::max(model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
+        model.contentSize[across] = std::max(
+            model.contentSize[across], section.frame.Size()[across] + section.sectionMargins.Along(across));
     }
 }
 

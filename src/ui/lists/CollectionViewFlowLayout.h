@@ -33,9 +33,9 @@ public:
 private:
     const GridLayoutInfo& Model();
     GridLayoutSection GetSizingInfos(int section);
- void FetchItemsInfo(GridLayoutInfo& model);
- // Lays the sections out, one after another.
- void UpdateItemsLayout(GridLayoutInfo& model) const;
+    void FetchItemsInfo(GridLayoutInfo& model);
+    // Lays the sections out, one after another.
+    void UpdateItemsLayout(GridLayoutInfo& model) const;
 
     std::optional<GridLayoutInfo> m_gridLayoutInfo;
 };

@@ -11,7 +11,7 @@ void CollectionViewLayout::InvalidateLayout() {
 }
 
 void CollectionViewLayout::RegisterClassForDecorationView(std::string className, const std::string& kind) {
- m_decorationViewClasses[kind] = std::move(className);
+    m_decorationViewClasses[kind] = std::move(className);
 }
 
 void CollectionViewLayout::RegisterPrefabForDecorationView(Template prefab, const std::string& kind) {

@@ -33,15 +33,15 @@ public:
     }
 
     void InvalidateLayout();
- virtual bool ShouldInvalidateLayoutForBoundsChange(const Rect& /*bounds*/) const { return true; }
+    virtual bool ShouldInvalidateLayoutForBoundsChange(const Rect& /*bounds*/) const { return true; }
 
- // For a layout that has decorations: what to make of each kind, a template or a component by its name.
- void RegisterClassForDecorationView(std::string className, const std::string& kind);
+    // For a layout that has decorations: what to make of each kind, a template or a component by its name.
+    void RegisterClassForDecorationView(std::string className, const std::string& kind);
     void RegisterPrefabForDecorationView(Template prefab, const std::string& kind);
 
 protected:
     std::map<std::string, Template> m_decorationViewPrefabs;
- std::map<std::string, std::string> m_decorationViewClasses;
+    std::map<std::string, std::string> m_decorationViewClasses;
 };
 
 } // namespace Tavrelo::CollectionView

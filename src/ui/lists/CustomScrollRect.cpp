@@ -159,9 +159,9 @@ void CustomScrollRect::EnsureLayoutHasRebuilt() {
 
 void CustomScrollRect::UpdateBounds() {
     m_viewBounds = ViewRect().LocalRect();
- if (m_content) {
- UpdateContentBounds();
- }
+    if (m_content) {
+        UpdateContentBounds();
+    }
 }
 
 // A content that is smaller than the view counts as filling it, away from its pivot.
@@ -258,14 +258,14 @@ void CustomScrollRect::ReportChange(Vec2 offset) {
         return;
     }
     UpdatePrevData();
- UpdateScrollBars(offset);
- onValueChanged.Raise(NormalizedPosition());
+    UpdateScrollBars(offset);
+    onValueChanged.Raise(NormalizedPosition());
 }
 
 void CustomScrollRect::UpdatePrevData() {
- m_prevViewBounds = m_viewBounds;
- m_prevContentBounds = m_contentBounds;
- m_prevContentPosition = m_content->AnchoredPosition();
+    m_prevViewBounds = m_viewBounds;
+    m_prevContentBounds = m_contentBounds;
+    m_prevContentPosition = m_content->AnchoredPosition();
 }
 
 void CustomScrollRect::ConnectScrollBar(int axis, Scrollbar* bar) {

@@ -75,7 +75,7 @@ protected:
 private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     void UpdateContentBounds();
-float GetNormalizedPosition(int axis);
+    float GetNormalizedPosition(int axis);
     void SetNormalizedPosition(float value, int axis);
     void SetContentAnchoredPosition(Vec2 position);
 
@@ -84,7 +84,7 @@ float GetNormalizedPosition(int axis);
     void SpringBack(Vec2 offset, float seconds);
     void GlideByWheel(float seconds);
     void ReportChange(Vec2 offset);
- void UpdatePrevData();
+    void UpdatePrevData();
 
     void ConnectScrollBar(int axis, Scrollbar* bar);
     void UpdateScrollBars(Vec2 offset);

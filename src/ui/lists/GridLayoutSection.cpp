@@ -38,7 +38,8 @@ std::vector<Rect> GridLayoutSection::ItemRects(const GridLayoutRow& row) const {
 }
 
 int GridLayoutSection::SectionItemIndexForItem(const GridLayoutItem& item) const {
-    const auto found = std::ranges::find_if(items, [&item](const GridLayoutItem& own) { return &own == &item; });
+    const auto found =
+        std::ranges::find_if(items, [&item](const GridLayoutItem& own) { return &own == &item; });
     return found == items.end() ? -1 : int(found - items.begin());
 }
 
@@ -58,7 +59,8 @@ int GridLayoutSection::CountFitting(int firstItem, float available) const {
     return next - firstItem;
 }
 
-void GridLayoutSection::LayoutRowAndGenerateRects(GridLayoutRow& row, float available, AlignmentType alignment, float along) {
+void GridLayoutSection::LayoutRowAndGenerateRects(GridLayoutRow& row, float available,
+                                                  AlignmentType alignment, float along) {
     // A short row is padded with copies of its last item, so that it keeps the columns of a full one.
     float free = available;
     int used = 0;

@@ -61,7 +61,9 @@ private:
 
 struct GridLayoutInfo {
     // From its section's origin.
-    const Rect& FrameForItemAtIndexPath(IndexPath indexPath) const { return sections.at(indexPath.section).items.at(indexPath.row).itemFrame; }
+    const Rect& FrameForItemAtIndexPath(IndexPath indexPath) const {
+        return sections.at(indexPath.section).items.at(indexPath.row).itemFrame;
+    }
 
     bool isHorizontal = false;
     // The content's extent across.

@@ -35,20 +35,20 @@ void ButtonComAnimation::OnPointerExit(const PointerEvent& event) {
 }
 
 void ButtonComAnimation::OnUpOrExit() {
- m_animation.Kill();
- if (FrameLoop::Time() - m_timePressed > QUICK_TAP_SECONDS) {
- OnReleased();
- } else {
- OnForceReleased();
- }
+    m_animation.Kill();
+    if (FrameLoop::Time() - m_timePressed > QUICK_TAP_SECONDS) {
+        OnReleased();
+    } else {
+        OnForceReleased();
+    }
 }
 
 void ButtonComAnimation::OnForceReleased() {
- m_animation = ScaleTo(GetNode(), 1.0f, SQUASH_SECONDS);
+    m_animation = ScaleTo(GetNode(), 1.0f, SQUASH_SECONDS);
 }
 
 void ButtonComAnimation::OnReleased() {
- Node& node = GetNode();
+    Node& node = GetNode();
     const float overshoot = 2 - node.LocalScale().x;
     m_animation = Sequence(this)
                       .Append(ScaleTo(node, overshoot, SQUASH_SECONDS / 2))

@@ -15,8 +15,8 @@ public:
 
 private:
     void OnUpOrExit();
- void OnReleased();
- void OnForceReleased();
+    void OnReleased();
+    void OnForceReleased();
 
     Tween m_animation;
     double m_timePressed = 0;

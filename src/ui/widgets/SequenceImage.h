@@ -23,8 +23,8 @@ class ImageSequenceTextureArray : public BaseBehaviour {
 public:
     const std::string& SequenceFolder() const { return m_SequenceFolder; }
     void SetSequenceFolder(const std::string& folder);
- // After the delay, steps to the next picture unless the last one shows, and begins its time anew.
- void Play(float delay);
+    // After the delay, steps to the next picture unless the last one shows, and begins its time anew.
+    void Play(float delay);
 
 protected:
     void OnUpdate() override;

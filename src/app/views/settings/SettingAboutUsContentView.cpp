@@ -10,7 +10,7 @@ class SettingAboutUsContentView : public SettingListView {
 protected:
     std::vector<Row> SetupViewModels() override {
         const AppContext& app = AppContext::Instance();
-        
+
         const char* networkIcon = APIManager::IsChinaModify() ? "icon_weibo_setting" : "icon_fb_setting";
         return {
             LinkRow("icon_rateus_setting", "setting.aboutus.rateUs", Event::RateUsButtonClicked,

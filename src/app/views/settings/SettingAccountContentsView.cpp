@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/SettingActions.h"
+#include "app/views/settings/AccountDialogs.h"
 #include "device/Clipboard.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
@@ -13,7 +14,6 @@
 #include "social/views/SocialAvatarUtil.h"
 #include "state/rules/Player.h"
 #include "ui/alerts/TinyTipsPage.h"
-#include "app/views/settings/AccountDialogs.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -37,8 +37,6 @@ constexpr MessageType ACCOUNT_OUTCOMES[] = {
 void ShowWaitingIndicator() {
     UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
 }
-
-
 
 } // namespace
 
@@ -64,7 +62,8 @@ void SettingAccountContentsView::OnEnable() {
         Subscribe(outcome, this, &View::OnViewReload);
     }
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
-    Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this, &AccountDialogs::OnShowDisconnectSNSAlert);
+    Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
+              &AccountDialogs::OnShowDisconnectSNSAlert);
     Subscribe(MessageType::View_Setting_DisconnectSNS, this, &View::OnDisconnectSNS);
     Subscribe(MessageType::View_AchievementsUI_SignOut, this, &ShowWaitingIndicator);
     Subscribe(MessageType::Model_LoginFlow_AccountConnectBegin, this, &ShowWaitingIndicator);
@@ -134,12 +133,15 @@ void SettingAccountContentsView::AddAvatarChoice(const std::string& avatar) {
 std::vector<SettingListView::Row> SettingAccountContentsView::SetupViewModels() {
     std::vector<Row> rows{BackupRow()};
     if (!APIManager::IsChinaModify()) {
-        rows.push_back(BindingRow(SNSPlatform::GooglePlay, Event::GooglePlayButtonClicked, "icon_googlegame_setting", "Google Play"));
+        rows.push_back(BindingRow(SNSPlatform::GooglePlay, Event::GooglePlayButtonClicked,
+                                  "icon_googlegame_setting", "Google Play"));
     }
     if (APIManager::IsChinaModify() && Util::IsAndroidPlatform()) {
-        rows.push_back(BindingRow(SNSPlatform::TapTap, Event::TapTapButtonClicked, "icon_taptap_setting", "TapTap"));
+        rows.push_back(
+            BindingRow(SNSPlatform::TapTap, Event::TapTapButtonClicked, "icon_taptap_setting", "TapTap"));
     } else {
-        rows.push_back(BindingRow(SNSPlatform::Facebook, Event::FacebookButtonClicked, "icon_fb_setting", Tr("setting.setting.facebook")));
+        rows.push_back(BindingRow(SNSPlatform::Facebook, Event::FacebookButtonClicked, "icon_fb_setting",
+                                  Tr("setting.setting.facebook")));
     }
     rows.push_back(LinkRow("icon_delete_setting", "deleteAccount.title", Event::DeleteAccount));
     return rows;
@@ -157,8 +159,8 @@ SettingListView::Row SettingAccountContentsView::BackupRow() {
             .buttonEvent = Event::BackupButtonClicked};
 }
 
-SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, Event event, std::string icon,
-                                                            std::string title) {
+SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, Event event,
+                                                            std::string icon, std::string title) {
     const bool isGooglePlay = platform == SNSPlatform::GooglePlay;
     Row row{.style = Style::Binding,
             .iconImageName = std::move(icon),
@@ -177,9 +179,6 @@ SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform
     return row;
 }
 
-
-
-
 void SettingAccountContentsView::OnViewReload() {
     ForceReloadData();
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
@@ -189,7 +188,6 @@ void SettingAccountContentsView::OnConnectSNS(const Message& message) {
     AppContext::Instance().PerformSNSLogin(message.Get<SNSPlatform>("SNSPlatform"));
     ForceReloadData();
 }
-
 
 void SettingAccountContentsView::OnDisconnectSNS(const Message& message) {
     const auto platform = message.Get<SNSPlatform>("SNSPlatform");

@@ -28,7 +28,6 @@ private:
     // The rows
     static Row BackupRow();
     static Row BindingRow(SNSPlatform platform, Event event, std::string icon, std::string title);
-    
 
     // Messages
     void OnViewReload();

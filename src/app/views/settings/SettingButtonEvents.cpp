@@ -16,7 +16,8 @@ namespace {
 
 void ConnectOrOfferToDisconnect(SNSPlatform platform) {
     const bool isBound = Player().HasBindedSNSPlatform(platform);
-    Send(isBound ? MessageType::View_Setting_ShowDisconnectSNSAlert : MessageType::View_Setting_ConnectSNS, {{"SNSPlatform", platform}});
+    Send(isBound ? MessageType::View_Setting_ShowDisconnectSNSAlert : MessageType::View_Setting_ConnectSNS,
+         {{"SNSPlatform", platform}});
 }
 
 void OnNotificationButtonClicked(const NotificationSwitch& notification) {
@@ -53,20 +54,20 @@ void OnBackupButtonClicked() {
 
 void OnFacebookButtonClicked() {
     if (SettingActions::RequireServer()) {
- ConnectOrOfferToDisconnect(SNSPlatform::Facebook);
-}
+        ConnectOrOfferToDisconnect(SNSPlatform::Facebook);
+    }
 }
 
 void OnGooglePlayButtonClicked() {
     if (!SettingActions::RequireServer()) {
- return;
-}
-if (Player().HasBindedSNSPlatform(SNSPlatform::GooglePlay)) {
- AppContext::Instance().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
- Device::Service<Device::Achievements>().ShowAchievementsUI();
-} else {
- ConnectOrOfferToDisconnect(SNSPlatform::GooglePlay);
-}
+        return;
+    }
+    if (Player().HasBindedSNSPlatform(SNSPlatform::GooglePlay)) {
+        AppContext::Instance().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
+        Device::Service<Device::Achievements>().ShowAchievementsUI();
+    } else {
+        ConnectOrOfferToDisconnect(SNSPlatform::GooglePlay);
+    }
 }
 
 void OnTapTapButtonClicked() {
@@ -106,7 +107,8 @@ const std::map<SettingButtonEvents, void (*)()> SETTING_BUTTON_HANDLERS{
     {SettingButtonEvents::SoundButtonClicked, &OnSoundButtonClicked},
     {SettingButtonEvents::LanguageButtonClicked, &OnLanguageButtonClicked},
     {SettingButtonEvents::GDPRButtonClicked, &OnGDRPButtonClicked},
-    {SettingButtonEvents::EnergyTipsTimeNotificationButtonClicked, &OnEnergyTipsTimeNotificationButtonClicked},
+    {SettingButtonEvents::EnergyTipsTimeNotificationButtonClicked,
+     &OnEnergyTipsTimeNotificationButtonClicked},
     {SettingButtonEvents::BackupButtonClicked, &OnBackupButtonClicked},
     {SettingButtonEvents::FacebookButtonClicked, &OnFacebookButtonClicked},
     {SettingButtonEvents::GooglePlayButtonClicked, &OnGooglePlayButtonClicked},

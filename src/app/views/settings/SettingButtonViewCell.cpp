@@ -64,7 +64,8 @@ void SettingButtonViewCell::RegistEvents(const SettingButtonViewCellModel& row) 
     WhenClicked(hasOwnButton ? "row/line/BindingButton" : "row", run);
 
     // The emblem of a games service opens it as well.
-    const bool hasLiveIcon = row.buttonEvent == SettingButtonEvents::GooglePlayButtonClicked || row.buttonEvent == SettingButtonEvents::TapTapButtonClicked;
+    const bool hasLiveIcon = row.buttonEvent == SettingButtonEvents::GooglePlayButtonClicked ||
+                             row.buttonEvent == SettingButtonEvents::TapTapButtonClicked;
     Child<Graphic>("row/line/ButtonIcon").SetRaycastTarget(hasLiveIcon);
     WhenClicked("row/line/ButtonIcon", run);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/lists/CollectionViewCell.h"
 #include "app/views/settings/SettingButtonEvents.h"
+#include "ui/lists/CollectionViewCell.h"
 
 #include <optional>
 

@@ -1,13 +1,12 @@
 #include "app/rules/SettingActions.h"
+#include "app/views/settings/NotificationSwitches.h"
 #include "app/views/settings/SettingListView.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "app/views/settings/NotificationSwitches.h"
 
 namespace Tavrelo::Game {
-
 
 // The first tab of the settings: volumes, language, privacy and notifications.
 class SettingContentView : public SettingListView {
@@ -15,7 +14,8 @@ protected:
     void OnEnable() override {
         SettingListView::OnEnable();
         Subscribe(MessageType::Model_Setting_Get_Push_Permission, this, &SettingListView::ForceReloadData);
- Subscribe(MessageType::View_Setting_Button_Click, this, &SettingContentView::OnClickNotificationButton);
+        Subscribe(MessageType::View_Setting_Button_Click, this,
+                  &SettingContentView::OnClickNotificationButton);
     }
 
     std::vector<Row> SetupViewModels() override {
@@ -23,10 +23,8 @@ protected:
         std::vector<Row> rows{
             VolumeRow("setting.setting.bgm", record.BGMType, Event::BGMButtonClicked),
             VolumeRow("setting.setting.sound", record.SoundType, Event::SoundButtonClicked),
-            LinkRow("icon_language_setting", "setting.setting.language",
-                    Event::LanguageButtonClicked),
-            LinkRow("icon_privacy_setting", "setting.privacy.title",
-                    Event::GDPRButtonClicked),
+            LinkRow("icon_language_setting", "setting.setting.language", Event::LanguageButtonClicked),
+            LinkRow("icon_privacy_setting", "setting.privacy.title", Event::GDPRButtonClicked),
             {.style = Style::Title, .buttonTitleText = Tr("setting.setting.notification")},
         };
         for (const NotificationSwitch& notification : NOTIFICATION_SWITCH_ROWS) {
@@ -39,12 +37,11 @@ protected:
     }
 
 private:
-void OnClickNotificationButton(const Message& message) {
- if (const auto* notification = FindNotificationSwitch(message.Get<Event>("ButtonType"))) {
-  SettingActions::Instance().ToggleOnServer(notification->field);
- }
-}
-
+    void OnClickNotificationButton(const Message& message) {
+        if (const auto* notification = FindNotificationSwitch(message.Get<Event>("ButtonType"))) {
+            SettingActions::Instance().ToggleOnServer(notification->field);
+        }
+    }
 
     static Row TwoLineRow(std::string icon, const std::string& titleKey, std::string state, Event event) {
         Row row = LinkRow(std::move(icon), titleKey, event);
@@ -63,7 +60,7 @@ void OnClickNotificationButton(const Message& message) {
 
     static Row SwitchRow(const NotificationSwitch& notification, bool isOn) {
         const std::string prefix = "setting.setting.notification.";
-        
+
         Row row = TwoLineRow(isOn ? notification.onIcon : notification.offIcon, prefix + notification.key,
                              Tr(prefix + (isOn ? "on" : "off")), notification.event);
         row.isOn = isOn;

@@ -33,12 +33,16 @@ protected:
         WhenClicked("SaveButton", &SettingLanguageContentView::Save);
         m_list.Attach(Child<CollectionView>("CollectionView"));
         m_list.AddSection<SettingLanguageButtonViewCell>(
-            {.cell = "prefab_setting/SettingLanguageButtonViewCell", .size = {470, 150}, .lineSpacing = 20, .itemSpacing = 20},
+            {.cell = "prefab_setting/SettingLanguageButtonViewCell",
+             .size = {470, 150},
+             .lineSpacing = 20,
+             .itemSpacing = 20},
             m_rows, &SettingLanguageButtonViewCell::UpdateContents);
     }
 
     void OnEnable() override {
-        Subscribe(MessageType::View_Setting_LanguageButton_Click, this, &SettingLanguageContentView::OnChosen);
+        Subscribe(MessageType::View_Setting_LanguageButton_Click, this,
+                  &SettingLanguageContentView::OnChosen);
         ForceReloadData();
     }
 

@@ -10,8 +10,8 @@ void SettingListView::ForceReloadData() {
     m_list.Reload();
 }
 
-SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey,
-                                              Event event, int rewardRuby) {
+SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey, Event event,
+                                              int rewardRuby) {
     return {.iconImageName = std::move(icon),
             .buttonTitleText = Tr(titleKey),
             .rewardRuby = rewardRuby,

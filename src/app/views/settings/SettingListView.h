@@ -13,11 +13,10 @@ public:
 protected:
     using Row = SettingButtonViewCellModel;
     using Style = Row::SettingButtonStyle;
- using Event = SettingButtonEvents;
+    using Event = SettingButtonEvents;
 
     // A row of one line.
-    static Row LinkRow(std::string icon, const std::string& titleKey, Event event,
-                       int rewardRuby = 0);
+    static Row LinkRow(std::string icon, const std::string& titleKey, Event event, int rewardRuby = 0);
 
     virtual std::vector<Row> SetupViewModels() = 0;
 
