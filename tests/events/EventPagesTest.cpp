@@ -4,6 +4,8 @@
 #include "events/rules/PassModel.h"
 #include "store/rules/Festivals.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "events/rules/LoopPassModel.h"
+#include "framework/UIManager.h"
 
 #include <ranges>
 
@@ -65,6 +67,42 @@ TEST_F(EventPagesTest, TheTrackOpensAtTheFirstRewardThatWaits) {
     Play(R"(open PassCanvas
             tap level_12/base/item
             until GetRewardsCanvas)");
+}
+
+TEST_F(EventPagesTest, TheOfferOfAPaidRefreshClosesAtMidnightAndTheNextOneIsFree) {
+    m_options.now = DateTime(2025, 3, 11, 23, 57, 0, DateTimeKind::Utc);
+    Begin();
+    Play(R"(open PassCanvas
+            tap refreshBtn
+            until PassRefreshAlertCanvas
+            wait 150s
+            until-no PassRefreshAlertCanvas
+            tap refreshBtn
+            wait 1s
+            expect-no PassRefreshAlertCanvas
+            tap refreshBtn
+            until PassRefreshAlertCanvas)");
+}
+
+TEST_F(EventPagesTest, TheWeeklyPageClosesWithItsCycleThoughTheRecordHasMovedOn) {
+    Begin();
+    const std::shared_ptr<LoopPassModel> cycle = Player().GetUserModel().loopPassModel;
+    cycle->EndTime = AppContext::UtcNow().ToLocalTime() + TimeSpan::FromSeconds(7);
+    Play(R"(open LoopPassCanvas
+            tap rewardView/left/btn
+            until LoopPassPurchaseAlertCanvas
+            away 8s
+            until-no LoopPassCanvas
+            expect-no LoopPassPurchaseAlertCanvas)");
+    EXPECT_EQ(cycle->Theme, LoopPassDefines::THEME_HEALTH);
+}
+
+TEST_F(EventPagesTest, AFestivalThatIsOverShowsNoPage) {
+    Begin();
+    AppContext::Instance().ResetFestivalFlags(Festivals::Easter);
+    Player().GetUserModel().SetEventStartTime(AppContext::UtcNow().AddDays(-11).ToBinary());
+    UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
+    Play("expect-no HalloweenAlert");
 }
 
 TEST_F(EventPagesTest, AWonDinosaurShowsOnBothFestivalPages) {

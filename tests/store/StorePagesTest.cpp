@@ -93,6 +93,16 @@ TEST_F(StorePages, AnOfferStandsStillWhileItIsBoughtAndLeavesWhenItRunsOut) {
             expect-no RandomPackAlertCanvas)");
 }
 
+TEST_F(StorePages, AVisitToThePhonesStoreDoesNotRestartTheGame) {
+    Play(R"(open IAPCanvas prefab_iap IAPCanvas
+            away 4m
+            tap t02_starter/content
+            away 2h
+            expect-no WaitingIndicatorCanvas
+            tap SimulatedSheet/**/Buy
+            until t02_hard)");
+}
+
 TEST_F(StorePages, TheListPageSellsTheTreeUntilItIsOwned) {
     Play("open IAPCanvas prefab_iap IAPCanvas");
     Look("IAPCanvas", "list");

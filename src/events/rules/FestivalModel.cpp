@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "framework/StaticRandom.h"
 #include "state/rules/Player.h"
+#include "state/rules/PlayerUtil.h"
+#include "store/rules/Festivals.h"
 
 namespace Tavrelo::Game {
 
@@ -30,6 +32,10 @@ FestivalPercentage ChestContents(CurrencyType type) {
 }
 
 } // namespace
+
+bool FestivalModel::IsRunning() {
+    return Player().GetUserModel().CurrentFestival != Festivals::None && Util::CheckInEventTime(TotaliyEventSpan);
+}
 
 int FestivalModel::TrunkOpendCount() {
     return FestivalCounter(StepsUseIndex()) + FestivalCounter(OrdersUseIndex());

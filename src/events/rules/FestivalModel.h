@@ -32,6 +32,9 @@ struct FestivalModel {
     static constexpr int OrdersUseIndex() { return ordersData.count; }
     static constexpr int SkinDataIndex() { return skinData.count; }
 
+    // The player has a festival, and its ten days are not over.
+    static bool IsRunning();
+
     static int TrunkOpendCount();
     static double GetStepsSpendsValue();
     static double GetOrdersSpendsValue();

@@ -16,10 +16,6 @@ namespace Tavrelo::Game {
 
 namespace {
 
-bool IsFestivalRunning() {
-    return Util::CheckInEventTime(FestivalModel::TotaliyEventSpan);
-}
-
 std::string FestivalTimeLeftText(TimeSpan left) {
     if (left.TotalHours() >= 24) {
         return fmt::format("{} {}", FormatGrouped(left.TotalDays()), Tr("common.event.time"));
@@ -51,7 +47,7 @@ bool FestivalRules::HasEventAvailable() const {
     if (User().CheckUnlockFund()) {
         return true;
     }
-    return Model().CurrentFestival != Festivals::None && IsFestivalRunning() &&
+    return FestivalModel::IsRunning() &&
            User().CheckUnlockCollectAllCurrencyButton();
 }
 
@@ -103,7 +99,7 @@ void FestivalRules::RollFestivalSkin(Message& rewards) {
     UserModel& model = Model();
     SkinsController& skins = SkinsController::Instance();
     const auto entry = SkinsConfigDatabase::FESTIVALS_TO_SKIN.find(model.CurrentFestival);
-    if (entry == SkinsConfigDatabase::FESTIVALS_TO_SKIN.end() || !IsFestivalRunning() ||
+    if (entry == SkinsConfigDatabase::FESTIVALS_TO_SKIN.end() || !FestivalModel::IsRunning() ||
         skins.IsSkinActivity(entry->second)) {
         return;
     }
@@ -135,7 +131,7 @@ void FestivalRules::StopEventTimer() {
 
 Routine FestivalRules::CountDown() {
     const DateTime end = DateTime::FromBinary(Model().EventStartTime()) + FestivalModel::TotaliyEventSpan;
-    if (!IsFestivalRunning()) {
+    if (!FestivalModel::IsRunning()) {
         co_return;
     }
     while (true) {

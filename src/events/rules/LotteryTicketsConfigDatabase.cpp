@@ -2,6 +2,7 @@
 
 #include "engine/core/Lookup.h"
 #include "engine/core/Statics.h"
+#include "store/rules/IAPStoreAssets.h"
 
 namespace Tavrelo::Game {
 
@@ -9,13 +10,12 @@ LotteryTicketsConfigDatabase& LotteryTicketsConfigDatabase::Instance() {
     return Static<LotteryTicketsConfigDatabase>();
 }
 
-const std::vector<LotteryTicketsConfig>& LotteryTicketsConfigDatabase::TicketsConfigs() const {
-    static const std::vector<LotteryTicketsConfig> configs{
-        {"101", 1, "com.dunsvelle.mobile.lumfern.google.drawpack1"},
-        {"102", 11, "com.dunsvelle.mobile.lumfern.google.drawpack2"},
-        {"103", 35, "com.dunsvelle.mobile.lumfern.google.drawpack3"},
+std::vector<LotteryTicketsConfig> LotteryTicketsConfigDatabase::GetAllTicketsConfigs() {
+    return {
+        {"101", 1, IAPStoreAssets::ProductID_Lottery_Tickets_1},
+        {"102", 11, IAPStoreAssets::ProductID_Lottery_Tickets_2},
+        {"103", 35, IAPStoreAssets::ProductID_Lottery_Tickets_3},
     };
-    return configs;
 }
 
 const LotteryTicketsConfig* LotteryTicketsConfigDatabase::GetConfigByID(const std::string& id) const {

@@ -17,9 +17,14 @@ class LotteryTicketsConfigDatabase {
 public:
     static LotteryTicketsConfigDatabase& Instance();
 
-    const std::vector<LotteryTicketsConfig>& TicketsConfigs() const;
+    const std::vector<LotteryTicketsConfig>& TicketsConfigs() const { return m_configs; }
     // Null for an unknown id.
     const LotteryTicketsConfig* GetConfigByID(const std::string& id) const;
+
+private:
+    static std::vector<LotteryTicketsConfig> GetAllTicketsConfigs();
+
+    std::vector<LotteryTicketsConfig> m_configs = GetAllTicketsConfigs();
 };
 
 } // namespace Tavrelo::Game

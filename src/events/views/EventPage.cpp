@@ -12,8 +12,6 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
-#include "state/rules/PlayerUtil.h"
-#include "store/rules/Festivals.h"
 
 namespace Tavrelo::Game {
 
@@ -79,8 +77,7 @@ void EventPage::UpdateContents() {
     // A festival has no poster, but it may be all that brought the player here. Only the world edition's shop
     // leads to it.
     const bool isFestival = !APIManager::IsChinaModify() &&
-                            Player().GetUserModel().CurrentFestival != Festivals::None &&
-                            Util::CheckInEventTime(FestivalModel::TotaliyEventSpan);
+                            FestivalModel::IsRunning();
     SetTextAt("root/bg_alert/tip", Tr(isFestival ? "events.tip.festival" : "events.tip.empty"));
     if (isFestival) {
         SetSpriteAt("root/bg_alert/tip/picture", FestivalLook::Current().skinPicture);

@@ -2,8 +2,6 @@
 
 #include "events/rules/FestivalModel.h"
 #include "state/rules/Player.h"
-#include "state/rules/PlayerUtil.h"
-#include "store/rules/Festivals.h"
 #include "store/rules/SkinsController.h"
 
 namespace Tavrelo::Game {
@@ -26,8 +24,7 @@ void KindMilestones::OpenWhatIsDue() {
 
 void KindMilestones::UpdateFestivalTimer() {
     UserContext& player = Player();
-    if (player.GetUserModel().CurrentFestival != Festivals::None &&
-        Util::CheckInEventTime(FestivalModel::TotaliyEventSpan) &&
+    if (FestivalModel::IsRunning() &&
         player.CheckUnlockCollectAllCurrencyButton()) {
         player.ResumeEventTimer();
     } else {

@@ -7,7 +7,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
-#include "state/views/AdTicketBadge.h"
+#include "state/views/AdTicketButtonView.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -92,7 +92,7 @@ void LabSlotView::ShowButton() {
     button.Child("title").SetActive(!opensAtOnce);
     button.Child("openText").SetActive(opensAtOnce);
     button.Child("price").SetActive(!HasBox() && !offersVideo);
-    button.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(button.Child("openVideo"), offersVideo);
+    button.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(button.Child("openVideo"), offersVideo);
     if (Status() == SlotStatus::RubyEnable) {
         SetTextAt("content/bottom/price/Text",
                   std::to_string(m_slot->ingrediantModel->GetIngrediantConfig().value().price));

@@ -14,10 +14,10 @@
 
 namespace Tavrelo::Game {
 
-AdController::AdController() : m_mediation(AdMediation::Instance()) {
-    m_mediation->OnRewardedVideoAdOpenedEvent.Add(this, &AdController::OnVideoOpened);
-    m_mediation->OnRewardedVideoAdClosedEvent.Add(this, &AdController::OnVideoClosed);
-    m_mediation->OnRewardedVideoAvailabilityChangedEvent.Add(this, &AdController::OnAvailabilityChanged);
+AdController::AdController() : m_adImpl(AdMediation::Instance()) {
+    m_adImpl->OnRewardedVideoAdOpenedEvent.Add(this, &AdController::OnVideoOpened);
+    m_adImpl->OnRewardedVideoAdClosedEvent.Add(this, &AdController::OnVideoClosed);
+    m_adImpl->OnRewardedVideoAvailabilityChangedEvent.Add(this, &AdController::OnAvailabilityChanged);
 }
 
 void AdController::Dispose() {
@@ -30,13 +30,13 @@ void AdController::InitializeAd(const std::string& abTest) {
         return;
     }
     Log::Info("AdController to initialize Ad by abTest {}", abTest);
-    if (m_mediation) {
-        m_mediation->InitializeController(abTest == "B" ? AdCtrlType::Max : AdCtrlType::AdMob);
+    if (m_adImpl) {
+        m_adImpl->InitializeController(abTest == "B" ? AdCtrlType::Max : AdCtrlType::AdMob);
     }
 }
 
 bool AdController::HasAd() const {
-    return Player().HasAdTicket() || (m_mediation && m_mediation->IsRewardedVideoAvailable());
+    return Player().HasAdTicket() || (m_adImpl && m_adImpl->IsRewardedVideoAvailable());
 }
 
 void AdController::SendHasAdMessage() {
@@ -44,7 +44,7 @@ void AdController::SendHasAdMessage() {
 }
 
 void AdController::ShowAd(std::function<void()> reward, AdVideoType type, const std::string& placement) {
-    m_reward = std::move(reward);
+    m_RewardedVideoAction = std::move(reward);
     m_videoType = type;
     m_trackEventName = placement;
     m_adSkipped = Player().HasAdTicket();
@@ -55,9 +55,9 @@ void AdController::ShowAd(std::function<void()> reward, AdVideoType type, const 
         return;
     }
     AttController::CheckAttAlertPageDisplay(Guard(this, [this] {
-        if (m_mediation) {
+        if (m_adImpl) {
             AppContext::Instance().AddRelauchFlag(RelauchFlag::Advertise);
-            m_mediation->ShowRewardedVideoSoon(m_trackEventName);
+            m_adImpl->ShowRewardedVideoSoon(m_trackEventName);
         }
     }));
 }
@@ -99,7 +99,7 @@ void AdController::HandleEarnRubyRewarded() {
     if (!CountVideo()) {
         return;
     }
-    if (const std::function<void()> reward = std::exchange(m_reward, nullptr)) {
+    if (const std::function<void()> reward = std::exchange(m_RewardedVideoAction, nullptr)) {
         // Whatever goes wrong in there, the caller's waiting page must still be told to close.
         Log::Catching(reward, "advertisement reward");
     }

@@ -42,8 +42,8 @@ private:
     bool CountVideo();
     void TrackPaidReward();
 
-    Ref<AdMediation> m_mediation;
-    std::function<void()> m_reward;
+    Ref<AdMediation> m_adImpl;
+    std::function<void()> m_RewardedVideoAction;
     AdVideoType m_videoType = AdVideoType::None;
     std::string m_trackEventName;
     bool m_isAdInitialized = false;

@@ -4,6 +4,7 @@
 #include "state/rules/RewardItems.h"
 #include "state/rules/UnlockThresholds.h"
 #include "store/rules/IAPStoreAssets.h"
+#include "engine/core/Lookup.h"
 
 namespace Tavrelo::Game {
 
@@ -32,13 +33,11 @@ std::vector<GiftPackConfig> GiftPackConfigDatabase::GetAllGiftPackConfigs() {
 }
 
 const GiftPackConfig* GiftPackConfigDatabase::GetConfigByID(std::string_view packId) const {
-    const auto found = std::ranges::find(m_configs, packId, &GiftPackConfig::id);
-    return found != m_configs.end() ? &*found : nullptr;
+    return FindRow(m_configs, &GiftPackConfig::id, packId);
 }
 
 const GiftPackConfig* GiftPackConfigDatabase::GetConfigByProductID(std::string_view productId) const {
-    const auto found = std::ranges::find(m_configs, productId, &GiftPackConfig::productId);
-    return found != m_configs.end() ? &*found : nullptr;
+    return FindRow(m_configs, &GiftPackConfig::productId, productId);
 }
 
 } // namespace Tavrelo::Game

@@ -32,7 +32,7 @@ void GroMoreCtrl::Initialize() {
 void GroMoreCtrl::ShowRewardedVideo(const std::string& /*placement*/) {
     Log::Info(">>> GroMore to show rewarded video");
     m_stepCount = 0;
-    m_loadSuccess = false;
+    m_rewardVideoAdLoadSuccess = false;
     if (m_rewardAd) {
         m_rewardAd->Show({
             .onShown = Guard(this, &GroMoreCtrl::OnShown),
@@ -87,7 +87,7 @@ void GroMoreCtrl::Load() {
 void GroMoreCtrl::OnLoaded(std::shared_ptr<Device::RewardedVideo> video) {
     Log::Info(">>> GroMore OnRewardVideoAdLoad");
     m_rewardAd = std::move(video);
-    m_loadSuccess = true;
+    m_rewardVideoAdLoadSuccess = true;
     m_loadFlag = true;
 }
 
@@ -98,7 +98,7 @@ void GroMoreCtrl::OnLoadError(int code, const std::string& message) {
 
 void GroMoreCtrl::OnShown() {
     Log::Info(">>> GroMore OnAdShow");
-    m_loadSuccess = false;
+    m_rewardVideoAdLoadSuccess = false;
     m_openFlag = true;
 }
 
@@ -110,7 +110,7 @@ void GroMoreCtrl::OnRewardArrived() {
 void GroMoreCtrl::OnClosed() {
     Log::Info(">>> GroMore OnAdClose");
     ++m_stepCount;
-    m_loadSuccess = false;
+    m_rewardVideoAdLoadSuccess = false;
     m_closeFlag = true;
     Load();
 }

@@ -16,7 +16,7 @@ namespace Tavrelo::Game {
 class GroMoreCtrl : public Component, public IAdImplListener {
 public:
     void Initialize() override;
-    bool IsRewardedVideoAvailable() const override { return m_loadSuccess && m_rewardAd; }
+    bool IsRewardedVideoAvailable() const override { return m_rewardVideoAdLoadSuccess && m_rewardAd; }
     void ShowRewardedVideo(const std::string& placement) override;
 
 protected:
@@ -35,7 +35,7 @@ private:
     void OnClosed();
 
     std::shared_ptr<Device::RewardedVideo> m_rewardAd;
-    bool m_loadSuccess = false;
+    bool m_rewardVideoAdLoadSuccess = false;
     bool m_inReload = false;
     // The reward and then the close each count one; a reward after the close does not.
     int m_stepCount = 0;

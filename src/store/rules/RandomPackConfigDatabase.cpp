@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "state/rules/RewardItems.h"
 #include "store/rules/IAPStoreAssets.h"
+#include "engine/core/Lookup.h"
 
 namespace Tavrelo::Game {
 
@@ -47,13 +48,11 @@ RandomPackConfigDatabase::RandomPackConfigDatabase() {
 }
 
 const RandomPackConfig* RandomPackConfigDatabase::GetConfigByID(std::string_view packId) const {
-    const auto found = std::ranges::find(m_configs, packId, &RandomPackConfig::id);
-    return found != m_configs.end() ? &*found : nullptr;
+    return FindRow(m_configs, &RandomPackConfig::id, packId);
 }
 
 const RandomPackConfig* RandomPackConfigDatabase::GetConfigByProductID(std::string_view productId) const {
-    const auto found = std::ranges::find(m_configs, productId, &RandomPackConfig::productId);
-    return found != m_configs.end() ? &*found : nullptr;
+    return FindRow(m_configs, &RandomPackConfig::productId, productId);
 }
 
 const RandomPackConfig*

@@ -5,7 +5,6 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "state/rules/PlayerUtil.h"
 #include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
 
@@ -115,7 +114,7 @@ std::vector<SkinStoreItemViewModel> SkinShelf::List(SkinsType type) {
 
 bool SkinShelf::IsFestivalPrize(SkinsRef id) {
     return IsSkinOfFestival(id, Player().GetUserModel().CurrentFestival) &&
-           Util::CheckInEventTime(FestivalModel::TotaliyEventSpan);
+           FestivalModel::IsRunning();
 }
 
 void SkinShelf::Equip(SkinsType type, SkinsRef id) {

@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "engine/core/Statics.h"
 #include "store/rules/IAPStoreAssets.h"
+#include "engine/core/Lookup.h"
 
 namespace Tavrelo::Game {
 
@@ -128,8 +129,7 @@ std::vector<SkinsConfig> SkinsConfigDatabase::DumpSkinConfigs() {
 }
 
 const SkinsConfig* SkinsConfigDatabase::GetSkinsConfigById(SkinsRef id) const {
-    const auto found = std::ranges::find(m_skinConfigs, id, &SkinsConfig::id);
-    return found != m_skinConfigs.end() ? &*found : nullptr;
+    return FindRow(m_skinConfigs, &SkinsConfig::id, id);
 }
 
 const SkinsConfig* SkinsConfigDatabase::GetSkinsConfigByIAPProductID(std::string_view productId) const {

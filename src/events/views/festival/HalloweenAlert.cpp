@@ -21,10 +21,10 @@ void HalloweenAlert::OnEnable() {
     Player().AddEventTimerRefreshAction({this, &HalloweenAlert::UpdateEventLeftTime});
     Subscribe(MessageType::Events_Openbox_Succeeded, this, &HalloweenAlert::OnSuccessReceiveRewords);
     Subscribe(MessageType::Events_Openbox_Failed, this, &HalloweenAlert::OnFailedReceiveRewords);
-    Subscribe(MessageType::Events_EventFinished, this, [this] { ClosePage(); });
+    Subscribe(MessageType::Events_EventFinished, this, &HalloweenAlert::OnEventFinished);
 
-    WhenClicked("root/bg_alert/btn_bar/btn_spend_steps", [] { Player().SpendStepsToOpenEventTrunk(); });
-    WhenClicked("root/bg_alert/btn_bar/btn_spend_order", [] { Player().SpendOrdersToOpenEventTrunk(); });
+    WhenClicked("root/bg_alert/btn_bar/btn_spend_steps", &HalloweenAlert::OnStepOpenboxButtonClick);
+    WhenClicked("root/bg_alert/btn_bar/btn_spend_order", &HalloweenAlert::OnOrderOpenboxButtonClick);
     ExplainOnTap("root/bg_alert/values_bar/steps", Tr("festival.tip.steps"));
     ExplainOnTap("root/bg_alert/values_bar/orders", Tr("festival.tip.orders"));
     ExplainOnTap("root/bg_alert/icon_content", Tr("festival.tip.skin", FestivalModel::GUARANTEE_COUNT));
@@ -45,6 +45,11 @@ void HalloweenAlert::SetUIParams(const Params&) {
     Child<ClipPlayer>("root/bg_alert/icon_content/dinosaur").SetCharacter(look.skinCharacter);
     UpdateContents();
 
+    // The festival may have ended while the shop's invitation stood open.
+    if (!FestivalModel::IsRunning()) {
+        OnEventFinished();
+        return;
+    }
     // Starting the countdown afresh brings its text at once.
     Player().StopEventTimer();
     Player().ResumeEventTimer();
@@ -79,6 +84,14 @@ void HalloweenAlert::UpdateEventLeftTime(const std::string& time) {
 
 void HalloweenAlert::ExplainOnTap(const std::string& path, const std::string& text) {
     WhenClicked(path, [this, path, text] { TipBubble::Show(Child(path), text); });
+}
+
+void HalloweenAlert::OnStepOpenboxButtonClick() {
+    Player().SpendStepsToOpenEventTrunk();
+}
+
+void HalloweenAlert::OnOrderOpenboxButtonClick() {
+    Player().SpendOrdersToOpenEventTrunk();
 }
 
 void HalloweenAlert::OnSuccessReceiveRewords() {

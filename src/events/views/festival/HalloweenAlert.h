@@ -20,6 +20,9 @@ private:
     void UpdateEventLeftTime(const std::string& time);
     void ExplainOnTap(const std::string& path, const std::string& text);
 
+    void OnStepOpenboxButtonClick();
+    void OnOrderOpenboxButtonClick();
+    void OnEventFinished() { ClosePage(); }
     void OnSuccessReceiveRewords();
     void OnFailedReceiveRewords(const Message& message);
 };

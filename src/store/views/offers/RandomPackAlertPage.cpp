@@ -16,8 +16,8 @@ void RandomPackAlertPage::OnEnable() {
     BasePage::OnEnable();
     WhenClicked("root/content/btn_close", &RandomPackAlertPage::OnCloseButtonClicked);
     WhenClicked("root/content/btn", &RandomPackAlertPage::OnBuyBtnClick);
-    Subscribe(MessageType::Model_IAP_BuyProduct_Success, this, &RandomPackAlertPage::OnCloseButtonClicked);
-    Subscribe(MessageType::Model_IAP_BuyProduct_Fail, this, &RandomPackAlertPage::UpdateContent);
+    Subscribe(MessageType::Model_IAP_BuyProduct_Success, this, &RandomPackAlertPage::OnBuyProductSuccess);
+    Subscribe(MessageType::Model_IAP_BuyProduct_Fail, this, &RandomPackAlertPage::OnBuyProductFailed);
     StartRoutine(StoreParts::Every(1, [this] { UpdateLeftTime(); }));
 }
 

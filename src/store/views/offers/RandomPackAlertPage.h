@@ -22,6 +22,8 @@ private:
     void UpdateContent();
     void UpdateLeftTime();
     void OnBuyBtnClick();
+    void OnBuyProductSuccess() { ClosePage(); }
+    void OnBuyProductFailed() { UpdateContent(); }
     void OnCloseButtonClicked() { ClosePage(); }
 
     OfferCountdown m_countdown;

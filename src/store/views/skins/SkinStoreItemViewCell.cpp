@@ -124,8 +124,12 @@ void SkinStoreItemViewCell::OnClickBottom() {
     if (m_viewModel.skinState == SkinState::Selling) {
         OnClickSellingItem();
     } else if (m_viewModel.skinState == SkinState::Placing) {
-        SkinShelf::Equip(m_viewModel.skinType, Skin());
+        OnClickPlacingItem();
     }
+}
+
+void SkinStoreItemViewCell::OnClickPlacingItem() {
+    SkinShelf::Equip(m_viewModel.skinType, Skin());
 }
 
 void SkinStoreItemViewCell::OnClickSellingItem() {

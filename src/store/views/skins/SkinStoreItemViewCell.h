@@ -20,6 +20,7 @@ private:
 
     void OnClickIconInfoButton();
     void OnClickBottom();
+    void OnClickPlacingItem();
     void OnClickSellingItem();
 
     SkinStoreItemViewModel m_viewModel;

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "state/views/AdTicketBadge.h"
+#include "state/views/AdTicketButtonView.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "ui/alerts/AlertController.h"
 
@@ -69,7 +69,7 @@ void TaskOrderCellView::ShowButtons() {
 
     Node& video = Child("content/right/finishNowVideoButton");
     video.SetActive(!isReady && order.isShowRewardedVideo);
-    video.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+    video.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(video.Child("icon"));
 }
 
 void TaskOrderCellView::OnSubmitButtonClicked() {

@@ -5,7 +5,7 @@
 #include "framework/TimerManager.h"
 #include "framework/Util.h"
 #include "state/rules/Player.h"
-#include "state/views/AdTicketBadge.h"
+#include "state/views/AdTicketButtonView.h"
 #include "tasks/rules/OrderWait.h"
 #include "tasks/rules/TaskOrderConfigDatabase.h"
 #include "tasks/rules/TaskOrderController.h"
@@ -49,7 +49,7 @@ void TaskOrderWaitingCellView::ShowSkipButtons() {
 
     Node& video = skip.Child("skipVideoButton");
     video.SetActive(!isVideoPlace && order.isShowRewardedVideo);
-    video.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+    video.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(video.Child("icon"));
 }
 
 void TaskOrderWaitingCellView::ShowAdvertiseButton() {
@@ -58,7 +58,7 @@ void TaskOrderWaitingCellView::ShowAdvertiseButton() {
     Node& button = Child("content/right/skip/advertiseVideoButton");
     // It stays a button while grey, to say why there is no video.
     button.Require<Image>().SetSprite(Sprite::Load(mayPlay ? "kit/button_blue" : "kit/button_grey"));
-    button.Child<AdTicketBadge>("AdTicket").ShowInPlaceOf(button.Child("icon"), mayPlay);
+    button.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(button.Child("icon"), mayPlay);
     button.Child("icon").SetActive(!usesTicket);
     button.Child("text").SetActive(!usesTicket);
     button.Child<Text>("text").SetText(fmt::format("{}/{}",

@@ -1,13 +1,13 @@
-#include "state/views/AdTicketBadge.h"
+#include "state/views/AdTicketButtonView.h"
 
 #include "engine/scene/Registry.h"
 #include "state/rules/Player.h"
 
 namespace Tavrelo::Game {
 
-LUMFERN_COMPONENT(AdTicketBadge);
+LUMFERN_COMPONENT(AdTicketButtonView);
 
-void AdTicketBadge::ShowInPlaceOf(Node& videoIcon, bool offersVideo) {
+void AdTicketButtonView::ShowInPlaceOf(Node& videoIcon, bool offersVideo) {
     const bool hasTicket = Player().HasAdTicket();
     videoIcon.SetActive(offersVideo && !hasTicket);
     GetNode().SetActive(offersVideo && hasTicket);
