@@ -1,11 +1,11 @@
 #include "app/rules/AppContext.h"
 #include "engine/ui/Slider.h"
 #include "events/rules/FestivalModel.h"
+#include "events/rules/LoopPassModel.h"
 #include "events/rules/PassModel.h"
+#include "framework/UIManager.h"
 #include "store/rules/Festivals.h"
 #include "ui/alerts/GardenScreenTest.h"
-#include "events/rules/LoopPassModel.h"
-#include "framework/UIManager.h"
 
 #include <ranges>
 

@@ -139,9 +139,11 @@ void Driver::WaitForHome() {
 
 void Driver::Away(double seconds) {
     Pointer::Cancel();
+    m_application->SetFocus(false);
     m_application->Pause();
     Clock::Advance(TimeSpan::FromSeconds(seconds));
     m_application->Resume();
+    m_application->SetFocus(true);
     Step(SETTLING_FRAMES);
 }
 

@@ -34,7 +34,8 @@ FestivalPercentage ChestContents(CurrencyType type) {
 } // namespace
 
 bool FestivalModel::IsRunning() {
-    return Player().GetUserModel().CurrentFestival != Festivals::None && Util::CheckInEventTime(TotaliyEventSpan);
+    return Player().GetUserModel().CurrentFestival != Festivals::None &&
+           Util::CheckInEventTime(TotaliyEventSpan);
 }
 
 int FestivalModel::TrunkOpendCount() {

@@ -47,8 +47,7 @@ bool FestivalRules::HasEventAvailable() const {
     if (User().CheckUnlockFund()) {
         return true;
     }
-    return FestivalModel::IsRunning() &&
-           User().CheckUnlockCollectAllCurrencyButton();
+    return FestivalModel::IsRunning() && User().CheckUnlockCollectAllCurrencyButton();
 }
 
 void FestivalRules::SpendStepsToOpenEventTrunk() {

@@ -76,8 +76,7 @@ void EventPage::UpdateContents() {
 
     // A festival has no poster, but it may be all that brought the player here. Only the world edition's shop
     // leads to it.
-    const bool isFestival = !APIManager::IsChinaModify() &&
-                            FestivalModel::IsRunning();
+    const bool isFestival = !APIManager::IsChinaModify() && FestivalModel::IsRunning();
     SetTextAt("root/bg_alert/tip", Tr(isFestival ? "events.tip.festival" : "events.tip.empty"));
     if (isFestival) {
         SetSpriteAt("root/bg_alert/tip/picture", FestivalLook::Current().skinPicture);

@@ -24,8 +24,7 @@ void KindMilestones::OpenWhatIsDue() {
 
 void KindMilestones::UpdateFestivalTimer() {
     UserContext& player = Player();
-    if (FestivalModel::IsRunning() &&
-        player.CheckUnlockCollectAllCurrencyButton()) {
+    if (FestivalModel::IsRunning() && player.CheckUnlockCollectAllCurrencyButton()) {
         player.ResumeEventTimer();
     } else {
         player.StopEventTimer();

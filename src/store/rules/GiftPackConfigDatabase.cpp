@@ -1,10 +1,10 @@
 #include "store/rules/GiftPackConfigDatabase.h"
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Statics.h"
 #include "state/rules/RewardItems.h"
 #include "state/rules/UnlockThresholds.h"
 #include "store/rules/IAPStoreAssets.h"
-#include "engine/core/Lookup.h"
 
 namespace Tavrelo::Game {
 

@@ -113,8 +113,7 @@ std::vector<SkinStoreItemViewModel> SkinShelf::List(SkinsType type) {
 }
 
 bool SkinShelf::IsFestivalPrize(SkinsRef id) {
-    return IsSkinOfFestival(id, Player().GetUserModel().CurrentFestival) &&
-           FestivalModel::IsRunning();
+    return IsSkinOfFestival(id, Player().GetUserModel().CurrentFestival) && FestivalModel::IsRunning();
 }
 
 void SkinShelf::Equip(SkinsType type, SkinsRef id) {

@@ -1,9 +1,9 @@
 #include "store/rules/SkinsConfigDatabase.h"
 
 #include "app/rules/APIManager.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Statics.h"
 #include "store/rules/IAPStoreAssets.h"
-#include "engine/core/Lookup.h"
 
 namespace Tavrelo::Game {
 
