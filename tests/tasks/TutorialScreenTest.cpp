@@ -139,6 +139,13 @@ TEST_F(TutorialScreen, AWitheredPlantIsExplainedAtHome) {
     Play("expect-no DishCanvas\ntap DishBarButton\nuntil DishCanvas");
 }
 
+TEST_F(TutorialScreen, TheSecondWorldIsReachedEvenWithoutItsBadgeAndPopup) {
+    Play("grant kinds 19");
+    Player().GetUserModel().IsShowWorldUnlockBadge = false;
+    Follow(TutorialPageMode::UnlockWorld);
+    Play("expect DishCanvas\nexpect-state unlockedWorldsCount 1");
+}
+
 TEST_F(TutorialScreen, AMissingTargetEndsTheOverlayAndGivesTheButtonsBack) {
     Prepare(TutorialPageMode::SpeedBoost, 12);
     Play("restart\ntutorial SpeedBoost to 4\nclose AlertCanvas");

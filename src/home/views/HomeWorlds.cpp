@@ -173,6 +173,9 @@ void HomeWorlds::OnSwitchWorld(const Message& message) {
     Page().UpdateContents();
     if (message.Get<bool>("IsShowPolluted")) {
         CallAfter(POLLUTED_POPUP_DELAY, &OpenPollutedWorldPopup);
+    } else if (!Player().GetUserModel().HasTutorialFinished(TutorialPageMode::UnlockWorld)) {
+        // That tutorial blocks the screen until the popup has closed, which would be never.
+        Send(MessageType::View_Tutorial_OnContinuation, {}, &Page());
     }
 }
 

@@ -129,13 +129,17 @@ PlantConfigList PlantConfigDatabase::GetAllPlantConfigsOfWorld(const std::string
 
 const PlantConfig* PlantConfigDatabase::GetPlantConfigByID(const std::string& plantConfigId,
                                                            bool isVariationPlant) {
+    auto& foundBefore = m_foundById[isVariationPlant];
+    if (const auto known = foundBefore.find(plantConfigId); known != foundBefore.end()) {
+        return known->second;
+    }
     const WorldKinds* kinds = FindKinds(WorldIdOfPlant(plantConfigId));
     if (!kinds) {
         return nullptr;
     }
     const auto& family = isVariationPlant ? kinds->variation : kinds->normal;
     const auto found = std::ranges::find(family, plantConfigId, &PlantConfig::ConfigId);
-    return found == family.end() ? nullptr : &*found;
+    return found == family.end() ? nullptr : foundBefore[plantConfigId] = &*found;
 }
 
 const PlantConfig* PlantConfigDatabase::GetNormalPlantConfigByID(const std::string& plantConfigId) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Tavrelo::Game {
@@ -49,6 +50,8 @@ private:
     static void UpdateRates(WorldKinds& kinds);
 
     std::map<std::string, WorldKinds> m_kindsByWorld;
+    // The rows found so far, by id: normal kinds first, variation kinds second.
+    std::unordered_map<std::string, const PlantConfig*> m_foundById[2];
 };
 
 } // namespace Tavrelo::Game

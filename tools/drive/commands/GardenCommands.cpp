@@ -1,5 +1,7 @@
 #include "app/rules/AppContext.h"
 #include "drive/Command.h"
+#include "drive/Gardener.h"
+#include "engine/core/Strings.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldModel.h"
@@ -48,6 +50,22 @@ void ExpectPlant(Driver& driver, Arguments& arguments) {
     }
 }
 
+void PlayGarden(Driver& driver, Arguments& arguments) {
+    const std::string goal = arguments.Word();
+    Gardener gardener(driver, arguments.IsEmpty() ? "" : arguments.Word());
+    if (const std::optional<int> kinds = ParseInt(goal)) {
+        gardener.GardenUntil(*kinds);
+    } else if (goal == "wither") {
+        gardener.WitherAPlant();
+    } else if (goal == "fill") {
+        gardener.FillTheGarden();
+    } else {
+        Fail("\"{}\" is not a number of kinds, \"wither\" or \"fill\"", goal);
+    }
+}
+
+const Command s_garden("garden", "KINDS|wither|fill [SHOT_PREFIX]",
+                       "plays by pointer, with walks and breaks, up to that many kinds", &PlayGarden);
 const Command s_plant("plant", "SLOT KIND", "plants the current world's kind of that order, for free",
                       &PlantKind);
 const Command s_expectPlant("expect-plant", "SLOT none|KIND Young|Grown|Synthesising|Locked",

@@ -10,6 +10,7 @@
 #include "home/views/HomeWorlds.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
+#include "ui/alerts/OpenPopups.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -22,29 +23,18 @@ bool IsWitheredDiscovery(const std::string& plantConfigId) {
     return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(plantConfigId);
 }
 
-void OpenCollectNewPlantAlert(const std::string& plantConfigId, Params uiParams) {
+bool IsScreenFreeForPopup() {
+    return OpenPopups().empty();
+}
+
+// A plant withers a second after its merge, whose experience may have brought a new level's popup.
+Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
     if (IsWitheredDiscovery(plantConfigId)) {
+        co_await Until(&IsScreenFreeForPopup);
         UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(uiParams));
         Player().GetUserModel().hasMergeBurstWoods = true;
     } else {
         UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(uiParams));
-    }
-}
-
-// The player may have gone on to another world, long since clean, while the light was flying.
-void ShowWhatFollowsCleaning(const WorldPtr& cleaned, const std::optional<Params>& levelUpInfo) {
-    UIManager& pages = UIManager::Instance();
-    UserModel& model = Player().GetUserModel();
-    if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
-        AppContext::Instance().ShowRateGameAlert(1);
-    }
-    if (model.CurrentWorld() == cleaned && Player().IsClearUpCurrentWorld()) {
-        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas,
-                     {{"WorldConfigId", model.CurrentWorld()->ConfigId},
-                      {"IsCompleteWorld", true},
-                      {"CollectType", CollectPopupType::CompleteWorld}});
-    } else if (levelUpInfo && model.HasTutorialFinished(TutorialPageMode::Main)) {
-        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, *levelUpInfo);
     }
 }
 
@@ -66,7 +56,9 @@ void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
     Page().Worlds().UpdateProgress();
     const auto id = message.Get<std::string>("PlantConfigId");
-    const auto open = [id, params = DiscoveryReward::Grant(id)] { OpenCollectNewPlantAlert(id, params); };
+    const auto open = [this, id, params = DiscoveryReward::Grant(id)] {
+        StartRoutine(OpenCollectNewPlantAlert(id, params));
+    };
     if (const float delay = message.Get<float>("delay"); delay > 0) {
         CallAfter(delay, open);
     } else {
@@ -83,8 +75,27 @@ void HomeDiscoveries::OnCollectedNewTypePlantAlertClosed(const Message& message)
 Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUpInfo) {
     const WorldPtr world = Player().GetUserModel().CurrentWorld();
     co_await Seconds(0.3f);
-    Page().Worlds().UpdateCurrentDisplayElementWithAnimation(
-        [world, levelUpInfo] { ShowWhatFollowsCleaning(world, levelUpInfo); });
+    Page().Worlds().UpdateCurrentDisplayElementWithAnimation(Guard(
+        this, [this, world, levelUpInfo] { StartRoutine(ShowWhatFollowsCleaning(world, levelUpInfo)); }));
+}
+
+// While the light was flying an alert may have opened, or the player gone on to another world, long since
+// clean.
+Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional<Params> levelUpInfo) {
+    co_await Until(&IsScreenFreeForPopup);
+    UIManager& pages = UIManager::Instance();
+    if (Player().GetUserModel().CurrentWorld() == cleaned && Player().IsClearUpCurrentWorld()) {
+        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas,
+                     {{"WorldConfigId", cleaned->ConfigId},
+                      {"IsCompleteWorld", true},
+                      {"CollectType", CollectPopupType::CompleteWorld}});
+    } else if (levelUpInfo && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main)) {
+        pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, *levelUpInfo);
+    }
+    co_await Until(&IsScreenFreeForPopup);
+    if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
+        AppContext::Instance().ShowRateGameAlert(1);
+    }
 }
 
 } // namespace Tavrelo::Game
