@@ -64,7 +64,10 @@ void RulesBot::PlayADay() {
 
 void RulesBot::TradeAWalk() {
     Player().CollectionSteps(STEPS_EACH_DAY);
-    const ProductionType wanted = Player().AffordSpendCurrency(CurrencyType::Purplegem, m_savingFor[CurrencyType::Purplegem]) ? ProductionType::Energy : ProductionType::PurpleGem;
+    const ProductionType wanted =
+        Player().AffordSpendCurrency(CurrencyType::Purplegem, m_savingFor[CurrencyType::Purplegem])
+            ? ProductionType::Energy
+            : ProductionType::PurpleGem;
     for (const EnergyProductionCellModel& offer : m_offers | std::views::reverse) {
         if (offer.CellType == wanted && StepOffers::IsAffordable(offer)) {
             Player().ConvertSteps(offer.CellType, offer.StepsCosts, offer.EnergyWorth);
@@ -80,8 +83,8 @@ void RulesBot::LookAfterWorlds() {
     }
     Player().CollectAllStoredCurrency();
     if (const WorldConfig* next = ReachedWorld()) {
-Player().PayThenUnlockWorld(next->Id);
-}
+        Player().PayThenUnlockWorld(next->Id);
+    }
     for (const WorldPtr& world : Player().GetUserModel().Worlds()) {
         if (!IsComplete(*world)) {
             UnlockFoundKinds(*world);
