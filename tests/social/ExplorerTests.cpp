@@ -36,7 +36,7 @@ protected:
     }
 
     static std::shared_ptr<FriendDetailModel> VisitedFriend() {
-        return PlayerEntry::ReadDetail(Host("a", {Resident()}), "a");
+        return PlayerEntry::OnReceiveFriendDetailMessage(Host("a", {Resident()}), "a");
     }
 };
 
@@ -180,7 +180,7 @@ TEST_F(Explorers, CollectingAllOpensEveryBagOnceAndSaves) {
 TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
     const auto refusal = [](const Json& resident) {
         UIManager::Instance().CloseUI(UIType::AlertCanvas);
-        ExplorerActions::SendExplorer(PlayerEntry::ReadDetail(Host("a", {resident}), "a"));
+        ExplorerActions::SendExplorer(PlayerEntry::OnReceiveFriendDetailMessage(Host("a", {resident}), "a"));
         return UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Title");
     };
     EXPECT_EQ(refusal(Resident()), Tr("social.visit.alert.needAddFriends.title"));

@@ -36,11 +36,15 @@ void ExplorerActions::SendExplorer(std::shared_ptr<FriendDetailModel> host) {
         return;
     }
 
+    ExploreFriendEvent(host, world->Level);
+}
+
+void ExplorerActions::ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host, int worldOrder) {
     const auto depart = [host](bool isFree) {
         SocialDialogs::BeginWaiting();
         Player().RequestSocialResident(*host, isFree);
     };
-    const CurrencyPriceModel price = Player().GetSocialExplorePrice(world->Level, host->userID);
+    const CurrencyPriceModel price = Player().GetSocialExplorePrice(worldOrder, host->userID);
     if (Player().AffordSpendCurrency(price)) {
         depart(false);
     } else {

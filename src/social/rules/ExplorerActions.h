@@ -13,6 +13,10 @@ public:
     static bool HasResidentRewards();
     // Opens every bag that has come back, without showing them, and saves.
     static void CollectAllSeedBags();
+
+private:
+    // Sends at once if the player can pay.
+    static void ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host, int worldOrder);
 };
 
 } // namespace Tavrelo::Game

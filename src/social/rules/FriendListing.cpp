@@ -14,6 +14,24 @@ void ToggleFriendFilter(bool& filter, bool& other) {
     Send(MessageType::View_Social_Friend_Reload);
 }
 
+// Each tells whether the first friend is listed before the second.
+bool SortByRange(const FriendPtr& a, const FriendPtr& b) {
+    return a->rangeIndex < b->rangeIndex;
+}
+
+bool SortByFreeResident(const FriendPtr& a, const FriendPtr& b) {
+    const auto keys = [](const FriendModel& row) {
+        return std::tie(row.maxResidentWorldLevel, row.freeResidentCount, row.friendData.userLevel,
+                        row.friendData.lastLoginDate);
+    };
+    return keys(*a) > keys(*b);
+}
+
+bool SortByBackPack(const FriendPtr& a, const FriendPtr& b) {
+    return a->getResidentCount != b->getResidentCount ? a->getResidentCount > b->getResidentCount
+                                                      : SortByRange(a, b);
+}
+
 } // namespace
 
 FriendList FriendListing::Rows() {
@@ -25,16 +43,14 @@ FriendList FriendListing::Rows() {
         row->getResidentCount = Player().GetSeedPackRewardCount(*row);
     }
 
-    std::ranges::stable_sort(rows, {}, &FriendModel::rangeIndex);
     if (model.hasFilterByFreeResident) {
         std::erase_if(rows, [](const FriendPtr& row) { return row->freeResidentCount == 0; });
-        std::ranges::stable_sort(rows, std::greater(), [](const FriendPtr& row) {
-            return std::tie(row->maxResidentWorldLevel, row->freeResidentCount, row->friendData.userLevel,
-                            row->friendData.lastLoginDate);
-        });
+        std::ranges::stable_sort(rows, SortByFreeResident);
     } else if (model.hasFilterByBackpack) {
         std::erase_if(rows, [](const FriendPtr& row) { return row->getResidentCount == 0; });
-        std::ranges::stable_sort(rows, std::greater(), &FriendModel::getResidentCount);
+        std::ranges::stable_sort(rows, SortByBackPack);
+    } else {
+        std::ranges::stable_sort(rows, SortByRange);
     }
     return rows;
 }

@@ -121,7 +121,7 @@ void FriendRules::OnLoginComplete(const Json& unreadCount, const Json& systemMes
 void FriendRules::OnReceiveFriendInfoMessage(const Json& entry) {
     const std::string id = entry["id"].StringOr();
     if (id == User().UserId()) {
-        Model().SocialSeedPackModelList() = PlayerEntry::ReadResidents(entry);
+        Model().SocialSeedPackModelList() = PlayerEntry::ParseFriendSeedPackModel(entry);
         return;
     }
     AddUniqueId(Model().FriendUserIDList(), id);
@@ -136,7 +136,7 @@ void FriendRules::OnReceiveFriendOrderInfoMessage(const Json& entry) {
         return;
     }
     FriendData& data = FindOrAddPlayer(Model().FriendsModelList(), id).friendData;
-    data = PlayerEntry::ReadStatistics(entry);
+    data = PlayerEntry::OnReceiveFriendDataMessage(entry["gameData"]);
     data.UnFinishedFriendOrderModels = order;
     if (order) {
         order->CatchUp(SocialTaskOrderType::Friend);

@@ -30,6 +30,12 @@ DateTime ReadLastLogin(const Json& entry) {
     return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : date;
 }
 
+template <typename Profile>
+void OnReceiveResidentInfo(const Json& entry, Profile& profile) {
+    profile.seedPackInfoV2 = ParseFriendSeedPackModel(entry);
+    profile.lastLoginDate = ReadLastLogin(entry);
+}
+
 // A record that travels as JSON text inside the answer; empty when it cannot be read.
 template <typename Record>
 Record ReadEmbedded(const Json& text) {
@@ -85,16 +91,15 @@ int ReadInt(const Json& value, int fallback) {
     return TruncateTo(static_cast<double>(ReadWholeNumber(value, fallback)));
 }
 
-FriendData ReadStatistics(const Json& entry) {
+FriendData OnReceiveFriendDataMessage(const Json& gameData) {
     FriendData data;
-    ReadProfile(entry["gameData"], data);
+    ReadProfile(gameData, data);
     return data;
 }
 
 FriendData ReadFriendData(const Json& entry) {
-    FriendData data = ReadStatistics(entry);
-    data.seedPackInfoV2 = ReadResidents(entry);
-    data.lastLoginDate = ReadLastLogin(entry);
+    FriendData data = OnReceiveFriendDataMessage(entry["gameData"]);
+    OnReceiveResidentInfo(entry, data);
     return data;
 }
 
@@ -103,7 +108,7 @@ FriendSeedPackModel ReadResident(const Json& state) {
             state["status"].StringOr()};
 }
 
-ResidentList ReadResidents(const Json& entry) {
+ResidentList ParseFriendSeedPackModel(const Json& entry) {
     const Json states = ReadEmbedded<Json>(entry["socialResidents"]);
     ResidentList residents;
     for (const Json& state : states.GetItems()) {
@@ -126,7 +131,7 @@ SocialOrderPtr ReadOrder(const Json& text) {
     return canShow ? order : nullptr;
 }
 
-std::shared_ptr<FriendDetailModel> ReadDetail(const Json& entry, const std::string& userId) {
+std::shared_ptr<FriendDetailModel> OnReceiveFriendDetailMessage(const Json& entry, const std::string& userId) {
     const Json& gameData = entry["gameData"];
     const auto detail = std::make_shared<FriendDetailModel>();
     detail->userID = userId;
@@ -139,8 +144,7 @@ std::shared_ptr<FriendDetailModel> ReadDetail(const Json& entry, const std::stri
         ReadSkin(gameData["EquipedZavirovaVkin"], SkinsType::Zeveradu, SkinsRef::Zeveradu_01);
     detail->EquipedAmethystTreeSkin =
         ReadSkin(gameData["EquipedAmethystTreeSkin"], SkinsType::AmethystTree, SkinsRef::AmethystTree_01);
-    detail->lastLoginDate = ReadLastLogin(entry);
-    detail->seedPackInfoV2 = ReadResidents(entry);
+    OnReceiveResidentInfo(entry, *detail);
     return detail;
 }
 

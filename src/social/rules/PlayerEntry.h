@@ -10,17 +10,17 @@
 namespace Tavrelo::Game::PlayerEntry {
 
 // The statistics under "gameData".
-FriendData ReadStatistics(const Json& entry);
-// The same with the residents and the last login.
+FriendData OnReceiveFriendDataMessage(const Json& gameData);
+// Those of a whole entry, with the residents and the last login.
 FriendData ReadFriendData(const Json& entry);
 // One object of "returnTime" in Unix milliseconds, "sendTimes" and "status".
 FriendSeedPackModel ReadResident(const Json& state);
 // A list of those, as JSON text under "socialResidents".
-ResidentList ReadResidents(const Json& entry);
+ResidentList ParseFriendSeedPackModel(const Json& entry);
 // An order as JSON text. Null when it is unreadable or could not be shown.
 SocialOrderPtr ReadOrder(const Json& text);
 // The answer to a visit.
-std::shared_ptr<FriendDetailModel> ReadDetail(const Json& entry, const std::string& userId);
+std::shared_ptr<FriendDetailModel> OnReceiveFriendDetailMessage(const Json& entry, const std::string& userId);
 
 // Takes a number or a numeric text.
 std::int64_t ReadWholeNumber(const Json& value, std::int64_t fallback = 0);

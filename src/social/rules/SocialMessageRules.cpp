@@ -14,7 +14,26 @@ namespace Tavrelo::Game {
 
 namespace {
 
-void DrawGiftReward(SocialMessageModel& gift) {
+CustomDouble ReadMessageQuantity(const Json& message) {
+    return static_cast<double>(PlayerEntry::ReadWholeNumber(message["quantity"]));
+}
+
+void OnReceiveServerURLMessage(const Json& message, SocialMessageModel& announcement) {
+    announcement.url = message["url"].StringOr();
+}
+
+void OnReceiveServerRewardMessage(const Json& message, SocialMessageModel& reward) {
+    reward.currencyType = message["currency"].StringOr();
+    reward.currencyQuantity = ReadMessageQuantity(message);
+}
+
+void OnReceiveServerAddFriendMessage(const Json& message, SocialMessageModel& notice) {
+    notice.addFriendName = message["name"].StringOr();
+    notice.addFriendUserID = message["userId"].StringOr();
+}
+
+void OnReceiveServerGiftMessage(const Json& message, SocialMessageModel& gift) {
+    gift.giftQuantity = ReadMessageQuantity(message);
     const int draw = Random::Shared().Range(0, 100);
     if (draw <= 48) {
         gift.currencyType = SocialCurrencyTypeDefines::energyDefines;
@@ -48,18 +67,14 @@ SocialMessagePtr SocialMessageRules::ParseSocialMessageJson(const Json& message)
     model->id = message["id"].StringOr();
     model->type = message["type"].StringOr();
 
-    const auto quantity = static_cast<double>(PlayerEntry::ReadWholeNumber(message["quantity"]));
     if (model->type == SocialMessageTypeDefines::announcementDefines) {
-        model->url = message["url"].StringOr();
+        OnReceiveServerURLMessage(message, *model);
     } else if (model->type == SocialMessageTypeDefines::rewardDefines) {
-        model->currencyType = message["currency"].StringOr();
-        model->currencyQuantity = quantity;
+        OnReceiveServerRewardMessage(message, *model);
     } else if (model->type == SocialMessageTypeDefines::giftDefines) {
-        model->giftQuantity = quantity;
-        DrawGiftReward(*model);
+        OnReceiveServerGiftMessage(message, *model);
     } else if (model->IsFriendNotice()) {
-        model->addFriendName = message["name"].StringOr();
-        model->addFriendUserID = message["userId"].StringOr();
+        OnReceiveServerAddFriendMessage(message, *model);
     }
     return model;
 }

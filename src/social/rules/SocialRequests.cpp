@@ -216,7 +216,7 @@ void SocialRequests::RequestVisitFriend(const std::string& userId, int tagIndex)
         }
         SocialAnswer::Report(
             MessageType::Model_Social_VisitFriendByGameIDSuccessed, response,
-            {{"friendDetail", PlayerEntry::ReadDetail(response.data, userId)}, {"tagMask", tagIndex}});
+            {{"friendDetail", PlayerEntry::OnReceiveFriendDetailMessage(response.data, userId)}, {"tagMask", tagIndex}});
     };
     APIManager::Request_VisitFriendByGameID({{"gameId", userId}}, onAnswer).Send(Player());
 }
@@ -265,7 +265,7 @@ void SocialRequests::RequestResident(const std::string& friendId, int residentId
 void SocialRequests::RequestWakeupSocialResident() {
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data.IsObject()) {
-            Player().OnResidentsWoken(PlayerEntry::ReadResidents(response.data));
+            Player().OnResidentsWoken(PlayerEntry::ParseFriendSeedPackModel(response.data));
         }
         SocialAnswer::Report(response, MessageType::Model_Social_WakeupResidentSuccessed,
                              MessageType::Model_Social_WakeupResidentFailed);

@@ -43,9 +43,23 @@ void FaceBookAskFriendListCallback(const Device::FacebookResult& result) {
     AppContext::Instance().RequestAddFriendsBySNSID(SNSPlatform::Facebook, accountIds);
 }
 
+void FacebookShareGameToFriends(const Device::FacebookResult& result) {
+    LogUtil::Log(SectionFlags::Social, "Facebook share: " + result.rawResult + result.error);
+}
+
+void InviteFriendFaceBook() {
+    LogUtil::Log(SectionFlags::Social, "Facebook has no invitations of its own; the link is shared instead");
+}
+
 void QueryFacebookFriends() {
     Device::Service<Device::Facebook>().Query("/me/friends?fields=id,name",
                                               Guard(&Player(), &FaceBookAskFriendListCallback));
+}
+
+void OnFacebookLoginSuccessToGetFriends(const Message& message) {
+    if (message.Get<std::string>("platform") == ToString(SNSPlatform::Facebook)) {
+        QueryFacebookFriends();
+    }
 }
 
 } // namespace
@@ -65,8 +79,7 @@ void SocialSharing::PerformSNSShareGame(SNSPlatform platform) {
 
 void SocialSharing::PerformSNSInviteFriend(SNSPlatform platform) {
     if (IsSupportedPlatform(platform)) {
-        LogUtil::Log(SectionFlags::Social,
-                     "Facebook has no invitations of its own; the link is shared instead");
+        InviteFriendFaceBook();
     }
 }
 
@@ -84,21 +97,16 @@ void SocialSharing::AskFriendListFaceBook() {
     m_signInListener = std::make_unique<Object>();
     Subscribe(MessageType::Model_LoginFlow_AccountConnectSuccessed, m_signInListener.get(),
               [this](const Message& message) {
-                  m_signInListener.reset();
-                  if (message.Get<std::string>("platform") == ToString(SNSPlatform::Facebook)) {
-                      QueryFacebookFriends();
-                  }
-              });
+ m_signInListener.reset();
+ OnFacebookLoginSuccessToGetFriends(message); });
     AppContext::Instance().PerformSNSLogin(SNSPlatform::Facebook);
 }
 
+
 void SocialSharing::ShareGameLinkFaceBook() {
     AppContext::Instance().AddRelauchFlag(RelauchFlag::Facebook);
-    const auto onShared = [](const Device::FacebookResult& result) {
-        LogUtil::Log(SectionFlags::Social, "Facebook share: " + result.rawResult + result.error);
-    };
     Device::Service<Device::Facebook>().ShareLink(InvitationLink(), Tr(INVITATION_TITLE_KEY),
-                                                  Tr(INVITATION_TEXT_KEY), onShared);
+                                                  Tr(INVITATION_TEXT_KEY), &FacebookShareGameToFriends);
 }
 
 } // namespace Tavrelo::Game

@@ -22,11 +22,14 @@ namespace {
 
 using KindList = std::vector<std::string>;
 
+bool SortByWorldOrder(const WorldConfig* a, const WorldConfig* b) {
+    return a->Level < b->Level;
+}
+
 // The kinds that an order may ask for, world by world in their order.
 std::vector<KindList> AskableKindsByWorld() {
     std::vector<WorldPtr> worlds = Player().GetUserModel().Worlds();
-    std::ranges::stable_sort(worlds, {},
-                             [](const WorldPtr& world) { return world->GetWorldConfig()->Level; });
+    std::ranges::stable_sort(worlds, SortByWorldOrder, &WorldModel::GetWorldConfig);
     std::vector<KindList> kinds;
     for (const WorldPtr& world : worlds) {
         std::erase_if(kinds.emplace_back(world->PossessedPlantConfigIds), [](const std::string& id) {

@@ -22,11 +22,13 @@ void OtherGamesCell::UpdateContents(const OtherGamesCellViewModel& app) {
     SetTextAt("left/TextTitle", app.title);
     SetTextAt("left/TextDesc", app.desc);
     SetSpriteAt("left/avatar/icon", Sprite::Load("ui_setting_sheets/" + app.icon));
-    WhenClicked("right/ActionButton", [app] {
-        if (Device::IsAndroid() || Device::IsIOS()) {
-            AppAddresses::OpenUrl(Device::IsIOS() ? app.installUrl_iOS : app.installUrl_GooglePlay);
-        }
-    });
+    WhenClicked("right/ActionButton", [app] { OnGetButtonClicked(app); });
+}
+
+void OtherGamesCell::OnGetButtonClicked(const OtherGamesCellViewModel& app) {
+    if (Device::IsAndroid() || Device::IsIOS()) {
+        AppAddresses::OpenUrl(Device::IsIOS() ? app.installUrl_iOS : app.installUrl_GooglePlay);
+    }
 }
 
 void OtherGamesContentView::OnCreate() {

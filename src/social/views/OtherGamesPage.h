@@ -17,6 +17,9 @@ struct OtherGamesCellViewModel {
 class OtherGamesCell : public CollectionViewCell {
 public:
     void UpdateContents(const OtherGamesCellViewModel& app);
+
+private:
+    static void OnGetButtonClicked(const OtherGamesCellViewModel& app);
 };
 
 class OtherGamesContentView : public BaseBehaviour {

@@ -35,10 +35,8 @@ void ShareGamePage::OnCreate() {
 
 void ShareGamePage::OnEnable() {
     BasePage::OnEnable();
-    Subscribe(MessageType::ShareGame_ClickShareButton, this, [this] { ClosePage(true); });
-    Subscribe(MessageType::Model_ReceiveCachedSteps, this, [this](const Message& message) {
-        SetTextAt("root/content/stepInfo/countText", std::to_string(message.Get<std::int64_t>("Steps")));
-    });
+    Subscribe(MessageType::ShareGame_ClickShareButton, this, &ShareGamePage::OnShareGameButtonClicked);
+    Subscribe(MessageType::Model_ReceiveCachedSteps, this, &ShareGamePage::OnGetStepCountToday);
 }
 
 void ShareGamePage::SetUIParams(const Params& params) {
@@ -76,6 +74,14 @@ void ShareGamePage::ShowPlant(const std::string& plantConfigId) {
                       world);
     slot.SetChildrenActive(true);
     slot.Child<FriendPlantCellContentView>("FriendPlantCellContent").SetPlantConfig(kind, isSuper);
+}
+
+void ShareGamePage::OnGetStepCountToday(const Message& message) {
+    SetTextAt("root/content/stepInfo/countText", std::to_string(message.Get<std::int64_t>("Steps")));
+}
+
+void ShareGamePage::OnShareGameButtonClicked() {
+    ClosePage(true);
 }
 
 void ShareGamePage::OnShareTrigger() {

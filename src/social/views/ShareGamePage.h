@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BasePage.h"
+#include "framework/MessageCenter.h"
 
 namespace Tavrelo::Game {
 
@@ -19,6 +20,8 @@ protected:
 
 private:
     void ShowPlant(const std::string& plantConfigId);
+    void OnGetStepCountToday(const Message& message);
+    void OnShareGameButtonClicked();
     void OnShareTrigger();
 };
 

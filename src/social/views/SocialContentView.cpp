@@ -13,22 +13,26 @@ void SocialContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
 }
 
-void SocialContentView::Reload() {
-    SocialDialogs::EndWaiting();
+void SocialContentView::ForceReloadData() {
     SetupViewModels();
     m_list.Reload();
 }
 
+void SocialContentView::OnReload() {
+    SocialDialogs::EndWaiting();
+    ForceReloadData();
+}
+
 void SocialContentView::ReloadOn(std::initializer_list<MessageType> types) {
     for (const MessageType type : types) {
-        Subscribe(type, this, &SocialContentView::Reload);
+        Subscribe(type, this, &SocialContentView::OnReload);
     }
 }
 
 void SocialContentView::ReloadOnFailure(std::initializer_list<MessageType> types) {
     for (const MessageType type : types) {
         Subscribe(type, this, [this](const Message& failure) {
-            Reload();
+            OnReload();
             SocialDialogs::ShowFailure(failure);
         });
     }

@@ -18,7 +18,9 @@ protected:
 
     // Rebuilds the rows from the player's record.
     virtual void SetupViewModels() = 0;
-    void Reload();
+    void ForceReloadData();
+    // Ends the wait first.
+    void OnReload();
     void ReloadOn(std::initializer_list<MessageType> types);
     // Also shows the server's reason.
     void ReloadOnFailure(std::initializer_list<MessageType> types);

@@ -42,13 +42,17 @@ void SocialZeveraduViewCell::OnCollectBtnClick() {
         return;
     }
     ExplorerActions::CollectAllSeedBags();
+    ShowCollectCompleteAlert();
+    Send(MessageType::View_Social_Friend_Reload);
+}
+
+void SocialZeveraduViewCell::ShowCollectCompleteAlert() {
     Params alert = AlertPage::MakeParams(Tr("social.quickCollect.title"), Tr("social.quickCollect.desc"),
                                          AlertPage::ButtonStyle::Single);
     alert.Add("Picture", SocialLook::Picture("bg_seed_02"));
     alert.Add("LeftText", Tr("social.quickCollect.confirm"));
     alert.Add("LeftAction", &AlertPage::OnCloseClicked);
     AlertPage::Open(std::move(alert));
-    Send(MessageType::View_Social_Friend_Reload);
 }
 
 void SocialRecommendHeadViewCell::UpdateContent() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnCollectBtnClick();
+    static void ShowCollectCompleteAlert();
 };
 
 // Switches recommendations on and off, and fetches new ones.

@@ -43,10 +43,7 @@ void SocialUserResidentContentView::OnEnable() {
 
 void SocialAwakeResidentPage::OnCreate() {
     WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(true); });
-    WhenClicked("root/bg_alert/WakeupButton", [] {
-        SocialDialogs::BeginWaiting();
-        AppContext::Instance().RequestWakeupSocialResident();
-    });
+    WhenClicked("root/bg_alert/WakeupButton", &SocialAwakeResidentPage::OnWakeupButtonClicked);
 }
 
 void SocialAwakeResidentPage::OnEnable() {
@@ -60,6 +57,11 @@ void SocialAwakeResidentPage::OnEnable() {
     const CustomDouble reward =
         ResidentRules::GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList());
     SetTextAt("root/bg_alert/RewardInfo/RewardText", fmt::format("+{}", reward));
+}
+
+void SocialAwakeResidentPage::OnWakeupButtonClicked() {
+    SocialDialogs::BeginWaiting();
+    AppContext::Instance().RequestWakeupSocialResident();
 }
 
 void SocialAwakeResidentPage::OnWakeupResidentSuccessed() {

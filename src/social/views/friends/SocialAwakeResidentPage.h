@@ -35,6 +35,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void OnWakeupButtonClicked();
     void OnWakeupResidentSuccessed();
 };
 

@@ -60,10 +60,7 @@ void SocialFriendsContentView::OnEnable() {
     ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed});
     Subscribe(Model_Social_GetFriendsInfoByGameIDSuccessed, this,
               &SocialFriendsContentView::OnFriendListReceived);
-    Subscribe(View_Social_Explore_ResearchComplete, this, [this] {
-        SetupViewModels();
-        m_list.Reload();
-    });
+    Subscribe(View_Social_Explore_ResearchComplete, this, [this] { ForceReloadData(); });
     UpdateContent();
     BeginWaiting();
     AppContext::Instance().RequestGetFriendsInfoByGameId();
@@ -73,7 +70,7 @@ void SocialFriendsContentView::OnFriendListReceived() {
     if (!Player().GetUserModel().IsRecommendedFriendTrigger && Player().IsShowRecommendedEnable()) {
         AppContext::Instance().RequestRecommendedFriends();
     } else {
-        Reload();
+        OnReload();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
+#include "device/Facebook.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
@@ -19,6 +20,30 @@ namespace {
 
 constexpr std::string_view SHORT_ID_FIELD = "AddShortIDContent/InputIDField";
 constexpr std::string_view SHORT_ID_BUTTON = "AddShortIDContent/ButtonAdd";
+constexpr std::string_view NATIVE_INVITE_BUTTON = "InviteIDContent/ButtonNative";
+constexpr std::string_view FACEBOOK_INVITE_BUTTON = "InviteIDContent/ButtonFaceBook";
+
+void OnClickOwnShortID() {
+    Device::Service<Device::Clipboard>().SetText(Player().GetUserModel().shortId);
+    TinyTipsPage::OpenWithTips(Tr("setting.account.tiny.desc.copyNameSuccess"));
+}
+
+void OnClickInviteFriendsFromNative() {
+    AppContext::Instance().PerformNativeShareGame();
+}
+
+void OnClickInviteFriendsFromFacebook() {
+    AppContext::Instance().PerformSNSShareGame(SNSPlatform::Facebook);
+}
+
+void OnClickAddFriendsFromFacebook() {
+    AppContext::Instance().PerformSNSAddFriendList(SNSPlatform::Facebook);
+}
+
+void OnFriendsAdded() {
+    SocialDialogs::EndWaiting();
+    UIManager::Instance().CloseUI(UIType::SocialInviteCanvas);
+}
 
 } // namespace
 
@@ -26,31 +51,40 @@ LUMFERN_COMPONENT(SocialInviteContentView);
 LUMFERN_COMPONENT(SocialInvitePage);
 
 void SocialInviteContentView::OnCreate() {
-    WhenClicked("InviteIDContent/TextShortID", [] {
-        Device::Service<Device::Clipboard>().SetText(Player().GetUserModel().shortId);
-        TinyTipsPage::OpenWithTips(Tr("setting.account.tiny.desc.copyNameSuccess"));
-    });
-    WhenClicked("InviteIDContent/ButtonNative", [] { AppContext::Instance().PerformNativeShareGame(); });
-    WhenClicked("InviteIDContent/ButtonFaceBook",
-                [] { AppContext::Instance().PerformSNSShareGame(SNSPlatform::Facebook); });
-    WhenClicked("AddFacebookContent/ButtonFaceBook",
-                [] { AppContext::Instance().PerformSNSAddFriendList(SNSPlatform::Facebook); });
+    SetupListener();
+    if (!Device::Service<Device::Facebook>().IsInitialized()) {
+        LeaveOutFacebook();
+    }
+}
+
+void SocialInviteContentView::SetupListener() {
+    WhenClicked("InviteIDContent/TextShortID", &OnClickOwnShortID);
+    WhenClicked(NATIVE_INVITE_BUTTON, &OnClickInviteFriendsFromNative);
+    WhenClicked(FACEBOOK_INVITE_BUTTON, &OnClickInviteFriendsFromFacebook);
+    WhenClicked("AddFacebookContent/ButtonFaceBook", &OnClickAddFriendsFromFacebook);
     WhenClicked(SHORT_ID_BUTTON, &SocialInviteContentView::OnClickAddFriendByShortID);
     Child<InputField>(SHORT_ID_FIELD).onValueChanged.Add(this, [this](const std::string&) {
-        SetSpriteAt(SHORT_ID_BUTTON, SocialLook::OrangeButton(true));
+        OnInputShortIDFieldChanged();
     });
+}
+
+// The China edition does not start Facebook on Android, so its buttons would do nothing.
+void SocialInviteContentView::LeaveOutFacebook() {
+    constexpr float AREA_GAP = 30;
+    SetActiveAt(FACEBOOK_INVITE_BUTTON, false);
+    Child(NATIVE_INVITE_BUTTON).SetAnchoredX(0);
+
+    Node& area = Child("AddFacebookContent");
+    area.SetActive(false);
+    Node& dialog = *GetNode().Parent();
+    dialog.SetSize(dialog.Size() - Vec2(0, area.Size().y + AREA_GAP));
 }
 
 void SocialInviteContentView::OnEnable() {
     using enum MessageType;
     UpdateContent();
-    for (const MessageType added :
-         {Model_Social_AddFriendByShortIDSuccessed, Model_Social_AddFriendsInfoBySNSIDSuccessed}) {
-        Subscribe(added, this, [] {
-            SocialDialogs::EndWaiting();
-            UIManager::Instance().CloseUI(UIType::SocialInviteCanvas);
-        });
-    }
+    Subscribe(Model_Social_AddFriendByShortIDSuccessed, this, [] { OnFriendsAdded(); });
+    Subscribe(Model_Social_AddFriendsInfoBySNSIDSuccessed, this, [] { OnFriendsAdded(); });
     // The friends tab, which lies beneath, ends the wait and tells the reason when a request fails.
 }
 
@@ -65,6 +99,10 @@ void SocialInviteContentView::UpdateContent() {
               fmt::format("{} <color=#9cdd36>{}</color>", Tr("social.invite.yourID"),
                           Player().GetUserModel().shortId));
     SetSpriteAt(SHORT_ID_BUTTON, SocialLook::OrangeButton(false));
+}
+
+void SocialInviteContentView::OnInputShortIDFieldChanged() {
+    SetSpriteAt(SHORT_ID_BUTTON, SocialLook::OrangeButton(true));
 }
 
 void SocialInviteContentView::OnClickAddFriendByShortID() {

@@ -12,7 +12,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    void SetupListener();
+    void LeaveOutFacebook();
     void UpdateContent();
+    void OnInputShortIDFieldChanged();
     void OnClickAddFriendByShortID();
 };
 

@@ -91,16 +91,21 @@ void SocialMessageViewCell::OnClickAnnouncementAction() {
 }
 
 void SocialMessageViewCell::OnClickRewardAction() {
-    constexpr double MOST_PIECES = 3;
     const SocialMessagePtr message = m_socialModel;
-    RewardFlight::Targets targets;
+    const bool wasPaid = Player().ClaimSocialMessage(message);
     const std::optional<CurrencyType> currency = RewardOf(*message).flies;
-    if (Player().ClaimSocialMessage(message) && currency && message->currencyQuantity >= 1) {
-        targets = RewardFlight::TargetsFor({*currency, message->currencyQuantity}, GetNode());
+    if (wasPaid && currency && message->currencyQuantity >= 1) {
+        ProcessSubmition(*currency, message->currencyQuantity);
+    } else {
+        Send(MessageType::View_Social_Message_Reload);
     }
+}
+
+void SocialMessageViewCell::ProcessSubmition(CurrencyType currency, CustomDouble amount) {
+    constexpr double MOST_PIECES = 3;
+    RewardFlight::Targets targets = RewardFlight::TargetsFor({currency, amount}, GetNode());
     for (CurrencyGotAnimationTarget& target : targets) {
-        target.count =
-            static_cast<int>(std::min(static_cast<double>(message->currencyQuantity), MOST_PIECES));
+        target.count = static_cast<int>(std::min(static_cast<double>(amount), MOST_PIECES));
     }
     RewardFlight::Play(Child("right/rewards").WorldPosition(), targets,
                        [] { Send(MessageType::View_Social_Message_Reload); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/rules/SocialMessageModel.h"
+#include "state/rules/CurrencyPriceModel.h"
 #include "ui/lists/CollectionViewCell.h"
 
 namespace Tavrelo::Game {
@@ -16,6 +17,8 @@ private:
 
     void OnClickAnnouncementAction();
     void OnClickRewardAction();
+    // Flies what has been paid to the bar, and then has the list reloaded.
+    void ProcessSubmition(CurrencyType currency, CustomDouble amount);
     void OnClickAddFriendAction();
     void OnClickDeleteButton();
 

@@ -50,9 +50,7 @@ void SocialOrderContentView::OnEnable() {
     Subscribe(Model_Social_TaskOrder_DonateByElse, this, &Self::OnDonateOrderFailedByElse);
     Subscribe(View_Social_TaskOrder_ClickSubmit, this, &Self::OnSubmitSociakTask);
     Subscribe(Model_Social_TaskOrder_SubmitSuccessed, this, &Self::OnSubmitOrderSuccessed);
-    Subscribe(View_Social_TaskOrder_ClickVisit, this, [](const Message& message) {
-        SocialDialogs::Visit(message.Get<std::string>("DonateID"), SocialTab::Orders);
-    });
+    Subscribe(View_Social_TaskOrder_ClickVisit, this, &Self::OnVisitDonateHome);
     Player().GetSocialTaskOrderController().StartWaitingTimer();
     BeginWaiting();
     AppContext::Instance().RequestGetFriendsOrderByGameId();
@@ -67,17 +65,15 @@ void SocialOrderContentView::SetupViewModels() {
                   order->OrderType == SocialTaskOrderType::Waiting)) {
         const auto owner = std::make_shared<FriendModel>();
         owner->userID = Player().UserId();
-        owner->friendData = {.userName = user.userName,
-                             .userProfileImage = user.userProfileImage,
-                             .UnFinishedFriendOrderModels = order};
-        m_ownRows.push_back({nullptr, owner});
+        owner->friendData = {.userName = user.userName, .userProfileImage = user.userProfileImage};
+        m_ownRows.push_back({nullptr, owner, order});
     }
 
     m_friendRows.clear();
     for (const auto& slot : user.SocialTaskOrderSlotModels()) {
-        const SocialTaskOrderViewModel row{slot, Player().FindFriend(slot->uuid)};
-        if (row.socialFriendModel && row.Order()) {
-            m_friendRows.push_back(row);
+        const FriendPtr asker = Player().FindFriend(slot->uuid);
+        if (asker && asker->friendData.UnFinishedFriendOrderModels) {
+            m_friendRows.push_back({slot, asker, asker->friendData.UnFinishedFriendOrderModels});
         }
     }
 }
@@ -100,11 +96,15 @@ void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
 }
 
 void SocialOrderContentView::OnDonateOrderFailedByElse(const Message& message) {
-    Reload();
+    OnReload();
     // It may also be the built-in friend who came too late to the player's own order.
     if (message.Get<std::string>("FriendID") != Player().UserId()) {
         TinyTipsPage::OpenWithTips(Tr("social.order.donateFinishedByOther"));
     }
+}
+
+void SocialOrderContentView::OnVisitDonateHome(const Message& message) {
+    SocialDialogs::Visit(message.Get<std::string>("DonateID"), SocialTab::Orders);
 }
 
 void SocialOrderContentView::OnSubmitSociakTask(const Message& message) {
@@ -120,7 +120,7 @@ void SocialOrderContentView::OnSubmitOrderSuccessed(const Message& message) {
 void SocialOrderContentView::FlyThenReload(const CurrencyPriceModel& reward) {
     SocialDialogs::EndWaiting();
     RewardFlight::Play(m_centerLocation, RewardFlight::TargetsFor(reward, GetNode()),
-                       Guard(this, [this] { Reload(); }));
+                       Guard(this, [this] { OnReload(); }));
 }
 
 } // namespace Tavrelo::Game

@@ -20,6 +20,7 @@ private:
     void OnDonateSubOrder(const Message& message);
     void OnDonateOrderSuccessed(const Message& message);
     void OnDonateOrderFailedByElse(const Message& message);
+    void OnVisitDonateHome(const Message& message);
     void OnSubmitSociakTask(const Message& message);
     void OnSubmitOrderSuccessed(const Message& message);
     void FlyThenReload(const CurrencyPriceModel& reward);

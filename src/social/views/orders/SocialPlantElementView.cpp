@@ -30,6 +30,18 @@ std::string ShortenedDonorName(std::string name) {
 
 } // namespace
 
+bool SocialPlantElementViewModel::IsOwn() const {
+    return socialFriendID == Player().UserId();
+}
+
+SocialPlantElementViewStyle SocialPlantElementViewModel::Style() const {
+    using enum SocialPlantElementViewStyle;
+    if (subOrder->MemberDonated) {
+        return ShowComplete;
+    }
+    return IsOwn() ? ShowQuantity : ShowDonate;
+}
+
 LUMFERN_COMPONENT(SocialPlantElementView);
 
 void SocialPlantElementView::OnCreate() {
@@ -41,8 +53,8 @@ void SocialPlantElementView::OnCreate() {
 void SocialPlantElementView::UpdateContents(const SocialPlantElementViewModel& viewModel) {
     m_ViewModel = viewModel;
     const SocialTaskSubOrder& wish = *viewModel.subOrder;
-    const bool isFilled = wish.MemberDonated.has_value();
-    const bool takesDonation = !isFilled && !IsOwn();
+    const bool isFilled = viewModel.Style() == SocialPlantElementViewStyle::ShowComplete;
+    const bool takesDonation = viewModel.Style() == SocialPlantElementViewStyle::ShowDonate;
     SetActiveAt("WhiteBoard", !isFilled);
     SetActiveAt("avatarButton", isFilled);
     SetActiveAt("BottomTip/BottomImage", isFilled);
@@ -64,13 +76,7 @@ void SocialPlantElementView::UpdateContents(const SocialPlantElementViewModel& v
     }
 }
 
-bool SocialPlantElementView::IsOwn() const {
-    return m_ViewModel.socialFriendID == Player().UserId();
-}
 
-bool SocialPlantElementView::HasEnough() const {
-    return m_ViewModel.subOrder->ProgressQuantity >= m_ViewModel.subOrder->PlantQuantity;
-}
 
 void SocialPlantElementView::ShowDonor(const SocialTaskMemberDonated& donor) {
     Child<SocialAvatarUtil>("avatarButton").OnLoad(donor.userProfileImage);
@@ -80,9 +86,9 @@ void SocialPlantElementView::ShowDonor(const SocialTaskMemberDonated& donor) {
 void SocialPlantElementView::ShowDonateOffer() {
     const SocialTaskSubOrder& wish = *m_ViewModel.subOrder;
     SetTextAt("BottomTip/QuantityText",
-              fmt::format("<color={}>{}</color>/{}", HasEnough() ? "#8dd342" : "#e17032",
+              fmt::format("<color={}>{}</color>/{}", m_ViewModel.donateEnabled() ? "#8dd342" : "#e17032",
                           wish.ProgressQuantity, wish.PlantQuantity));
-    SetSpriteAt("BottomTip/ButtonDonate", SocialLook::OrangeButton(HasEnough()));
+    SetSpriteAt("BottomTip/ButtonDonate", SocialLook::OrangeButton(m_ViewModel.donateEnabled()));
 
     const std::vector<CurrencyType> listed = wish.Price.enabledCurrencyTypes();
     const auto paid =
@@ -95,7 +101,7 @@ void SocialPlantElementView::ShowDonateOffer() {
 }
 
 void SocialPlantElementView::OnClickDonate() {
-    if (HasEnough()) {
+    if (m_ViewModel.donateEnabled()) {
         Send(MessageType::View_Social_TaskOrder_ClickDonate, {{"SubOrder", m_ViewModel.subOrder},
                                                               {"FriendID", m_ViewModel.socialFriendID},
                                                               {"CenterLocation", GetNode().WorldPosition()}});
@@ -110,7 +116,7 @@ void SocialPlantElementView::OnClickVisit() {
 }
 
 void SocialPlantElementView::OnClickPlant() {
-    if (!IsOwn()) {
+    if (!m_ViewModel.IsOwn()) {
         UIManager::Instance().OpenUI(UIType::TaskAlertCanvas, {{"SocialOrderModel", m_ViewModel.order}},
                                      AssetSourceType::AssetBundle, "prefab_alert", "TaskDishAlertCanvas");
     }

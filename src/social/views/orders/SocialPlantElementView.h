@@ -5,11 +5,18 @@
 
 namespace Tavrelo::Game {
 
+// An open wish of the player's own, one that has been filled, and an open one of a friend.
+enum class SocialPlantElementViewStyle { ShowQuantity, ShowComplete, ShowDonate };
+
 struct SocialPlantElementViewModel {
     SocialSubOrderPtr subOrder;
     SocialOrderPtr order;
     // The owner of the order.
     std::string socialFriendID;
+
+    bool IsOwn() const;
+    SocialPlantElementViewStyle Style() const;
+    bool donateEnabled() const { return subOrder->ProgressQuantity >= subOrder->PlantQuantity; }
 };
 
 // The card of one plant in a help order: the wish, the offer to donate it, or the player who did.
@@ -21,8 +28,6 @@ protected:
     void OnCreate() override;
 
 private:
-    bool IsOwn() const;
-    bool HasEnough() const;
     void ShowDonor(const SocialTaskMemberDonated& donor);
     void ShowDonateOffer();
     void OnClickDonate();

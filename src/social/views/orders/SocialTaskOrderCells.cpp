@@ -25,7 +25,7 @@ void SocialFriendHeadViewCell::UpdateContents(bool isAlone) {
 void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     m_viewModel = viewModel;
     SetColorAt("content/left/bg", Color::FromRgb(viewModel.IsOwn() ? 0xad643b : 0x7bac50));
-    const auto wishes = std::ssize(viewModel.Order()->AllSubOrders());
+    const auto wishes = std::ssize(viewModel.order->AllSubOrders());
     for (Node* item : Child("content/right/plants").Children()) {
         item->SetActive(item->SiblingIndex() < wishes);
     }
@@ -40,7 +40,7 @@ void SocialOrderRow::ShowOwner(const std::string& name, const std::string& avata
 void SocialOrderRow::ShowRewards(bool hideAmounts) {
     SetActiveAt("content/left/rewards", m_viewModel.IsOwn());
     for (const CurrencyType type : {CurrencyType::Energy, CurrencyType::Ruby, CurrencyType::Purplegem}) {
-        const CustomDouble amount = m_viewModel.Order()->Price[type];
+        const CustomDouble amount = m_viewModel.order->Price[type];
         const std::string entry = fmt::format("content/left/rewards/{}", ToString(type));
         SetActiveAt(entry, amount > 0);
         SetTextAt(entry, hideAmounts ? "+?" : fmt::format("+{}", amount));
@@ -63,7 +63,7 @@ void SocialTaskOrderViewCell::OnCreate() {
 
 void SocialTaskOrderViewCell::ShowOrder() {
     const FriendModel& owner = *m_viewModel.socialFriendModel;
-    const SocialOrderPtr order = m_viewModel.Order();
+    const SocialOrderPtr order = m_viewModel.order;
     const bool isOwn = m_viewModel.IsOwn();
     ShowOwner(owner.friendData.userName, owner.friendData.userProfileImage);
     ShowRewards(false);
@@ -107,7 +107,7 @@ void SocialTaskOrderWaitingViewCell::ShowOrder() {
 }
 
 void SocialTaskOrderWaitingViewCell::ShowTime() {
-    if (m_viewModel.socialFriendModel && m_viewModel.Order()) {
+    if (m_viewModel.order) {
         SetTextAt("content/right/refreshInfo/timeText",
                   Util::ToCountDownFormatString(m_viewModel.WaitingRemainSeconds()));
     }

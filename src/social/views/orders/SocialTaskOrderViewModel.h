@@ -11,14 +11,15 @@ struct SocialTaskOrderViewModel {
     std::shared_ptr<SocialTaskOrderSlotModel> socialOrderSlotData;
     // Whose order it is.
     FriendPtr socialFriendModel;
+    // Held by the row, since every answer about friends renews their records, and only one brings orders.
+    SocialOrderPtr order;
 
     bool IsOwn() const { return !socialOrderSlotData; }
-    const SocialOrderPtr& Order() const { return socialFriendModel->friendData.UnFinishedFriendOrderModels; }
     bool IsWaiting() const {
-        return IsOwn() ? Order()->OrderType == SocialTaskOrderType::Waiting : WaitingRemainSeconds() > 0;
+        return IsOwn() ? order->OrderType == SocialTaskOrderType::Waiting : WaitingRemainSeconds() > 0;
     }
     double WaitingRemainSeconds() const {
-        return IsOwn() ? Order()->WaitingRemainSeconds() : socialOrderSlotData->WaitingRemainSeconds();
+        return IsOwn() ? order->WaitingRemainSeconds() : socialOrderSlotData->WaitingRemainSeconds();
     }
 };
 

@@ -10,7 +10,7 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(FriendPlantCellContentView);
 
 void FriendPlantCellContentView::SetPlantModel(const PlantModel& plant) {
-    ShowState(plant.State);
+    SetFriendPlantModelState(plant.State);
     // Another phone wrote the stage.
     const int lastStage =
         plant.isVariationPlant ? PlantModel::MAX_GROWTH_STAGE : PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP;
@@ -19,12 +19,12 @@ void FriendPlantCellContentView::SetPlantModel(const PlantModel& plant) {
 }
 
 void FriendPlantCellContentView::SetPlantConfig(const PlantConfig& kind, bool isVariationPlant) {
-    ShowState(EnumPlantState::Normal);
+    SetFriendPlantModelState(EnumPlantState::Normal);
     ShowPlant(kind,
               isVariationPlant ? PlantModel::MAX_GROWTH_STAGE : PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP);
 }
 
-void FriendPlantCellContentView::ShowState(EnumPlantState state) {
+void FriendPlantCellContentView::SetFriendPlantModelState(EnumPlantState state) {
     const bool merges = state == EnumPlantState::Synthesising;
     const bool isLocked = state == EnumPlantState::Locked;
     SetActiveAt("plant/plant", !merges && !isLocked);

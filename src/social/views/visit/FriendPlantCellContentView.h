@@ -13,7 +13,7 @@ public:
     void SetPlantConfig(const PlantConfig& kind, bool isVariationPlant);
 
 private:
-    void ShowState(EnumPlantState state);
+    void SetFriendPlantModelState(EnumPlantState state);
     void ShowPlant(const PlantConfig& kind, int growthStage);
 };
 

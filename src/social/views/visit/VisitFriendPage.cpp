@@ -82,7 +82,7 @@ void VisitFriendPage::UpdateComponent() {
     SetActiveAt("root/world_change_buttons/world_left", NeighbourWorld(-1) != nullptr);
     SetActiveAt("root/world_change_buttons/world_right", NeighbourWorld(1) != nullptr);
     SetTextAt("root/topbar_action/worldName", world.GetWorldConfig()->WorldName());
-    UpdateFriendInfo();
+    UpdateUIElements();
     Child<VisitExplorerPanel>("root/bottom_action").Show(m_friendModel);
 }
 
@@ -101,7 +101,7 @@ void VisitFriendPage::UpdatePlants(const WorldModel& world) {
     }
 }
 
-void VisitFriendPage::UpdateFriendInfo() {
+void VisitFriendPage::UpdateUIElements() {
     const FriendDetailModel& host = *m_friendModel;
     const std::string bar = "root/topbar_action/";
     Child<SocialAvatarUtil>(bar + "FriendInfoButton/circle").OnLoad(host.userProfileImage);

@@ -34,7 +34,7 @@ protected:
 private:
     void UpdateComponent();
     void UpdatePlants(const WorldModel& world);
-    void UpdateFriendInfo();
+    void UpdateUIElements();
     void ShowProducers();
     // The friend's world that many orders from the one on show, or null.
     std::shared_ptr<WorldModel> NeighbourWorld(int step) const;

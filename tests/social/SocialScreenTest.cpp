@@ -1,0 +1,239 @@
+#include "app/rules/AppContext.h"
+#include "device/Clipboard.h"
+#include "engine/core/Clock.h"
+#include "engine/gfx/Bitmap.h"
+#include "social/CannedServer.h"
+#include "social/rules/SocialTaskOrderController.h"
+#include "support/TempFolder.h"
+#include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/WorldModel.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+using testing::HasSubstr;
+
+class SocialScreen : public GardenScreenTest, protected CannedServer {
+protected:
+    // Logs in to the real server, which then gives way to the canned one.
+    void Begin() {
+        Play("grant kinds 25");
+        Player().GetUserModel().HasRecommendedAlertTriggered = true;
+        TakeOverRequests();
+    }
+
+    void OpenFriendsTab(Json::Items friends) {
+        Answer("getFriendsByGameId", Json::Object({{"friends", Json::Array(std::move(friends))}}));
+        Play(R"(tap SocialBarButton
+                until RewardButton)");
+    }
+
+    // Each of them asks for the same plants.
+    void OpenHelpTab(const std::vector<std::string>& friendIds) {
+        m_order = Player().GetSocialTaskOrderController().GenerateSocialTaskOrder();
+        m_order->OpenAtOnce();
+        Json::Items askers;
+        for (const std::string& id : friendIds) {
+            askers.push_back(With(Entry(id), "socialOrder", ToJsonText(m_order)));
+        }
+        Answer("getFriendsOrders", Json::Object({{"friends", Json::Array(askers)}}));
+        OpenFriendsTab(askers);
+        Play(R"(tap TabBar/item_3
+                until ButtonDonate
+                stock-for-friends
+                tap TabBar/item_2
+                tap TabBar/item_3
+                until-no WaitingIndicatorCanvas)");
+    }
+
+    void AnswerDonation(const std::string& donorName, int errorCode = 0) {
+        m_order->AllSubOrders()[0]->MemberDonated = {donorName, "", "donor"};
+        Answer("donateForSocialOrder", Json::Object({{"order", ToJsonText(m_order)}}), errorCode);
+    }
+
+    size_t HeldOfFirstWish() const {
+        const std::string& kind = m_order->AllSubOrders()[0]->PlantConfigId;
+        return Player().GetMaxGrowthedPlantModelsFromAllPossessedPlants(kind).size();
+    }
+
+    static Json WithResident(Json entry, const std::string& status) {
+        const Json resident = Json::Object({{"status", status}, {"sendTimes", 3}});
+        return With(std::move(entry), "socialResidents", Json::Array({resident}).Dump());
+    }
+
+    static Json WithGameData(const Json& entry, std::string_view key, Json value) {
+        return With(entry, "gameData", With(entry["gameData"], key, std::move(value)));
+    }
+
+    void Visit(const Json& host) {
+        Answer("getMemberPublicDataByGameId", host);
+        OpenFriendsTab({WithGameData(host, "userLevel", 99)});
+        Play(R"(tap row:Name*/**/VisitButton
+                until exploreInfo)");
+    }
+
+    SocialOrderPtr m_order;
+};
+
+TEST_F(SocialScreen, OnlyAnAvatarWithAWebAddressIsFetched) {
+    Begin();
+    const TempFolder folder;
+    const Path picture = folder / "local.png";
+    ASSERT_TRUE(Bitmap(64, 48, {70, 130, 220, 255}).SavePng(picture));
+    Serve("web.png", *Files::Read(picture));
+    Serve("local.png", *Files::Read(picture));
+
+    OpenFriendsTab({WithGameData(Entry("a", 99), "userProfileImage", "https://example.org/web.png"),
+                    WithGameData(Entry("b", 98), "userProfileImage", "file://http" + picture.string())});
+    Play(R"(until "row:Name of a/**/PhotographSNS"
+            wait 500ms
+            expect "row:Name of b/**/Photograph")");
+    EXPECT_FALSE(sent.contains("local.png"));
+    Look("SocialCanvas", "social-web-avatar");
+}
+
+TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
+    Begin();
+    Json::Items friends;
+    for (int number = 1; number < 100; ++number) {
+        friends.push_back(Entry(std::to_string(number), number));
+    }
+    OpenFriendsTab(friends);
+    Play(R"(expect TextFriends "Friends 100/100"
+            tap InviteButton
+            tap InputIDField
+            type ABC
+            tap ButtonAdd
+            until TinytipsCanvas "*is full*"
+            expect-no WaitingIndicatorCanvas)");
+    EXPECT_FALSE(sent.contains("addFriendByShortId"));
+}
+
+TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) {
+    Begin();
+    OpenFriendsTab({});
+    Play(R"(tap InviteButton
+            tap TextShortID
+            expect-no ButtonFaceBook)");
+    const std::string code = Player().GetUserModel().shortId;
+    EXPECT_EQ(Device::Service<Device::Clipboard>().Text(), code);
+    Play("until-no TinytipsCanvas");
+    Look("SocialInviteCanvas", "social-invite-china");
+    Play(R"(tap ButtonNative
+            tap SimulatedSheet/**/Copy
+            wait 100ms)");
+    EXPECT_THAT(Device::Service<Device::Clipboard>().Text(), HasSubstr("/v1/invite?id=" + code));
+}
+
+TEST_F(SocialScreen, FacebookSharesTheLinkAndBringsFriendsAfterItsSignIn) {
+    m_options.game.edition = Device::Edition::World;
+    Begin();
+    Answer("connect", Json::Object());
+    Answer("update", Json::Object());
+    Answer("addFriendsBySNSId", Json::Object({{"friends", Json::Array({Entry("Birch")})}}));
+    OpenFriendsTab({});
+    Play(R"(tap InviteButton
+            tap InviteIDContent/ButtonFaceBook
+            until SimulatedSheet "*/v1/invite?id=*"
+            tap SimulatedSheet/**/Post
+            tap AddFacebookContent/ButtonFaceBook
+            tap SimulatedSheet/**/Alder
+            until-no SocialInviteCanvas
+            until TextFriends "Friends 2/100"
+            expect-no WaitingIndicatorCanvas)");
+}
+
+TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
+    Begin();
+    OpenHelpTab({"a"});
+    const size_t held = HeldOfFirstWish();
+    AnswerDonation("Bartholomew", 4002);
+    Play(R"(tap "row:Name of a/**/ButtonDonate"
+            until TinytipsCanvas "Someone was quicker*"
+            expect "text:Bart...."
+            expect-no WaitingIndicatorCanvas)");
+    EXPECT_EQ(HeldOfFirstWish(), held);
+}
+
+TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
+    Begin();
+    OpenHelpTab({"a", "b", "c", "d", "e", "f"});
+    Look("SocialCanvas", "social-slots");
+    Play(R"(tap "row:Name of f/**/refreshButton"
+            until timeText 00:29:5*
+            expect-no "row:Name of f")");
+    Look("SocialCanvas", "social-slot-waiting");
+    Clock::Advance(TimeSpan::FromMinutes(30));
+    Play(R"(until row:Granny*/**/ButtonDonate
+            expect-no timeText)");
+}
+
+TEST_F(SocialScreen, OrdersStillScrollAfterALateListOfFriendsHasRenewedTheRecords) {
+    Begin();
+    OpenHelpTab({"a", "b", "c", "d", "e", "f"});
+    AppContext::Instance().RequestGetFriendsInfoByGameId();
+    Play(R"(wait 100ms
+            repeat 3 swipe content_orders 0 900; wait 500ms
+            expect "row:Name of a/**/ButtonDonate")");
+}
+
+TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
+    Begin();
+    Play(R"(plant 1 3
+            plant 2 4
+            plant 3 5)");
+    const WorldPtr world = FromJsonText<WorldPtr>(ToJsonText(Player().GetUserModel().CurrentWorld()));
+    world->ConfigId = "world_greenbelt";
+    world->Plants[0]->State = EnumPlantState::Synthesising;
+    world->Plants[1]->State = EnumPlantState::Locked;
+    const Json host = WithGameData(Entry("a"), "m_Worlds", ToJsonText(std::vector{world}));
+    Visit(WithResident(host, "sleep"));
+    Play(R"(expect VisitFriendCanvas/**/PlantCellSlot_01/**/plant_synthesis
+            expect VisitFriendCanvas/**/PlantCellSlot_02/**/plant_locked
+            expect VisitFriendCanvas/**/PlantCellSlot_03/**/plant/plant
+            expect sleepingState
+            until-no TinytipsCanvas)");
+    Look("VisitFriendCanvas", "social-visit-asleep");
+    Play(R"(tap ButtonExplore
+            until "text:Shh, Asleep!")");
+    EXPECT_FALSE(sent.contains("requestResident"));
+}
+
+TEST_F(SocialScreen, AVideoCoversTheEnergyThatAnExplorerLacks) {
+    Begin();
+    // The first video takes some seconds to load.
+    Play(R"(grant energy 15000
+            wait 10s)");
+    const auto returnTime = AppContext::UtcNow().AddSeconds(600).ToUnixMilliseconds();
+    Answer("requestResident", Json::Object({{"returnTime", returnTime}, {"status", "awake"}}));
+    Visit(WithResident(Entry("a"), "awake"));
+    Play(R"(tap ButtonExplore
+            wait 1s
+            tap VideoButton
+            until waitingExploreInfo
+            expect-no AlertCanvas
+            expect-no WaitingIndicatorCanvas
+            expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Spent 0)");
+    EXPECT_EQ(sent["requestResident"].size(), 1u);
+}
+
+TEST_F(SocialScreen, ASleepingResidentIsWokenOnlyByTheServersAnswer) {
+    Begin();
+    const Json own = WithResident(Entry(Player().UserId()), "sleep");
+    OpenFriendsTab({own});
+    Play(R"(tap RewardButton
+            until sleeping
+            expect RewardText +15*)");
+    Look("SocialAwakeResidentCanvas", "social-wake-asleep");
+    Play(R"(tap WakeupButton
+            tap text:OK
+            expect sleeping)");
+    Answer("wakeUpResident", own);
+    Play(R"(tap WakeupButton
+            until-no SocialAwakeResidentCanvas
+            tap RewardButton
+            until "text:No Visits Yet")");
+}
+
+} // namespace
+} // namespace Tavrelo::Game
