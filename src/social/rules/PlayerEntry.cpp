@@ -131,7 +131,8 @@ SocialOrderPtr ReadOrder(const Json& text) {
     return canShow ? order : nullptr;
 }
 
-std::shared_ptr<FriendDetailModel> OnReceiveFriendDetailMessage(const Json& entry, const std::string& userId) {
+std::shared_ptr<FriendDetailModel> OnReceiveFriendDetailMessage(const Json& entry,
+                                                                const std::string& userId) {
     const Json& gameData = entry["gameData"];
     const auto detail = std::make_shared<FriendDetailModel>();
     detail->userID = userId;

@@ -216,7 +216,8 @@ void SocialRequests::RequestVisitFriend(const std::string& userId, int tagIndex)
         }
         SocialAnswer::Report(
             MessageType::Model_Social_VisitFriendByGameIDSuccessed, response,
-            {{"friendDetail", PlayerEntry::OnReceiveFriendDetailMessage(response.data, userId)}, {"tagMask", tagIndex}});
+            {{"friendDetail", PlayerEntry::OnReceiveFriendDetailMessage(response.data, userId)},
+             {"tagMask", tagIndex}});
     };
     APIManager::Request_VisitFriendByGameID({{"gameId", userId}}, onAnswer).Send(Player());
 }

@@ -97,11 +97,11 @@ void SocialSharing::AskFriendListFaceBook() {
     m_signInListener = std::make_unique<Object>();
     Subscribe(MessageType::Model_LoginFlow_AccountConnectSuccessed, m_signInListener.get(),
               [this](const Message& message) {
- m_signInListener.reset();
- OnFacebookLoginSuccessToGetFriends(message); });
+                  m_signInListener.reset();
+                  OnFacebookLoginSuccessToGetFriends(message);
+              });
     AppContext::Instance().PerformSNSLogin(SNSPlatform::Facebook);
 }
-
 
 void SocialSharing::ShareGameLinkFaceBook() {
     AppContext::Instance().AddRelauchFlag(RelauchFlag::Facebook);

@@ -76,8 +76,6 @@ void SocialPlantElementView::UpdateContents(const SocialPlantElementViewModel& v
     }
 }
 
-
-
 void SocialPlantElementView::ShowDonor(const SocialTaskMemberDonated& donor) {
     Child<SocialAvatarUtil>("avatarButton").OnLoad(donor.userProfileImage);
     SetTextAt("Name", ShortenedDonorName(donor.userName));
