@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
+    // SDL would turn an interrupt into an event, which nothing here reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
     std::string folder = std::filesystem::temp_directory_path() / "lumfern-bench-XXXXXX";
     if (!mkdtemp(folder.data())) {
         fmt::print(stderr, "lumfern-bench: no temporary folder could be made\n");
