@@ -61,6 +61,7 @@ void TutorialPlayer::PlayStep(const std::string& shotPrefix) {
             Fail("the tutorial {} is stuck at step {}", m_mode, step);
         }
         AnswerThePhone(m_driver);
+        m_driver.GetInspection().Inspect(*Overlay(), fmt::format("{} step {}", m_mode, step));
         Act();
     }
 }

@@ -26,8 +26,9 @@ void AllowWhatThePhoneAsks(Driver& driver) {
 
 void Grant(Driver& driver, Arguments& arguments) {
     const std::string what = arguments.Word();
-    const bool changesStage = what == "kinds" || what == "tutorials";
-    const double amount = what == "tutorials" ? 0 : arguments.Number();
+    const bool takesAmount = what != "tutorials" && what != "old-version";
+    const bool changesStage = what == "kinds" || !takesAmount;
+    const double amount = takesAmount ? arguments.Number() : 0;
     driver.WaitForHome();
     Game::Grants::Grant(what, amount);
     // Open pages do not notice a new stage.
@@ -77,8 +78,8 @@ void ExpectState(Driver&, Arguments& arguments) {
 }
 
 const Command s_home("until-home", "", "waits for the login and the main scene", &WaitForHome);
-const Command s_grant("grant", "kinds N|tutorials|CURRENCY N", "moves the player on; the first two restart",
-                      &Grant);
+const Command s_grant("grant", "kinds N|tutorials|old-version|visits N|CURRENCY N",
+                      "moves the player on; the first three restart", &Grant);
 const Command s_grantChips("grant-chips", "PLANT_ID N", "gives chips of a super plant, with no popup",
                            &GrantChips);
 const Command s_state("state", "", "prints the player's record as one line of JSON", &PrintState);

@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "social/rules/FriendSeedPackModel.h"
 #include "social/rules/SocialExploreController.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
@@ -124,6 +125,19 @@ void FinishTutorials() {
     }
 }
 
+void OldVersion() {
+    UserModel& record = Player().GetUserModel();
+    record.AppVersion = "1.0.0";
+    record.IsCompensatedOldUser = false;
+    record.IsVariationPlantChipsMigratePopupOldUser = false;
+}
+
+void ResidentVisits(int count) {
+    const auto resident = std::make_shared<FriendSeedPackModel>();
+    resident->sendTimes = count;
+    Player().GetUserModel().SocialSeedPackModelList() = {resident};
+}
+
 void Grant(std::string_view what, double amount) {
     const std::string name = ToLower(what);
     if (name == "kinds") {
@@ -131,6 +145,12 @@ void Grant(std::string_view what, double amount) {
     }
     if (name == "tutorials") {
         return FinishTutorials();
+    }
+    if (name == "old-version") {
+        return OldVersion();
+    }
+    if (name == "visits") {
+        return ResidentVisits(TruncateTo(amount));
     }
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
         if (name == ToLower(ToString(type))) {

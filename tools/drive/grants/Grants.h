@@ -15,9 +15,13 @@ void Kinds(int count);
 
 void Currency(CurrencyType type, double amount);
 void FinishTutorials();
+// Makes the record one that an earlier version saved, whose player is owed the welcome back.
+void OldVersion();
+// Gives the player a resident whom friends have sent out that often, until the server next says otherwise.
+void ResidentVisits(int count);
 
-// The same by name: "kinds", "tutorials", or a CurrencyType in any case. Throws std::invalid_argument for
-// another name or for more kinds than there are.
+// The same by name: "kinds", "tutorials", "old-version", "visits", or a CurrencyType in any case. Throws
+// std::invalid_argument for another name or for more kinds than there are.
 void Grant(std::string_view what, double amount);
 
 } // namespace Tavrelo::Game::Grants

@@ -63,12 +63,14 @@ void SocialMyselfViewCell::UpdateContent() {
     ShowRank(Player().GetUserRange());
 
     const int missingKinds = Player().GetSocialVillagerNeedRemindPlantCount("world_greenbelt");
-    const bool hadVisits = Player().GetWakeupReward(user.SocialSeedPackModelList()) > 0;
-    SetSpriteAt("right/RewardButton", SocialLook::GreenButton(missingKinds <= 0 && hadVisits));
+    const auto hadVisits = [] {
+        return Player().GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList()) > 0;
+    };
+    SetSpriteAt("right/RewardButton", SocialLook::GreenButton(missingKinds <= 0 && hadVisits()));
     WhenClicked("right/RewardButton", [missingKinds, hadVisits] {
         if (missingKinds > 0) {
             SocialDialogs::ShowNotice("social.friends.residents.lockAlert", missingKinds);
-        } else if (hadVisits) {
+        } else if (hadVisits()) {
             UIManager::Instance().OpenUI(UIType::SocialAwakeResidentCanvas);
         } else {
             SocialDialogs::ShowNotice("social.friends.noRewardAlert");
