@@ -222,6 +222,6 @@ END
 stop_server
 play Ann <<END
 tap row:Bo/**/VisitButton
-until "text:That Didn't Work"
+until "text:That didn't work"
 expect-no WaitingVisitFriendCanvas
 END

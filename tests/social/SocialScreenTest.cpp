@@ -232,7 +232,7 @@ TEST_F(SocialScreen, ASleepingResidentIsWokenOnlyByTheServersAnswer) {
     Play(R"(tap WakeupButton
             until-no SocialAwakeResidentCanvas
             tap RewardButton
-            until "text:No Visits Yet")");
+            until "text:No visits yet")");
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void EnergyInfoContentView::OnNotEnoughSteps(const Message& message) {
     Params params =
         AlertPage::MakeParams(Tr("energy.unlock.title"), Tr("energy.unlock.hint", config.stepsCost),
                               AlertPage::ButtonStyle::Single);
-    params.Add("LeftText", "OKAY");
+    params.Add("LeftText", Tr("common.ok"));
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
     AlertPage::Open(std::move(params));
 }

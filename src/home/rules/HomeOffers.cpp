@@ -89,6 +89,9 @@ void ShowADQuotaAlert() {
     params.Add("SpecialStyleData", reward);
     params.Add("CurrencyModel", reward);
     params.Add("LeftText", Tr(hasQuota ? "iap.watchad.alert.watch" : "world.popup.unlock.okay"));
+    if (hasQuota) {
+        params.Add("LeftIcon", "ui_common_sheets.icon_video");
+    }
     params.Add(usesTicket ? "VideoAction" : "LeftAction", Guard(&Player(), [hasQuota] {
                    AlertPage::OnCloseClicked();
                    if (hasQuota && HomeAds().HasAd()) {

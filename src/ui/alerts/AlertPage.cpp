@@ -17,11 +17,14 @@ namespace {
 
 // Heights of the alert's parts.
 constexpr float TITLE_ROOM = 190;
+constexpr float PLATE_ROOM = 130;
 constexpr float BUTTONS_ROOM = 230;
 constexpr float BUTTON_TIPS_ROOM = 70;
 constexpr float LEAST_TEXT_ROOM = 130;
 constexpr float MOST_TEXT_ROOM = 640;
 constexpr float PART_SPACING = 20;
+constexpr Vec2 PLATE_TITLE_SIZE{612, 102};
+constexpr float PLATE_TITLE_LIFT = 6;
 constexpr float WIDE_SCREEN_SCALE = 1.3f;
 
 struct AlertClosedSlot {
@@ -115,6 +118,9 @@ void AlertPage::SetUpButtons() {
     case ButtonStyle::Double:
         AlertParts::SetButton(bar.Child("LeftButton"), uiParams, "LeftText", "LeftAction");
         AlertParts::SetButton(bar.Child("RightButton"), uiParams, "RightText", "RightAction");
+        if (AlertParts::Read<bool>(uiParams, "RightDestroys")) {
+            bar.Child<Image>("RightButton").SetSprite(Sprite::Load("kit/button_red"));
+        }
         break;
     case ButtonStyle::Single_MultiCurrency:
         SetUpCurrencyButton();
@@ -204,14 +210,26 @@ void AlertPage::ShowPicture() {
     }
 }
 
+// The top edge belongs to the plate wherever the mascot does not peek over it.
+void AlertPage::PutTitleOnPlate() {
+    Body().Child("plate").SetActive(true);
+    Node& title = Body().Child("Title");
+    title.SetSize(PLATE_TITLE_SIZE);
+    title.SetAnchoredY(PLATE_TITLE_LIFT);
+}
+
 void AlertPage::Arrange() {
     Node& detail = Body().Child("Detail");
     const bool hasPicture = Body().Child("Picture").ActiveSelf();
     detail.SetHeight(std::clamp(detail.Require<Text>().PreferredHeight(), LEAST_TEXT_ROOM, MOST_TEXT_ROOM));
     SetActiveAt("root/bg_alert/mascot", !hasPicture);
+    if (hasPicture) {
+        PutTitleOnPlate();
+    }
+    const float titleRoom = hasPicture ? PLATE_ROOM : TITLE_ROOM;
 
     std::vector<Node*> parts;
-    float needed = TITLE_ROOM + BUTTONS_ROOM;
+    float needed = titleRoom + BUTTONS_ROOM;
     for (const char* name : {"Picture", "Detail", "Detail_SpendRuby", "SubText"}) {
         if (Node& part = Body().Child(name); part.ActiveSelf()) {
             parts.push_back(&part);
@@ -223,7 +241,7 @@ void AlertPage::Arrange() {
     }
 
     const float height = std::max(needed, AlertParts::Read<float>(uiParams, "AlertHeight"));
-    float depth = TITLE_ROOM + (height - needed) / 2;
+    float depth = titleRoom + (height - needed) / 2;
     for (Node* part : parts) {
         part->SetAnchoredY(-depth);
         depth += part->Height() + PART_SPACING;

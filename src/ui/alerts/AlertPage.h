@@ -58,6 +58,7 @@ private:
     void SetUpClosing();
     void ShowPicture();
     // Stacks the parts that are shown, and makes the panel as high as they need.
+    void PutTitleOnPlate();
     void Arrange();
 
     // The special bodies, in AlertPageOffers.cpp.

@@ -23,6 +23,7 @@ void AskToConfirm(const ConfirmationKeys& keys, std::function<void()> confirmed)
     params.Add("LeftText", Tr(keys.cancel));
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
     params.Add("RightText", Tr(keys.confirm));
+    params.Add("RightDestroys", true);
     params.Add("RightAction", [confirmed = std::move(confirmed)] {
         AlertPage::OnCloseClicked();
         confirmed();
