@@ -247,6 +247,10 @@ void AlertPage::Arrange() {
         depth += part->Height() + PART_SPACING;
     }
     RootTransform().SetHeight(height);
+    OnRectChanged();
+}
+
+void AlertPage::OnRectChanged() {
     RootTransform().SetLocalScale(AppContext::IsWideScreen() ? WIDE_SCREEN_SCALE : 1.0f);
 }
 

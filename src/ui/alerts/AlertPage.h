@@ -45,6 +45,9 @@ public:
     void CallActionForTutorial();
     void CurrencyButtonForTutorial();
 
+protected:
+    void OnRectChanged() override;
+
 private:
     Node& Body() const;
     Node& ButtonBar() const;

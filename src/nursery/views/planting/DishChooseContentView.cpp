@@ -67,7 +67,7 @@ void DishChooseContentView::OnDishStateChanged() {
 }
 
 void DishChooseContentView::UpdateChoice() {
-    UpdateTopTip("#81BFE9FF");
+    UpdateTopTip("#BFE6FFFF");
     UpdatePlantButton();
 }
 
