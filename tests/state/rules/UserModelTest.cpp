@@ -1,6 +1,7 @@
 #include "collection/rules/WarehouseModel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FieldTable.h"
+#include "home/rules/GroundRules.h"
 #include "store/rules/GiftPackConfigDatabase.h"
 #include "store/rules/GiftPackModel.h"
 #include "support/PlayerTest.h"
@@ -55,6 +56,59 @@ TEST_F(UserModelTest, APlayedGameSurvivesJsonAndTheDatabaseFieldForField) {
         if (name != "FreeRefreshTime") {
             EXPECT_EQ(fromDatabase[name].Dump(), value.Dump()) << name;
         }
+    }
+}
+
+// A first day with no window: two plants grow and merge, a third produces through a boost that runs out while
+// the game is closed, and what the garden did comes back whole from the disk and from JSON.
+TEST_F(UserModelTest, ANewGardenGrowsMergesAndProducesAndComesBackFieldForField) {
+    constexpr double BOOSTED_SECONDS = 150 * 18;
+    constexpr double AWAY_SECONDS = 3600;
+    Grants::FinishTutorials();
+    const PlantPtr first = Plant(1);
+    const PlantPtr second = Plant(2);
+    const PlantPtr producer = Plant(1);
+    PassTime(200);
+    ASSERT_TRUE(first->IsFullGrowth() && second->IsFullGrowth() && producer->IsFullGrowth());
+
+    const PlantPtr merged = GroundRules::DoSynthesisForPlants(first, second);
+    ASSERT_TRUE(merged);
+    const int mergedAt = World().GetPositionOfPlant(merged);
+    PassTime(100);
+    EXPECT_EQ(merged->State, EnumPlantState::Locked);
+
+    const int producerAt = World().GetPositionOfPlant(producer);
+    const double activeBefore = producer->StoredActivedSeconds;
+    User().StartNewBoostTimer();
+    Reload(AWAY_SECONDS);
+    PassTime(6);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+    const PlantPtr produced = World().Plants[producerAt];
+    EXPECT_NEAR(produced->StoredActivedSeconds - activeBefore, BOOSTED_SECONDS + AWAY_SECONDS - 150 + 6, 10);
+    User().Handle_CalculateCurrencyPlant_Logic(produced);
+    const double stored = produced->StoredCurrency[CurrencyType::Energy];
+    const double energy = Possessed(CurrencyType::Energy);
+    User().CollectAllStoredCurrency();
+    EXPECT_GT(stored, 0);
+    EXPECT_NEAR(Possessed(CurrencyType::Energy), energy + stored, 1);
+
+    User().SaveUserModel_DB_All();
+    const Json saved = ToJson(Model());
+    const auto fromDatabase = UserContext::LoadUserModelFromCache_DB(USER_ID);
+    const Json loaded = ToJson(*fromDatabase);
+    const Json fromJson = ToJson(FromJsonText<UserModel>(saved.Dump()));
+    for (const auto& [name, value] : saved.GetMembers()) {
+        EXPECT_EQ(fromJson[name].Dump(), value.Dump()) << name;
+        if (name != "FreeRefreshTime") {
+            EXPECT_EQ(loaded[name].Dump(), value.Dump()) << name;
+        }
+    }
+    const auto& plants = fromDatabase->CurrentWorld()->Plants;
+    EXPECT_EQ(plants.at(mergedAt)->Id, merged->Id);
+    EXPECT_EQ(plants.at(mergedAt)->State, EnumPlantState::Locked);
+    for (const PlantPtr& gone : {first, second}) {
+        EXPECT_TRUE(
+            std::ranges::none_of(plants, [&](const PlantPtr& plant) { return plant->Id == gone->Id; }));
     }
 }
 
