@@ -77,6 +77,81 @@ void ExpectState(Driver&, Arguments& arguments) {
     }
 }
 
+// The record as the command "keep-state" saw it.
+std::optional<Json>& KeptRecord() {
+    static std::optional<Json> record;
+    return record;
+}
+
+void KeepState(Driver&, Arguments&) {
+    KeptRecord() = PlayerRecord();
+}
+
+Json Without(const Json& record, std::string_view path) {
+    const size_t dot = path.find('.');
+    const std::string_view first = path.substr(0, dot);
+    const Json* member = record.IsObject() ? record.Find(first) : nullptr;
+    if (!member) {
+        return record;
+    }
+    Json changed = record;
+    if (dot == std::string_view::npos) {
+        changed.Remove(first);
+    } else {
+        changed.Set(first, Without(*member, path.substr(dot + 1)));
+    }
+    return changed;
+}
+
+// Where two records first differ, and how, or nothing.
+std::optional<std::string> FirstDifference(const Json& kept, const Json* now, const std::string& path) {
+    const auto below = [&path](const std::string& step) { return path.empty() ? step : path + "." + step; };
+    if (!now) {
+        return fmt::format("{} was {} and is absent", path, kept.Dump());
+    }
+    if (kept.IsObject() && now->IsObject()) {
+        for (const auto& [name, value] : kept.GetMembers()) {
+            if (auto difference = FirstDifference(value, now->Find(name), below(name))) {
+                return difference;
+            }
+        }
+        for (const auto& [name, value] : now->GetMembers()) {
+            if (!kept.Has(name)) {
+                return fmt::format("{} was absent and is {}", below(name), value.Dump());
+            }
+        }
+        return std::nullopt;
+    }
+    if (kept.IsArray() && now->IsArray() && kept.Size() == now->Size()) {
+        for (size_t index = 0; index < kept.Size(); ++index) {
+            if (auto difference =
+                    FirstDifference(kept[index], &(*now)[index], below(std::to_string(index)))) {
+                return difference;
+            }
+        }
+        return std::nullopt;
+    }
+    if (kept == *now) {
+        return std::nullopt;
+    }
+    return fmt::format("{} was {} and is {}", path, kept.Dump(), now->Dump());
+}
+
+void ExpectKeptState(Driver&, Arguments& arguments) {
+    if (!KeptRecord()) {
+        Fail("no record was kept");
+    }
+    Json kept = *KeptRecord();
+    Json now = PlayerRecord();
+    for (const std::string& field : Split(arguments.Rest(), ' ')) {
+        kept = Without(kept, field);
+        now = Without(now, field);
+    }
+    if (const auto difference = FirstDifference(kept, &now, "")) {
+        Fail("{}", *difference);
+    }
+}
+
 const Command s_home("until-home", "", "waits for the login and the main scene", &WaitForHome);
 const Command s_grant("grant", "kinds N|tutorials|old-version|visits N|CURRENCY N",
                       "moves the player on; the first three restart", &Grant);
@@ -84,6 +159,9 @@ const Command s_grantChips("grant-chips", "PLANT_ID N", "gives chips of a super 
                            &GrantChips);
 const Command s_state("state", "", "prints the player's record as one line of JSON", &PrintState);
 const Command s_expectState("expect-state", "FIELD.FIELD VALUE", "that record holds the value", &ExpectState);
+const Command s_keepState("keep-state", "", "remembers the player's record", &KeepState);
+const Command s_expectKeptState("expect-kept-state", "[FIELD.FIELD...]",
+                                "the record is as remembered, but for those fields", &ExpectKeptState);
 
 } // namespace
 } // namespace Tavrelo::Drive
