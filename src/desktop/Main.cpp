@@ -10,7 +10,8 @@
 namespace Tavrelo::Game {
 namespace {
 
-void PlayOnDesktop(const GameOptions& options) {
+void PlayOnDesktop(GameOptions options) {
+    options.FollowRunningGame();
     Application application(options);
     if (application.IsAlreadyRunning()) {
         if (!application.HandOverLink()) {

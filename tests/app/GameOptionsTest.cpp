@@ -1,4 +1,6 @@
 #include "app/launch/GameOptions.h"
+#include "device/desktop/DataFolderLock.h"
+#include "support/TempFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
@@ -24,6 +26,32 @@ TEST(GameOptions, EachEditionHasItsOwnFolderAndServer) {
     EXPECT_EQ(options.MakeSettings().Host("world"), "http://localhost:9");
     EXPECT_EQ(options.windowHeight, 1024);
     EXPECT_EQ(options.link, "lumfern://addFriend?id=A");
+}
+
+TEST(GameOptions, ALinkAloneGoesToTheEditionWhoseGameRuns) {
+    const TempFolder home;
+    setenv("XDG_DATA_HOME", home.GetPath().c_str(), 1);
+    GameOptions nothingRuns = ParseOptions("lumfern://handleFitbitAuth#state=A");
+    nothingRuns.FollowRunningGame();
+    EXPECT_EQ(nothingRuns.edition, Device::Edition::China);
+    EXPECT_FALSE(Files::Exists(home / "lumfern/world"));
+
+    const Device::DataFolderLock running(home / "lumfern/world");
+    ASSERT_TRUE(running.IsHeld());
+    const struct {
+        const char* arguments;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"lumfern://handleFitbitAuth#state=A", home / "lumfern/world"},
+        {"--edition china lumfern://handleFitbitAuth#state=A", home / "lumfern/china"},
+        {"--data-dir /saves lumfern://handleFitbitAuth#state=A", "/saves"},
+        {"", home / "lumfern/china"},
+    };
+    for (const auto& [arguments, folder] : cases) {
+        GameOptions options = ParseOptions(arguments);
+        options.FollowRunningGame();
+        EXPECT_EQ(options.DataFolder(), folder) << arguments;
+    }
 }
 
 TEST(GameOptions, BadOnesAreRefused) {

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "device/desktop/DataFolderLock.h"
 #include "engine/core/Files.h"
 #include "engine/net/HttpRequest.h"
 
@@ -49,6 +50,7 @@ std::string CheckLink(const std::string& link) {
 void GameOptions::AddTo(CLI::App& commandLine, LinkArgument linkArgument) {
     const auto readEdition = [this](const std::string& name) {
         edition = name == "world" ? Device::Edition::World : Device::Edition::China;
+        isEditionChosen = true;
     };
     const auto readWindow = [this](const std::string& text) { ReadWindowSize(text, *this); };
 
@@ -88,6 +90,22 @@ std::filesystem::path GameOptions::DataFolder() const {
         throw std::runtime_error("there is no home folder; give one for the saves with --data-dir");
     }
     return home / "lumfern" / (edition == Device::Edition::China ? "china" : "world");
+}
+
+void GameOptions::FollowRunningGame() {
+    if (link.empty() || !dataDir.empty() || isEditionChosen) {
+        return;
+    }
+    for (const Device::Edition candidate : {Device::Edition::China, Device::Edition::World}) {
+        GameOptions other = *this;
+        other.edition = candidate;
+        const std::filesystem::path folder = other.DataFolder();
+        // A folder that was never played in is not made by asking.
+        if (Files::Exists(folder / "lock") && !Device::DataFolderLock(folder).IsHeld()) {
+            edition = candidate;
+            return;
+        }
+    }
 }
 
 Device::Settings GameOptions::MakeSettings() const {

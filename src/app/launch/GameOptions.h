@@ -21,11 +21,14 @@ struct GameOptions {
 
     // The folder given, or else the edition's own under XDG_DATA_HOME.
     std::filesystem::path DataFolder() const;
+    // The desktop opens a link with no options, so a link alone goes to the edition whose game runs.
+    void FollowRunningGame();
     // The phone that the options and their configuration file describe. Throws a one-line reason.
     Device::Settings MakeSettings() const;
 
     std::filesystem::path dataDir;
     Device::Edition edition = Device::Edition::China;
+    bool isEditionChosen = false;
     // With none, and no host in the configuration, the game runs a server of its own.
     std::string server;
     int windowWidth = 540;
