@@ -42,6 +42,19 @@ TEST_F(Videos, AVideoWatchedToItsEndPaysOnceAndTheNextOneLoads) {
     EXPECT_TRUE(Ads().HasAd());
 }
 
+TEST_F(Videos, ALoadedVideoLightsTheRubyButtonOnlyWhileRubyVideosStillPay) {
+    const MessageLog produced(MessageType::New_Ruby_Ads_Produced);
+    PassTime(3);
+    ASSERT_TRUE(Ads().HasAd());
+    EXPECT_EQ(produced.Count(), 1);
+
+    Model().SetPlayRubyAdvertiseTimeToday(10);
+    Show();
+    PassTime(8);
+    ASSERT_TRUE(Ads().HasAd());
+    EXPECT_EQ(produced.Count(), 1);
+}
+
 TEST_F(Videos, ASkippedVideoPaysAndCountsNothing) {
     PassTime(3);
     Show();

@@ -90,8 +90,13 @@ void AdController::OnVideoClosed(bool rewarded) {
 }
 
 void AdController::OnAvailabilityChanged(bool available) {
-    if (available) {
-        SendHasAdMessage();
+    if (!available) {
+        return;
+    }
+    SendHasAdMessage();
+    // The ruby button glows while a video would still pay its rubies today.
+    if (HasPlayer() && Player().IsEnablePlayRubyRewardedVideoToday()) {
+        Send(MessageType::New_Ruby_Ads_Produced);
     }
 }
 
