@@ -112,14 +112,24 @@ int ColumnsFor(size_t count) {
     return columns;
 }
 
+// Each plant has bundles of its own, as "worlds/plant_desert_07_st2"; a world's plants share one subject.
+std::string SubjectOf(const std::string& bundle) {
+    constexpr std::string_view PLANTS = "worlds/plant_";
+    if (!bundle.starts_with(PLANTS))
+        return bundle;
+    const size_t worldEnd = bundle.find('_', PLANTS.size());
+    return worldEnd == std::string::npos ? bundle : bundle.substr(0, worldEnd + 1) + "*";
+}
+
 } // namespace
 
 std::vector<Path> WriteContactSheets(const Catalogue& catalogue, const Path& baked, const Path& folder,
                                      std::vector<std::string> subjects) {
     if (subjects.empty()) {
         for (const auto& [bundle, contents] : catalogue.bundles) {
-            if (!contents.sprites.empty())
-                subjects.push_back(bundle);
+            const std::string subject = SubjectOf(bundle);
+            if (!contents.sprites.empty() && std::ranges::find(subjects, subject) == subjects.end())
+                subjects.push_back(subject);
         }
     }
     std::vector<Path> written;
@@ -127,7 +137,9 @@ std::vector<Path> WriteContactSheets(const Catalogue& catalogue, const Path& bak
         const std::vector<Specimen> specimens = SpecimensOf(subject, catalogue, baked);
         if (specimens.empty())
             throw std::runtime_error("no sprites in " + subject);
-        const std::string stem = fmt::format("{}", fmt::join(Split(subject, "/*."), "_"));
+        std::string stem = fmt::format("{}", fmt::join(Split(subject, "/*."), "_"));
+        while (stem.ends_with('_'))
+            stem.pop_back();
         const size_t perSheet = MOST_COLUMNS * MOST_ROWS;
         for (size_t first = 0; first < specimens.size(); first += perSheet) {
             const auto page =
