@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
+#include "state/storage/DBController.h"
 
 #include <cstdlib>
 
@@ -167,6 +168,20 @@ void Driver::Reinstall() {
         if (entry.path().filename() != SERVER_FOLDER) {
             std::filesystem::remove_all(entry.path());
         }
+    }
+    Launch();
+}
+
+void Driver::RestartDamaged() {
+    constexpr size_t RUBBISH_BYTES = 4096;
+    WaitForHome();
+    const Path database = Game::DBController::GetUserDBPath(Game::Player().GetUserModel().Id);
+    Quit(0);
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(database.string() + companion);
+    }
+    if (!Files::Write(database, std::string(RUBBISH_BYTES, 'x'))) {
+        Fail("{} cannot be spoilt", database.filename().string());
     }
     Launch();
 }

@@ -71,6 +71,8 @@ public:
     void Restart(double secondsClosed = 0);
     // Launches as on a new phone; only the server remembers anything.
     void Reinstall();
+    // Quits, spoils the player's saved garden as a failing disk would, and launches again.
+    void RestartDamaged();
 
     // The pointer. Positions are on the screen.
     Node& Require(std::string_view path);

@@ -29,6 +29,10 @@ void Reinstall(Driver& driver, Arguments&) {
     driver.Reinstall();
 }
 
+void RestartDamaged(Driver& driver, Arguments&) {
+    driver.RestartDamaged();
+}
+
 void Walk(Driver& driver, Arguments& arguments) {
     driver.App().Walk(arguments.Integer());
     driver.Step(ANSWER_FRAMES);
@@ -62,6 +66,8 @@ const Command s_wait("wait", "TIME", "plays on for 250ms, 2s, 5m...", &LetTimePa
 const Command s_away("away", "TIME", "stays in the background for 8h, 3d...", &GoAway);
 const Command s_restart("restart", "[TIME]", "quits, and launches again after that long", &RestartGame);
 const Command s_reinstall("reinstall", "", "starts as on a new phone, with the same server", &Reinstall);
+const Command s_restartDamaged("restart-damaged", "", "quits, spoils the saved garden, and launches again",
+                               &RestartDamaged);
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
 const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
