@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "ui/tabs/TabBarViewController.h"
 #include "ui/widgets/BarButton.h"
 #include "ui/widgets/ProgressBar.h"
@@ -54,6 +55,9 @@ void WidgetGallery::OnCreate() {
     column.Child<InputField>("controls/input").onEndEdit.Add(this, [](const std::string& text) {
         fmt::print("typed {}\n", text);
     });
+    column.Child<Slider>("controls/slider").onValueChanged.Add(this, [this](float value) {
+        TellOnce(value >= 1, m_hasSlidToTheEnd, "slid to the end");
+    });
 
     TabBar& tabs = Child<TabBar>("root/panel/tabs/TabBar");
     tabs.Select(0);
@@ -65,11 +69,20 @@ void WidgetGallery::SetUpList() {
     auto& view = Child<CollectionView>("root/panel/tabs/Contents/content_list");
     view.RegisterPrefabForCell("row", Template::Parse(ROW_TEMPLATE));
     m_list.Attach(view);
+    view.onValueChanged.Add(this,
+                            [this](Vec2 position) { TellOnce(position.y < 1, m_hasScrolled, "scrolled"); });
     m_list.AddSection<CollectionViewCell>(
         {.cell = "row", .size = {0, 190}, .lineSpacing = 20}, [] { return 500; },
         [this](CollectionViewCell& cell, int row) {
             cell.Child<Text>("name").SetText(fmt::format("{} {}", m_rowTitle, row + 1));
         });
+}
+
+void WidgetGallery::TellOnce(bool happened, bool& told, const char* what) {
+    if (happened && !told) {
+        told = true;
+        fmt::print("{}\n", what);
+    }
 }
 
 void WidgetGallery::ShowTexts(const LanguageInfo& language) {

@@ -16,9 +16,13 @@ protected:
 
 private:
     void SetUpList();
+    // Prints what the window's user did, the first time only, for the script that drives it.
+    static void TellOnce(bool happened, bool& told, const char* what);
 
     ListSource m_list;
     std::string m_rowTitle;
+    bool m_hasSlidToTheEnd = false;
+    bool m_hasScrolled = false;
 };
 
 } // namespace Tavrelo::Game
