@@ -1,0 +1,40 @@
+#!/bin/bash
+# A signed script package runs, and one changed after signing is refused. Usage: script-packages.sh LUMFERN-DRIVE
+set -euo pipefail
+drive=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+
+openssl genpkey -algorithm ed25519 -out private.pem
+key=$(openssl pkey -in private.pem -pubout -outform DER | tail -c 32 | od -An -v -tx1 | tr -d ' \n')
+echo "{\"keys\": {\"scripts\": \"$key\"}}" >config.json
+echo 'game.set_text("setting.title", "Patched")' >main.lua
+zip -q scripts.zip main.lua
+openssl pkeyutl -sign -rawin -inkey private.pem -in scripts.zip -out signature
+
+# play NAME PACKAGE TITLE: a fresh phone gets the package from its server and shows that title on its settings.
+play() {
+    mkdir -p "$1/server"
+    cp "$2" "$1/server/lua.zip"
+    "$drive" --edition world --config config.json --data-dir "$1" --no-shots - <<END
+until-home
+grant tutorials
+tap SettingBarButton
+until SettingCanvas/**/title "$3"
+back
+restart
+until-home
+tap SettingBarButton
+until SettingCanvas/**/title "$3"
+END
+}
+
+cat scripts.zip signature >signed.zip
+play signed signed.zip Patched
+sed 's/Patched/Hijackd/' signed.zip >tampered.zip
+if cmp -s signed.zip tampered.zip; then
+    echo "The package could not be changed" >&2
+    exit 1
+fi
+play tampered tampered.zip Settings
