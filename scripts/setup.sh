@@ -14,8 +14,8 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER TARGET
+# build PRESET FOLDER TARGET...
 build() {
     [[ -f "$root/$2/build.ninja" ]] || cmake -S "$root" --preset "$1" >/dev/null
-    cmake --build "$root/$2" --target "$3"
+    cmake --build "$root/$2" --target "${@:3}"
 }
