@@ -66,6 +66,22 @@ TEST_F(TutorialScreen, AnotherPlantThanTheOnePointedAtMayBeStored) {
             until-no TutorialCanvas)");
 }
 
+TEST_F(TutorialScreen, AfterARestartTheHomeButtonsStayLockedUntilThePlantIsStored) {
+    Prepare(TutorialPageMode::PlantStorage, 4);
+    FillTheWorld();
+    Play(R"(tutorial PlantStorage to 3
+            restart
+            until-home
+            until TutorialCanvas
+            wait 1s
+            tap-over DishBarButton
+            wait 1s
+            expect-no DishCanvas
+            tutorial PlantStorage
+            tap DishBarButton
+            until DishCanvas)");
+}
+
 TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
     Prepare(TutorialPageMode::SpeedBoost, 12);
     Play(R"(restart

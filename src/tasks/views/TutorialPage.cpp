@@ -68,6 +68,23 @@ void SetHomeButtonsUsable(bool usable) {
     Send(MessageType::View_ChangeHomepageButtonsStates, {{"State", usable}});
 }
 
+// A tutorial that resumes after a restart finds a new home page, whose buttons are as its earlier steps left
+// them only once they are set again.
+void RestoreHomeButtons() {
+    const TutorialConfigDatabase& steps = TutorialConfigDatabase::Instance();
+    const int current = Player().GetUserModel().GetTutorialStep(RunningTutorial());
+    std::optional<bool> usable;
+    for (int step = 1; step < current; ++step) {
+        const TutorialStepConfig* config = steps.GetConfigByStep(step);
+        if (config && config->gOperation == TutorialStepOperation::ChangeHomepageButtonsState) {
+            usable = config->gHomepageButtonsState;
+        }
+    }
+    if (usable) {
+        SetHomeButtonsUsable(*usable);
+    }
+}
+
 } // namespace
 
 LUMFERN_COMPONENT(TutorialPage);
@@ -103,6 +120,7 @@ void TutorialPage::SetUIParams(const Params& params) {
     if (Player().GetUserModel().HasTutorialFinished(RunningTutorial())) {
         ClosePage();
     } else {
+        RestoreHomeButtons();
         StartStep();
     }
 }
