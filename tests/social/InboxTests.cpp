@@ -93,6 +93,24 @@ TEST_F(Inbox, TheLoginMarksOnlySystemMessagesThatAreNew) {
     EXPECT_TRUE(Model().HasNewSocialMessage);
 }
 
+TEST_F(Inbox, ASystemRewardStaysListedButPaysOnceAcrossLogins) {
+    const auto logIn = [] {
+        const Json messages = Json::Parse(R"([{"id": "spring", "type": "reward", "currency": "ruby",
+                                                "quantity": "40"}, {"id": "news", "type": "announcement"}])");
+        User().OnLoginComplete(0, messages, {}, {});
+        return Model().SystemMessageList().front();
+    };
+    const double before = Possessed(CurrencyType::Ruby);
+    EXPECT_TRUE(User().ClaimSocialMessage(logIn()));
+    EXPECT_FALSE(User().ClaimSocialMessage(Model().SystemMessageList().front()));
+    CrashAndReload();
+    const SocialMessagePtr again = logIn();
+    EXPECT_TRUE(again->IsClaimable());
+    EXPECT_FALSE(User().ClaimSocialMessage(again));
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), before + 40);
+    EXPECT_EQ(Model().SystemMessageList().size(), 2);
+}
+
 } // namespace
 
 } // namespace Tavrelo::Game

@@ -28,12 +28,17 @@ const FieldTable<SocialMessageModel>& SocialMessageModel::Fields() {
         {"addFriendUserID", &SocialMessageModel::addFriendUserID},
         {"plantList", &SocialMessageModel::plantList},
         {"isSystemMessage", &SocialMessageModel::isSystemMessage},
+        {"isClaimed", &SocialMessageModel::isClaimed},
     };
     return fields;
 }
 
 bool SocialMessageModel::IsClaimable() const {
     return type == SocialMessageTypeDefines::rewardDefines || type == SocialMessageTypeDefines::giftDefines;
+}
+
+bool SocialMessageModel::HasRewardToClaim() const {
+    return IsClaimable() && !isClaimed;
 }
 
 bool SocialMessageModel::IsFriendNotice() const {

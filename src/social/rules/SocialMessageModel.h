@@ -61,10 +61,14 @@ struct SocialMessageModel {
     std::optional<std::vector<SocialPlantModel>> plantList;
     // Came with the login, not with the inbox.
     bool isSystemMessage = false;
+    // A system message stays listed after its claim, and pays only once.
+    bool isClaimed = false;
 
     static const FieldTable<SocialMessageModel>& Fields();
 
+    // A reward or gift, claimed or not.
     bool IsClaimable() const;
+    bool HasRewardToClaim() const;
     bool IsFriendNotice() const;
 };
 

@@ -46,8 +46,13 @@ void OnReceiveServerGiftMessage(const Json& message, SocialMessageModel& gift) {
     }
 }
 
+SocialMessagePtr FindMessage(const std::vector<SocialMessagePtr>& messages, const std::string& id) {
+    const auto found = std::ranges::find(messages, id, &SocialMessageModel::id);
+    return found != messages.end() ? *found : nullptr;
+}
+
 bool HoldsMessage(const std::vector<SocialMessagePtr>& messages, const std::string& id) {
-    return std::ranges::count(messages, id, &SocialMessageModel::id) > 0;
+    return FindMessage(messages, id) != nullptr;
 }
 
 const SkinsConfig* FindRewardedSkin(const std::string& name) {
@@ -99,7 +104,9 @@ void SocialMessageRules::OnReceiveSystemMessages(const Json& messages) {
         }
         const SocialMessagePtr& model = received.emplace_back(ParseSocialMessageJson(message));
         model->isSystemMessage = true;
-        if (!HoldsMessage(Model().SystemMessageList(), model->id)) {
+        if (const SocialMessagePtr known = FindMessage(Model().SystemMessageList(), model->id)) {
+            model->isClaimed = known->isClaimed;
+        } else {
             Model().HasNewSystemMessage = true;
         }
     }
@@ -107,10 +114,11 @@ void SocialMessageRules::OnReceiveSystemMessages(const Json& messages) {
 }
 
 bool SocialMessageRules::ClaimSocialMessage(SocialMessagePtr message) {
-    // A system message stays listed for as long as the server sends it.
-    if (!message->IsClaimable() || !(message->isSystemMessage || RemoveSocialMessage(message))) {
+    // A system message stays listed for as long as the server sends it, claimed.
+    if (!message->HasRewardToClaim() || !(message->isSystemMessage || RemoveSocialMessage(message))) {
         return false;
     }
+    message->isClaimed = true;
     GrantMessageReward(message->currencyType, message->currencyQuantity);
     User().SaveUserModel_DB_All();
     return true;

@@ -60,7 +60,9 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
         SetSpriteAt("right/rewards/icon",
                     Sprite::Load(fmt::format("ui_common_sheets/{}", RewardOf(*message).icon)));
         SetTextAt("right/rewards/price", fmt::format("+{}", message->currencyQuantity));
-        OfferAction(message->type, &SocialMessageViewCell::OnClickRewardAction);
+        if (message->HasRewardToClaim()) {
+            OfferAction(message->type, &SocialMessageViewCell::OnClickRewardAction);
+        }
     } else if (message->IsFriendNotice()) {
         OfferAction(Player().IsFriend(message->addFriendUserID) ? "addedFriend" : "addFriend",
                     &SocialMessageViewCell::OnClickAddFriendAction);
