@@ -59,6 +59,17 @@ earned() {
     echo "${BASH_REMATCH[1]}"
 }
 
+# invitation CODE: the game's link on the page that a shared invitation opens in a browser.
+invitation() {
+    local host=${url#*://} page web
+    exec {web}<>"/dev/tcp/${host%%:*}/$port"
+    printf 'GET /v1/invite?id=%s HTTP/1.0\r\n\r\n' "$1" >&$web
+    page=$(cat <&$web)
+    exec {web}>&-
+    [[ $page =~ href=\"(lumfern://[^\"]+)\" ]] || { echo "The invitation page holds no link" >&2; exit 1; }
+    echo "${BASH_REMATCH[1]}"
+}
+
 post() {
     "$server" --data-dir "$folder/server" post "$@"
 }
@@ -106,6 +117,9 @@ publish Bo
 
 play Ann <<END
 tap InviteButton
+tap "text:Share link"
+until "text:*/v1/invite?id=${codes[Ann]}"
+tap SimulatedSheet/**/Cancel
 tap InputIDField
 type ${codes[Bo]}
 tap ButtonAdd
@@ -115,6 +129,7 @@ until row:Bo/**/VisitButton
 shot together-friends.png
 END
 
+invite=$(invitation "${codes[Ann]}")
 play Bo <<END
 swipe row:Granny* 0 600
 until row:Ann/**/AddButton
@@ -122,7 +137,7 @@ shot together-recommended.png
 tap TabBar/item_1
 until row:Ann/**/ActionButton Add
 back
-link lumfern://addFriend?id=${codes[Ann]}
+link $invite
 until TextFriends "Friends 2/100"
 tap row:Ann/**/VisitButton
 until VisitFriendCanvas/**/textName Ann
