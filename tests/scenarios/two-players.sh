@@ -201,13 +201,19 @@ END
 
 serve_at 15:10
 post reward --to "${codes[Ann]}" --currency Zeveradu_20 --title "A dinosaur that fetches"
+post gift --to "${codes[Ann]}" --quantity 3 --title "A little something"
 play Ann <<END
 restart 3h
 until-home
 tap SocialBarButton
 until row:Bo/**/GetButton
 tap TabBar/item_1
-tap text:Claim
+tap "row:A dinosaur*/**/text:Claim"
+until "row:A little something/**/text:Accept"
+wait 500ms
+shot together-gift.png
+tap "row:A little something/**/text:Accept"
+until-no "text:A little something"
 tap TabBar/item_2
 until "text:Fetch all"
 shot together-fetch.png
