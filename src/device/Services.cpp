@@ -26,8 +26,4 @@ void DeliverAnswers() {
     }
 }
 
-bool HasPendingAnswers() {
-    return !Static<AnswerQueue>().answers.empty();
-}
-
 } // namespace Tavrelo::Device

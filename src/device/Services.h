@@ -38,6 +38,5 @@ void PostAnswer(std::function<void()> answer);
 
 // Runs the answers posted so far, once a frame. Those that they post wait for the next call.
 void DeliverAnswers();
-bool HasPendingAnswers();
 
 } // namespace Tavrelo::Device

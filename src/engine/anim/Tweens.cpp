@@ -18,7 +18,6 @@ constexpr NodeVector WORLD_POSITION{&Node::WorldPosition, &Node::SetWorldPositio
 constexpr NodeVector LOCAL_POSITION{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr NodeVector ANCHORED_POSITION{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
 constexpr NodeVector LOCAL_SCALE{&Node::LocalScale, &Node::SetLocalScale};
-constexpr NodeVector SIZE_DELTA{&Node::SizeDelta, &Node::SetSizeDelta};
 
 // Lands exactly on the target.
 template <typename T>
@@ -148,10 +147,6 @@ Tween MoveTo(Node& node, Vec2 position, float seconds) {
     return VectorTo(node, WORLD_POSITION, position, seconds);
 }
 
-Tween MoveXTo(Node& node, float x, float seconds) {
-    return AxisTo(node, WORLD_POSITION, 0, x, seconds);
-}
-
 Tween MoveYTo(Node& node, float y, float seconds) {
     return AxisTo(node, WORLD_POSITION, 1, y, seconds);
 }
@@ -174,14 +169,6 @@ Tween LocalMoveTo(Node& node, Vec2 position, float seconds) {
 
 Tween LocalMoveXTo(Node& node, float x, float seconds) {
     return AxisTo(node, LOCAL_POSITION, 0, x, seconds);
-}
-
-Tween LocalMoveYTo(Node& node, float y, float seconds) {
-    return AxisTo(node, LOCAL_POSITION, 1, y, seconds);
-}
-
-Tween LocalMoveAlong(Node& node, std::vector<Vec2> points, float seconds) {
-    return FollowCurve(node, LOCAL_POSITION, std::move(points), seconds);
 }
 
 Tween AnchorMoveTo(Node& node, Vec2 position, float seconds) {
@@ -218,25 +205,8 @@ Tween RotateTo(Node& node, float degrees, float seconds) {
         [&node](float value) { node.SetRotation(value); });
 }
 
-Tween SizeTo(Node& node, Vec2 size, float seconds) {
-    return VectorTo(node, SIZE_DELTA, size, seconds);
-}
-
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
     return PunchVector(node, LOCAL_SCALE, punch, seconds, PunchCurve(seconds, vibrato, elasticity));
-}
-
-Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return PunchVector(node, ANCHORED_POSITION, punch, seconds, PunchCurve(seconds, vibrato, elasticity));
-}
-
-Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato, float elasticity) {
-    const PunchCurve curve(seconds, vibrato, elasticity);
-    const auto read = [&node] { return node.Rotation(); };
-    const auto apply = [=, &node](float start, float progress) {
-        node.SetRotation(start + degrees * curve.At(progress));
-    };
-    return FromStartValue(&node, seconds, read, apply).SetEase(Ease::Linear);
 }
 
 Tween ValueTo(Object* owner, float from, float to, float seconds, std::function<void(float)> set) {
@@ -253,10 +223,6 @@ Tween ColorValueTo(Object* owner, std::function<Color()> get, Color to, float se
                    std::function<void(Color)> set) {
     return FromStartValue(owner, seconds, std::move(get),
                           [=](Color start, float progress) { set(Between(start, to, progress)); });
-}
-
-Tween DelayedCall(Object* owner, float seconds, std::function<void()> callback) {
-    return Tween::Create(owner, seconds, nullptr, nullptr).OnComplete(std::move(callback));
 }
 
 } // namespace Tavrelo

@@ -64,10 +64,6 @@ const std::string& Assets::PlatformName() {
     return Static<AssetStore>().platform;
 }
 
-void Assets::SetPlatformName(std::string name) {
-    Static<AssetStore>().platform = std::move(name);
-}
-
 Path Assets::BundleFolder() {
     return StreamingFolder() / "AssetBundles" / PlatformName();
 }
@@ -100,14 +96,6 @@ Template Assets::FindTemplate(std::string_view path) {
 std::shared_ptr<const XmlFile> Assets::FindClipFile(std::string_view path) {
     const auto [bundle, name] = LocateAsset(path);
     return bundle.LoadClipFile(name);
-}
-
-std::vector<std::string> Assets::BundleNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, dependencies] : Static<AssetStore>().Manifest().GetMembers()) {
-        names.push_back(name);
-    }
-    return names;
 }
 
 std::vector<std::string> Assets::DependenciesOf(std::string_view bundleName) {

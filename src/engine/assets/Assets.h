@@ -17,7 +17,6 @@ public:
     static void SetStreamingFolder(std::filesystem::path folder);
     // The name of the folder of bundles, and of the manifest bundle in it.
     static const std::string& PlatformName();
-    static void SetPlatformName(std::string name);
     static std::filesystem::path BundleFolder();
 
     // Each bundle is read once. Empty when there is none of that name.
@@ -27,7 +26,6 @@ public:
     static Template FindTemplate(std::string_view path);
     static std::shared_ptr<const XmlFile> FindClipFile(std::string_view path);
 
-    static std::vector<std::string> BundleNames();
     // All that a bundle needs, directly or not, according to the manifest.
     static std::vector<std::string> DependenciesOf(std::string_view bundleName);
 

@@ -37,11 +37,6 @@ struct Rect {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
                other.y < y + height;
     }
-    Rect Intersection(const Rect& other) const {
-        return FromCorners({std::max(x, other.x), std::max(y, other.y)},
-                           {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
-    }
-
     bool operator==(const Rect&) const = default;
 };
 

@@ -76,10 +76,6 @@ std::vector<Node*> Scene::FindAll(std::string_view path) {
     return found;
 }
 
-Node* Scene::FindWithTag(std::string_view tag) {
-    return FindFirst([&tag](Node& node) { return node.Tag() == tag; });
-}
-
 void Scene::Define(std::string name, std::function<void()> fill) {
     Current().m_definitions[std::move(name)] = std::move(fill);
 }

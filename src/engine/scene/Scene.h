@@ -29,7 +29,6 @@ public:
     // when it begins with a slash.
     static Node* Find(std::string_view path);
     static std::vector<Node*> FindAll(std::string_view path);
-    static Node* FindWithTag(std::string_view tag);
     template <typename T>
     static T* FindComponent();
 

@@ -92,10 +92,6 @@ void Scheduler::StopAll() {
     }
 }
 
-bool Scheduler::IsInsideRoutine() {
-    return Static<RoutineList>().sharedDepth > 0;
-}
-
 void Scheduler::RunFrame() {
     Static<RoutineList>().RunPass(false);
 }

@@ -20,7 +20,6 @@ public:
 
     // Ends every shared routine.
     static void StopAll();
-    static bool IsInsideRoutine();
 
 private:
     friend class Component;

@@ -39,11 +39,6 @@ void Button::SetTargetGraphic(Graphic* graphic) {
     ShowState(true);
 }
 
-void Button::SetColors(const ColorBlock& colors) {
-    m_colors = colors;
-    ShowState(true);
-}
-
 void Button::SetPressedColor(Color color) {
     m_colors.pressed = color;
 }

@@ -38,7 +38,6 @@ public:
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return m_colors; }
-    void SetColors(const ColorBlock& colors);
     void SetPressedColor(Color color);
     void SetDisabledColor(Color color);
     // Shown by the target image while the button is switched off, in place of the disabled colour.

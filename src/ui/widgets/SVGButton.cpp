@@ -25,10 +25,6 @@ void SVGIconTextButton::SetUp(Button& button) {
     button.SetDisabledColor({0.6f, 0.6f, 0.6f, 1});
 }
 
-void SVGTextButton::SetContentBackgroundVectorGraphic(Sprite graphic) {
-    BackgroundableText().SVGBackgroundImage().SetVectorGraphic(std::move(graphic));
-}
-
 void SVGTextButton::SetUp(Button& button) {
     button.SetTargetGraphic(&BackgroundableText().SVGBackgroundImage());
 }

@@ -45,7 +45,6 @@ public:
     }
     const std::string& ContentText() const { return BackgroundableText().GetText().GetText(); }
     void SetContentText(std::string_view text) { BackgroundableText().GetText().SetText(text); }
-    void SetContentBackgroundVectorGraphic(Sprite graphic);
 
 protected:
     void SetUp(Button& button) override;
