@@ -26,6 +26,23 @@ TEST_F(StepTrades, EnergyIsWholeSecondsOfTheBestPlantAndGemsKeepTheirTable) {
     EXPECT_EQ(offers[11].EnergyWorth, 120);
 }
 
+TEST_F(StepTrades, LabFactorsRaiseTheTradesAndAWholeAmountStaysWhole) {
+    Grants::Kinds(12);
+    const double energyBefore = StepOffers::List().front().EnergyWorth;
+    for (const char* powerup : {"lab_powerup_21", "lab_powerup_256"}) {
+        User().MakePowerupEarnQuantity(User().GetPowerupModelForConfigId(powerup), 1);
+    }
+    std::vector<double> gems;
+    for (const EnergyProductionCellModel& offer : StepOffers::List()) {
+        if (offer.CellType == ProductionType::PurpleGem) {
+            gems.push_back(offer.EnergyWorth);
+        }
+    }
+    // Ten times 1.1 in single precision is a hair above eleven until it is narrowed back.
+    EXPECT_EQ(gems, (std::vector<double>{11, 110, 253, 440}));
+    EXPECT_NEAR(StepOffers::List().front().EnergyWorth, energyBefore * 1.1, 1);
+}
+
 TEST_F(StepTrades, ALargerContainerIsPaidForAndOpensDearerOffers) {
     SetWallet(60000, 0, 20);
     int refreshes = 0;
