@@ -9,6 +9,7 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/RichText.h"
 #include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
@@ -46,8 +47,7 @@ void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& 
     SetSpriteAt("BackgroundPanel/ElementsPanel/BottomPanel",
                 Sprite::Load(isAffordable ? "kit/button_green" : "kit/row"));
     SetTextAt("BackgroundPanel/ElementsPanel/BottomPanel/Text",
-              isAffordable ? model.StepsCosts.ToString()
-                           : fmt::format("<color=#e17032>{}</color>", model.StepsCosts));
+              isAffordable ? model.StepsCosts.ToString() : RichText::Short(model.StepsCosts));
 }
 
 void EnergyProductionCellView::OnButtonClicked() {

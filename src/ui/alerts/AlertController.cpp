@@ -8,6 +8,7 @@
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertPage.h"
 #include "ui/alerts/BuyMissingResourcesAlertPage.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -51,9 +52,8 @@ bool AlertController::CheckShowDetermine(CustomDouble rubies) {
 }
 
 std::string AlertController::DetectedColor(CustomDouble rubies) {
-    return Player().AffordSpendCurrency(CurrencyType::Ruby, rubies)
-               ? rubies.ToString()
-               : fmt::format("<color=#e17032>{}</color>", rubies);
+    return Player().AffordSpendCurrency(CurrencyType::Ruby, rubies) ? rubies.ToString()
+                                                                    : RichText::Short(rubies);
 }
 
 void AlertController::ShowRubyDetermineDailog(Action callback, bool internalClose) {

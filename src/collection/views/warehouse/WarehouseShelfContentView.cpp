@@ -8,6 +8,7 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/RichText.h"
 
 #include <map>
 
@@ -89,8 +90,7 @@ void WarehouseShelfContentView::UpdateBottomPanel() {
     SetActiveAt("hint", picked == 0);
     SetTextAt("hint", Tr(isEmpty ? "deport.stock.empty" : "deport.stock.hint"));
     SetActiveAt("bottomPanel", picked > 0);
-    const std::string count =
-        picked > room ? fmt::format("<color=#e17032>{}</color>", picked) : std::to_string(picked);
+    const std::string count = picked > room ? RichText::Short(picked) : std::to_string(picked);
     SetTextAt("bottomPanel/grow/CountText", Tr("deport.stock.plots", count, room));
     Child<Button>("bottomPanel/grow/GrowButton").SetInteractable(picked <= room);
 }

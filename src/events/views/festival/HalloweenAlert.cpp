@@ -11,6 +11,7 @@
 #include "state/rules/Player.h"
 #include "state/views/TipBubble.h"
 #include "ui/alerts/TinyTipsPage.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 
@@ -74,8 +75,8 @@ void HalloweenAlert::UpdateContents() {
 }
 
 void HalloweenAlert::ShowPrice(const std::string& path, double price, double total) {
-    const char* color = total < price ? "#e17032" : "#FFFFFFFF";
-    SetTextAt(path, fmt::format("<color={}>{}</color>", color, FormatGrouped(price)));
+    const std::string_view color = total < price ? RichText::SHORT_COLOR : "#FFFFFFFF";
+    SetTextAt(path, RichText::Colored(color, FormatGrouped(price)));
 }
 
 void HalloweenAlert::UpdateEventLeftTime(const std::string& time) {

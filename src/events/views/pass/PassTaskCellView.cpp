@@ -6,6 +6,7 @@
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 
@@ -20,8 +21,8 @@ void PassTaskCellView::UpdateCellView(const PassTaskModel& task) {
     Child<ProgressBar>("progress")
         .SetProgress(std::min(float(task.progress) / float(task.requirement), 1.0f));
 
-    const std::string done = fmt::format("<color=#E17032FF>{}</color>", task.progress);
-    SetTextAt("progress_text", Tr("tutorial.view.task.progress", done, task.requirement));
+    SetTextAt("progress_text",
+              Tr("tutorial.view.task.progress", RichText::Short(task.progress), task.requirement));
     SetActiveAt("progress_text", !isFinished);
     SetActiveAt("submit_button", isFinished);
     WhenClicked("submit_button", [this, taskId = task.taskId] { Claim(taskId); });

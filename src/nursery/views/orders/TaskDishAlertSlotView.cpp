@@ -5,6 +5,7 @@
 #include "framework/MessageCenter.h"
 #include "nursery/views/planting/DishChoosePlantElementView.h"
 #include "ui/alerts/TinyTipsPage.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -20,8 +21,7 @@ void TaskDishAlertSlotView::UpdateComponents(const NurseryCard& card, int held, 
     m_card = card;
     Child<DishChoosePlantElementView>(ORDER_CARD_PATH).UpdatePlantElementView(*card, false);
     const int expected = held + card->Count();
-    SetTextAt("progress_text", fmt::format("<color={}>{}</color>/{}",
-                                           expected < needed ? "#e17032" : "#8dd342", expected, needed));
+    SetTextAt("progress_text", RichText::Progress(expected, needed, expected >= needed));
 }
 
 void TaskDishAlertSlotView::OnCreate() {

@@ -10,6 +10,7 @@
 #include "state/rules/DisplayAssets.h"
 #include "state/rules/Player.h"
 #include "state/views/PlantImageView.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 
@@ -84,8 +85,7 @@ void SocialPlantElementView::ShowDonor(const SocialTaskMemberDonated& donor) {
 void SocialPlantElementView::ShowDonateOffer() {
     const SocialTaskSubOrder& wish = *m_ViewModel.subOrder;
     SetTextAt("BottomTip/QuantityText",
-              fmt::format("<color={}>{}</color>/{}", m_ViewModel.donateEnabled() ? "#8dd342" : "#e17032",
-                          wish.ProgressQuantity, wish.PlantQuantity));
+              RichText::Progress(wish.ProgressQuantity, wish.PlantQuantity, m_ViewModel.donateEnabled()));
     SetSpriteAt("BottomTip/ButtonDonate", SocialLook::OrangeButton(m_ViewModel.donateEnabled()));
 
     const std::vector<CurrencyType> listed = wish.Price.enabledCurrencyTypes();

@@ -10,6 +10,7 @@
 #include "tasks/rules/TaskAchievementModel.h"
 #include "tasks/views/board/TaskAchievementLevelIconView.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -47,7 +48,7 @@ void TaskAchievementCellView::UpdateContents(std::shared_ptr<TaskAchievementMode
     SetActiveAt(LEVEL_COUNT, !model.CanCollectReward());
     SetTextAt(LEVEL_COUNT, isComplete
                                ? fmt::format("<color=#83ca4c>{}</color>", Tr("task.achievement.fullyreached"))
-                               : fmt::format("<color=#e17032>{}</color>/{}", current, target));
+                               : RichText::Progress(current, target, isComplete));
 }
 
 void TaskAchievementCellView::OnCollectRewardButtonClicked() {

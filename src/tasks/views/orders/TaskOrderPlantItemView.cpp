@@ -6,6 +6,7 @@
 #include "state/rules/PlantModel.h"
 #include "state/views/BasePlantElementView.h"
 #include "tasks/rules/TaskOrderModel.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -32,8 +33,7 @@ void TaskOrderPlantItemView::UpdateContents(const TaskPlantSubOrder& subOrder, b
 
     if (isKnown) {
         SetTextAt("content/progress",
-                  fmt::format("<color={}>{}</color>/{}", subOrder.IsShort() ? "#e17032" : "#8dd342",
-                              subOrder.ProgressQuantity, subOrder.PlantQuantity));
+                  RichText::Progress(subOrder.ProgressQuantity, subOrder.PlantQuantity, !subOrder.IsShort()));
     } else {
         card.NameText().SetText(Tr("task.order.unknown"));
         SetTextAt("content/progress", "?/?");
