@@ -118,6 +118,7 @@ TEST_F(ScriptTest, WhatScriptsMayNotDoIsALoggedErrorAndTheGameGoesOn) {
         {"game.send('Nonsense')", "no message Nonsense"},
         {"while true do pcall(function() while true do end end) end", "runs too long"},
         {"this is not Lua", "syntax error"},
+        {"local t = {} for i = 1, 40 do t[i] = string.rep('x', 4 << 20) end", "not enough memory"},
     };
     for (const auto& [script, error] : errors) {
         const ExpectedError expected(error);

@@ -11,6 +11,32 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr int MOST_SCRIPT_INSTRUCTIONS = 20'000'000;
+// A hot-fix needs little; past this, an allocation fails as a script error instead of taking the phone's
+// memory.
+constexpr std::size_t MOST_SCRIPT_BYTES = 64 << 20;
+
+void* Allocate(void* bytesInUse, void* block, std::size_t oldSize, std::size_t newSize) {
+    std::size_t& inUse = *static_cast<std::size_t*>(bytesInUse);
+    const std::size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        inUse -= held;
+        return nullptr;
+    }
+    if (newSize > held && inUse - held + newSize > MOST_SCRIPT_BYTES) {
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) {
+        inUse = inUse - held + newSize;
+    }
+    return moved;
+}
+
+int Panic(lua_State* lua) {
+    Log::Error("Script error outside a script: {}", lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "?");
+    return 0;
+}
 
 void OpenSafeLibraries(lua_State* lua) {
     static constexpr luaL_Reg LIBRARIES[] = {
@@ -39,7 +65,8 @@ ScriptEnvironment& ScriptEnvironment::Instance() {
     return Static<ScriptEnvironment>();
 }
 
-ScriptEnvironment::ScriptEnvironment() : m_lua(luaL_newstate()) {
+ScriptEnvironment::ScriptEnvironment() : m_lua(lua_newstate(&Allocate, &m_bytesInUse)) {
+    lua_atpanic(m_lua, &Panic);
     OpenSafeLibraries(m_lua);
     OpenScriptApi(m_lua);
     LocalizationService::Instance().OnLanguageChanged.Add(this, &ScriptEnvironment::ApplyTexts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
 private:
     void ApplyTexts() const;
 
+    // Counted by the interpreter's allocator, which refuses what would pass its limit.
+    std::size_t m_bytesInUse = 0;
     lua_State* m_lua;
     // By language and key, so that the texts for all languages come first.
     std::map<std::pair<std::string, std::string>, std::string> m_texts;
