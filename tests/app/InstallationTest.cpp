@@ -29,6 +29,21 @@ TEST_F(InstallationTest, TheAppModelFileHoldsNoStampsAndIsReplacedWhole) {
     EXPECT_EQ(DataFile("earlier"), "{\"uuid\": \"cut");
 }
 
+TEST_F(InstallationTest, ADamagedAppModelKeepsThePlayerWhoseDatabaseIsOnThePhone) {
+    Start();
+    game.reset();
+    for (const char* damaged :
+         {"", "{\"uuid\": \"cut", "{\"uuid\": \"x\"}", "[1]", "{\"currentUserId\": 7}"}) {
+        ASSERT_TRUE(Files::Write(folder / "appModel.txt", damaged));
+        Start();
+        EXPECT_EQ(FieldSent("/member/login", "id"), MEMBER_ID) << damaged;
+        game.reset();
+    }
+    ASSERT_TRUE(Files::Write(folder / "appModel.txt", "{\"currentUserId\": \"\"}"));
+    Start();
+    EXPECT_EQ(FieldSent("/member/login", "id"), "absent");
+}
+
 TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     const auto deviceIdFor = [this](const char* platformId) {
         configuration.Set("phone", Json::Object({{"id", platformId}}));

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "state/storage/DBController.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -33,6 +34,27 @@ std::string CheckDeviceId(const std::string& platformId) {
     return preferences.GetString(GENERATED_DEVICE_ID);
 }
 
+// The player whose database was written last, for an app model that has lost its record of them.
+std::string NewestPlayerOnThePhone() {
+    std::string newest;
+    std::filesystem::file_time_type newestTime;
+    std::error_code failure;
+    const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
+    for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder(), failure)) {
+        const Path& path = entry.path();
+        const std::string id = path.stem().string();
+        if (path.extension() != ".db" || path.filename() == plantsInfo || !Files::IsSafeName(id)) {
+            continue;
+        }
+        const auto written = entry.last_write_time(failure);
+        if (!failure && (newest.empty() || written > newestTime)) {
+            newest = id;
+            newestTime = written;
+        }
+    }
+    return newest;
+}
+
 } // namespace
 
 void AppInstallation::SaveAppModel() const {
@@ -41,14 +63,29 @@ void AppInstallation::SaveAppModel() const {
     }
 }
 
+// A file that is there is never empty and always names the player, if only as "" once the account is
+// deleted. One that does not is damaged, and the player's database on the phone tells who played.
 AppModel AppInstallation::LoadAppModelFromCache() {
-    const std::string text = Files::Read(appModelFilePath()).value_or("");
-    try {
-        return text.empty() ? AppModel() : FromJsonText<AppModel>(text);
-    } catch (const JsonError& error) {
-        Log::Warning("The app model is unreadable and starts anew: {}", error.what());
+    const std::optional<std::string> text = Files::Read(appModelFilePath());
+    if (!text) {
         return {};
     }
+    AppModel model;
+    try {
+        model = FromJsonText<AppModel>(*text);
+        if (Json::TryParse(*text).value_or(Json()).Has("currentUserId")) {
+            return model;
+        }
+        Log::Warning("The app model names no player");
+    } catch (const JsonError& error) {
+        Log::Warning("The app model is unreadable and starts anew: {}", error.what());
+        model = AppModel();
+    }
+    model.currentUserId = NewestPlayerOnThePhone();
+    if (!model.currentUserId.empty()) {
+        Log::Warning("The player {} is taken from the database on the phone", model.currentUserId);
+    }
+    return model;
 }
 
 std::filesystem::path AppInstallation::appModelFilePath() {
