@@ -1,0 +1,32 @@
+#pragma once
+
+#include "soak/inputs/ChildProcess.h"
+
+#include <memory>
+
+namespace Tavrelo::Soak {
+
+// A real lumfern-server on this machine, which can be killed and brought back on the same port and data.
+class ServerProcess {
+public:
+    ServerProcess(Path program, Path dataFolder, Path log, Path package = {});
+
+    int Port() const { return m_port; }
+    bool IsRunning() const { return m_process != nullptr; }
+    // Waits until it listens. Throws when it does not.
+    void Start();
+    // As a crash would: with SIGKILL, in the middle of whatever it does.
+    void Kill() { m_process.reset(); }
+    // Lets it finish what it does and end.
+    void Stop();
+
+private:
+    Path m_program;
+    Path m_dataFolder;
+    Path m_log;
+    Path m_package;
+    int m_port = 0;
+    std::unique_ptr<ChildProcess> m_process;
+};
+
+} // namespace Tavrelo::Soak
