@@ -52,16 +52,6 @@ std::string SlotOf(const Game::PlantModel& plant) {
     return fmt::format("PlantCellSlot_{:02}", found - Garden().Plants.begin() + 1);
 }
 
-std::vector<UIType> PagesOverHome() {
-    std::vector<UIType> pages;
-    for (const UIType type : EnumValues<UIType>()) {
-        if (type != UIType::HomeCanvas && UIManager::Instance().GetOpenUI(type)) {
-            pages.push_back(type);
-        }
-    }
-    return pages;
-}
-
 const Node* FindNurseryCard(const std::string& kind) {
     for (const Node* card : FindNodes("choose_content/**/WhiteBoard")) {
         const auto* item = card->GetInParents<Game::TutorialListItem>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
 #include "ui/lists/CollectionViewCell.h"
 
 #include <fnmatch.h>
@@ -144,6 +145,17 @@ std::string DescribeTree(const Node& node) {
     std::string lines;
     AppendTree(node, 0, lines);
     return lines;
+}
+
+std::vector<Framework::UIType> PagesOverHome() {
+    using Framework::UIType;
+    std::vector<UIType> pages;
+    for (const UIType type : EnumValues<UIType>()) {
+        if (type != UIType::HomeCanvas && Framework::UIManager::Instance().GetOpenUI(type)) {
+            pages.push_back(type);
+        }
+    }
+    return pages;
 }
 
 } // namespace Tavrelo::Drive

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "framework/UIType.h"
 
 #include <string>
 #include <string_view>
@@ -22,5 +23,8 @@ bool TextMatches(const std::string& text, const std::string& pattern);
 
 // The shown nodes from this one down, one to a line.
 std::string DescribeTree(const Node& node);
+
+// The kinds of page open besides home, in the order of the kinds.
+std::vector<Framework::UIType> PagesOverHome();
 
 } // namespace Tavrelo::Drive

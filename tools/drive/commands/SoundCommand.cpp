@@ -1,6 +1,7 @@
 #include "app/launch/Application.h"
 #include "collection/rules/WarehouseModel.h"
 #include "drive/Command.h"
+#include "drive/NodeSearch.h"
 #include "drive/TutorialPlayer.h"
 #include "energy/rules/EnergyModel.h"
 #include "engine/core/Strings.h"
@@ -188,16 +189,6 @@ void CheckPlants(Game::UserContext& player) {
     }
     CheckTimedPlants(player.GetPlantGrowthController().Plants(), census, "growth");
     CheckTimedPlants(player.GetPlantSynthesisController().Plants(), census, "merging");
-}
-
-std::vector<UIType> PagesOverHome() {
-    std::vector<UIType> pages;
-    for (const UIType type : EnumValues<UIType>()) {
-        if (type != UIType::HomeCanvas && UIManager::Instance().GetOpenUI(type)) {
-            pages.push_back(type);
-        }
-    }
-    return pages;
 }
 
 constexpr int MOST_PRESSES_TO_HOME = 8;
