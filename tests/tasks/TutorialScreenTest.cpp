@@ -39,6 +39,18 @@ TEST_P(RestartedTutorial, TheMainOneStillEndsWithTwoDiscoveries) {
 
 INSTANTIATE_TEST_SUITE_P(AtStep, RestartedTutorial, testing::Range(1, 43), testing::PrintToStringParamName());
 
+// The canvas grows upwards on a tall phone and sideways on a tablet, and the lit spot must follow its target.
+class ShapedTutorial : public TutorialScreen, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ShapedTutorial, TheMainOneAnswersOnlyWhereItsTargetIsShown) {
+    std::tie(m_options.game.windowWidth, m_options.game.windowHeight) = GetParam();
+    Play("tutorial Main\nexpect-state mainSteps 43");
+    EXPECT_EQ(Player().GetAllPossessedPlantsCount(false), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnScreen, ShapedTutorial,
+                         testing::Values(std::pair(540, 960), std::pair(540, 1170), std::pair(828, 1104)));
+
 TEST_F(TutorialScreen, OnlyTheLitSpotAnswers) {
     Play(R"(tutorial Main to 5
             wait 1s

@@ -11,6 +11,7 @@
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
+#include "tasks/views/TutorialTargetSearch.h"
 
 namespace Tavrelo::Drive {
 namespace {
@@ -75,13 +76,27 @@ void TutorialPlayer::AnswerThePhone(Driver& driver) {
 
 void TutorialPlayer::Act() {
     if (Overlay()->Child("button").ActiveSelf()) {
-        m_driver.TapAt(Screen::CentreOf(Overlay()->Child("button")));
+        const Vec2 spot = Screen::CentreOf(Overlay()->Child("button"));
+        RequireLitTargetAt(spot);
+        m_driver.TapAt(spot);
     } else if (Overlay()->Child("home").ActiveSelf()) {
         const auto* step = Game::TutorialConfigDatabase::Instance().GetCurrentRunningStep();
         m_driver.DragBetween(Screen::CentreOf(m_driver.Require(step->gDragFrom)),
                              Screen::CentreOf(m_driver.Require(step->gDragTo)));
     } else if (!Overlay()->Child("root").ActiveSelf()) {
         DismissPopup(m_driver);
+    }
+}
+
+// The overlay's button stands in for the target, so a player only finds it where the target is shown.
+void TutorialPlayer::RequireLitTargetAt(Vec2 spot) const {
+    const auto* step = Game::TutorialConfigDatabase::Instance().GetCurrentRunningStep();
+    if (!step || step->gOperation != Game::TutorialStepOperation::Click) {
+        return;
+    }
+    const std::optional<Game::TutorialTarget> target = Game::FindTutorialTarget(*step);
+    if (target && target->highlight && !Screen::RectOf(*target->highlight).Contains(spot)) {
+        Fail("the tutorial {} at step {} answers beside {}", m_mode, Step(), target->highlight->Name());
     }
 }
 

@@ -29,6 +29,7 @@ private:
     Node* Overlay() const;
     void PlayStep(const std::string& shotPrefix);
     void Act();
+    void RequireLitTargetAt(Vec2 spot) const;
 
     Driver& m_driver;
     Game::TutorialPageMode m_mode;
