@@ -18,7 +18,7 @@ namespace {
 
 constexpr double SECONDS_BETWEEN_LOOKS = 1;
 
-bool IsHome() {
+bool IsInMainScene() {
     return Game::HasPlayer() && Scene::ActiveName() == Game::AppContext::MAIN_SCENE;
 }
 
@@ -66,7 +66,7 @@ void Try(Driver& driver, Arguments& arguments) {
 void ReachHome(Driver& driver, Arguments& arguments) {
     const double patienceSeconds = arguments.Seconds();
     int messages = 0;
-    for (double waited = 0; !IsHome(); waited += SECONDS_BETWEEN_LOOKS) {
+    for (double waited = 0; !IsInMainScene(); waited += SECONDS_BETWEEN_LOOKS) {
         if (waited > patienceSeconds) {
             Fail("the game did not reach home in {} s, after {} alerts", patienceSeconds, messages);
         }
