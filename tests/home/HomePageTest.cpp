@@ -5,6 +5,7 @@
 #include "framework/UIManager.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
+#include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "server/LocalServer.h"
 #include "store/rules/SkinsController.h"
 #include "support/MessageLog.h"
@@ -110,6 +111,38 @@ TEST_F(HomePageTest, AFailedUploadShowsItsButtonUnlessTheTaskButtonHasThePlace) 
         Play(fmt::format("wait 400ms\n{} UploadDataButton", hasTaskButton ? "expect-no" : "expect"));
     }
     Play("tap UploadDataButton\nuntil-no UploadDataButton");
+}
+
+// Every press on home pulls the tip in, so most presses find it already in or never shown.
+TEST_F(HomePageTest, TheCollectAllTipPullsInOnlyAShopButtonItPushedOut) {
+    EnterGarden(5);
+    auto& tip = Home().Child<HomeAllCollectTipAlertView>("root/AllCollectTipAlert");
+    Node& shop = Home().UIRootFront().Child("collect_all_button/shopButton");
+    const auto expectShop = [&](bool isOut) {
+        EXPECT_EQ(shop.ActiveSelf(), isOut);
+        EXPECT_EQ(shop.AnchoredPosition(), isOut ? Vec2(0, 157) : Vec2(0, 0));
+        EXPECT_EQ(shop.LocalScale(), Vec2(isOut ? 1.0f : 0.0f));
+    };
+
+    EXPECT_NO_THROW(tip.HideTipAlert());
+    Play("tap PlantCellSlot_16\nwait 400ms");
+    EXPECT_FALSE(shop.ActiveSelf());
+
+    tip.ShowTipAlert(shop);
+    Play("wait 400ms");
+    expectShop(true);
+    tip.HideTipAlert();
+    Play("wait 400ms");
+    expectShop(false);
+
+    // Shown again while it slides in, it stays out.
+    tip.ShowTipAlert(shop);
+    Play("wait 400ms");
+    tip.HideTipAlert();
+    Play("wait 100ms");
+    tip.ShowTipAlert(shop);
+    Play("wait 400ms");
+    expectShop(true);
 }
 
 // Two phones sign in to one account.
