@@ -25,10 +25,8 @@ void TaskDishAlertSlotView::UpdateComponents(const NurseryCard& card, int held, 
 }
 
 void TaskDishAlertSlotView::OnCreate() {
-    const std::string board = ORDER_CARD_PATH + "/WhiteBoard";
-    WhenClicked(board, &TaskDishAlertSlotView::OnCardClicked);
-    WhenClicked(board + "/PlantImageView/LockedImage", &TaskDishAlertSlotView::OnCardClicked);
-    WhenClicked(board + "/PlantImageView/RemoveButton", &TaskDishAlertSlotView::OnRemoveButtonClicked);
+    Child<DishChoosePlantElementView>(ORDER_CARD_PATH)
+        .WhenTapped([this] { OnCardClicked(); }, [this] { OnRemoveButtonClicked(); });
 }
 
 void TaskDishAlertSlotView::OnCardClicked() {

@@ -10,6 +10,12 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(DishChoosePlantElementView);
 
+void DishChoosePlantElementView::WhenTapped(std::function<void()> onCard, std::function<void()> onRemove) {
+    WhenClicked("WhiteBoard", onCard);
+    WhenClicked("WhiteBoard/PlantImageView/LockedImage", std::move(onCard));
+    WhenClicked("WhiteBoard/PlantImageView/RemoveButton", std::move(onRemove));
+}
+
 void DishChoosePlantElementView::UpdatePlantElementView(const DishChoosePlantItemCellViewModel& card,
                                                         bool showPrice) {
     using enum DishChoosePlantItemCellType;

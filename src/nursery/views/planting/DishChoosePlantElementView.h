@@ -9,6 +9,8 @@ namespace Tavrelo::Game {
 class DishChoosePlantElementView : public BasePlantElementView {
 public:
     void UpdatePlantElementView(const DishChoosePlantItemCellViewModel& card, bool showPrice);
+    // A tap on the card or on its lock, and one on its remove button.
+    void WhenTapped(std::function<void()> onCard, std::function<void()> onRemove);
 
 private:
     void SetCellHighlighted(bool highlighted);

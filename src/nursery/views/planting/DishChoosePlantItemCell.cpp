@@ -25,10 +25,8 @@ void DishChoosePlantItemCell::UpdateContents(const NurseryCard& card) {
 }
 
 void DishChoosePlantItemCell::OnCreate() {
-    const std::string board = NURSERY_CARD_PATH + "/WhiteBoard";
-    WhenClicked(board, &DishChoosePlantItemCell::OnCardClicked);
-    WhenClicked(board + "/PlantImageView/LockedImage", &DishChoosePlantItemCell::OnCardClicked);
-    WhenClicked(board + "/PlantImageView/RemoveButton", &DishChoosePlantItemCell::OnRemoveButtonClicked);
+    Child<DishChoosePlantElementView>(NURSERY_CARD_PATH)
+        .WhenTapped([this] { OnCardClicked(); }, [this] { OnRemoveButtonClicked(); });
 }
 
 void DishChoosePlantItemCell::OnCardClicked() {
