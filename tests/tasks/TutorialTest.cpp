@@ -72,6 +72,9 @@ TEST_F(TutorialTest, AnInterruptedTutorialResumesWhereItCanBePlayed) {
         {Mode::Lab, {1, 2, 3, 3, 3, 9, 9, 9, 9}},
         {Mode::Villager, {1, 2, 9, 9, 9, 9, 9, 9, 9, 10}},
     };
+    // The first drag's plants stand where it begins, and the kind that it leads to is still locked.
+    Plant(1);
+    std::erase(World().PossessedPlantConfigIds, Plant(2)->ConfigId);
     for (const auto& [mode, expected] : resumeSteps) {
         std::vector<int> resumed;
         for (int left = 1; left <= std::ssize(expected); ++left) {
@@ -82,6 +85,30 @@ TEST_F(TutorialTest, AnInterruptedTutorialResumesWhereItCanBePlayed) {
         EXPECT_EQ(resumed, expected) << ToString(mode);
         EXPECT_EQ(Model().HasTutorialFinished(mode), mode == Mode::Main);
     }
+}
+
+// A step reaches the file with the next full save, which may come after the merge or the unlock that it led
+// to.
+TEST_F(TutorialTest, AStepSavedAfterWhatItDidResumesPastIt) {
+    const PlantPtr dragged = Plant(1);
+    const PlantPtr merged = Plant(2);
+    std::erase(World().PossessedPlantConfigIds, merged->ConfigId);
+    const auto resumeFrom = [](int step) {
+        Model().SetTutorialStep(Mode::Main, step);
+        TutorialProgress::Rollback();
+        return Model().GetTutorialStep(Mode::Main);
+    };
+
+    EXPECT_EQ(resumeFrom(11), 11);
+    EXPECT_EQ(resumeFrom(27), 27);
+    World().RemovePlantFromThisWorld(dragged);
+    EXPECT_EQ(resumeFrom(11), 13);
+    EXPECT_EQ(resumeFrom(27), 29);
+    EXPECT_EQ(resumeFrom(14), 13);
+    World().PossessedPlantConfigIds.push_back(merged->ConfigId);
+    EXPECT_EQ(resumeFrom(11), 17);
+    EXPECT_EQ(resumeFrom(15), 17);
+    EXPECT_EQ(resumeFrom(27), 35);
 }
 
 TEST_F(TutorialTest, TheFirstTutorialThatIsDueWins) {

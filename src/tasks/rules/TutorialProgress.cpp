@@ -3,13 +3,16 @@
 #include "app/rules/AppContext.h"
 #include "energy/rules/EnergyModel.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
+#include "tasks/rules/TutorialTargets.h"
 #include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
 
@@ -76,6 +79,34 @@ bool IsFeatureReached(TutorialPageMode mode) {
     }
 }
 
+// The ground slot that a node path such as "PlantCellSlot_02/PlantCellContent" begins with, or null.
+const PlantPtr* PlantInSlot(std::string_view path) {
+    constexpr std::string_view SLOT_PREFIX = "PlantCellSlot_";
+    const std::string_view number = path.starts_with(SLOT_PREFIX) ? path.substr(SLOT_PREFIX.size(), 2) : "";
+    const std::optional<int> position = ParseInt(number);
+    WorldModel* world = Player().GetUserModel().CurrentWorld().get();
+    if (!position || !world || *position < 1 || *position > std::ssize(world->Plants)) {
+        return nullptr;
+    }
+    return &world->Plants[*position - 1];
+}
+
+// A step is saved with the next full save, which may come after what the step did: a merge, or the unlock
+// of its result. What the garden shows then says that the step was played.
+bool IsStepPlayed(const TutorialStepConfig& step) {
+    namespace To = TutorialTargets;
+    if (step.gOperation == TutorialStepOperation::Drag) {
+        const PlantPtr* dragged = PlantInSlot(step.gDragFrom);
+        return dragged && PlantModel::IsNullPlantModel(*dragged);
+    }
+    const bool opensMergedPlant =
+        step.gScriptTargetObjectName == To::MERGED_PLANT.object &&
+        (step.gActionName == To::MERGED_PLANT.method || step.gActionName == To::UNLOCK_MERGED_PLANT.method);
+    const PlantPtr* merged = opensMergedPlant ? PlantInSlot(step.gScriptTargetObjectName) : nullptr;
+    return merged && !PlantModel::IsNullPlantModel(*merged) &&
+           Player().HasPossessedThisPlant((*merged)->ConfigId);
+}
+
 } // namespace
 
 bool TutorialProgress::MayBegin(TutorialPageMode mode) {
@@ -92,11 +123,15 @@ void TutorialProgress::Rollback() {
     const TutorialConfigDatabase& steps = TutorialConfigDatabase::Instance();
     for (TutorialPageMode mode : {Main, TaskOrder, UnlockWorld, Lab, StepCollection, Villager, SpeedBoost}) {
         int step = Player().GetUserModel().GetTutorialStep(mode);
+        // Past a step that was played, there is no going back to it.
+        bool isPastPlayed = false;
         while (const TutorialStepConfig* config = steps.GetConfigByStep(step, mode)) {
-            if (config->gRollbackMethod == TutorialStepRollbackMethod::None) {
+            isPastPlayed = isPastPlayed || IsStepPlayed(*config);
+            const TutorialStepRollbackMethod method = config->gRollbackMethod;
+            if (method == TutorialStepRollbackMethod::None && !IsStepPlayed(*config)) {
                 break;
             }
-            step += config->gRollbackMethod == TutorialStepRollbackMethod::GobackOneStep ? -1 : 1;
+            step += method == TutorialStepRollbackMethod::GobackOneStep && !isPastPlayed ? -1 : 1;
         }
         MoveTo(mode, step);
     }
