@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavrelo {
 class Node;
@@ -38,6 +39,10 @@ struct DriverOptions {
     bool takesShots = true;
     // Whether `look` saves the tall phone and the tablet too.
     bool shootsEveryShape = false;
+    // Where each write to the player's file is noted (SaveJournal.h); none when empty.
+    Path saveJournal;
+    // Logged errors that read so, with * for anything, are printed but fail nothing.
+    std::vector<std::string> expectedErrors;
 };
 
 // Plays the real game off screen, on the virtual clock, as a player's finger would. What cannot be done

@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/ErrorWatch.h"
+#include "drive/SaveJournal.h"
 #include "drive/Scenario.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,12 @@ void DeclareOptions(CLI::App& commandLine, DriverOptions& options, std::string& 
     commandLine.add_option("--shots", options.shotFolder, "Folder for screenshots (default: this one)");
     commandLine.add_flag("!--no-shots", options.takesShots, "Saves no screenshots");
     commandLine.add_flag("--every-shape", options.shootsEveryShape, "`look` saves all three screens");
+    commandLine.add_option("--save-journal", options.saveJournal,
+                           "Appends a line for each write to the player's file, and for each warning");
+    commandLine
+        .add_option("--expect-error", options.expectedErrors,
+                    "A logged error that reads so, with * for anything, fails nothing; may be repeated")
+        ->allow_extra_args(false);
     commandLine.add_option("file", file, "The scenario; - is standard input");
     commandLine.footer(fmt::format("A first line \"{} ...\" gives options. Without --data-dir the run gets a "
                                    "temporary folder.\n\nCommands:\n{}",
@@ -46,6 +53,13 @@ void Play(const DriverOptions& options, const std::string& file) {
     std::ifstream stream(file);
     if (file != "-" && !stream) {
         Fail("the scenario \"{}\" cannot be read", file);
+    }
+    std::optional<SaveJournal> journal;
+    if (!options.saveJournal.empty()) {
+        journal.emplace(options.saveJournal);
+    }
+    for (const std::string& pattern : options.expectedErrors) {
+        ErrorWatch::Expect(pattern);
     }
     ErrorWatch errors;
     {

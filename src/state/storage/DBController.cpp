@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "state/storage/DBWorker.h"
+#include "state/storage/SaveObserver.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -71,6 +72,9 @@ bool DBController::IsUserDBExists(const std::string& userId) {
 void DBController::DeleteUserDB(const std::string& userId) {
     if (IsUserDBExists(userId)) {
         DisposeUserConnection();
+        if (SaveObserver* const observer = SaveObserver::Current()) {
+            observer->Deleting(GetUserDBPath(userId));
+        }
         std::filesystem::remove(GetUserDBPath(userId));
     }
 }

@@ -3,6 +3,7 @@
 #include "device/Settings.h"
 #include "engine/core/Log.h"
 #include "framework/LogUtil.h"
+#include "state/storage/SaveObserver.h"
 
 namespace Tavrelo::Game {
 
@@ -25,6 +26,9 @@ void DBWorker::Enqueue(DBTask task) {
         const std::scoped_lock lock(m_locker);
         LogUtil::Log(SectionFlags::DB,
                      fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
+        if (SaveObserver* const observer = SaveObserver::Current()) {
+            observer->Queued(task);
+        }
         m_tasks.push_back(std::move(task));
     }
     m_changed.notify_all();

@@ -1,6 +1,7 @@
 #include "state/storage/UserDatabase.h"
 
 #include "engine/core/Strings.h"
+#include "state/storage/SaveObserver.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -39,12 +40,26 @@ UserDatabase::UserDatabase(Path path) : m_database(std::move(path)) {
 }
 
 void UserDatabase::Run(const DBTask& task) {
-    m_database.RunInTransaction([&] {
-        for (const DBModel& row : task.deletions) {
-            DeleteCallback(row);
+    SaveObserver* const observer = SaveObserver::Current();
+    try {
+        m_database.RunInTransaction([&] {
+            for (const DBModel& row : task.deletions) {
+                DeleteCallback(row);
+            }
+            UpdateOrInsertAllCallback(task.models, task.colNames);
+            if (observer) {
+                observer->Committing(m_database, task);
+            }
+        });
+    } catch (...) {
+        if (observer) {
+            observer->Ended(task, false);
         }
-        UpdateOrInsertAllCallback(task.models, task.colNames);
-    });
+        throw;
+    }
+    if (observer) {
+        observer->Ended(task, true);
+    }
 }
 
 std::vector<DBModel> UserDatabase::Select(const DBTable& table, const std::vector<std::string>* ids) {

@@ -1,4 +1,5 @@
 // Commands for playing on while the server, the network or the files misbehave.
+#include "app/launch/Application.h"
 #include "app/rules/AppContext.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"

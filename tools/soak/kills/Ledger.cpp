@@ -1,0 +1,156 @@
+#include "Ledger.h"
+
+#include "engine/sql/Database.h"
+
+#include <fmt/format.h>
+#include <sstream>
+
+namespace Tavrelo::Soak {
+namespace {
+
+constexpr std::string_view DAMAGE_WARNING = "The phone's copy of the player is damaged";
+
+bool IsSame(const std::optional<Drive::SavedState>& expected, const Drive::SavedState& found) {
+    return expected && expected->digest == found.digest && expected->fileVersion == found.fileVersion;
+}
+
+std::string Describe(const std::optional<Drive::SavedState>& state) {
+    return state ? fmt::format("version {} ({})", state->fileVersion, state->digest) : "none";
+}
+
+} // namespace
+
+Drive::SavedState Ledger::ReadCopy(const Path& file, const Path& scratch) {
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::filesystem::path copy = scratch / file.filename();
+    std::filesystem::copy_file(file, copy);
+    if (const std::filesystem::path journal = file.string() + "-journal"; std::filesystem::exists(journal)) {
+        std::filesystem::copy_file(journal, copy.string() + "-journal");
+    }
+    Database database(copy);
+    return Drive::ReadSavedState(database);
+}
+
+void Ledger::BeginRun() {
+    m_queued = 0;
+    m_ended = 0;
+    m_commits = 0;
+    m_fault.reset();
+    m_warnings.clear();
+    m_errors.clear();
+    for (auto& [name, file] : m_files) {
+        file.committing.reset();
+        file.isStartChecked = false;
+    }
+}
+
+void Ledger::Hear(const std::string& line) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    const std::string rest = line.size() > kind.size() ? line.substr(kind.size() + 1) : "";
+    if (kind == "queued") {
+        ++m_queued;
+    } else if (kind == "commit") {
+        std::string name;
+        std::int64_t version = 0;
+        std::string digest;
+        words >> name >> version >> digest;
+        HearCommit(name, version, digest);
+    } else if (kind == "kept" || kind == "dropped") {
+        ++m_ended;
+        File& file = m_files[m_lastFile];
+        if (kind == "kept" && file.committing) {
+            file.kept = file.committing;
+        }
+        m_failedSaves += kind == "dropped";
+        file.committing.reset();
+    } else if (kind == "deleted") {
+        m_files[rest].isDeleted = true;
+    } else if (kind == "warning") {
+        m_warnings.push_back(rest);
+    } else if (kind == "error") {
+        m_errors.push_back(rest);
+    }
+}
+
+void Ledger::HearCommit(const std::string& name, std::int64_t version, const std::string& digest) {
+    ++m_commits;
+    m_lastFile = name;
+    File& file = m_files[name];
+    file.committing = Drive::SavedState{version, digest};
+    if (file.isStartChecked) {
+        return;
+    }
+    file.isStartChecked = true;
+    if (file.isDamaged) {
+        file.isDamaged = false;
+        const bool isWhole = version >= file.floor;
+        ++(isWhole ? m_wholeAfterDamage : m_olderAfterDamage);
+        const bool isTold = std::ranges::any_of(
+            m_warnings, [](const std::string& warning) { return warning.starts_with(DAMAGE_WARNING); });
+        if (!isWhole && !isTold && !file.holdsNoPlayer) {
+            Fail(fmt::format("after damage {} went back from version {} to {} without a word", name,
+                             file.floor, version));
+        }
+        return;
+    }
+    ++m_loadsChecked;
+    if (version < file.floor) {
+        Fail(fmt::format("the start went back: {} held version {}, and the game saved version {}", name,
+                         file.floor, version));
+    }
+}
+
+std::optional<std::string> Ledger::CheckFiles(const Path& folder, const Path& scratch) {
+    std::erase_if(m_files, [&folder](const auto& entry) {
+        return entry.second.isDeleted && !std::filesystem::exists(folder / entry.first);
+    });
+    for (auto& [name, file] : m_files) {
+        const Path path = folder / name;
+        file.isDeleted = false;
+        if (!std::filesystem::exists(path)) {
+            if (file.kept && !file.isDamaged) {
+                return fmt::format("{} is gone; it last held {}", name, Describe(file.kept));
+            }
+            continue;
+        }
+        Drive::SavedState found;
+        try {
+            found = ReadCopy(path, scratch);
+        } catch (const std::exception& failure) {
+            if (file.isDamaged) {
+                continue;
+            }
+            return fmt::format("{} cannot be read: {}", name, failure.what());
+        }
+        const bool isCommitted = IsSame(file.committing, found);
+        if (!file.isDamaged && file.kept && !IsSame(file.kept, found) && !isCommitted) {
+            return fmt::format("{} holds {}, but the last save kept was {}, and the one being committed {}",
+                               name, Describe(found), Describe(file.kept), Describe(file.committing));
+        }
+        if (name == m_lastFile) {
+            m_oldestLoss = std::max(m_oldestLoss, m_queued - m_ended - (isCommitted ? 1 : 0));
+        }
+        file.kept = found;
+        file.committing.reset();
+        file.floor = found.fileVersion;
+    }
+    return std::nullopt;
+}
+
+void Ledger::ForgetDamaged(const std::string& name, bool holdsNoPlayer) {
+    File& file = m_files[name];
+    file.isDamaged = true;
+    file.holdsNoPlayer = holdsNoPlayer;
+    file.kept.reset();
+}
+
+void Ledger::Fail(std::string fault) {
+    if (!m_fault) {
+        m_fault = std::move(fault);
+    }
+}
+
+} // namespace Tavrelo::Soak
