@@ -94,6 +94,16 @@ TEST_F(TutorialScreen, AfterARestartTheHomeButtonsStayLockedUntilThePlantIsStore
             until DishCanvas)");
 }
 
+TEST_F(TutorialScreen, StoringIsTaughtAtHomeEvenWhenTheSkinStoreCoveredIt) {
+    Prepare(TutorialPageMode::PlantStorage, 4);
+    Play("tap ShopBarButton\nuntil SkinStoreCanvas");
+    for (const int slot : Player().GetEmptySlotIndices(*Player().GetUserModel().CurrentWorld())) {
+        Play(fmt::format("plant {} 1", slot + 1));
+    }
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::PlantStorage));
+    Follow(TutorialPageMode::PlantStorage);
+}
+
 TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
     Prepare(TutorialPageMode::SpeedBoost, 12);
     Play(R"(restart

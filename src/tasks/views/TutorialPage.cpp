@@ -23,17 +23,13 @@ constexpr float AUTO_SCROLL_SECONDS = 0.5f;
 constexpr float TARGET_PATIENCE_SECONDS = 5;
 
 constexpr UIType PAGES_CLOSED_FOR_TUTORIAL[] = {
-    UIType::SettingCanvas,
-    UIType::EnergyCanvas,
-    UIType::DishCanvas,
-    UIType::WarehouseCanvas,
-    UIType::TaskCanvas,
-    UIType::LabCanvas,
-    UIType::SocialCanvas,
-    UIType::TutorialTaskCanvas,
-    UIType::TutorialGuideCanvas,
-    UIType::RatingAlertCanvas,
-    UIType::ConvertSuperPlantAlertCanvas,
+    UIType::SettingCanvas,      UIType::EnergyCanvas,
+    UIType::DishCanvas,         UIType::WarehouseCanvas,
+    UIType::TaskCanvas,         UIType::LabCanvas,
+    UIType::SocialCanvas,       UIType::SkinStoreCanvas,
+    UIType::WorldCanvas,        UIType::VillagerCanvas,
+    UIType::TutorialTaskCanvas, UIType::TutorialGuideCanvas,
+    UIType::RatingAlertCanvas,  UIType::ConvertSuperPlantAlertCanvas,
 };
 
 // These close only when tapped, and some steps wait for just that.
