@@ -193,6 +193,8 @@ void CheckPlants(Game::UserContext& player) {
 
 constexpr int MOST_PRESSES_TO_HOME = 8;
 constexpr double PATIENCE_FOR_A_PRESS_SECONDS = 3;
+// Pages slide in and out, and the next page may take a moment to come.
+constexpr double SETTLING_SECONDS = 0.5;
 
 bool IsHome() {
     return Game::HasPlayer() && UIManager::Instance().HasOpenUI(UIType::HomeCanvas) &&
@@ -206,6 +208,20 @@ void FollowTutorialStep(Driver& driver) {
     TutorialPlayer(driver, mode).PlayUntil(step + 1, "");
 }
 
+bool HasOpen(UIType type) {
+    return UIManager::Instance().HasOpenUI(type);
+}
+
+// Where the back key offers to quit over a page that it leaves alone, a player declines and looks for the
+// page's own way out: its close button, or a tap beside it.
+void TryAnotherWay(Driver& driver) {
+    if (HasOpen(UIType::QuitAlert)) {
+        driver.App().PressBack();
+        driver.Wait(SETTLING_SECONDS);
+    }
+    TutorialPlayer::DismissPopup(driver);
+}
+
 // The back key, and the close button where a page takes no back key, as a player would try them.
 void GoHome(Driver& driver) {
     driver.WaitForHome();
@@ -214,16 +230,20 @@ void GoHome(Driver& driver) {
         if (IsHome()) {
             return;
         }
-        if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+        if (HasOpen(UIType::TutorialCanvas)) {
             return FollowTutorialStep(driver);
         }
         const std::vector<UIType> pages = PagesOverHome();
-        driver.App().PressBack();
         const auto hasMoved = [&pages] { return PagesOverHome() != pages; };
-        if (!driver.WaitUntil(hasMoved, PATIENCE_FOR_A_PRESS_SECONDS)) {
-            TutorialPlayer::DismissPopup(driver);
+        const bool offersToQuit = HasOpen(UIType::QuitAlert) && pages.size() > 1;
+        if (!offersToQuit) {
+            driver.App().PressBack();
+        }
+        if (offersToQuit || !driver.WaitUntil(hasMoved, PATIENCE_FOR_A_PRESS_SECONDS)) {
+            TryAnotherWay(driver);
             driver.WaitUntil(hasMoved, PATIENCE_FOR_A_PRESS_SECONDS);
         }
+        driver.Wait(SETTLING_SECONDS);
         if (FrameLoop::QuitRequested()) {
             driver.Restart();
             driver.WaitForHome();
