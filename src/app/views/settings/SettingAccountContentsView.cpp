@@ -38,6 +38,19 @@ void ShowWaitingIndicator() {
     UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
 }
 
+// Only a bound account with an id sends the request whose answer ends the waiting.
+void ShowWaitingForUnlinking(SNSPlatform platform) {
+    const std::optional<SNSUserModel> account = Player().GetSNSUserModel(platform);
+    if (Player().HasBindedSNSPlatform(platform) && account && !account->snsUserId.empty()) {
+        ShowWaitingIndicator();
+    }
+}
+
+// Signing out on the games service's own screen unlinks its account, which may have been unlinked already.
+void ShowWaitingForGamesSignOut() {
+    ShowWaitingForUnlinking(SNSPlatform::GooglePlay);
+}
+
 } // namespace
 
 LUMFERN_COMPONENT(SettingAccountContentsView);
@@ -65,7 +78,7 @@ void SettingAccountContentsView::OnEnable() {
     Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
               &AccountDialogs::OnShowDisconnectSNSAlert);
     Subscribe(MessageType::View_Setting_DisconnectSNS, this, &View::OnDisconnectSNS);
-    Subscribe(MessageType::View_AchievementsUI_SignOut, this, &ShowWaitingIndicator);
+    Subscribe(MessageType::View_AchievementsUI_SignOut, this, &ShowWaitingForGamesSignOut);
     Subscribe(MessageType::Model_LoginFlow_AccountConnectBegin, this, &ShowWaitingIndicator);
     Subscribe(MessageType::Model_LoginFlow_AccountConnectSuccessed, this, &View::OnConnectSuccess);
     Subscribe(MessageType::Model_Setting_Get_Facebook_Success, this, &View::OnGetUserProfileImageSuccess);
@@ -191,10 +204,7 @@ void SettingAccountContentsView::OnConnectSNS(const Message& message) {
 
 void SettingAccountContentsView::OnDisconnectSNS(const Message& message) {
     const auto platform = message.Get<SNSPlatform>("SNSPlatform");
-    // Without an account id no request goes out, so no answer would end the waiting.
-    if (const auto account = Player().GetSNSUserModel(platform); account && !account->snsUserId.empty()) {
-        ShowWaitingIndicator();
-    }
+    ShowWaitingForUnlinking(platform);
     AppContext::Instance().PerformSNSLogout(platform);
     AppContext::Instance().PerformPlatformLogout(platform);
     ForceReloadData();
