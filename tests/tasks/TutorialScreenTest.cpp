@@ -1,3 +1,4 @@
+#include "engine/ui/Screen.h"
 #include "support/ExpectedError.h"
 #include "tasks/rules/TutorialGuideDatabase.h"
 #include "tasks/views/TutorialGuidePage.h"
@@ -46,6 +47,17 @@ TEST_P(ShapedTutorial, TheMainOneAnswersOnlyWhereItsTargetIsShown) {
     std::tie(m_options.game.windowWidth, m_options.game.windowHeight) = GetParam();
     Play("tutorial Main\nexpect-state mainSteps 43");
     EXPECT_EQ(Player().GetAllPossessedPlantsCount(false), 4);
+}
+
+TEST_F(TutorialScreen, TheLitSpotStaysOnItsTargetWhenTheWindowChangesShape) {
+    Play("tutorial Main to 4\nwait 1s");
+    const Node& target = Phone().Require("DishBarButton/circle");
+    for (const auto& [width, height] : {std::pair(540, 1170), std::pair(828, 1104), std::pair(540, 960)}) {
+        Phone().Resize(width, height);
+        const Rect lit = Screen::RectOf(Phone().Require("TutorialCanvas/shade"));
+        const Rect shown = Screen::RectOf(target);
+        EXPECT_TRUE(lit.Contains(shown.Min()) && lit.Contains(shown.Max())) << width << "x" << height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, ShapedTutorial,

@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
@@ -113,8 +114,14 @@ void TutorialOverlay::EndStep() {
     SwitchLayers(false, true, false);
 }
 
+void TutorialOverlay::OnEnable() {
+    m_screenSize = Screen::Size();
+}
+
 void TutorialOverlay::OnLateUpdate() {
-    const float progress = Clamp01(SHADE_PACE * FrameLoop::DeltaSeconds());
+    const Vec2 screenSize = Screen::Size();
+    const bool isReshaped = std::exchange(m_screenSize, screenSize) != screenSize;
+    const float progress = isReshaped ? 1.0f : Clamp01(SHADE_PACE * FrameLoop::DeltaSeconds());
     Node& shade = Child("shade");
     CanvasGroup& group = shade.Require<CanvasGroup>();
     group.SetAlpha(Lerp(group.Alpha(), m_shadeStrength, progress));

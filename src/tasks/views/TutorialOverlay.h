@@ -26,6 +26,7 @@ public:
     void EndStep();
 
 protected:
+    void OnEnable() override;
     void OnLateUpdate() override;
 
 private:
@@ -39,6 +40,8 @@ private:
     // Where the shade is heading.
     float m_shadeStrength = 0;
     Rect m_litArea;
+    // A window that changes its shape moves every target at once, and the shade jumps with them.
+    Vec2 m_screenSize;
 };
 
 } // namespace Tavrelo::Game
