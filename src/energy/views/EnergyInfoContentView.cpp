@@ -49,7 +49,8 @@ void EnergyInfoContentView::OnNotEnoughSteps(const Message& message) {
     Params params =
         AlertPage::MakeParams(Tr("energy.unlock.title"), Tr("energy.unlock.hint", config.stepsCost),
                               AlertPage::ButtonStyle::Single);
-    params.Add("LeftText", Tr("common.ok"));
+    // The game's own word, the same in every language.
+    params.Add("LeftText", std::string("OKAY"));
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
     AlertPage::Open(std::move(params));
 }
