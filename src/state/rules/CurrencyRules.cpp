@@ -47,7 +47,10 @@ void CurrencyRules::SpendCurrency(CurrencyPriceModel price) {
 
 void CurrencyRules::SpendCurrency(CurrencyType type, CustomDouble amount) {
     UserModel& record = Model();
-    record.currencyProperty()[type].Spent += amount;
+    CurrencyQuantity& quantity = record.currencyProperty()[type];
+    // Spending all that there is leaves nothing, not the rounding error of a subtraction below zero.
+    quantity.Spent =
+        amount == quantity.Possessed() ? static_cast<double>(quantity.Earned) : quantity.Spent + amount;
     if (type == CurrencyType::Energy && GetPossessedCurrency(type) <= 0 &&
         record.HasTutorialFinished(TutorialPageMode::Main)) {
         record.hasSpendAllEnergy = true;

@@ -38,6 +38,14 @@ TEST_F(EconomyTest, AShortfallIsPaidInRubiesAndEmptiesWhatWasShort) {
     EXPECT_TRUE(Model().hasSpendAllEnergy);
 }
 
+TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
+    CurrencyQuantity& energy = Model().currencyProperty()[Energy];
+    energy.Earned = 32441.98;
+    energy.Spent = 14219.87;
+    User().SpendCurrency(Energy, User().GetPossessedCurrency(Energy));
+    EXPECT_EQ(Possessed(Energy), 0);
+}
+
 TEST_F(EconomyTest, RewardsAreGrantedAndGatheredForTheirPage) {
     Grants::Kinds(40);
     EXPECT_EQ(User().GetRewardValue({1, ToInt(Energy), 10}), 66000);
