@@ -54,6 +54,9 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     EXPECT_THAT(generated, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_EQ(deviceIdFor(""), generated);
     EXPECT_EQ(deviceIdFor("00a0"), "00a0");
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"CustomDevice"));
+    EXPECT_EQ(deviceIdFor(""), generated);
 }
 
 TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {

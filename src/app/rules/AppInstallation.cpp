@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
+#include "device/KeyStore.h"
 #include "device/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Crypto.h"
@@ -15,6 +16,7 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr const char* GENERATED_DEVICE_ID = "CustomDeviceId";
+constexpr const char* DEVICE_ID_CREDENTIAL = "deviceId";
 
 // Not from the game's seeded source: the server tells phones apart by these, so they must not be guessable.
 std::string NewIdentifier() {
@@ -23,15 +25,28 @@ std::string NewIdentifier() {
                        digits.substr(16, 4), digits.substr(20));
 }
 
+// The server knows the player by this id as well as by the member's. A copy in the key store outlives damaged
+// preferences, which would otherwise cost the player the account.
 std::string CheckDeviceId(const std::string& platformId) {
     if (platformId.find_first_not_of('0') != std::string::npos) {
         return platformId;
     }
     Preferences& preferences = Preferences::Instance();
-    if (preferences.GetString(GENERATED_DEVICE_ID).empty()) {
-        preferences.SetString(GENERATED_DEVICE_ID, NewIdentifier());
+    Device::KeyStore& credentials = Device::Service<Device::KeyStore>();
+    std::string id = preferences.GetString(GENERATED_DEVICE_ID);
+    if (id.empty()) {
+        id = credentials.Read(DEVICE_ID_CREDENTIAL).value_or("");
     }
-    return preferences.GetString(GENERATED_DEVICE_ID);
+    if (id.empty()) {
+        id = NewIdentifier();
+    }
+    if (preferences.GetString(GENERATED_DEVICE_ID) != id) {
+        preferences.SetString(GENERATED_DEVICE_ID, id);
+    }
+    if (credentials.Read(DEVICE_ID_CREDENTIAL) != id) {
+        credentials.Write(DEVICE_ID_CREDENTIAL, id);
+    }
+    return id;
 }
 
 // The player whose database was written last, for an app model that has lost its record of them.
