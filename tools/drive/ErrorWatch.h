@@ -11,7 +11,7 @@
 
 namespace Tavrelo::Drive {
 
-// Remembers the first error that any thread logs, except those that the run expects.
+// Remembers the errors that any thread logs, and fails on the first that the run does not expect.
 class ErrorWatch {
 public:
     // An error that reads so, with * for anything, is the game's own answer to a bad input.
@@ -20,20 +20,36 @@ public:
         Expected().push_back(std::move(pattern));
     }
 
+    // An error logged before the run said that it expects it, such as one of the launch, is forgiven too.
     void Check() {
         const std::scoped_lock lock(m_mutex);
-        if (m_first) {
-            Fail("an error was logged: {}", *m_first);
+        ForgetExpected();
+        if (!m_errors.empty()) {
+            Fail("an error was logged: {}", m_errors.front());
         }
     }
 
 private:
+    static constexpr size_t MOST_ERRORS_KEPT = 1000;
+
     void Hear(Log::Level level, const std::string& text) {
         const std::scoped_lock lock(m_mutex);
-        const auto matches = [&text](const std::string& pattern) { return TextMatches(text, pattern); };
-        if (level >= Log::Level::Error && !m_first && std::ranges::none_of(Expected(), matches)) {
-            m_first = text;
+        if (level < Log::Level::Error) {
+            return;
         }
+        if (m_errors.size() >= MOST_ERRORS_KEPT) {
+            ForgetExpected();
+        }
+        if (m_errors.size() < MOST_ERRORS_KEPT) {
+            m_errors.push_back(text);
+        }
+    }
+
+    void ForgetExpected() {
+        std::erase_if(m_errors, [](const std::string& error) {
+            return std::ranges::any_of(
+                Expected(), [&error](const std::string& pattern) { return TextMatches(error, pattern); });
+        });
     }
 
     static std::vector<std::string>& Expected() {
@@ -42,7 +58,8 @@ private:
     }
 
     static inline std::mutex m_mutex;
-    std::optional<std::string> m_first;
+    // Since the last check.
+    std::vector<std::string> m_errors;
     Log::Hook m_hook{[this](Log::Level level, const std::string& text) { Hear(level, text); }};
 };
 

@@ -1,9 +1,12 @@
 // Commands for playing on while the server, the network or the files misbehave.
 #include "app/launch/Application.h"
 #include "app/rules/AppContext.h"
+#include "device/Settings.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"
 #include "drive/ErrorWatch.h"
+#include "energy/rules/StepSourceChoice.h"
+#include "engine/core/Files.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -97,9 +100,32 @@ void BackToHome(Driver& driver, Arguments&) {
     }
 }
 
+// Chooses Fitbit for the steps, and comes back from its sign-in page with the token, as its page would.
+void SignInToFitbit(Driver& driver, Arguments& arguments) {
+    constexpr std::string_view STATE_FIELD = "state=";
+    const std::string token = arguments.Word();
+    if (!IsInMainScene()) {
+        Fail("the sign-in starts at home");
+    }
+    Game::StepSourceChoice::Choose(Game::EnergySyncOptions::Fitbit, [] {});
+    driver.Step(2);
+    const std::string opened = Files::Read(Device::DataFolder() / "browser.log").value_or("");
+    const size_t at = opened.rfind(STATE_FIELD);
+    if (at == std::string::npos) {
+        Fail("the Fitbit sign-in page was not opened");
+    }
+    const size_t start = at + STATE_FIELD.size();
+    const std::string state = opened.substr(start, opened.find_first_of("&\n", start) - start);
+    driver.App().OpenLink(
+        fmt::format("lumfern://handleFitbitAuth#scope=activity&access_token={}&state={}", token, state));
+    driver.Step(2);
+}
+
 const Command s_expectError("expect-error", "TEXT",
                             "an error that reads so is the game's answer to bad input", &ExpectError);
 const Command s_try("try", "COMMAND", "plays the command and goes on if it fails", &Try);
+const Command s_signInToFitbit("sign-in-fitbit", "TOKEN",
+                               "takes the steps from Fitbit, signed in with the token", &SignInToFitbit);
 const Command s_backToHome("back-to-home", "", "presses back until no page is left over home", &BackToHome);
 const Command s_reachHome("reach-home", "TIME",
                           "answers alerts until the main scene is up, for that long at most", &ReachHome);

@@ -15,6 +15,8 @@ struct InputKind {
     ProxyPlan plan;
     // Errors that the game logs on purpose for this input, with * for anything.
     std::vector<std::string> expectedErrors;
+    // The steps come from Fitbit, whose answers the plan damages instead of the game server's.
+    bool fromFitbit = false;
     // The server dies after a few requests and comes back a few later.
     bool serverDies = false;
     // What the player does once the game is up, as lines of a scenario.

@@ -225,7 +225,7 @@ PackageSigner::PackageSigner() {
 }
 
 std::string PackageSigner::Configuration() const {
-    return fmt::format(R"({{"keys": {{"scripts": "{}"}}}})", Crypto::ToHex(m_publicKey));
+    return fmt::format(R"("keys": {{"scripts": "{}"}})", Crypto::ToHex(m_publicKey));
 }
 
 std::string PackageSigner::Sign(const std::string& archive) const {

@@ -26,7 +26,7 @@ std::vector<std::string> DamagedLinks(const std::string& shortId, Random& dice, 
 class PackageSigner {
 public:
     PackageSigner();
-    // A configuration file for the game that makes it trust this signer.
+    // The member of the game's configuration file that makes it trust this signer.
     std::string Configuration() const;
     // A package of scripts, each damaged or hostile in its own way; some signed, some not.
     std::string DamagedPackage(Random& dice, Damages& damages) const;

@@ -107,6 +107,12 @@ std::vector<InputKind> InputKinds(bool full) {
         {.name = "steps",
          .play = Joined({"walk 700", "away 1d", "reach-home 10m", "walk 20", "away 8h", "reach-home 10m"},
                         Joined(garden, wander))});
+    kinds.push_back({.name = "fitbit",
+                     .plan = Damaging({}, 0.6, Joined(BODY_FAULTS, {"reset", "truncate"})),
+                     .fromFitbit = true,
+                     .play = Joined({"sign-in-fitbit soak-token", "away 1d", "reach-home 10m", "away 2d",
+                                     "reach-home 10m", "walk 100", "away 8h", "reach-home 10m"},
+                                    Joined(Restarts(1), Joined(garden, wander)))});
     kinds.push_back({.name = "save-db", .play = Joined(Restarts(1), wander), .keepsProgress = false});
     kinds.push_back({.name = "save-json", .play = Joined(Restarts(1), wander), .keepsProgress = false});
     kinds.push_back({.name = "links", .play = wander});

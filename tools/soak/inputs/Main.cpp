@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "soak/inputs/ChildProcess.h"
+#include "soak/inputs/FitbitStandIn.h"
 #include "soak/inputs/InputCase.h"
 #include "soak/inputs/InputFiles.h"
 #include "soak/inputs/MutatingProxy.h"
@@ -267,6 +268,8 @@ private:
         Damages damages;
         Path package;
         Path configuration;
+        // The members of the configuration that let the game trust the package's signer.
+        std::string keys;
         std::vector<std::string> lines;
         for (const std::string& error : run.kind.expectedErrors) {
             lines.push_back("expect-error " + error);
@@ -286,11 +289,15 @@ private:
         } else if (run.kind.name == "packages") {
             const PackageSigner signer;
             package = run.folder / "lua.zip";
-            configuration = run.folder / "config.json";
-            if (!Files::Write(package, signer.DamagedPackage(dice, damages)) ||
-                !Files::Write(configuration, signer.Configuration())) {
+            keys = signer.Configuration();
+            if (!Files::Write(package, signer.DamagedPackage(dice, damages))) {
                 throw std::runtime_error("the package cannot be written");
             }
+        }
+        std::filesystem::copy(data, run.folder / "damaged", std::filesystem::copy_options::recursive);
+        std::ofstream damageList(run.folder / "damages.txt");
+        for (const auto& [kind, count] : damages) {
+            damageList << kind << " " << count << "\n";
         }
         // The record as the bad input left it, before the monkey may delete the account.
         const auto monkey = std::ranges::find_if(
@@ -303,9 +310,18 @@ private:
                              package);
         server.Start();
         MutatingProxy proxy(server.Port());
+        const FitbitStandIn fitbit;
+        MutatingProxy fitbitProxy(fitbit.Port());
         ProxyPlan plan = run.kind.plan;
         plan.seed = run.seed;
-        proxy.SetPlan(plan);
+        (run.kind.fromFitbit ? fitbitProxy : proxy).SetPlan(plan);
+        configuration = run.folder / "config.json";
+        const std::string hosts = fmt::format(
+            R"("hosts": {{"fitbitApi": "{}", "fitbitAuth": "https://auth.example"}})", fitbitProxy.Url());
+        if (!Files::Write(configuration,
+                          fmt::format("{{{}{}}}", hosts, package.empty() ? "" : ", " + keys))) {
+            throw std::runtime_error("the configuration cannot be written");
+        }
         if (run.kind.serverDies) {
             const int death = dice.Range(3, 15);
             const int revival = death + dice.Range(2, 12);
@@ -322,6 +338,7 @@ private:
             Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed, configuration);
         proxy.SetWatcher(nullptr);
         CountRun(proxy, damages, run.folder / "bad.log");
+        CountRun(fitbitProxy, {}, {}, "fitbit-");
         const std::vector<std::string> paths = proxy.Paths();
         std::ofstream(run.folder / "paths.txt") << Join(paths, "\n") << "\n";
         // The player may delete the account, or bind another one and take its record.
@@ -337,11 +354,17 @@ private:
         }
 
         proxy.SetPlan({});
+        fitbitProxy.SetPlan({});
         if (!server.IsRunning()) {
             server.Start();
         }
+        std::vector<std::string> check;
+        for (const std::string& error : run.kind.expectedErrors) {
+            check.push_back("expect-error " + error);
+        }
+        check.insert(check.end(), {"reach-home 10m", "wait 3s", "state"});
         const int checked = Drive(Program("lumfern-drive"), run.start, run.folder, proxy.Url(), "check",
-                                  {"reach-home 10m", "wait 3s", "state"}, run.seed, configuration);
+                                  check, run.seed, configuration);
         m_figures.alerts += AlertsAnswered(run.folder / "check.log");
         if (checked != 0) {
             return "on the next clean start: " + Describe(checked, run.folder / "check.log");
@@ -349,17 +372,20 @@ private:
         return playerMayChange ? std::nullopt : LostSave(run, LastState(run.folder / "check.log"));
     }
 
-    void CountRun(const MutatingProxy& proxy, const Damages& damages, const Path& log) {
+    void CountRun(const MutatingProxy& proxy, const Damages& damages, const Path& log,
+                  const std::string& prefix = "") {
         for (const auto& [kind, count] : proxy.Counts()) {
             m_figures.requests += count;
             if (kind != "pass") {
-                m_figures.mutated[kind] += count;
+                m_figures.mutated[prefix + kind] += count;
             }
         }
         for (const auto& [kind, count] : damages) {
             m_figures.mutated[kind] += count;
         }
-        m_figures.alerts += AlertsAnswered(log);
+        if (!log.empty()) {
+            m_figures.alerts += AlertsAnswered(log);
+        }
     }
 
     static std::string Describe(int status, const Path& log) {
