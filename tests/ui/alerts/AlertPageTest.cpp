@@ -181,6 +181,16 @@ TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed", "OnClosed"));
 }
 
+TEST_F(Alerts, AnAlertClosedByThePageManagerTakesItsOnClosedAlong) {
+    EnterGarden();
+    AlertPage::Open(AlertWith(Buttons::Single));
+    Play("close AlertCanvas");
+
+    AlertPage::Open(AlertPage::MakeParams("Second", "", Buttons::Single));
+    Play("back\nuntil-no AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+}
+
 TEST_F(Alerts, APriceOutOfReachLocksThePlainButton) {
     EnterGarden();
     AlertPage::Open(
