@@ -63,6 +63,10 @@ void BoostRules::SendBoostTimer(double seconds) {
 }
 
 void BoostRules::CheckThenInitBoostTimerModel() {
+    // A damaged factor would stop the global tick, or let the boost swallow the time it should multiply.
+    if (IsRunningBoostTimer() && Model().boostTimerFactor < 1) {
+        Model().boostTimerFactor = BOOST_TIMER_FACTOR;
+    }
     if (Model().boostTimerUsedCount == 0) {
         Model().boostTimerLeftCount = BOOST_TIMER_MAX_USE_TIMES;
     }

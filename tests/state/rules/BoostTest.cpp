@@ -52,6 +52,16 @@ TEST_F(BoostTest, ABoostHastensGrowthUntilItEnds) {
     EXPECT_NEAR(plant->StoredActivedSeconds, 150 * 18 - 600, 150);
 }
 
+TEST_F(BoostTest, ABoostWhoseStoredFactorIsDamagedStillRunsItsCourse) {
+    const int growing = World().GetPositionOfPlant(Plant(19));
+    User().StartNewBoostTimer();
+    Model().boostTimerFactor = 0;
+    Reload(10);
+    PassTime(200);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+    EXPECT_TRUE(World().Plants[growing]->IsFullGrowth());
+}
+
 TEST_F(BoostTest, ABoostThatRanDuringAnAbsenceCountsOnceForEachProcess) {
     const int growing = World().GetPositionOfPlant(Plant(20));
     const int producing = World().GetPositionOfPlant(PlantGrown(1));
