@@ -84,14 +84,27 @@ TEST_F(LoginTest, ADamagedDatabaseIsSetAsideAndRestoredFromTheServer) {
     EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
 }
 
+TEST_F(LoginTest, ASavedWorldOfNoKnownKindIsDamageThatTheServersCopyRepairs) {
+    Start();
+    game.reset();
+    Database(folder / "member1.db").Execute("UPDATE WorldModel SET ConfigId = '{'");
+    member.Set("gameData", GameData("server", 1));
+
+    Start();
+    EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "true");
+    EXPECT_EQ(Model().userName, "server");
+}
+
 TEST_F(LoginTest, AnUnusableSuccessFailsTheLoginAndWritesNoPlayer) {
     Launch();
-    for (const char* change :
-         {R"({"member": null})", R"({"member": {"shortId": "S"}})", R"({"member": {"id": "../outside"}})",
-          R"({"timeUTC": "soon"})", R"({"member": {"id": "member1", "gameData": "{cut"}})",
-          R"({"member": {"id": "member1", "gameData": "[]"}})",
-          R"({"member": {"id": "member1", "gameData": "{\"m_Worlds\": []}"}})",
-          R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
+    for (
+        const char* change :
+        {R"({"member": null})", R"({"member": {"shortId": "S"}})", R"({"member": {"id": "../outside"}})",
+         R"({"timeUTC": "soon"})", R"({"member": {"id": "member1", "gameData": "{cut"}})",
+         R"({"member": {"id": "member1", "gameData": "[]"}})",
+         R"({"member": {"id": "member1", "gameData": "{\"m_Worlds\": []}"}})",
+         R"({"member": {"id": "member1", "gameData": "{\"m_Worlds\": [{\"Id\": \"w\", \"ConfigId\": \"w\"}]}"}})",
+         R"({"member": {"id": "member1", "gameData": "{\"FileVersion\": \"x\"}"}})"}) {
         loginData = Json::Parse(change);
         EXPECT_TRUE(LogInAgain()) << change;
         EXPECT_FALSE(HasPlayer()) << change;

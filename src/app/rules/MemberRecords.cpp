@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "state/rules/UserModel.h"
+#include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game::MemberRecords {
 namespace {
@@ -12,8 +13,16 @@ std::shared_ptr<UserModel> ParseGameData(const Json& gameData) {
     try {
         const Json stored = Json::Parse(gameData.AsString());
         const auto record = stored.IsObject() ? FromJson<std::shared_ptr<UserModel>>(stored) : nullptr;
-        // A record that lists no world cannot be played, and must not replace the phone's copy.
-        const bool lacksWorlds = record && record->m_Worlds && record->m_Worlds->empty();
+        // A record that lists no world, or a world of no known kind, cannot be played, and must not replace
+        // the phone's copy.
+        const bool lacksWorlds =
+            record && record->m_Worlds &&
+            (record->m_Worlds->empty() || std::ranges::any_of(*record->m_Worlds, [](const WorldPtr& world) {
+                 return !world || !world->GetWorldConfig();
+             }));
+        if (lacksWorlds) {
+            Log::Warning("The server's copy of the player has no world that can be played");
+        }
         return lacksWorlds ? nullptr : record;
     } catch (const JsonError& error) {
         Log::Warning("The server's copy of the player is unreadable: {}", error.what());

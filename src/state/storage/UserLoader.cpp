@@ -32,6 +32,9 @@ std::vector<WorldPtr> UserLoader::LoadWorlds(const std::vector<std::string>& wor
     for (const auto& row :
          DBController::QueryAll<DBWorldModel>(m_userId, worldIds.empty() ? nullptr : &worldIds)) {
         WorldModel& world = *worlds.emplace_back(GetWorldModelFromDBWorldModel(row));
+        if (!world.GetWorldConfig()) {
+            throw DatabaseError(fmt::format("The saved world {} is of no known kind", world.Id));
+        }
         FillPositions(world);
         FillVariationPlants(world);
     }
