@@ -4,6 +4,7 @@
 #include "tasks/views/TutorialGuidePage.h"
 #include "tasks/views/TutorialPage.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/VillagerSlotModel.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -178,6 +179,19 @@ TEST_F(TutorialScreen, APlantThatFillsWithEnergyDoesNotCutTheVillagersTripShort)
     Play(R"(wait 7s
             expect-state villagerSteps 5
             tutorial Villager to 7)");
+}
+
+TEST_F(TutorialScreen, OnlyTheVillagersTutorialTripIsFree) {
+    Prepare(TutorialPageMode::Villager, 22);
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::Villager));
+    Follow(TutorialPageMode::Villager);
+    Play(R"(tap DishCanvas/**/CloseUIButton
+            until-no DishCanvas
+            tap ExploreBarButton
+            until villager_content/**/Cell_1/**/ActionButton
+            expect villager_content/**/Cell_1/**/ActionButton *K)");
+    const auto& slot = Player().GetUserModel().villagerSlotModels.front();
+    EXPECT_GT(slot->researchPrice[CurrencyType::Energy], 0);
 }
 
 TEST_F(TutorialScreen, AWitheredPlantIsExplainedAtHome) {
