@@ -117,6 +117,14 @@ TEST_F(BoostTest, ABoostEndsEvenIfAProcessStopsBeforeItsFirstTick) {
     }
 }
 
+TEST_F(BoostTest, ABoostEndsForAPlayerWithNothingToProduce) {
+    ASSERT_TRUE(User().GetAllPlantedAndFullGrowthedPlants(false).empty());
+    User().SendBoostTimer(3);
+    Reload();
+    PassTime(4);
+    EXPECT_FALSE(User().IsRunningBoostTimer());
+}
+
 TEST_F(BoostTest, OnlyLaterBoostsUseAChargeAndGiftsNone) {
     User().StartNewBoostTimer();
     EXPECT_EQ(Model().boostTimerLeftCount, 4);
