@@ -199,6 +199,21 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
     EXPECT_FALSE(sent.contains("requestResident"));
 }
 
+TEST_F(SocialScreen, AFriendsPlantStandsAsLargeAsTheSamePlantInOnesOwnGarden) {
+    Begin();
+    Play("plant 1 3");
+    const Vec2 own = Drive::FindNode("HomeCanvas/**/PlantCellSlot_01/**/plant/plant")->Size();
+    const WorldPtr world = FromJsonText<WorldPtr>(ToJsonText(Player().GetUserModel().CurrentWorld()));
+    const Json host = WithGameData(Entry("a"), "m_Worlds", ToJsonText(std::vector{world}));
+    Answer("getMemberPublicDataByGameId", host);
+    OpenFriendsTab({WithGameData(host, "userLevel", 99)});
+    Play(R"(tap row:Name*/**/VisitButton
+            until VisitFriendCanvas/**/PlantCellSlot_01/**/plant/plant)");
+    const Vec2 friends = Drive::FindNode("VisitFriendCanvas/**/PlantCellSlot_01/**/plant/plant")->Size();
+    EXPECT_FLOAT_EQ(friends.x, own.x);
+    EXPECT_FLOAT_EQ(friends.y, own.y);
+}
+
 TEST_F(SocialScreen, AVideoCoversTheEnergyThatAnExplorerLacks) {
     Begin();
     // The first video takes some seconds to load.

@@ -102,12 +102,15 @@ void PlantCellContentView::UpdateViewContents() {
 }
 
 void PlantCellContentView::ShowPicture(const PlantImageViewModel& picture) {
-    // At its own size a grown plant would hide the one behind it.
-    constexpr float YOUNG_SCALE = 0.95f;
-    constexpr float GROWN_SCALE = 0.8f;
     auto& image = Child<PlantImageView>("plant/plant");
     image.UpdateWithPlantViewModel(picture);
-    image.GetNode().SetSize(image.NativeSize() * (picture.plantGrowthStage > 1 ? GROWN_SCALE : YOUNG_SCALE));
+    image.GetNode().SetSize(image.NativeSize() * GardenScaleOf(picture.plantGrowthStage));
+}
+
+float PlantCellContentView::GardenScaleOf(int growthStage) {
+    constexpr float YOUNG_SCALE = 0.95f;
+    constexpr float GROWN_SCALE = 0.8f;
+    return growthStage > 1 ? GROWN_SCALE : YOUNG_SCALE;
 }
 
 void PlantCellContentView::SetEmotion(EnumPlantEmotionType emotion) {

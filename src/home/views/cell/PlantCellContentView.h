@@ -38,6 +38,9 @@ public:
     // Drawing
     void UpdateViewContents();
     void ShowPicture(const PlantImageViewModel& picture);
+    // The share of its own size at which a plant of that stage stands in a garden: at its own size a grown
+    // plant would hide the one behind it.
+    static float GardenScaleOf(int growthStage);
     void SetEmotion(EnumPlantEmotionType emotion);
     void UpdateDestinationIconWithSynthesisConfig(const std::optional<SynthesisConfig>& config);
     void DismissActionButtonsImmediately();

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Registry.h"
+#include "home/views/cell/PlantCellContentView.h"
 #include "state/rules/PlantConfig.h"
 #include "state/views/PlantImageView.h"
 
@@ -14,7 +15,11 @@ void FriendPlantCellContentView::SetPlantModel(const PlantModel& plant) {
     // Another phone wrote the stage.
     const int lastStage =
         plant.isVariationPlant ? PlantModel::MAX_GROWTH_STAGE : PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP;
-    ShowPlant(*plant.GetPlantConfig(), std::clamp(plant.GrowthStage, 1, lastStage));
+    const int stage = std::clamp(plant.GrowthStage, 1, lastStage);
+    ShowPlant(*plant.GetPlantConfig(), stage);
+    // A friend's garden stands as close as one's own.
+    Node& image = Child("plant/plant");
+    image.SetSize(image.Size() * PlantCellContentView::GardenScaleOf(stage));
     Child<ClipPlayer>("plant/plant").Play("wave");
 }
 
