@@ -1,5 +1,6 @@
 #include "device/Settings.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Statics.h"
 #include "engine/net/HttpRequest.h"
@@ -9,13 +10,7 @@ namespace {
 
 class TemporaryDataFolder {
 public:
-    TemporaryDataFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "lumfern-data-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary data folder could be made");
-        }
-        path = pattern;
-    }
+    TemporaryDataFolder() : path(Files::MakeTemporaryFolder("lumfern-data")) {}
 
     ~TemporaryDataFolder() {
         std::error_code ignored;

@@ -2,21 +2,12 @@
 
 #include "engine/core/Files.h"
 
-#include <cstdlib>
-#include <stdexcept>
-
 namespace Tavrelo {
 
 // An empty folder that is deleted with this object.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "lumfern-test-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("No temporary folder could be made");
-        }
-        m_path = pattern;
-    }
+    TempFolder() : m_path(Files::MakeTemporaryFolder("lumfern-test")) {}
     TempFolder(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;

@@ -38,14 +38,6 @@ constexpr Vec2 TOUCH_POINTS[] = {
     {0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.05f}, {0.5f, 0.95f},
 };
 
-Path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "lumfern-drive-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        Fail("no temporary data folder could be made");
-    }
-    return pattern;
-}
-
 // A caption or icon that takes no touches itself stands for its button.
 bool TouchReaches(const Node& target, const Node* hit) {
     if (!hit || hit->IsInside(target)) {
@@ -76,7 +68,7 @@ std::optional<Vec2> FindTouchPoint(const Node& target) {
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_dice(m_options.seed) {
     if (m_options.game.dataDir.empty()) {
-        m_options.game.dataDir = m_temporaryFolder = MakeTemporaryFolder();
+        m_options.game.dataDir = m_temporaryFolder = Files::MakeTemporaryFolder("lumfern-drive");
     }
     Launch();
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +70,14 @@ bool Write(const Path& path, std::string_view content) {
 
 bool Append(const Path& path, std::string_view content) {
     return WriteWithFlags(path, content, O_APPEND);
+}
+
+Path MakeTemporaryFolder(std::string_view namePrefix) {
+    std::string pattern = std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", namePrefix);
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error(fmt::format("no temporary folder could be made: {}", std::strerror(errno)));
+    }
+    return pattern;
 }
 
 std::vector<Path> List(const Path& folder) {

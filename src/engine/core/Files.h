@@ -22,6 +22,9 @@ std::optional<std::string> Read(const Path& path);
 // The regular files of a folder, sorted by name; empty when it is missing.
 std::vector<Path> List(const Path& folder);
 
+// A new empty folder among the system's temporary files, whose name begins so. Throws when none can be made.
+Path MakeTemporaryFolder(std::string_view namePrefix);
+
 // Whether outside text can serve as one file name: not empty, with no separator, control character or "..".
 bool IsSafeName(std::string_view name);
 
