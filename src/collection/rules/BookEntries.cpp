@@ -27,7 +27,7 @@ float EnergyEachMinute(const CurrencyRate& rate) {
 std::string TimeToFill(const PlantConfig& kind, CurrencyType currency) {
     const bool inDays = currency == CurrencyType::Ruby;
     const CustomDouble span = kind.MaxStoredActiveSeconds / (inDays ? 86400 : 3600);
-    return fmt::format("({} {})", span.ToString("{0:0.00}", true), inDays ? "days" : "hours");
+    return Tr(inDays ? "book.capacity.days" : "book.capacity.hours", span.ToString("{0:0.00}", true));
 }
 
 BookEntries::Figures KnownFigures(const PlantConfig& kind, const CurrencyRate& base,
