@@ -26,7 +26,10 @@ struct InputKind {
     bool keepsProgress = true;
 };
 
+// How long each run plays.
+enum class PlayLength { Light, Short, Full };
+
 // Every kind, with plays of the given length.
-std::vector<InputKind> InputKinds(bool full);
+std::vector<InputKind> InputKinds(PlayLength length);
 
 } // namespace Tavrelo::Soak

@@ -50,9 +50,12 @@ std::vector<std::string> Restarts(int count) {
 
 } // namespace
 
-std::vector<InputKind> InputKinds(bool full) {
-    const std::string monkey = fmt::format("monkey {}", full ? 4000 : 600);
-    const std::vector<std::string> garden = {"try garden 44", "reach-home 10m"};
+std::vector<InputKind> InputKinds(PlayLength length) {
+    const bool full = length == PlayLength::Full;
+    const std::string monkey = fmt::format("monkey {}", full                          ? 4000
+                                                        : length == PlayLength::Short ? 600
+                                                                                      : 100);
+    const std::vector<std::string> garden = {"try garden fill", "try garden wither", "reach-home 10m"};
     const std::vector<std::string> wander = {monkey, "reach-home 10m"};
     const std::vector<std::string> all = Joined(Joined(garden, SocialPlay()), wander);
 

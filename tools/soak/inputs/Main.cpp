@@ -153,7 +153,11 @@ public:
 
     int Play() {
         const auto started = std::chrono::steady_clock::now();
-        const std::vector<InputKind> kinds = InputKinds(m_options.full);
+        // A short round on the sanitize build's own driver plays less, as each of its frames takes longer.
+        const bool sanitizedBuild = Program("lumfern-drive") == m_options.sanitizedDriver;
+        const std::vector<InputKind> kinds = InputKinds(m_options.full   ? PlayLength::Full
+                                                        : sanitizedBuild ? PlayLength::Light
+                                                                         : PlayLength::Short);
         for (const std::string edition : {"world", "china"}) {
             m_templates.push_back(MakeTemplate(edition));
         }
@@ -460,7 +464,7 @@ RoundOptions ReadOptions(int argc, char** argv) {
             "usage: lumfern-soak-inputs --short|--full BUILD_FOLDER [--keep] [--case KIND:SEED]...");
     }
     options.full = arguments[0] == "--full";
-    options.build = std::filesystem::absolute(arguments[1]);
+    options.build = std::filesystem::weakly_canonical(arguments[1]);
     for (size_t at = 2; at < arguments.size(); ++at) {
         if (arguments[at] == "--keep") {
             options.keep = true;
@@ -474,7 +478,8 @@ RoundOptions ReadOptions(int argc, char** argv) {
         options.cases.emplace_back(parts[0], *ParseInt64(parts[1]));
         ++at;
     }
-    const Path sanitized = options.build.parent_path() / "build-sanitize" / "bin" / "lumfern-drive";
+    const Path sanitized = std::filesystem::weakly_canonical(options.build.parent_path() / "build-sanitize" /
+                                                             "bin" / "lumfern-drive");
     if (std::filesystem::exists(sanitized)) {
         options.sanitizedDriver = sanitized;
     }
