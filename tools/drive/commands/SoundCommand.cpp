@@ -191,7 +191,8 @@ void CheckPlants(Game::UserContext& player) {
     CheckTimedPlants(player.GetPlantSynthesisController().Plants(), census, "merging");
 }
 
-constexpr int MOST_PRESSES_TO_HOME = 8;
+// A press for each page over home, and a few for pages that a press leaves or opens.
+constexpr int SPARE_PRESSES_TO_HOME = 4;
 constexpr double PATIENCE_FOR_A_PRESS_SECONDS = 3;
 // Pages slide in and out, and the next page may take a moment to come.
 constexpr double SETTLING_SECONDS = 0.5;
@@ -225,7 +226,8 @@ void TryAnotherWay(Driver& driver) {
 // The back key, and the close button where a page takes no back key, as a player would try them.
 void GoHome(Driver& driver) {
     driver.WaitForHome();
-    for (int press = 0; press < MOST_PRESSES_TO_HOME; ++press) {
+    const int presses = std::ssize(PagesOverHome()) + SPARE_PRESSES_TO_HOME;
+    for (int press = 0; press < presses; ++press) {
         TutorialPlayer::AnswerThePhone(driver);
         if (IsHome()) {
             return;
@@ -250,7 +252,7 @@ void GoHome(Driver& driver) {
         }
     }
     if (!IsHome()) {
-        Fail("{} presses do not lead home from {}", MOST_PRESSES_TO_HOME, PagesOverHome());
+        Fail("{} presses do not lead home from {}", presses, PagesOverHome());
     }
 }
 
