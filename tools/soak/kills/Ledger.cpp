@@ -88,6 +88,8 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
         file.isDamaged = false;
         const bool isWhole = version >= file.floor;
         ++(isWhole ? m_wholeAfterDamage : m_olderAfterDamage);
+        // A new player's first save is its first version.
+        m_newPlayersAfterDamage += !isWhole && version <= 1;
         const bool isTold = std::ranges::any_of(
             m_warnings, [](const std::string& warning) { return warning.starts_with(DAMAGE_WARNING); });
         if (!isWhole && !isTold && !file.holdsNoPlayer) {

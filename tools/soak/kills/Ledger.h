@@ -45,6 +45,8 @@ public:
     // Starts after damage that carried on from the state before it, and that went back.
     int WholeAfterDamage() const { return m_wholeAfterDamage; }
     int OlderAfterDamage() const { return m_olderAfterDamage; }
+    // Of those that went back, the ones that began a new player rather than take the server's copy.
+    int NewPlayersAfterDamage() const { return m_newPlayersAfterDamage; }
 
 private:
     struct File {
@@ -76,6 +78,7 @@ private:
     int m_failedSaves = 0;
     int m_wholeAfterDamage = 0;
     int m_olderAfterDamage = 0;
+    int m_newPlayersAfterDamage = 0;
 };
 
 } // namespace Tavrelo::Soak

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 
 namespace Tavrelo::Soak {
@@ -28,6 +29,8 @@ constexpr double LONGEST_PLAY_SECONDS = 5;
 constexpr double LONGEST_EARLY_KILL_SECONDS = 2;
 constexpr int EARLY_KILL_PERCENT = 20;
 constexpr long PAGE_BYTES = 4096;
+constexpr int PROGRESS_RUNS = 100;
+constexpr size_t WARNING_GIST_LENGTH = 60;
 constexpr long LONGEST_FILE_GROWTH_PAGES = 8;
 
 enum class Trouble { Kill, FullDisk, Cut };
@@ -46,6 +49,8 @@ struct Round {
     std::mt19937_64 dice;
     Ledger ledger;
     Figures figures;
+    // Each warning that the game logged, by its first words, and how often.
+    std::map<std::string, int> warnings;
     int runs = 0;
     // Whether the file was cut before this run, which must then reach a save however it takes the damage.
     bool mustStart = false;
@@ -174,6 +179,9 @@ std::optional<std::string> PlayOnce(Round& round, Trouble trouble) {
     if (round.ledger.Fault()) {
         return round.ledger.Fault();
     }
+    for (const std::string& warning : round.ledger.Warnings()) {
+        ++round.warnings[warning.substr(0, WARNING_GIST_LENGTH)];
+    }
     if (std::optional<std::string> error = UnexpectedError(round, trouble)) {
         return error;
     }
@@ -213,6 +221,9 @@ std::optional<std::string> PlayWith(Round& round, Trouble trouble, int count) {
         }
         round.figures.kills += trouble == Trouble::Kill;
         round.figures.fullDiskRuns += trouble == Trouble::FullDisk;
+        if (round.runs % PROGRESS_RUNS == 0) {
+            std::cerr << fmt::format("kills: {} runs\n", round.runs);
+        }
     }
     return std::nullopt;
 }
@@ -236,6 +247,7 @@ void PrintFigures(const Round& round, int faults, double seconds) {
         {"cuts", round.figures.cuts},
         {"whole_after_cut", ledger.WholeAfterDamage()},
         {"older_after_cut", ledger.OlderAfterDamage()},
+        {"new_player_after_cut", ledger.NewPlayersAfterDamage()},
         {"runs_to_their_end", round.figures.runsToTheirEnd},
         {"faults", faults},
         {"seconds", seconds},
@@ -245,19 +257,28 @@ void PrintFigures(const Round& round, int faults, double seconds) {
     }
 }
 
-int Play(const Path& build, bool isFull, std::uint64_t seed) {
-    const int count = isFull ? 1000 : 12;
+// Kills, runs on a full disk and cuts, that many of each.
+struct Lengths {
+    int kills = 24;
+    int fullDiskRuns = 12;
+    int cuts = 12;
+};
+
+int Play(const Path& build, const Lengths& lengths, std::uint64_t seed) {
     Round round{.driver = build / "bin" / "lumfern-drive",
                 .server = build / "bin" / "lumfern-server",
                 .work = MakeWorkFolder(),
                 .dice = std::mt19937_64(seed)};
     std::filesystem::create_directories(round.Data());
     const auto started = Child::Clock::now();
-    std::optional<std::string> fault = PlayWith(round, Trouble::Kill, isFull ? count : 2 * count);
-    fault = fault ? fault : PlayWith(round, Trouble::FullDisk, count);
-    fault = fault ? fault : PlayWith(round, Trouble::Cut, count);
+    std::optional<std::string> fault = PlayWith(round, Trouble::Kill, lengths.kills);
+    fault = fault ? fault : PlayWith(round, Trouble::FullDisk, lengths.fullDiskRuns);
+    fault = fault ? fault : PlayWith(round, Trouble::Cut, lengths.cuts);
     const std::chrono::duration<double> seconds = Child::Clock::now() - started;
     PrintFigures(round, fault ? 1 : 0, std::round(seconds.count()));
+    for (const auto& [gist, count] : round.warnings) {
+        std::cerr << fmt::format("kills: warned {} times: {}\n", count, gist);
+    }
     if (fault) {
         std::cerr << fmt::format("kills: run {}: {}\nkills: its data is in {}\n", round.runs, *fault,
                                  round.work.string());
@@ -280,11 +301,19 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     commandLine.add_flag("--short", isShort, "A few dozen runs");
     commandLine.add_flag("--full", isFull, "A thousand of each");
+    std::optional<int> count;
+    commandLine.add_option("--count", count, "That many of each, whatever the length")
+        ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", seed, "The same seed gives the same moments (default: 1)");
     commandLine.add_option("build", build, "The build folder")->required();
     CLI11_PARSE(commandLine, argc, argv);
     try {
-        return Tavrelo::Soak::Play(build, isFull && !isShort, seed);
+        constexpr int FULL_LENGTH = 1000;
+        Tavrelo::Soak::Lengths lengths;
+        if (const int each = count.value_or(isFull && !isShort ? FULL_LENGTH : 0); each > 0) {
+            lengths = {each, each, each};
+        }
+        return Tavrelo::Soak::Play(build, lengths, seed);
     } catch (const std::exception& failure) {
         std::cerr << "lumfern-kills: " << failure.what() << "\n";
         return EXIT_FAILURE;
