@@ -4,6 +4,7 @@
 #include "energy/views/EnergyProductionCellView.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "ui/alerts/AlertPage.h"
@@ -28,7 +29,7 @@ void EnergyInfoContentView::OnEnable() {
               &EnergyInfoContentView::OnCurrencyChanged);
     Subscribe(MessageType::View_Energy_NotEnoughSteps, this, &EnergyInfoContentView::OnNotEnoughSteps);
     Subscribe(MessageType::View_EnergyInfoCellsUpdate, this, &EnergyInfoContentView::UpdateContents);
-    SetTextAt("TipText", ToUpper(Tr("energy.info.desc")));
+    SetTextAt("TipText", UpperCaseText(Tr("energy.info.desc")));
     UpdateContents();
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", false}});
 }

@@ -5,6 +5,7 @@
 #include "energy/views/StepsJarView.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
@@ -27,7 +28,7 @@ void EnergyInfoProgressView::UpdateProgress() {
     Child<ProgressBar>("energyProgress/progress/bar/progressBar").SetProgress(StepOffers::Fullness());
     Child<StepsJarView>("energyProgress/jar").PourTo(StepOffers::Fullness());
     SetTextAt("energyProgress/progress/text",
-              StringCustomFormat::CustomFormat(ToUpper(Tr("energy.info.storage")),
+              StringCustomFormat::CustomFormat(UpperCaseText(Tr("energy.info.storage")),
                                                fmt::format("<color=#9CDD36>{}</color>", steps),
                                                StepOffers::Capacity()));
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/AssetManager.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
@@ -34,7 +35,7 @@ void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& 
     const bool isLocked = StepOffers::IsLocked(model);
     const bool isAffordable = StepOffers::IsAffordable(model);
     const Color tint = isLocked ? Color::FromBytes(128, 128, 128) : Color::White();
-    SetTextAt("Title", ToUpper(Tr(isLocked ? "common.unknown" : model.ItemConfig.name)));
+    SetTextAt("Title", UpperCaseText(Tr(isLocked ? "common.unknown" : model.ItemConfig.name)));
     SetColorAt("BackgroundPanel", tint);
     SetSpriteAt("BackgroundPanel/ElementsPanel/Image", IconSwicher(model.ItemConfig.spritePath));
     SetColorAt("BackgroundPanel/ElementsPanel/Image", tint);

@@ -6,6 +6,7 @@
 #include "energy/views/StepsJarView.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -64,7 +65,7 @@ void EnergyUpgradeContentView::ShowCapacity() {
     const std::string format =
         Tr(Player().IsStepsReachedMax() ? "energy.upgrade.energyLimit.max" : "energy.upgrade.energyLimit");
     SetTextAt("energyProgress/progress/text",
-              StringCustomFormat::CustomFormat(ToUpper(format),
+              StringCustomFormat::CustomFormat(UpperCaseText(format),
                                                fmt::format("<color=#9CDD36FF>{}</color>", now),
                                                CustomDouble(next - now)));
 }

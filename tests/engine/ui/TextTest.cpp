@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/text/CaseText.h"
 #include "engine/text/TextLayout.h"
 #include "support/PointerScript.h"
 
@@ -50,6 +51,20 @@ TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
     EXPECT_EQ(Arranged("<3<size=x></color>", 9000).Glyphs().size(), 18u);
     EXPECT_EQ(Arranged("<size=50>", 9000, false).Glyphs().size(), 9u);
     EXPECT_EQ(Arranged("a\xff\xc3", 9000).Glyphs().size(), 3u);
+}
+
+TEST(UpperCaseText, CapitalisesEveryScriptThatHasCapitals) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Tausche Schritte gegen Schätze", "TAUSCHE SCHRITTE GEGEN SCHÄTZE"},
+        {"Straße", "STRASSE"},
+        {"Échange tes pas", "ÉCHANGE TES PAS"},
+        {"Меняйте шаги", "МЕНЯЙТЕ ШАГИ"},
+        {"歩数を交換", "歩数を交換"},
+        {"In the jar: {0}", "IN THE JAR: {0}"},
+    };
+    for (const auto& [text, upper] : cases) {
+        EXPECT_EQ(UpperCaseText(text), upper) << text;
+    }
 }
 
 TEST(Text, ShrinksRatherThanSplitAWordAndTellsWhenEvenThatFails) {
