@@ -95,6 +95,21 @@ TEST_F(LoginTest, ASavedWorldOfNoKnownKindIsDamageThatTheServersCopyRepairs) {
     EXPECT_EQ(Model().userName, "server");
 }
 
+TEST_F(LoginTest, ACurrentWorldThatThePlayerLacksBecomesTheNewest) {
+    Start();
+    game.reset();
+    Database(folder / "member1.db").Execute("UPDATE UserModel SET m_CurrentWorldId = NULL");
+    Start();
+    EXPECT_EQ(Model().CurrentWorldId(), "world_greenbelt");
+
+    Json gameData = Json::Parse(GameData("server", Model().FileVersion + 1));
+    gameData.Set("m_CurrentWorldId", "nowhere");
+    member.Set("gameData", gameData.Dump());
+    LogInAgain();
+    EXPECT_EQ(Model().userName, "server");
+    EXPECT_EQ(Model().CurrentWorldId(), "world_greenbelt");
+}
+
 TEST_F(LoginTest, AnUnusableSuccessFailsTheLoginAndWritesNoPlayer) {
     Launch();
     for (

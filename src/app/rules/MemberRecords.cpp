@@ -22,8 +22,12 @@ std::shared_ptr<UserModel> ParseGameData(const Json& gameData) {
              }));
         if (lacksWorlds) {
             Log::Warning("The server's copy of the player has no world that can be played");
+            return nullptr;
         }
-        return lacksWorlds ? nullptr : record;
+        if (record) {
+            record->MendCurrentWorld();
+        }
+        return record;
     } catch (const JsonError& error) {
         Log::Warning("The server's copy of the player is unreadable: {}", error.what());
         return nullptr;

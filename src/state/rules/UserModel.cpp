@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "collection/rules/WarehouseModel.h"
 #include "energy/rules/EnergyModel.h"
+#include "engine/core/Log.h"
 #include "social/rules/SocialTaskOrderSlotModel.h"
 #include "social/rules/SystemFriendModel.h"
 #include "store/rules/SkinsConfigDatabase.h"
@@ -138,6 +139,13 @@ UserModel::List<WorldModel>& UserModel::Worlds() {
 WorldPtr UserModel::FindWorldForId(const std::string& id) {
     const auto found = std::ranges::find(Worlds(), id, &WorldModel::Id);
     return found == Worlds().end() ? nullptr : *found;
+}
+
+void UserModel::MendCurrentWorld() {
+    if (!CurrentWorld() && !Worlds().empty()) {
+        Log::Warning("The saved current world \"{}\" is not the player's", m_CurrentWorldId);
+        m_CurrentWorldId = Worlds().back()->Id;
+    }
 }
 
 PlantList UserModel::GetAllPlantsInWorlds() {

@@ -43,6 +43,8 @@ struct UserModel : UserData {
     void SetCurrentWorldId(std::string id) { m_CurrentWorldId = std::move(id); }
     std::shared_ptr<WorldModel> CurrentWorld() { return FindWorldForId(m_CurrentWorldId); }
     std::shared_ptr<WorldModel> FindWorldForId(const std::string& id);
+    // A damaged save may name a current world that the record does not hold; the newest is taken instead.
+    void MendCurrentWorld();
 
     // Plants, in the order of the worlds. Empty positions are listed too.
     List<PlantModel> GetAllPlantsInWorlds();

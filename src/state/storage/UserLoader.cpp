@@ -23,6 +23,7 @@ std::shared_ptr<UserModel> UserLoader::Load() {
         FillWarehouse(*user->m_WarehouseModel);
     }
     user->SetWorlds(LoadWorlds(user->worldIds));
+    user->MendCurrentWorld();
     return user;
 }
 
