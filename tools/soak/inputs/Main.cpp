@@ -216,36 +216,54 @@ private:
         return *status;
     }
 
+    // A player with a friend on the same server, whose garden, residents and orders its answers carry.
     Template MakeTemplate(const std::string& edition) {
         Template start{.edition = edition, .folder = m_work / ("template-" + edition)};
+        const Path friendFolder = m_work / ("friend-" + edition);
         std::filesystem::create_directories(DataOf(start.folder));
+        std::filesystem::create_directories(DataOf(friendFolder));
         ServerProcess server(Program("lumfern-server"), ServerDataOf(start.folder),
                              start.folder / "server.log");
         server.Start();
-        const std::vector<std::string> lines = {
-            "grant kinds 40",
-            "grant energy 30000",
-            "walk 3000",
-            "tap SocialBarButton",
-            "until RewardAlertCanvas",
-            "tap \"text:Turn on\"",
-            "until-no WaitingIndicatorCanvas",
-            "back",
-            "restart",
-            "reach-home 5m",
-            "wait 3s",
-            "state",
-        };
-        const int status = Drive(Program("lumfern-drive"), start, start.folder,
-                                 fmt::format("http://127.0.0.1:{}", server.Port()), "setup", lines, 1);
+        const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
+        const State friendState = Setup(
+            start, friendFolder, url,
+            {"grant kinds 30", "walk 2000", "tap SocialBarButton", "until RewardAlertCanvas",
+             "tap \"text:Turn on\"", "until-no WaitingIndicatorCanvas", "restart", "reach-home 5m", "state"});
+        start.state = Setup(start, start.folder, url,
+                            {
+                                "grant kinds 40",
+                                "grant energy 30000",
+                                "walk 3000",
+                                "tap SocialBarButton",
+                                "until RewardAlertCanvas",
+                                "tap \"text:Turn on\"",
+                                "until-no WaitingIndicatorCanvas",
+                                "tap InviteButton",
+                                "tap InputIDField",
+                                "type " + friendState["shortId"].get<std::string>(),
+                                "tap ButtonAdd",
+                                "until-no WaitingIndicatorCanvas",
+                                "wait 2s",
+                                "back-to-home",
+                                "restart",
+                                "reach-home 5m",
+                                "wait 3s",
+                                "state",
+                            });
         server.Stop();
-        std::optional<State> state = LastState(start.folder / "setup.log");
-        if (status != 0 || !state) {
-            throw std::runtime_error(fmt::format("the {} player cannot be made: {}", edition,
-                                                 LastDriverLine(start.folder / "setup.log")));
-        }
-        start.state = std::move(*state);
         return start;
+    }
+
+    State Setup(const Template& start, const Path& folder, const std::string& server,
+                const std::vector<std::string>& lines) {
+        const int status = Drive(Program("lumfern-drive"), start, folder, server, "setup", lines, 1);
+        std::optional<State> state = LastState(folder / "setup.log");
+        if (status != 0 || !state) {
+            throw std::runtime_error(fmt::format("the {} player cannot be made: {}", start.edition,
+                                                 LastDriverLine(folder / "setup.log")));
+        }
+        return std::move(*state);
     }
 
     void PlayRun(const InputKind& kind, std::uint64_t seed) {

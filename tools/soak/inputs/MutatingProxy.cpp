@@ -277,12 +277,14 @@ std::string MutatingProxy::Respond(int client) {
     double stallSeconds = 0;
     double delaySeconds = 0;
     std::string focus;
+    int mostMutations = 1;
     {
         const std::scoped_lock lock(m_mutex);
         seed = m_plan.seed;
         stallSeconds = m_plan.stallSeconds;
         delaySeconds = m_plan.delaySeconds;
         focus = m_plan.focus;
+        mostMutations = m_plan.mostMutations;
     }
     Random dice(seed ^ Fnv(request.path + fault + std::to_string(request.body.size())));
     if (fault == "reset" || fault == "drop") {
@@ -312,12 +314,12 @@ std::string MutatingProxy::Respond(int client) {
         }
         return fault;
     } else if (fault != "pass" && fault != "slow" && fault != "truncate") {
-        for (const Mutation::Mutator& mutator : Mutation::TextMutators()) {
-            if (mutator.kind == fault) {
-                answer.body = focus.empty()
-                                  ? mutator.apply(std::move(answer.body), dice)
-                                  : Mutation::ApplyWithin(std::move(answer.body), focus, mutator, dice);
-            }
+        const auto mutator = std::ranges::find(Mutation::TextMutators(), fault, &Mutation::Mutator::kind);
+        const bool known = mutator != Mutation::TextMutators().end();
+        for (int times = known ? dice.Range(1, mostMutations + 1) : 0; times > 0; --times) {
+            answer.body = focus.empty()
+                              ? mutator->apply(std::move(answer.body), dice)
+                              : Mutation::ApplyWithin(std::move(answer.body), focus, *mutator, dice);
         }
     }
     std::string fullBody = answer.body;

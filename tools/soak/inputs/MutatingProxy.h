@@ -22,6 +22,8 @@ struct ProxyPlan {
     // Kinds of damage to choose from: those of Mutation, and "status", "delay", "slow", "stall", "reset",
     // "drop" and "truncate", which the network and the server's front do.
     std::vector<std::string> faults;
+    // A damaged answer is damaged up to this many times over.
+    int mostMutations = 3;
     // A member of the answers whose value alone is damaged by the mutators, such as "gameData".
     std::string focus;
     // The longest that a delayed answer waits, and about how long a slow one takes.
