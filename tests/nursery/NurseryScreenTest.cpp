@@ -1,7 +1,10 @@
 #include "app/rules/AppContext.h"
+#include "engine/ui/Image.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "nursery/rules/PackagestoreController.h"
 #include "nursery/rules/PackagestoreSeedsPieceModel.h"
+#include "nursery/rules/TaskPlantsAlertController.h"
 #include "social/rules/SocialTaskOrderModel.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "tasks/rules/TaskOrderModel.h"
@@ -91,6 +94,39 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             until-no DishCanvas)");
     Look("PlantCellSlot_01", "garden-super-plant");
     EXPECT_TRUE(Player().GetUserModel().CurrentWorld()->Plants.front()->isVariationPlant);
+}
+
+// Once every free position of the world is claimed, each card of a found kind greys out; one copy back lights
+// them again.
+TEST_F(NurseryScreen, CardsGreyOutWhenTheWorldHasNoRoomLeft) {
+    Begin(22);
+    Play("tap DishBarButton");
+    const int room = TaskPlantsAlertController::Instance().GetUnclaimedSlotCount("world_greenbelt");
+    ASSERT_GT(room, 0);
+    const auto boardColor = [this] {
+        return Phone().Require("choose_content/**/WhiteBoard").Require<Image>().GetColor();
+    };
+    EXPECT_EQ(boardColor(), Color::White());
+    EXPECT_TRUE(
+        Phone().Require("choose_content/TipText").Require<Text>().GetText().starts_with("<color=#81BFE9FF>"));
+    Play(fmt::format("repeat {} tap choose_content/**/WhiteBoard", room));
+    EXPECT_EQ(boardColor(), Color::FromRgb(0x808080));
+    Play("tap choose_content/**/RemoveButton");
+    EXPECT_EQ(boardColor(), Color::White());
+}
+
+// Only a wild chip's card explains its rarity; any other report of a tapped piece leaves the tips shut.
+TEST_F(NurseryScreen, StoreTipsOpenOnlyForAWildChip) {
+    Begin(22);
+    Play(R"(tap DishBarButton
+            tap TabBar/item_3)");
+    for (const bool isVersatile : {false, true}) {
+        Send(MessageType::View_Dish_ClickedStoreVersatilePiece,
+             {{"Location", Vec2(0, 0)},
+              {"IsVersatile", isVersatile},
+              {"Rarity", PlantCellSlotBaseStyle::Variation_Common}});
+        Play(isVersatile ? "expect DishCanvas/**/storetips" : "expect-no DishCanvas/**/storetips");
+    }
 }
 
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {

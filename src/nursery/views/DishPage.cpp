@@ -78,7 +78,8 @@ void DishPage::UpdateTabBadge() {
 void DishPage::OnSelected(TabBar& tabBar, TabBarItem& selected) {
     for (TabBarItem* item : tabBar.TabBarItems()) {
         const NurseryTabLook& look = NURSERY_TAB_LOOKS[item->Index()];
-        item->BgImage().SetColor(item == &selected ? look.selected : look.background);
+        item->BgImage().SetColor(look.background);
+        item->TitleText().SetColor(item == &selected ? look.selected : Color::White());
     }
     OnSwitchTab(NURSERY_TAB_LOOKS[selected.Index()].scene);
     selected.SetBadgeShow(false);
@@ -113,6 +114,9 @@ void DishPage::SubscribeToTips() {
                                     *message.Get<const PlantConfig*>("Config"));
     });
     Subscribe(MessageType::View_Dish_ClickedStoreVersatilePiece, this, [storeTips](const Message& message) {
+        if (!message.Get<bool>("IsVersatile")) {
+            return;
+        }
         storeTips().UpdateVersatileTips(message.Get<Vec2>("Location"),
                                         message.Get<PlantCellSlotBaseStyle>("Rarity"));
     });

@@ -67,7 +67,7 @@ void DishChooseContentView::OnDishStateChanged() {
 }
 
 void DishChooseContentView::UpdateChoice() {
-    UpdateTopTip("#BFE6FFFF");
+    UpdateTopTip("#81BFE9FF");
     UpdatePlantButton();
 }
 

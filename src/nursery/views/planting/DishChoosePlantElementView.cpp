@@ -44,10 +44,11 @@ void DishChoosePlantElementView::UpdatePlantElementView(const DishChoosePlantIte
 }
 
 void DishChoosePlantElementView::SetCellHighlighted(bool highlighted) {
-    const Color color = highlighted ? Color::White() : Color::FromRgb(0xa0a0a0);
+    const Color color = highlighted ? Color::White() : Color::FromRgb(0x808080);
     IconImage().SetColor(color);
     WhiteBoardImage().SetColor(color);
     BottomCurrencyImage().SetColor(color);
+    SetColorAt("WhiteBoard/UnknownImage", color);
 }
 
 } // namespace Tavrelo::Game
