@@ -74,7 +74,7 @@ const Spoiling SPOILINGS[] = {
      "believes that it is planted in \"world_desert\""},
     {"WaitingForever",
      [] { Framework::UIManager::Instance().OpenUI(Framework::UIType::WaitingIndicatorCanvas); },
-     "5 presses do not lead home from [\"WaitingIndicatorCanvas\"]"},
+     "11 presses do not lead home from [\"WaitingIndicatorCanvas\"]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(When, SpoiledGarden, testing::ValuesIn(SPOILINGS),

@@ -191,8 +191,9 @@ void CheckPlants(Game::UserContext& player) {
     CheckTimedPlants(player.GetPlantSynthesisController().Plants(), census, "merging");
 }
 
-// A press for each page over home, and a few for pages that a press leaves or opens.
-constexpr int SPARE_PRESSES_TO_HOME = 4;
+// A press for each page over home, and more for pages that a press opens or that announce several things one
+// at a time, as a lab box does its power-ups.
+constexpr int SPARE_PRESSES_TO_HOME = 10;
 constexpr double PATIENCE_FOR_A_PRESS_SECONDS = 3;
 // Pages slide in and out, and the next page may take a moment to come.
 constexpr double SETTLING_SECONDS = 0.5;
