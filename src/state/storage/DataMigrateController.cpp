@@ -77,7 +77,8 @@ bool DataMigrateController::MigrateGameDataFromFileToDB(const std::string& userI
 
 void DataMigrateController::MigrateOldSaveFile(const std::string& userId) {
     const bool isDue = SaveRules::IsUserFileExists(userId) && !DBController::IsUserDBExists(userId);
-    if (isDue && MigrateGameDataFromFileToDB(userId)) {
+    // A file whose move failed stays for the next start to try again; any other is moved aside.
+    if (!isDue || MigrateGameDataFromFileToDB(userId)) {
         SaveRules::BackupUserModelFile(userId);
     }
 }

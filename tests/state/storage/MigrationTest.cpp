@@ -31,6 +31,21 @@ TEST_F(MigrationTest, AnOldSaveFileMovesIntoTheDatabaseAndItsBackupHoldsNoSecret
     EXPECT_EQ(backup["token"], "");
 }
 
+TEST_F(MigrationTest, AnOldSaveFileBesideADatabaseIsOnlyMovedAside) {
+    Model().userName = "Saved Ivy";
+    Reload();
+    Json old = ToJson(Model());
+    old.Set("userName", "Old Ivy");
+    const Path file = UserContext::userFilePath(USER_ID);
+    ASSERT_TRUE(Files::Write(file, old.Dump(1)));
+
+    DataMigrateController::MigrateOldSaveFile(USER_ID);
+
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Exists(file.string() + "_backup"));
+    EXPECT_EQ(UserContext::LoadUserModelFromCache_DB(USER_ID)->userName, "Saved Ivy");
+}
+
 TEST_F(MigrationTest, AnUnreadableOldFileAsksForARestore) {
     ASSERT_TRUE(Files::Write(UserContext::userFilePath("old"), "{\"userName\":"));
     const ExpectedError unreadable("needRestore cache");
