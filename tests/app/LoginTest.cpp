@@ -174,6 +174,21 @@ TEST_F(LoginTest, AnOfflinePlayerIsNeverNamedToTheServerAndBecomesTheMember) {
     EXPECT_EQ(Model().userName, "offline");
 }
 
+TEST_F(LoginTest, AnUnreadableBackupDoesNotLockOutAPlayerWhoPlayedOffline) {
+    Launch();
+    App().runningMode = AppRunningMode::SelfServerDownMode;
+    App().appModel().isShowGDRPAlert = true;
+    RunLoading();
+    ASSERT_TRUE(IsAtHome());
+    Model().userName = "offline";
+
+    member.Set("gameData", "{cut");
+    Start();
+    ASSERT_TRUE(HasPlayer());
+    EXPECT_EQ(Model().userName, "offline");
+    EXPECT_EQ(Model().Id, MEMBER_ID);
+}
+
 TEST_F(LoginTest, AnUndecodableColumnDoesNotLockAnOfflinePlayerOut) {
     Start();
     game.reset();

@@ -70,13 +70,16 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
 
 std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
-    const std::shared_ptr<UserModel> local = LoadLocalRecord(member["id"].StringOr());
+    std::shared_ptr<UserModel> local = LoadLocalRecord(member["id"].StringOr());
+    if (!local) {
+        local = AdoptOfflineRecord(member);
+    }
     const bool hasBackup = !member["gameData"].IsNull() && member["gameData"] != Json("");
     if (hasBackup && !server && !local) {
         // A new player would overwrite the backup with the first upload.
         throw LoginFailure{};
     }
-    return MemberRecords::GetActiveUserModel(server, local ? local : AdoptOfflineRecord(member), member);
+    return MemberRecords::GetActiveUserModel(server, local, member);
 }
 
 // Someone else's Facebook session must not act for this player.
