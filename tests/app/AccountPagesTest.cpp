@@ -32,7 +32,7 @@ protected:
 
     void MeetTheConflict() {
         Play(fmt::format(
-            "grant kinds 7\ngrant tutorials\n{}until DataConflictCanvas\nexpect Cloud/Text \"*Plants: 12*\"",
+            "grant kinds 7\ngrant tutorials\n{}until DataConflictCanvas\nexpect Cloud/Text \"*plants:12*\"",
             LINK_ACCOUNT));
     }
 
