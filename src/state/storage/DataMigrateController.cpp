@@ -36,9 +36,17 @@ void RebuildIds(const OrderedMap<int, PlantPtr>& plants, OrderedMap<int, std::st
 
 } // namespace
 
+// Nothing writes to the copy, so one that differs from the package's file is damaged, or left by another
+// version of the game; either way it is copied anew.
 void DataMigrateController::MigrateForPlantsInfoDB() {
-    if (!Files::Exists(DBController::plantsInfoDBPath_To())) {
-        ExtractFile(DBController::plantsInfoDBPath_From(), DBController::plantsInfoDBPath_To());
+    const Path copy = DBController::plantsInfoDBPath_To();
+    const Path packaged = DBController::plantsInfoDBPath_From();
+    if (!Files::Exists(copy)) {
+        ExtractFile(packaged, copy);
+    } else if (const std::optional<std::string> bytes = Files::Read(packaged);
+               bytes && Files::Read(copy) != bytes) {
+        Log::Warning("The copy of {} differs from the package's, and is replaced", copy.filename().string());
+        ExtractFile(packaged, copy);
     }
 }
 

@@ -46,6 +46,16 @@ TEST_F(MigrationTest, AnOldSaveFileBesideADatabaseIsOnlyMovedAside) {
     EXPECT_EQ(UserContext::LoadUserModelFromCache_DB(USER_ID)->userName, "Saved Ivy");
 }
 
+TEST_F(MigrationTest, ACopyOfThePlantTablesThatDiffersFromThePackagesIsCopiedAnew) {
+    const std::string packaged = Files::Read(DBController::plantsInfoDBPath_From()).value();
+    for (const std::string& damaged :
+         {std::string("SQLite format 3"), packaged.substr(0, 4096), std::string()}) {
+        ASSERT_TRUE(Files::Write(DBController::plantsInfoDBPath_To(), damaged));
+        DataMigrateController::MigrateForPlantsInfoDB();
+        EXPECT_EQ(Files::Read(DBController::plantsInfoDBPath_To()), packaged);
+    }
+}
+
 TEST_F(MigrationTest, AnUnreadableOldFileAsksForARestore) {
     ASSERT_TRUE(Files::Write(UserContext::userFilePath("old"), "{\"userName\":"));
     const ExpectedError unreadable("needRestore cache");
