@@ -108,6 +108,8 @@ void DamageCells(const Path& file, Random& dice, Damages& damages) {
     sqlite3_close(database);
 }
 
+void DamageDatabase(const Path& file, Random& dice, Damages& damages, const std::string& prefix);
+
 } // namespace
 
 void DamageStepFile(const Path& dataFolder, Random& dice, Damages& damages) {
@@ -152,15 +154,30 @@ void DamageStepFile(const Path& dataFolder, Random& dice, Damages& damages) {
     WriteOrThrow(file, Join(lines, "\n"));
 }
 
-void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages) {
-    const Path file = PlayerDatabase(dataFolder);
+namespace {
+
+void DamageDatabase(const Path& file, Random& dice, Damages& damages, const std::string& prefix) {
     if (dice.Range(0, 3) == 0) {
         std::string bytes = Files::Read(file).value_or("");
         WriteOrThrow(file, dice.Range(0, 2) == 0 ? Mutation::Flip(bytes, dice) : Mutation::Cut(bytes, dice));
-        Count(damages, "db-bytes");
+        Count(damages, prefix + "bytes");
         return;
     }
-    DamageCells(file, dice, damages);
+    Damages cells;
+    DamageCells(file, dice, cells);
+    for (const auto& [kind, count] : cells) {
+        damages[prefix + kind.substr(3)] += count;
+    }
+}
+
+} // namespace
+
+void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages) {
+    DamageDatabase(PlayerDatabase(dataFolder), dice, damages, "db-");
+}
+
+void DamageGameTables(const Path& dataFolder, Random& dice, Damages& damages) {
+    DamageDatabase(dataFolder / "plants_info.db", dice, damages, "tables-");
 }
 
 void DamageJsonFiles(const Path& dataFolder, Random& dice, Damages& damages) {

@@ -17,6 +17,8 @@ void DamageStepFile(const Path& dataFolder, Random& dice, Damages& damages);
 // Either changes bytes of the player's database, as a bad disk would, or gives its cells values of the
 // wrong type or range, as an older or a broken game would have written.
 void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages);
+// The same for the copy of the game's plant tables that the data folder holds.
+void DamageGameTables(const Path& dataFolder, Random& dice, Damages& damages);
 // Damages one of the JSON files of the installation: its model, its preferences or the phone's memory.
 void DamageJsonFiles(const Path& dataFolder, Random& dice, Damages& damages);
 // Links of the game's own scheme, most of them damaged, one to a line of a scenario.

@@ -127,6 +127,7 @@ std::vector<InputKind> InputKinds(PlayLength length) {
                                      "reach-home 10m", "walk 100", "away 8h", "reach-home 10m"},
                                     Joined(Restarts(1), Joined(garden, wander)))});
     kinds.push_back({.name = "save-db", .play = Joined(Restarts(1), wander), .keepsProgress = false});
+    kinds.push_back({.name = "game-tables", .play = Joined(Restarts(1), Joined(garden, wander))});
     kinds.push_back({.name = "save-json", .play = Joined(Restarts(1), wander), .keepsProgress = false});
     kinds.push_back({.name = "links", .play = wander});
     kinds.push_back(

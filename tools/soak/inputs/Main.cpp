@@ -302,6 +302,8 @@ private:
             DamageStepFile(data, dice, damages);
         } else if (run.kind.name == "save-db") {
             DamagePlayerDatabase(data, dice, damages);
+        } else if (run.kind.name == "game-tables") {
+            DamageGameTables(data, dice, damages);
         } else if (run.kind.name == "save-json") {
             DamageJsonFiles(data, dice, damages);
         } else if (run.kind.name == "links") {
