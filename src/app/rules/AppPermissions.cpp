@@ -58,7 +58,7 @@ void AppPermissions::OnPermissionRequestCallbackInternal(const std::string& json
     } else if (result == "PERMISSION_DENIED") {
         Send(MessageType::Model_Permission_Denied, values);
     } else {
-        Log::Warning("Not support : {}", result);
+        Log::Warning("Not support : {} {}", result, answer["permissionValue"].IntOr());
     }
 }
 
