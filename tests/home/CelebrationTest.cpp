@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/rules/AppContext.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "home/views/HomePage.h"
 #include "state/rules/Player.h"
@@ -42,6 +43,23 @@ TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) 
             tap world_left
             until CollectNewPlantPopupCanvas
             expect levelup)");
+}
+
+// Back from a walk, the steps and the kinds found meanwhile arrive together.
+TEST_F(Celebration, WalkedStepsAndANewKindTakeTurns) {
+    Play("grant kinds 12\ngrant tutorials");
+    Discover(13);
+    Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
+    Play(R"(until CollectNewPlantPopupCanvas
+            wait 1s
+            expect-no StepsCollectionAlertCanvas
+            close CollectNewPlantPopupViewCanvas
+            until StepsCollectionAlertCanvas)");
+    Discover(14);
+    Play(R"(wait 1s
+            expect-no CollectNewPlantPopupCanvas
+            close StepsCollectionCanvas
+            until CollectNewPlantPopupCanvas)");
 }
 
 TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {

@@ -27,15 +27,22 @@ bool IsScreenFreeForPopup() {
     return OpenPopups().empty();
 }
 
-// A plant withers a second after its merge, whose experience may have brought a new level's popup.
+// A plant withers a second after its merge, whose experience may have brought a new level's popup; and a
+// kind found while away meets the steps walked meanwhile.
 Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
+    co_await Until(&IsScreenFreeForPopup);
     if (IsWitheredDiscovery(plantConfigId)) {
-        co_await Until(&IsScreenFreeForPopup);
         UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(uiParams));
         Player().GetUserModel().hasMergeBurstWoods = true;
     } else {
         UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(uiParams));
     }
+}
+
+// Steps often arrive with the return to the game, as do the kinds that were found meanwhile.
+Routine AnnounceSteps(int steps) {
+    co_await Until(&IsScreenFreeForPopup);
+    StepsCollectionAlertPage::Announce(steps);
 }
 
 } // namespace
@@ -50,7 +57,7 @@ void HomeDiscoveries::OnEnable() {
 }
 
 void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
-    StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
+    StartRoutine(AnnounceSteps(message.Get<int>("StepsCount")));
 }
 
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
