@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace Tavrelo {
 namespace {
 
@@ -14,7 +16,9 @@ using LibraryJson = nlohmann::ordered_json;
 // Keeps a hostile text from exhausting the stack.
 constexpr size_t MAX_JSON_DEPTH = 100;
 
-// Builds a value straight from what the library's parser reports, under the names that it calls.
+// Builds a value straight from what the library's parser reports, under the names that it calls. A key
+// that comes twice keeps its first place and takes its last value, as Set does; the index of the keys
+// keeps a table of thousands of texts from being searched once for each of them.
 class JsonBuilder {
 public:
     Json Take() { return std::move(m_result); }
@@ -23,10 +27,10 @@ public:
     bool boolean(bool value) { return Put(value); }
     bool number_integer(std::int64_t value) { return Put(value); }
     bool number_float(double value, const std::string&) { return Put(value); }
-    bool string(std::string& text) { return Put(std::string_view(text)); }
+    bool string(std::string& text) { return Put(Json(std::move(text))); }
     bool binary(LibraryJson::binary_t&) { return Put({}); }
-    bool start_object(size_t) { return Open(Json::Object()); }
-    bool start_array(size_t) { return Open(Json::Array()); }
+    bool start_object(size_t) { return Open(true); }
+    bool start_array(size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
@@ -36,7 +40,7 @@ public:
     }
 
     bool key(std::string& name) {
-        m_open.back().key = name;
+        m_open.back().key = std::move(name);
         return true;
     }
 
@@ -46,33 +50,43 @@ public:
 
 private:
     struct Container {
-        Json value;
+        bool isObject = false;
+        Json::Items items;
+        Json::Members members;
+        std::unordered_map<std::string, size_t> places;
         std::string key;
     };
 
     bool Put(Json value) {
         if (m_open.empty()) {
             m_result = std::move(value);
-        } else if (Container& parent = m_open.back(); parent.value.IsArray()) {
-            parent.value.Add(std::move(value));
+            return true;
+        }
+        Container& parent = m_open.back();
+        if (!parent.isObject) {
+            parent.items.push_back(std::move(value));
+        } else if (const auto [place, isNew] = parent.places.try_emplace(parent.key, parent.members.size());
+                   isNew) {
+            parent.members.emplace_back(std::move(parent.key), std::move(value));
         } else {
-            parent.value.Set(parent.key, std::move(value));
+            parent.members[place->second].second = std::move(value);
         }
         return true;
     }
 
-    bool Open(Json container) {
+    bool Open(bool isObject) {
         if (m_open.size() > MAX_JSON_DEPTH) {
             throw JsonError("JSON is nested too deeply");
         }
-        m_open.push_back({std::move(container)});
+        m_open.push_back({.isObject = isObject});
         return true;
     }
 
     bool Close() {
-        Json finished = std::move(m_open.back().value);
+        Container finished = std::move(m_open.back());
         m_open.pop_back();
-        return Put(std::move(finished));
+        return Put(finished.isObject ? Json::Object(std::move(finished.members))
+                                     : Json::Array(std::move(finished.items)));
     }
 
     std::vector<Container> m_open;
