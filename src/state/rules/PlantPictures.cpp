@@ -38,12 +38,13 @@ std::shared_ptr<const PlantCropOffset> PlantPictures::GetPlantCropOffset(int wor
                                                                          EnumPlantEmotionType emotionType) {
     const int key =
         PictureKey(worldLevel, plantResourceOrder, stage, PartOfPlant(isBody, emotionType).keyPart);
-    if (!m_cachedCropOffsets[key]) {
-        for (const PlantCropOffset& row : DBController::GetPlantsCropOffsets(worldLevel)) {
-            m_cachedCropOffsets[row.key_id] = std::make_shared<PlantCropOffset>(row);
+    std::shared_ptr<const PlantCropOffset>& cached = m_cachedCropOffsets[key];
+    if (!cached) {
+        if (const std::optional<PlantCropOffset> row = DBController::GetPlantCropOffset(key)) {
+            cached = std::make_shared<PlantCropOffset>(*row);
         }
     }
-    return m_cachedCropOffsets[key];
+    return cached;
 }
 
 Sprite PlantPictures::GetPlantPartSprite(int worldLevel, const std::string& plantResourceId,

@@ -10,7 +10,6 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr const char* plantsInfoDBName = "plants_info.db";
-constexpr int CROP_KEYS_PER_WORLD = 10000;
 
 DBWorker& Worker() {
     return Static<DBWorker>();
@@ -119,16 +118,15 @@ Path DBController::plantsInfoDBPath_To() {
     return Device::DataFolder() / plantsInfoDBName;
 }
 
-std::vector<PlantCropOffset> DBController::GetPlantsCropOffsets(int worldLevel) {
-    const int base = worldLevel * CROP_KEYS_PER_WORLD;
-    std::vector<PlantCropOffset> offsets;
-    for (const Database::Row& row : Static<PlantsInfoConnection>().Query(
-             "select key_id, offset_X, offset_Y from PlantCropOffset where key_id > ? and key_id < ?",
-             {base, base + CROP_KEYS_PER_WORLD})) {
-        offsets.push_back(
-            {row[0].AsInt(), static_cast<float>(row[1].AsDouble()), static_cast<float>(row[2].AsDouble())});
+std::optional<PlantCropOffset> DBController::GetPlantCropOffset(int keyId) {
+    const std::vector<Database::Row> rows = Static<PlantsInfoConnection>().Query(
+        "select key_id, offset_X, offset_Y from PlantCropOffset where key_id = ?", {keyId});
+    if (rows.empty()) {
+        return std::nullopt;
     }
-    return offsets;
+    const Database::Row& row = rows.front();
+    return PlantCropOffset{row[0].AsInt(), static_cast<float>(row[1].AsDouble()),
+                           static_cast<float>(row[2].AsDouble())};
 }
 
 std::vector<DBModel> DBController::QueryRows(const std::string& userId, const DBTable& table,

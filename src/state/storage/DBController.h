@@ -64,7 +64,8 @@ public:
 
     static Path plantsInfoDBPath_From();
     static Path plantsInfoDBPath_To();
-    static std::vector<PlantCropOffset> GetPlantsCropOffsets(int worldLevel);
+    // A world holds a few hundred of them, and a page shows a few, so each is read when first asked for.
+    static std::optional<PlantCropOffset> GetPlantCropOffset(int keyId);
 
 private:
     static std::vector<DBModel> QueryRows(const std::string& userId, const DBTable& table,
