@@ -2,10 +2,13 @@
 
 #include "app/rules/LoadingFlow.h"
 #include "app/shell/DebugConsole.h"
+#include "app/shell/SimulatedSheetView.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 
 namespace Tavrelo::Game {
@@ -13,6 +16,15 @@ namespace {
 
 constexpr int LOADING_TIP_COUNT = 10;
 constexpr int TAPS_TO_OPEN_CONSOLE = 3;
+
+// These stay loaded for the rest of the process.
+void PreLoaderAssetBundles() {
+    for (const char* bundle : {"shaders_materials", "prefab_home", "prefab_tutorial", "audio"}) {
+        if (Assets::FindBundle(bundle)) {
+            AssetManager::LoadAssetBundleFromStreamingAssetsWithName(bundle);
+        }
+    }
+}
 
 } // namespace
 
@@ -26,6 +38,18 @@ void LoadingPage::OnCreate() {
             DebugConsole::Open();
         }
     });
+}
+
+void LoadingPage::OnFirstFrame() {
+    StartRoutine(PreloadOnceShown());
+}
+
+// The title screen needs none of this, and the start is over when it is first drawn. No sheet can be
+// asked for before the login, which begins later still.
+Routine LoadingPage::PreloadOnceShown() {
+    co_await NextFrame();
+    PreLoaderAssetBundles();
+    SimulatedSheetView::Install();
 }
 
 void LoadingPage::OnLateUpdate() {

@@ -15,9 +15,12 @@ protected:
     // A boost that resumes at login must not frame the title screen, so the base's listeners are left out.
     void OnEnable() override { m_debugClickedCount = 0; }
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnLateUpdate() override;
 
 private:
+    Routine PreloadOnceShown();
+
     int m_debugClickedCount = 0;
 };
 
