@@ -55,6 +55,20 @@ TEST_F(OrderTest, PlacesOpenAsKindsAreCollected) {
                                               Type::Normal, Type::High_Normal, Type::WitheredPlantOrder));
 }
 
+TEST_F(OrderTest, ASavedOrderForAPlantOfNoKnownKindIsDrawnAnewForItsPlace) {
+    Grants::Kinds(12);
+    Ask(1, {1, 2});
+    const std::vector<TaskPlantSubOrder> kept = At(2)->SubOrders;
+    At(1)->SubOrders.back().PlantConfigId = "plcnt_greenbelt_2";
+    Reload();
+    EXPECT_EQ(At(1)->TaskOrderLevel, 1);
+    EXPECT_TRUE(At(1)->IsOpen());
+    for (const TaskPlantSubOrder& subOrder : At(1)->SubOrders) {
+        EXPECT_NE(AppContext::Instance().GetPlantConfigForConfigId(subOrder.PlantConfigId), nullptr);
+    }
+    EXPECT_EQ(At(2)->SubOrders.size(), kept.size());
+}
+
 TEST_F(OrderTest, PlacesThatWereMissedEachGetTheirOwnOrder) {
     for (int kind = 3; kind <= 12; ++kind) {
         World().AddPossessedPlantConfigId(Kind(kind).ConfigId, kind < 12);

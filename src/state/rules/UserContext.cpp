@@ -67,6 +67,7 @@ void UserContext::SeedRecord() {
     if (Model().UnFinishedTaskOrderModels_v2.empty()) {
         SetupInitUnFinishedTaskOrderModels();
     }
+    RedrawOrdersOfUnknownPlants();
     CheckThenInitVillagerSlots();
     CheckThenInitLabResearchSlots();
     SetupInitLabPowerupModels();

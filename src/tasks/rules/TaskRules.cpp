@@ -1,6 +1,7 @@
 #include "tasks/rules/TaskRules.h"
 
 #include "app/rules/AppContext.h"
+#include "engine/core/Log.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TaskAchievementConfigDatabase.h"
 #include "tasks/rules/TaskAchievementController.h"
@@ -41,6 +42,28 @@ void TaskRules::SetupInitUnFinishedTaskOrderModels() {
     }
     while (std::ssize(orders) < controller.MaxOrderPlaceCount()) {
         orders.push_back(std::make_shared<TaskOrderModel>());
+    }
+}
+
+void TaskRules::RedrawOrdersOfUnknownPlants() {
+    const int places = GetTaskOrderController().GetOrderPlaceCount();
+    for (std::shared_ptr<TaskOrderModel>& order : Model().UnFinishedTaskOrderModels_v2) {
+        const bool asksForUnknown =
+            !order || std::ranges::any_of(order->SubOrders, [](const TaskPlantSubOrder& subOrder) {
+                return !AppContext::Instance().GetPlantConfigForConfigId(subOrder.PlantConfigId);
+            });
+        if (!asksForUnknown) {
+            continue;
+        }
+        const int place = order ? order->TaskOrderLevel : 0;
+        Log::Warning("The saved order of place {} asks for a plant of no known kind, and is drawn anew",
+                     place);
+        if (place >= 1 && place <= places) {
+            order = TaskOrderController::GenerateTaskOrder(place);
+            TaskOrderController::SetOrderRewardVideoState(*order);
+        } else {
+            order = std::make_shared<TaskOrderModel>();
+        }
     }
 }
 

@@ -24,6 +24,9 @@ public:
 
     // Orders
     void SetupInitUnFinishedTaskOrderModels();
+    // A damaged save may hold an order for a plant of no known kind, which no row can show; its place gets a
+    // new order.
+    void RedrawOrdersOfUnknownPlants();
     std::vector<std::shared_ptr<TaskOrderModel>> GetAllWaitingOrders() const;
 
     // Achievements
