@@ -166,7 +166,7 @@ public:
             if (kind == kinds.end()) {
                 throw std::runtime_error("there is no kind of input " + name);
             }
-            PlayRun(*kind, seed);
+            PlayRun(*kind, seed, kind - kinds.begin());
         }
         PrintFigures(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (!m_figures.faults.empty()) {
@@ -266,8 +266,9 @@ private:
         return std::move(*state);
     }
 
-    void PlayRun(const InputKind& kind, std::uint64_t seed) {
-        const Template& start = m_templates[m_figures.runs % m_templates.size()];
+    // The edition follows from the kind and the seed, so that a case plays the same when replayed alone.
+    void PlayRun(const InputKind& kind, std::uint64_t seed, std::ptrdiff_t kindIndex) {
+        const Template& start = m_templates[(seed + kindIndex) % m_templates.size()];
         const bool sanitized = !m_options.sanitizedDriver.empty() && seed % 4 == 1 &&
                                (m_options.full || m_figures.sanitizedRuns == 0);
         Run run{kind, seed, m_work / fmt::format("{}-{}-{}", m_figures.runs + 1, kind.name, seed),
