@@ -137,9 +137,8 @@ MutatingProxy::~MutatingProxy() {
     m_stopping = true;
     shutdown(m_listener, SHUT_RDWR);
     m_acceptor.join();
-    for (std::thread& connection : m_connections) {
-        connection.join();
-    }
+    std::unique_lock lock(m_mutex);
+    m_connectionEnded.wait(lock, [this] { return m_connections == 0; });
     close(m_listener);
 }
 
@@ -175,7 +174,13 @@ void MutatingProxy::AcceptAll() {
             continue;
         }
         const std::scoped_lock lock(m_mutex);
-        m_connections.emplace_back([this, client] { Serve(client); });
+        ++m_connections;
+        std::thread([this, client] {
+            Serve(client);
+            const std::scoped_lock ended(m_mutex);
+            --m_connections;
+            m_connectionEnded.notify_all();
+        }).detach();
     }
 }
 

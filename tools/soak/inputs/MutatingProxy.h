@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,7 +77,9 @@ private:
     std::vector<std::string> m_paths;
     std::function<void(int)> m_watcher;
     int m_requests = 0;
-    std::vector<std::thread> m_connections;
+    // Connections are served on threads of their own, which the proxy waits for when it ends.
+    int m_connections = 0;
+    std::condition_variable m_connectionEnded;
     std::thread m_acceptor;
 };
 

@@ -20,7 +20,34 @@ std::string Write(const Document& document) {
     return document.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
+// How deep arrays and objects nest, outside texts.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            at += c == '\\';
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Null for a text that is not JSON, or that nests too deep for the recursive walks here, which an
+// earlier Nest can make it.
 std::optional<Document> Parse(const std::string& text) {
+    constexpr int DEEPEST_WALKED = 1000;
+    if (NestingDepth(text) > DEEPEST_WALKED) {
+        return std::nullopt;
+    }
     Document document = Document::parse(text, nullptr, false);
     return document.is_discarded() ? std::nullopt : std::optional(std::move(document));
 }
