@@ -76,8 +76,13 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             tap "seeds (1)/versatile")play");
     Look("DishCanvas", "store-sold-out");
     Play(R"(tap-over CloseUIButton
-            tap TabBar/item_2
-            tap variation_content/**/Board
+            tap TabBar/item_2)");
+    EXPECT_TRUE(Phone()
+                    .Require("variation_content/TipText")
+                    .Require<Text>()
+                    .GetText()
+                    .starts_with("<color=#AEAEFF>"));
+    Play(R"(tap variation_content/**/Board
             wait 300ms
             tap VariationTipAlert/**/Hint/Button
             expect VariationTipAlert/**/NeedCollect_count 1

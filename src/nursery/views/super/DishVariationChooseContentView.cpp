@@ -53,12 +53,12 @@ void DishVariationChooseContentView::OnDisable() {
 void DishVariationChooseContentView::OnWorldChanged() {
     m_needClearNewsWorldIds.insert(ShownWorldId());
     m_kinds = AppContext::Instance().GetAllPlantConfigsOfWorld(ShownWorldId(), true);
-    UpdateTopTip("#DCD6FF");
+    UpdateTopTip("#AEAEFF");
 }
 
 void DishVariationChooseContentView::OnUpdateContents() {
     Send(MessageType::View_Dish_UpdateVerastileBar, {{"Active", true}});
-    UpdateTopTip("#DCD6FF");
+    UpdateTopTip("#AEAEFF");
     m_list.Reload();
 }
 
