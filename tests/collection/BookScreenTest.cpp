@@ -22,7 +22,8 @@ TEST_F(BookScreen, EveryPageOfAFullBookIsLegibleAndOnlyAllSuperPlantsEarnTheSupe
     Play(R"(grant tutorials
             tap BookBarButton
             until worlds/**/Cell_1/corwn/super
-            expect worlds/**/Cell_2/corwn/normal)");
+            expect worlds/**/Cell_2/corwn/normal
+            expect worlds/**/Cell_1/**/worldName "CLOVER MEADOW")");
     Look("BookCanvas", "book-crowns");
 
     for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {

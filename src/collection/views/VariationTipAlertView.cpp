@@ -3,6 +3,7 @@
 #include "collection/rules/VariationRates.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "nursery/views/TipPlacement.h"
@@ -44,7 +45,7 @@ void VariationTipAlertView::UpdateContents() {
         SetSpriteAt(SUPER_TIP_ROWS + icon, UserContext::GetCurrencyIconSprite(currency));
     }
     SetTextAt(SUPER_TIP_ROWS + "Level_count/value",
-              Tr(UserContext::GetVariationPlantLevelKey(m_plantConfig->Level)));
+              UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(m_plantConfig->Level))));
     SetActiveAt(SUPER_TIP + "Hint/Button/icon", m_plantModel != nullptr);
     if (m_plantModel) {
         ShowNextLevel();

@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "collection/rules/BookEntries.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -21,7 +22,7 @@ void BookPlantsCell::UpdateContents(const PlantConfig& kind, bool isHeader) {
     const bool isSuper = !isHeader && Player().HasCollectedThisSuperPlant(kind.ConfigId);
     SetSpriteAt("white_bg/world_bg", AssetManager::LoadSprite(world.WorldSheetsAssetBundleName(),
                                                               world.BookWorldBackgroundImageName() + "_RGB"));
-    SetTextAt("white_bg/plantName", isPictured ? kind.Name() : Tr("common.unknown"));
+    SetTextAt("white_bg/plantName", isPictured ? UpperCaseText(kind.Name()) : Tr("common.unknown"));
     SetTextAt("white_bg/number", std::to_string(kind.Order));
     SetActiveAt("white_bg/world_bg/unknowImage", !isPictured);
     SetActiveAt("white_bg/world_bg/PlantImageView", isPictured);

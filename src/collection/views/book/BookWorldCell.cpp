@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "collection/rules/BookEntries.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/PlantConfigDatabase.h"
@@ -25,7 +26,7 @@ void BookWorldCell::UpdateContents(const WorldConfig* world) {
                 AssetManager::LoadSprite(sheets, world->BookWorldBackgroundImageName() + "_RGB"));
     SetSpriteAt("white_bg/world_icon", AssetManager::LoadSprite(sheets, world->IconImageName() + "_RGB"));
     SetActiveAt("white_bg/world_bg/locked", !owned);
-    SetTextAt("white_bg/worldName", world->WorldName());
+    SetTextAt("white_bg/worldName", UpperCaseText(world->WorldName()));
     SetTextAt("white_bg/progress", fmt::format("{}/{}", possessed, total));
     Child<ProgressBar>("white_bg/progress").SetProgress(static_cast<float>(possessed) / total);
     const float tilt = world->Level % 3 == 1 ? 1.5f : -1.0f;

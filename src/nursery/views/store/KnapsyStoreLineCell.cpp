@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "nursery/rules/PackagestoreProduceDatabase.h"
 #include "nursery/rules/PackagestoreSeedspieceDatabase.h"
 #include "nursery/views/store/KnapsyStorePackageCellView.h"
@@ -29,7 +30,7 @@ void KnapsyStoreLineCell::UpdateContents(int worldOrder) {
     const WorldConfig& world =
         *AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByOrder(worldOrder);
     const auto [small, big] = PackagestoreProduceDatabase::Instance().GetLineProductsByWorldOrder(worldOrder);
-    SetTextAt("title/Text", world.WorldName());
+    SetTextAt("title/Text", UpperCaseText(world.WorldName()));
     Child<KnapsyStoreSeedsCellView>("cell/contents/seeds").UpdateContents(PieceOnSaleInWorld(worldOrder));
     Child<KnapsyStorePackageCellView>("cell/contents/package (1)").UpdateComponents(small, world);
     Child<KnapsyStorePackageCellView>("cell/contents/package (2)").UpdateComponents(big, world);

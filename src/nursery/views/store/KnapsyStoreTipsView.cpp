@@ -2,6 +2,7 @@
 
 #include "collection/rules/VariationRates.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "nursery/views/TipPlacement.h"
@@ -57,7 +58,7 @@ void KnapsyStoreTipsView::UpdateSeedsTips(Vec2 position, const PlantConfig& supe
     const CurrencyType currency = kind.BaseCurrencyRate.enabledCurrencyTypes().at(0);
     SetTextAt("content/seedstips/title", kind.Name());
     SetTextAt(rows + "chips/value", ChipsStillNeededText(kind, *world));
-    SetTextAt(rows + "rarity/value", Tr(UserContext::GetVariationPlantLevelKey(kind.Level)));
+    SetTextAt(rows + "rarity/value", UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(kind.Level))));
     SetTextAt(rows + "rate/value",
               VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate, currency));
     SetTextAt(rows + "limit/value", kind.GetMaxCurrencyLimit(currency).ToString());
@@ -69,7 +70,8 @@ void KnapsyStoreTipsView::UpdateSeedsTips(Vec2 position, const PlantConfig& supe
 
 void KnapsyStoreTipsView::UpdateVersatileTips(Vec2 position, PlantCellSlotBaseStyle style) {
     const int rarity = 1 + ToInt(style) - ToInt(PlantCellSlotBaseStyle::Variation_Common);
-    SetTextAt("content/versatile/rarity/value", Tr(UserContext::GetVariationPlantLevelKey(rarity)));
+    SetTextAt("content/versatile/rarity/value",
+              UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(rarity))));
     Present("versatile", position);
 }
 
