@@ -17,8 +17,8 @@ using LibraryJson = nlohmann::ordered_json;
 constexpr size_t MAX_JSON_DEPTH = 100;
 
 // Builds a value straight from what the library's parser reports, under the names that it calls. A key
-// that comes twice keeps its first place and takes its last value, as Set does; the index of the keys
-// keeps a table of thousands of texts from being searched once for each of them.
+// that comes twice keeps its first place and takes its last value, as Set does. A long object indexes its
+// keys, so that a table of thousands of texts is not searched once for each of them.
 class JsonBuilder {
 public:
     Json Take() { return std::move(m_result); }
@@ -49,6 +49,9 @@ public:
     }
 
 private:
+    // Below this many members a search costs less than an index.
+    static constexpr size_t INDEXED_MEMBERS = 16;
+
     struct Container {
         bool isObject = false;
         Json::Items items;
@@ -57,19 +60,36 @@ private:
         std::string key;
     };
 
+    static void AddMember(Container& object, Json value) {
+        Json::Members& members = object.members;
+        if (members.size() < INDEXED_MEMBERS) {
+            const auto found = std::ranges::find(members, object.key, &Json::Member::first);
+            if (found != members.end()) {
+                found->second = std::move(value);
+            } else {
+                members.emplace_back(std::move(object.key), std::move(value));
+            }
+            return;
+        }
+        if (object.places.empty()) {
+            for (size_t place = 0; place < members.size(); ++place) {
+                object.places.emplace(members[place].first, place);
+            }
+        }
+        if (const auto [place, isNew] = object.places.try_emplace(object.key, members.size()); isNew) {
+            members.emplace_back(std::move(object.key), std::move(value));
+        } else {
+            members[place->second].second = std::move(value);
+        }
+    }
+
     bool Put(Json value) {
         if (m_open.empty()) {
             m_result = std::move(value);
-            return true;
-        }
-        Container& parent = m_open.back();
-        if (!parent.isObject) {
-            parent.items.push_back(std::move(value));
-        } else if (const auto [place, isNew] = parent.places.try_emplace(parent.key, parent.members.size());
-                   isNew) {
-            parent.members.emplace_back(std::move(parent.key), std::move(value));
+        } else if (Container& parent = m_open.back(); parent.isObject) {
+            AddMember(parent, std::move(value));
         } else {
-            parent.members[place->second].second = std::move(value);
+            parent.items.push_back(std::move(value));
         }
         return true;
     }
@@ -78,15 +98,16 @@ private:
         if (m_open.size() > MAX_JSON_DEPTH) {
             throw JsonError("JSON is nested too deeply");
         }
-        m_open.push_back({.isObject = isObject});
+        m_open.emplace_back().isObject = isObject;
         return true;
     }
 
     bool Close() {
-        Container finished = std::move(m_open.back());
+        Container& finished = m_open.back();
+        Json value = finished.isObject ? Json::Object(std::move(finished.members))
+                                       : Json::Array(std::move(finished.items));
         m_open.pop_back();
-        return Put(finished.isObject ? Json::Object(std::move(finished.members))
-                                     : Json::Array(std::move(finished.items)));
+        return Put(std::move(value));
     }
 
     std::vector<Container> m_open;

@@ -66,6 +66,17 @@ TEST(JsonText, IsWrittenAsItWasReadAndTheLastOfTwoEqualKeysHolds) {
     const std::string text = R"({"z":[1,-2,3.0,1e+100,true,null,[],{}],"a\"b":"tab\t \\ é","":{"n":false}})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
+    // A long object finds its keys by another way than a short one.
+    std::string longObject = "{";
+    for (int key = 0; key < 40; ++key) {
+        longObject += fmt::format("\"k{}\":{},", key, key);
+    }
+    const Json parsed = Json::Parse(longObject + R"("k0":"first","k39":"last","k2":{"k2":2}})");
+    EXPECT_EQ(parsed.Size(), 40);
+    EXPECT_EQ(parsed.GetMembers().front().second.StringOr(), "first");
+    EXPECT_EQ(parsed.GetMembers()[2].second.Dump(), R"({"k2":2})");
+    EXPECT_EQ(parsed.GetMembers().back().second.StringOr(), "last");
+    EXPECT_EQ(parsed["k17"].AsInt(), 17);
     EXPECT_FALSE(Json::Parse("18446744073709551615").IsInteger());
     EXPECT_FALSE(Json::TryParse("[1] 2"));
 }
