@@ -18,8 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using Path = std::filesystem::path;
 
-// Plays on from wherever the last run stopped: the garden first, then anything at all.
-constexpr std::string_view SCENARIO = "until-home\ngarden 40\nmonkey 1000000\n";
+// Plays on from wherever the last run stopped: the first world's garden, then anything at all. Further on the
+// gardener may lack the price of an unlock, which says nothing about the saves.
+constexpr std::string_view SCENARIO = "until-home\ngarden 19\nmonkey 1000000\n";
 // A server of its own has a clock that stands still, so nothing grows in the garden.
 constexpr std::string_view SCENARIO_WITH_SERVER = "until-home\nmonkey 1000000\n";
 constexpr std::string_view FAILED_SAVE = "The save failed";
