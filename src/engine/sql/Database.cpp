@@ -117,6 +117,9 @@ void Database::Check(int result) const {
     if (SaysNothingAgainstTheFile(result)) {
         throw DatabaseUnavailable(reason);
     }
+    if (const int primary = result & 0xff; primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw DatabaseDamaged(reason);
+    }
     throw DatabaseError(reason);
 }
 

@@ -22,6 +22,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The file itself is damaged: what it holds cannot all be read or written.
+class DatabaseDamaged : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // One SQLite connection. Values travel as Json scalars and are always bound, never pasted into the SQL.
 class Database {
 public:

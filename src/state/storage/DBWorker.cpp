@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/sql/Database.h"
 #include "framework/LogUtil.h"
 #include "state/storage/SaveObserver.h"
 
@@ -87,9 +88,36 @@ void DBWorker::DoWork() {
 
 bool DBWorker::Execute(const DBTask& task) {
     LogUtil::Log(SectionFlags::DB, "exec begin ..");
-    const bool succeeded = Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
+    bool succeeded = false;
+    try {
+        Connect(task.dbPath).Run(task);
+        succeeded = true;
+    } catch (const DatabaseDamaged& damage) {
+        // The state in memory is whole, so a full save starts a new file; after any other, the next save is
+        // a full one, as the file holds no player.
+        Log::Warning("The phone's copy of the player is damaged, and is set aside: {}", damage.what());
+        SetAside(task.dbPath);
+        succeeded =
+            IsFullSave(task) && Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
+    } catch (const std::exception& failure) {
+        Log::Exception(failure, "The save failed");
+    }
     LogUtil::Log(SectionFlags::DB, "exec end ..");
     return succeeded;
+}
+
+bool DBWorker::IsFullSave(const DBTask& task) {
+    return task.type == DBTaskType::UpdateOrInsertAll && task.colNames.empty() &&
+           std::ranges::any_of(task.models,
+                               [](const DBModel& row) { return row.table == &DBUserModel::Table(); });
+}
+
+void DBWorker::SetAside(const Path& file) {
+    m_connection.reset();
+    for (const Path& part : {file, Path(file.string() + "-journal")}) {
+        std::error_code missing;
+        std::filesystem::rename(part, part.string() + "_backup", missing);
+    }
 }
 
 UserDatabase& DBWorker::Connect(const Path& path) {

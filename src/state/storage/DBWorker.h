@@ -30,6 +30,9 @@ public:
 private:
     void DoWork();
     bool Execute(const DBTask& task);
+    static bool IsFullSave(const DBTask& task);
+    // Moves a damaged file and its journal aside, as a load that finds it damaged does.
+    void SetAside(const Path& file);
     UserDatabase& Connect(const Path& path);
 
     std::mutex m_locker;

@@ -69,6 +69,27 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
     EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + merged->Id + "'").size(), 0u);
 }
 
+// A file may be damaged where the load did not look; the state in memory is whole all the same.
+TEST_F(SaveTest, ASaveIntoADamagedFileSetsItAsideAndStartsANewOne) {
+    Plant(1);
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    DBController::DisposeUserConnection();
+    const Path file = DBController::GetUserDBPath(USER_ID);
+    std::string bytes = Files::Read(file).value();
+    constexpr size_t PAGE = 4096;
+    ASSERT_GT(bytes.size(), 3 * PAGE);
+    std::fill(bytes.begin() + PAGE, bytes.end(), '\xee');
+    ASSERT_TRUE(Files::Write(file, bytes));
+
+    Plant(2);
+    User().SaveUserModel_DB_All();
+    EXPECT_TRUE(DBController::Drain());
+    EXPECT_TRUE(Files::Exists(file.string() + "_backup"));
+    EXPECT_EQ(Load()->FileVersion, Model().FileVersion);
+    EXPECT_EQ(Load()->CurrentWorld()->Plants[1]->ConfigId, Kind(2).ConfigId);
+}
+
 TEST_F(SaveTest, AKilledProcessLeavesExactlyOneOfItsSavedStates) {
     const PlantPtr plant = Plant(1);
     const auto saveMarked = [&] {
