@@ -366,9 +366,9 @@ private:
         CountRun(fitbitProxy, {}, {}, "fitbit-");
         const std::vector<std::string> paths = proxy.Paths();
         std::ofstream(run.folder / "paths.txt") << Join(paths, "\n") << "\n";
-        // The player may delete the account, or bind another one and take its record.
+        // The player may delete the account, or give its account to another player's record.
         const bool playerMayChange = std::ranges::any_of(paths, [](const std::string& path) {
-            return path.ends_with("/member/deleteMember") || path.find("/account/") != std::string::npos;
+            return path.ends_with("/member/deleteMember") || path.ends_with("/account/replace");
         });
         m_figures.playersLeft += playerMayChange;
         if (status != 0) {
