@@ -23,7 +23,13 @@ using Path = std::filesystem::path;
 constexpr std::string_view SCENARIO = "until-home\ngarden 19\nmonkey 1000000\n";
 // A server of its own has a clock that stands still, so nothing grows in the garden.
 constexpr std::string_view SCENARIO_WITH_SERVER = "until-home\nmonkey 1000000\n";
-constexpr std::string_view FAILED_SAVE = "The save failed";
+// What the game logs as errors when a write fails for lack of room: a save, and the small files beside it.
+constexpr std::string_view FULL_DISK_ERRORS[] = {
+    "The save failed",
+    "appModel.txt could not be written",
+    "The preferences could not be written",
+    "The purchases that wait for their delivery could not be written",
+};
 // Real time, for a start to reach its first save; the game's own clock runs much faster.
 constexpr auto START_PATIENCE = 120s;
 constexpr double LONGEST_PLAY_SECONDS = 5;
@@ -119,7 +125,9 @@ Child::Setup MakeSetup(Round& round, Trouble trouble, const Server* server) {
     const bool hasTornSave = FileSize(player.string() + "-journal") > 0;
     if (trouble == Trouble::FullDisk && round.runs % 2 == 0 && !hasTornSave) {
         setup.fileSizeLimit = round.Whole(FileSize(player) + LONGEST_FILE_GROWTH_PAGES * PAGE_BYTES);
-        setup.arguments.insert(setup.arguments.end() - 1, fmt::format("--expect-error=*{}*", FAILED_SAVE));
+        for (const std::string_view error : FULL_DISK_ERRORS) {
+            setup.arguments.insert(setup.arguments.end() - 1, fmt::format("--expect-error=*{}*", error));
+        }
     }
     return setup;
 }
@@ -127,7 +135,10 @@ Child::Setup MakeSetup(Round& round, Trouble trouble, const Server* server) {
 // Errors that a full disk explains; any other is the game's fault.
 std::optional<std::string> UnexpectedError(const Round& round, Trouble trouble) {
     for (const std::string& error : round.ledger.Errors()) {
-        if (trouble != Trouble::FullDisk || error.find(FAILED_SAVE) == std::string::npos) {
+        const auto explains = [&error](std::string_view known) {
+            return error.find(known) != std::string::npos;
+        };
+        if (trouble != Trouble::FullDisk || std::ranges::none_of(FULL_DISK_ERRORS, explains)) {
             return "an error was logged: " + error;
         }
     }
