@@ -35,7 +35,8 @@ public:
     // The canvas, of which the caller will change these rows.
     Bitmap& Paint(Rows rows);
 
-    // For renderers.
+    // For renderers. Reduced may be called on any thread for a picture that is fetched.
+    bool IsFetched() const { return bool(m_loader); }
     Bitmap Reduced(int halvings) const { return m_loader ? m_loader(halvings) : m_canvas; }
     const Bitmap& Canvas() const { return m_canvas; }
     Rows TakePaintedRows() const { return std::exchange(m_painted, {}); }

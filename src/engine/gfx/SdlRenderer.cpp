@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Tavrelo {
 
 struct SdlRenderer::Uploads {
@@ -95,6 +98,7 @@ void SdlRenderer::Draw(const DrawList& list, Pixel background) {
     }
     DropStaleTextures();
     ++m_frame;
+    FetchNewPictures(list);
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(m_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_renderer.get());
@@ -133,28 +137,73 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(m_renderer.get());
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
-    const Picture& picture = *brush.picture;
+SdlRenderer::Upload& SdlRenderer::UploadOf(const Picture& picture) {
     auto* upload = static_cast<Upload*>(picture.Uploaded().get());
     if (!upload || upload->owner.lock() != m_uploads) {
         picture.Uploaded() = std::make_unique<Upload>(m_uploads);
         upload = static_cast<Upload*>(picture.Uploaded().get());
     }
-    upload->drawnFrame = m_frame;
+    return *upload;
+}
 
-    SDL_Texture*& texture = upload->textures[brush.halvings];
+// A page that opens brings many new pictures at once. Reading and unpacking them is most of the work of its
+// first frame, and each is apart from the others, so all cores share it.
+void SdlRenderer::FetchNewPictures(const DrawList& list) {
+    m_fetched.clear();
+    for (const DrawList::Command& command : list.Commands()) {
+        const Brush& brush = command.brush;
+        if (command.step != DrawList::Step::Triangles || !brush.picture || !brush.picture->IsFetched() ||
+            UploadOf(*brush.picture).textures[brush.halvings]) {
+            continue;
+        }
+        const auto same = [&](const Fetched& fetched) {
+            return fetched.picture == brush.picture && fetched.halvings == brush.halvings;
+        };
+        if (std::ranges::none_of(m_fetched, same)) {
+            m_fetched.push_back({brush.picture, brush.halvings});
+        }
+    }
+    if (m_fetched.size() < 2) {
+        m_fetched.clear();
+        return;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto fetch = [this, &next] {
+        for (std::size_t i = next++; i < m_fetched.size(); i = next++) {
+            m_fetched[i].pixels = m_fetched[i].picture->Reduced(m_fetched[i].halvings);
+        }
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min(m_fetched.size(), cores) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) {
+        threads.emplace_back(fetch);
+    }
+    fetch();
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
+    const Picture& picture = *brush.picture;
+    Upload& upload = UploadOf(picture);
+    upload.drawnFrame = m_frame;
+
+    SDL_Texture*& texture = upload.textures[brush.halvings];
     const Picture::Rows painted = picture.TakePaintedRows();
     if (texture) {
         UploadRows(texture, picture.Canvas(), painted);
         return texture;
     }
-    const Bitmap bitmap = picture.Reduced(brush.halvings);
+    const auto fetched = std::ranges::find_if(m_fetched, [&](const Fetched& fetched) {
+        return fetched.picture == &picture && fetched.halvings == brush.halvings;
+    });
+    const Bitmap bitmap =
+        fetched != m_fetched.end() ? std::move(fetched->pixels) : picture.Reduced(brush.halvings);
     texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 bitmap.Width(), bitmap.Height());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     UploadRows(texture, bitmap, {0, bitmap.Height()});
     const std::size_t pixels = std::size_t(bitmap.Width()) * bitmap.Height();
-    upload->pixels += pixels;
+    upload.pixels += pixels;
     m_uploads->pixels += pixels;
     return texture;
 }

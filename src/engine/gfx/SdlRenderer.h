@@ -24,6 +24,15 @@ private:
     struct Upload;
     struct Uploads;
 
+    // A picture fetched ahead for its first texture.
+    struct Fetched {
+        const Picture* picture = nullptr;
+        int halvings = 0;
+        Bitmap pixels;
+    };
+
+    Upload& UploadOf(const Picture& picture);
+    void FetchNewPictures(const DrawList& list);
     SDL_Texture* TextureFor(const Brush& brush);
     void DropStaleTextures();
     void DrawTriangles(const DrawList& list, const DrawList::Command& command);
@@ -36,6 +45,7 @@ private:
     // Shared, so that a picture that outlives the renderer knows that its textures went with it.
     std::shared_ptr<Uploads> m_uploads;
     std::int64_t m_frame = 0;
+    std::vector<Fetched> m_fetched;
     // Surfaces for masks to work on; the first m_depth are in use.
     std::vector<SDL_Texture*> m_layers;
     Vec2 m_layerSize{};

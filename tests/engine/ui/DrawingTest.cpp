@@ -128,6 +128,30 @@ TEST_F(Drawing, ReducedPicturesNeitherShimmerNorGrowDarkEdges) {
     }
 }
 
+// A page that opens brings its pictures all at once, and they are unpacked side by side.
+TEST_F(Drawing, PicturesNewInOneFrameEachShowTheirOwnPixels) {
+    constexpr int COUNT = 12;
+    std::string nodes;
+    for (int i = 0; i < COUNT; ++i) {
+        nodes += fmt::format(R"(<node name="tile{}" size="60" at="{} {}"><Image/></node>)", i,
+                             i % 4 * 80 - 120, i / 4 * 80 - 80);
+    }
+    Node& page = BuildPage(nodes);
+    const auto shade = [](int i) { return Pixel{std::uint8_t(i * 20), std::uint8_t(255 - i * 20), 77, 255}; };
+    for (int i = 0; i < COUNT; ++i) {
+        page.Child<Image>(fmt::format("tile{}", i)).SetSprite(MakeSprite(8 << (i % 3), [&](int, int) {
+            return shade(i);
+        }));
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = 0; i < COUNT; ++i) {
+            EXPECT_EQ(At(float(i % 4 * 80 - 120), float(i / 4 * 80 - 80)), shade(i))
+                << i << " in frame " << frame;
+        }
+    }
+}
+
 TEST_F(Drawing, AHeldButtonLooksPressedWithoutMovingItsNode) {
     Node& button = BuildPage(R"(<node name="b" size="400" color="#ff0000"><Button/></node>)").Child("b");
     Draw();
