@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/audio/Mixer.h"
+
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
-
-struct Mix_Chunk;
 
 namespace Tavrelo {
 
@@ -25,12 +27,18 @@ public:
     void Release(int channel);
 
 private:
-    static constexpr int CHANNEL_COUNT = 8;
+    class Lock;
 
-    Mix_Chunk* Load(const std::filesystem::path& sound);
+    // Runs on the device's thread.
+    static void Fill(void* mixer, std::uint8_t* stream, int length);
 
-    std::map<std::filesystem::path, Mix_Chunk*> m_sounds;
-    std::array<bool, CHANNEL_COUNT> m_taken{};
+    // Null for a file that cannot be read, which is tried only once.
+    const Sound* Load(const std::filesystem::path& sound);
+
+    std::uint32_t m_device = 0;
+    Mixer m_mixer;
+    std::map<std::filesystem::path, std::unique_ptr<const Sound>> m_sounds;
+    std::array<bool, Mixer::CHANNEL_COUNT> m_taken{};
 };
 
 } // namespace Tavrelo
