@@ -1,15 +1,14 @@
 #include "engine/gfx/Bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/gfx/PictureFiles.h"
+
+#include <array>
 #include <fstream>
 #include <sstream>
 
 namespace Tavrelo {
 
 namespace {
-
-using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Sums colours by their alpha, so that a clear pixel's colour counts for nothing.
 struct ColorSum {
@@ -58,42 +57,19 @@ std::vector<Footprint> Footprints(int source, int reduced) {
     return footprints;
 }
 
-SDL_Surface* DecodeKnownFormat(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!stream) {
-        return nullptr;
-    }
-    SDL_Surface* surface = nullptr;
-    if (IMG_isPNG(stream)) {
-        surface = IMG_LoadPNG_RW(stream);
-    } else if (IMG_isJPG(stream)) {
-        surface = IMG_LoadJPG_RW(stream);
-    }
-    SDL_RWclose(stream);
-    return surface;
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_width(width), m_height(height), m_pixels(std::size_t(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const SurfaceHandle decoded(DecodeKnownFormat(bytes), SDL_FreeSurface);
-    if (!decoded || decoded->w > LARGEST_SIDE || decoded->h > LARGEST_SIDE) {
-        return std::nullopt;
+    if (IsPng(bytes)) {
+        return DecodePng(bytes);
     }
-    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                             SDL_FreeSurface);
-    if (!rgba) {
-        return std::nullopt;
+    if (IsJpeg(bytes)) {
+        return DecodeJpeg(bytes);
     }
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
-        std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));
-    }
-    return bitmap;
+    return std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
@@ -103,11 +79,7 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-    const SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width, m_height, 32,
-                                           m_width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return WritePng(*this, file);
 }
 
 void Bitmap::BleedEdges() {

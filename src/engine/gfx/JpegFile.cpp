@@ -1,0 +1,73 @@
+#include "engine/gfx/PictureFiles.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace Tavrelo {
+
+namespace {
+
+// libjpeg's own handler ends the process on damaged data; this one jumps back to the reader instead.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+
+    static void GiveUp(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+    static void Ignore(j_common_ptr) {}
+};
+
+// Lives outside the function that sets the jump, so that a jump back leaves all of it as it was.
+struct JpegReader {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    std::optional<Bitmap> bitmap;
+
+    JpegReader() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = JpegErrors::GiveUp;
+        errors.manager.output_message = JpegErrors::Ignore;
+    }
+    JpegReader(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+};
+
+// Holds no object of its own with a destructor, since libjpeg's errors jump straight back here.
+bool ReadJpeg(JpegReader& reader, std::string_view bytes) {
+    if (setjmp(reader.errors.jump) != 0) {
+        return false;
+    }
+    jpeg_create_decompress(&reader.info);
+    jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reader.info, TRUE);
+    if (reader.info.image_width > unsigned(Bitmap::LARGEST_SIDE) ||
+        reader.info.image_height > unsigned(Bitmap::LARGEST_SIDE)) {
+        return false;
+    }
+    reader.info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&reader.info);
+    reader.bitmap.emplace(int(reader.info.output_width), int(reader.info.output_height));
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&reader.bitmap->At(0, int(reader.info.output_scanline)));
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_finish_decompress(&reader.info);
+    return true;
+}
+
+} // namespace
+
+bool IsJpeg(std::string_view bytes) {
+    return bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF";
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+    JpegReader reader;
+    if (!ReadJpeg(reader, bytes)) {
+        return std::nullopt;
+    }
+    return std::move(reader.bitmap);
+}
+
+} // namespace Tavrelo
