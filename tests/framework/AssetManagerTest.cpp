@@ -1,4 +1,5 @@
 #include "framework/AssetManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/net/HttpClient.h"
@@ -9,6 +10,7 @@
 #include "support/TestBundles.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace Tavrelo::Framework {
 namespace {
@@ -57,6 +59,32 @@ TEST_F(AssetBundlesTest, WhatIsMissingComesBackEmpty) {
     EXPECT_TRUE(AssetManager::LoadSprite("sheet", "icon_energy.png"));
     EXPECT_FALSE(AssetManager::LoadSprite("sheet", ""));
     EXPECT_TRUE(ResourcesExtension::LoadSpriteFromSheet("Plants", "fern.png.png"));
+}
+
+TEST_F(AssetBundlesTest, BundlesReadAheadAreReadOnceAndTheSameAsThoseReadOnDemand) {
+    for (int i = 0; i < 12; ++i) {
+        m_bundles.AddBundle(fmt::format("worlds/plant_{}", i));
+        m_bundles.AddSprite(fmt::format("worlds/plant_{}", i), fmt::format("leaf_{}", i), 4, 2 + i);
+    }
+    const Bundle early = Assets::FindBundle("sheet");
+    Assets::ReadIndexesAhead();
+    // Whether the reader or the asker gets there first, a bundle is opened once and keeps its contents.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            const Sprite leaf = Assets::FindSprite(fmt::format("worlds/plant_{}/leaf_{}", i, i));
+            ASSERT_TRUE(leaf) << i;
+            EXPECT_EQ(leaf.Size().y, float(2 + i));
+            EXPECT_EQ(leaf.GetTexture(),
+                      Assets::FindSprite(fmt::format("worlds/plant_{}/leaf_{}", i, i)).GetTexture());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(Assets::FindBundle("sheet").LoadSprite("icon_energy").GetTexture(),
+              early.LoadSprite("icon_energy").GetTexture());
+    // A new folder stops the reader, and nothing of the old one is handed out.
+    Assets::ReadIndexesAhead();
+    TestBundles other;
+    EXPECT_FALSE(Assets::FindSprite("worlds/plant_3/leaf_3"));
 }
 
 TEST_F(AssetBundlesTest, AnAsynchronousLoadEndsInTheNextFrame) {

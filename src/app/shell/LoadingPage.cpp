@@ -48,6 +48,7 @@ void LoadingPage::OnFirstFrame() {
 // asked for before the login, which begins later still.
 Routine LoadingPage::PreloadOnceShown() {
     co_await NextFrame();
+    Assets::ReadIndexesAhead();
     PreLoaderAssetBundles();
     SimulatedSheetView::Install();
 }

@@ -21,6 +21,9 @@ public:
 
     // Each bundle is read once. Empty when there is none of that name.
     static Bundle FindBundle(std::string_view name);
+    // Reads the indexes of all the manifest's bundles on a thread of their own, so that a page that opens
+    // later finds its bundles ready. Until then FindBundle reads what it needs itself, as ever.
+    static void ReadIndexesAhead();
     // By "bundle/name"; empty when missing. A bundle name that begins "Resources/" is a built-in folder.
     static Sprite FindSprite(std::string_view path);
     static Template FindTemplate(std::string_view path);
