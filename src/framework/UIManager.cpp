@@ -99,8 +99,11 @@ void UIManager::Load(const UIInfoData& request) {
 
 void UIManager::Present(const UIInfoData& request, Node& page) {
     dicOpenUIs[request.type] = page;
-    if (Canvas* canvas = request.sortingLayer >= 0 ? page.GetInChildren<Canvas>() : nullptr) {
-        canvas->SetLayer(static_cast<CanvasLayer>(request.sortingLayer));
+    if (Canvas* canvas = page.GetInChildren<Canvas>()) {
+        if (request.sortingLayer >= 0) {
+            canvas->SetLayer(static_cast<CanvasLayer>(request.sortingLayer));
+        }
+        canvas->ShowFromNextFrame();
     }
     if (BaseUI* view = page.Get<BaseUI>()) {
         // The back button must work even on a page that could not read its parameters.

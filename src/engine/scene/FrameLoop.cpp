@@ -24,6 +24,7 @@ struct FrameState {
     float deltaSeconds = FrameLoop::FRAME_SECONDS;
     double time = 0.0;
     std::int64_t frameCount = 0;
+    bool stepping = false;
     bool quitRequested = false;
     std::array<std::list<OwnedSystem>, PHASE_COUNT> ownedSystems;
     std::vector<std::function<void()>> posted;
@@ -57,6 +58,18 @@ void RunActions(const std::vector<std::function<void()>>& actions) {
     }
 }
 
+// Marks a frame as under way until Step returns, however it returns.
+class StepUnderWay {
+public:
+    explicit StepUnderWay(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~StepUnderWay() { m_flag = false; }
+    StepUnderWay(const StepUnderWay&) = delete;
+    StepUnderWay& operator=(const StepUnderWay&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 } // namespace
 
 FrameSystem::FrameSystem(FramePhase phase, void (*run)()) {
@@ -69,6 +82,7 @@ void FrameLoop::Step(float deltaSeconds) {
     frame.deltaSeconds = deltaSeconds;
     frame.time += deltaSeconds;
     ++frame.frameCount;
+    const StepUnderWay underWay(frame.stepping);
 
     const auto posted = std::exchange(frame.posted, {});
     RunPhase(frame, FramePhase::Input);
@@ -96,6 +110,10 @@ float FrameLoop::DeltaSeconds() {
 
 double FrameLoop::Time() {
     return Static<FrameState>().time;
+}
+
+bool FrameLoop::IsStepping() {
+    return Static<FrameState>().stepping;
 }
 
 std::int64_t FrameLoop::FrameCount() {

@@ -39,6 +39,8 @@ public:
     // The sum of all frames' durations.
     static double Time();
     static std::int64_t FrameCount();
+    // Whether a frame is under way, rather than something done between frames.
+    static bool IsStepping();
 
     // Runs in that phase of every frame while the owner lives.
     static void Add(FramePhase phase, Object* owner, std::function<void()> run);

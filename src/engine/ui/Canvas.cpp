@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/Screen.h"
@@ -50,6 +51,15 @@ void Canvas::FitToScreen() {
     node.SetAnchoredPosition(Vec2(0));
     node.SetLocalScale(1 / Screen::CANVAS_UNITS_PER_WORLD_UNIT);
     node.SetSizeDelta(Screen::CanvasSize());
+}
+
+void Canvas::ShowFromNextFrame() {
+    // Between frames, as when a tap is handled, that is the frame about to begin.
+    m_hiddenFrame = FrameLoop::FrameCount() + (FrameLoop::IsStepping() ? 0 : 1);
+}
+
+bool Canvas::IsShownYet() const {
+    return m_hiddenFrame != FrameLoop::FrameCount() || !FrameLoop::IsStepping();
 }
 
 } // namespace Tavrelo

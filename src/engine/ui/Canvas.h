@@ -3,6 +3,8 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace Tavrelo {
 
 // How root canvases stack, bottom to top.
@@ -30,6 +32,12 @@ public:
 
     void FitToScreen();
 
+    // Keeps what is under it from being drawn in this frame, though it is laid out and may be touched. A page
+    // so builds its contents in the frame that opens it and draws them first in the next, rather than doing
+    // both in one long frame. A picture taken between frames shows it.
+    void ShowFromNextFrame();
+    bool IsShownYet() const;
+
 protected:
     void OnCreate() override { FitToScreen(); }
 
@@ -38,6 +46,7 @@ private:
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     bool m_receivesInput = true;
+    std::int64_t m_hiddenFrame = -1;
 };
 
 } // namespace Tavrelo

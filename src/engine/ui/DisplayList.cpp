@@ -101,6 +101,7 @@ void DisplayList::EnterCanvas(const Canvas& canvas, Item& inherited, bool underC
     inherited.touchable &= canvas.ReceivesInput();
     if (!underCanvas) {
         inherited.rank = {int(canvas.Layer()), canvas.SortingOrder(), ++m_canvasCount};
+        inherited.scope = AddScope({.parent = inherited.scope, .canvas = &canvas});
     } else if (canvas.OverrideSorting()) {
         inherited.rank[3] = canvas.SortingOrder();
         inherited.rank[4] = ++m_canvasCount;
@@ -130,6 +131,9 @@ void DisplayList::UpdateScopes(Painter& painter) {
         }
         if (scope.group) {
             around.alpha *= scope.group->Alpha();
+        }
+        if (scope.canvas && !scope.canvas->IsShownYet()) {
+            around.alpha = 0;
         }
         if (scope.button && scope.button->DrawnScale() != 1) {
             around.transform =

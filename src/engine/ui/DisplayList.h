@@ -35,6 +35,8 @@ private:
         const CanvasGroup* group = nullptr;
         const Button* button = nullptr;
         const RectMask* clip = nullptr;
+        // A root canvas, which may hold back its drawing for a frame.
+        const Canvas* canvas = nullptr;
         // An inner canvas that sorts by itself is not cut by the masks above it.
         bool unclipped = false;
         Painter::Surroundings surroundings;

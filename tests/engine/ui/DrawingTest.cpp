@@ -1,4 +1,5 @@
 #include "engine/gfx/Window.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,22 @@ TEST_F(Drawing, AnInnerCanvasRisesOverItsPageButNotOverADialog) {
     dialog.Require<Canvas>().SetEnabled(false);
     Draw();
     EXPECT_EQ(At(0, 0), RED);
+}
+
+TEST_F(Drawing, APageOpenedBetweenFramesIsFirstDrawnInTheFrameAfterNext) {
+    std::vector<Pixel> drawn;
+    Object owner;
+    FrameLoop::Add(FramePhase::Draw, &owner, [&] {
+        Draw();
+        drawn.push_back(At(0, 0));
+    });
+    Node& page = BuildPage(R"(<node name="panel" size="100" color="#ff0000"/>)");
+    page.Require<Canvas>().ShowFromNextFrame();
+    Draw();
+    EXPECT_EQ(At(0, 0), RED) << "a picture taken between frames";
+    FrameLoop::Step();
+    FrameLoop::Step();
+    EXPECT_EQ(drawn, (std::vector<Pixel>{WHITE, RED}));
 }
 
 TEST_F(Drawing, GroupsFadeAndMasksCut) {
