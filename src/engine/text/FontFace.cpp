@@ -74,7 +74,7 @@ void FillInside(GlyphImage& stroke, const GlyphImage& body) {
 
 } // namespace
 
-FontFace::FontFace(const std::filesystem::path& file, int faceIndex) {
+FontFace::FontFace(const std::filesystem::path& file, int faceIndex) : m_file(file), m_faceIndex(faceIndex) {
     if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, file.c_str(), faceIndex, &m_face) != 0) {
         FT_Done_FreeType(m_library);
         throw std::runtime_error(fmt::format("Cannot read the font {}", file.string()));
@@ -85,6 +85,10 @@ FontFace::FontFace(const std::filesystem::path& file, int faceIndex) {
 FontFace::~FontFace() {
     m_contours.clear();
     FT_Done_FreeType(m_library);
+}
+
+std::unique_ptr<FontFace> FontFace::Twin() const {
+    return std::make_unique<FontFace>(m_file, m_faceIndex);
 }
 
 unsigned FontFace::GlyphIndex(char32_t codePoint) const {
@@ -105,19 +109,29 @@ float FontFace::Kerning(unsigned left, unsigned right) const {
     return float(kerning.x) / m_face->units_per_EM;
 }
 
-GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, float outline) const {
+GlyphImage FontFace::Rasterise(unsigned glyph, float pixelSize, float shift, float outline,
+                               GlyphImage* plain) const {
     if (m_contours.size() > MOST_CONTOURS) {
         m_contours.clear();
     }
     GlyphImage body = RenderContour(ContourOf(glyph, 0).get(), pixelSize, shift);
-    if (outline <= 0 || body.coverage.empty()) {
+    GlyphImage stroke;
+    if (outline > 0 && !body.coverage.empty()) {
+        const int radius =
+            std::max(1, int(std::lround(outline / pixelSize * CONTOUR_SIZE / RADIUS_STEP))) * RADIUS_STEP;
+        stroke = RenderContour(ContourOf(glyph, radius).get(), pixelSize, shift);
+        FillInside(stroke, body);
+    }
+    if (stroke.coverage.empty()) {
+        if (plain) {
+            *plain = body;
+        }
         return body;
     }
-    const int radius =
-        std::max(1, int(std::lround(outline / pixelSize * CONTOUR_SIZE / RADIUS_STEP))) * RADIUS_STEP;
-    GlyphImage stroke = RenderContour(ContourOf(glyph, radius).get(), pixelSize, shift);
-    FillInside(stroke, body);
-    return stroke.coverage.empty() ? body : stroke;
+    if (plain) {
+        *plain = std::move(body);
+    }
+    return stroke;
 }
 
 const FontFace::Contour& FontFace::ContourOf(unsigned glyph, int radius) const {

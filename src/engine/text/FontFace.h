@@ -30,13 +30,18 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
+    // A face of the same file for another thread, since a face may be used by one thread at a time.
+    std::unique_ptr<FontFace> Twin() const;
+
     // 0 when the face lacks the character.
     unsigned GlyphIndex(char32_t codePoint) const;
     float Advance(unsigned glyph) const;
     float Kerning(unsigned left, unsigned right) const;
 
-    // The glyph moved right by a fraction of a pixel, and grown all round by the outline's width.
-    GlyphImage Rasterise(unsigned glyph, float pixelSize, float shift, float outline) const;
+    // The glyph moved right by a fraction of a pixel, and grown all round by the outline's width. An outline
+    // is drawn round the plain glyph, which is also left in plain when that is given.
+    GlyphImage Rasterise(unsigned glyph, float pixelSize, float shift, float outline,
+                         GlyphImage* plain = nullptr) const;
 
 private:
     using Contour = std::shared_ptr<FT_GlyphRec_>;
@@ -44,6 +49,8 @@ private:
     // At one large size: the glyph itself, or a band of that radius along its edge. Null when it has none.
     const Contour& ContourOf(unsigned glyph, int radius) const;
 
+    std::filesystem::path m_file;
+    int m_faceIndex = 0;
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_face = nullptr;
     // Working out a band takes far longer than drawing it.

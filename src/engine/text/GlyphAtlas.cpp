@@ -12,6 +12,9 @@ constexpr int SHELF_GRAIN = 8;
 // A clear border round each glyph, which filtering reads instead of the neighbour.
 constexpr int GLYPH_BORDER = 1;
 constexpr Pixel CLEAR_WHITE{255, 255, 255, 0};
+// A lone glyph is not worth waking the workers for.
+constexpr std::size_t FEWEST_SHARED_GLYPHS = 2;
+constexpr int MOST_WORKERS = 3;
 
 // Blending ignores the screen's gamma, which makes the thin strokes of light letters look grey.
 std::uint8_t Strengthened(std::uint8_t coverage) {
@@ -38,16 +41,49 @@ float FromSteps(int steps) {
 
 GlyphAtlas::GlyphAtlas() : m_side(FIRST_ATLAS_SIDE), m_picture(Bitmap(m_side, m_side, CLEAR_WHITE)) {}
 
+GlyphAtlas::~GlyphAtlas() = default;
+
 GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
-    const Key key{glyph.face, glyph.index, ToSteps(pixelSize), ToSteps(shift), ToSteps(outline)};
+    const Key key = KeyOf(glyph, pixelSize, shift, outline);
     if (const auto found = m_entries.find(key); found != m_entries.end()) {
         return found->second;
     }
     return m_entries[key] = Add(key);
 }
 
+void GlyphAtlas::Want(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
+    const Key key = KeyOf(glyph, pixelSize, shift, outline);
+    if (m_entries.contains(key) || m_ready.contains(key)) {
+        return;
+    }
+    std::optional<GlyphImage>* plain = nullptr;
+    if (Key plainKey = key; plainKey.outline > 0) {
+        plainKey.outline = 0;
+        if (!m_entries.contains(plainKey) && !m_ready.contains(plainKey)) {
+            plain = &m_ready[plainKey];
+        }
+    }
+    m_wanted.push_back({key.face, key.glyph, FromSteps(key.size), FromSteps(key.shift),
+                        FromSteps(key.outline), &m_ready[key], plain});
+}
+
+int GlyphAtlas::RasteriseWanted() {
+    const int count = m_wanted.size() >= FEWEST_SHARED_GLYPHS ? int(m_wanted.size()) : 0;
+    if (count > 0) {
+        if (!m_workers) {
+            const int cores = int(std::thread::hardware_concurrency());
+            m_workers = std::make_unique<GlyphWorkers>(std::clamp(cores - 1, 1, MOST_WORKERS));
+        }
+        m_workers->Run(m_wanted);
+    }
+    m_wanted.clear();
+    return count;
+}
+
 void GlyphAtlas::Clear() {
     m_entries.clear();
+    m_ready.clear();
+    m_wanted.clear();
     m_shelves.clear();
     m_full = false;
     ++m_generation;
@@ -81,9 +117,36 @@ GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
     return &m_shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
+    return {glyph.face, glyph.index, ToSteps(pixelSize), ToSteps(shift), ToSteps(outline)};
+}
+
+// An outline is asked for before its letter, which it has had to draw anyway.
+GlyphImage GlyphAtlas::Rasterised(const Key& key) {
+    if (const auto ready = m_ready.find(key); ready != m_ready.end()) {
+        std::optional<GlyphImage> image = std::move(ready->second);
+        m_ready.erase(ready);
+        if (image) {
+            return std::move(*image);
+        }
+    }
+    Key plainKey = key;
+    plainKey.outline = 0;
+    std::optional<GlyphImage>* plain = nullptr;
+    if (key.outline > 0 && !m_entries.contains(plainKey)) {
+        plain = &m_ready[plainKey];
+    }
+    GlyphImage body;
+    GlyphImage image = key.face->Rasterise(key.glyph, FromSteps(key.size), FromSteps(key.shift),
+                                           FromSteps(key.outline), plain ? &body : nullptr);
+    if (plain) {
+        *plain = std::move(body);
+    }
+    return image;
+}
+
 GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
-    const GlyphImage image =
-        key.face->Rasterise(key.glyph, FromSteps(key.size), FromSteps(key.shift), FromSteps(key.outline));
+    const GlyphImage image = Rasterised(key);
     if (image.coverage.empty()) {
         return {};
     }

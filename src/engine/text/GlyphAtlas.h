@@ -3,8 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/Picture.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphWorkers.h"
 
 #include <map>
+#include <optional>
 
 namespace Tavrelo {
 
@@ -22,10 +24,17 @@ public:
     };
 
     GlyphAtlas();
+    ~GlyphAtlas();
 
     // Rasterises on first use. Shift moves the glyph right by less than a pixel; outline grows it.
     // When there is no room left the entry is empty, and IsFull tells.
     Entry Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline);
+
+    // Glyphs that Find will soon be asked for are wanted first, and rasterised side by side on a few threads
+    // that last as long as the atlas. Find still packs them in the order it is asked, so the atlas is laid
+    // out as if they had come one by one. Gives how many were rasterised; a lone glyph is left to Find.
+    void Want(const Font::Glyph& glyph, float pixelSize, float shift, float outline);
+    int RasteriseWanted();
 
     bool IsFull() const { return m_full; }
     void Clear();
@@ -55,12 +64,18 @@ private:
         int used = 0;
     };
 
+    static Key KeyOf(const Font::Glyph& glyph, float pixelSize, float shift, float outline);
+    GlyphImage Rasterised(const Key& key);
     Shelf* FindShelf(int width, int height);
     Entry Add(const Key& key);
 
     int m_side;
     Picture m_picture;
     std::map<Key, Entry> m_entries;
+    // Rasterised ahead of Find, or still to be; an outline leaves its plain glyph here too.
+    std::map<Key, std::optional<GlyphImage>> m_ready;
+    std::vector<GlyphWorkers::Job> m_wanted;
+    std::unique_ptr<GlyphWorkers> m_workers;
     std::vector<Shelf> m_shelves;
     int m_generation = 1;
     bool m_full = false;

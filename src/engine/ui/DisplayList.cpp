@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 namespace Tavrelo {
 
@@ -112,6 +113,7 @@ void DisplayList::EnterCanvas(const Canvas& canvas, Item& inherited, bool underC
 void DisplayList::AddItem(Item item, Item::Kind kind, Graphic* graphic, const Mask* mask) {
     item.kind = kind;
     item.graphic = graphic;
+    item.text = kind == Item::Kind::Graphic ? dynamic_cast<Text*>(graphic) : nullptr;
     item.mask = mask;
     item.rank.back() = int(m_items.size());
     m_items.push_back(item);
@@ -148,27 +150,57 @@ void DisplayList::UpdateScopes(Painter& painter) {
 
 void DisplayList::Paint(Painter& painter) {
     UpdateScopes(painter);
+    RasteriseNewGlyphs(painter);
     for (const Item& item : m_items) {
-        Painter::Surroundings around = m_scopes[item.scope].surroundings;
-        if (around.alpha < INVISIBLE_ALPHA || around.clip.IsEmpty()) {
+        if (!Surround(item, painter)) {
             continue;
         }
+        const ClipBox& clip = m_scopes[item.scope].surroundings.clip;
         if (item.kind == Item::Kind::BeginMask) {
-            painter.List().AddMaskStep(DrawList::Step::BeginContent, around.clip);
+            painter.List().AddMaskStep(DrawList::Step::BeginContent, clip);
         } else if (item.kind == Item::Kind::EndMask) {
-            around.alpha = 1;
-            painter.SetSurroundings(around);
-            painter.List().AddMaskStep(DrawList::Step::BeginStencil, around.clip);
+            painter.List().AddMaskStep(DrawList::Step::BeginStencil, clip);
             Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
-            painter.List().AddMaskStep(DrawList::Step::EndMask, around.clip);
-        } else if (item.graphic->Alpha() >= INVISIBLE_ALPHA && (!item.mask || item.mask->showGraphic)) {
-            painter.SetSurroundings(around);
-            const ClipBox reach = painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang());
-            if (!reach.Within(around.clip).IsEmpty()) {
-                Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
-            }
+            painter.List().AddMaskStep(DrawList::Step::EndMask, clip);
+        } else {
+            Log::Catching([&] { item.graphic->Draw(painter); }, "drawing");
         }
     }
+}
+
+bool DisplayList::Surround(const Item& item, Painter& painter) const {
+    Painter::Surroundings around = m_scopes[item.scope].surroundings;
+    if (around.alpha < INVISIBLE_ALPHA || around.clip.IsEmpty()) {
+        return false;
+    }
+    if (item.kind == Item::Kind::BeginMask) {
+        return true;
+    }
+    if (item.kind == Item::Kind::EndMask) {
+        around.alpha = 1;
+        painter.SetSurroundings(around);
+        return true;
+    }
+    if (item.graphic->Alpha() < INVISIBLE_ALPHA || (item.mask && !item.mask->showGraphic)) {
+        return false;
+    }
+    painter.SetSurroundings(around);
+    const ClipBox reach = painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang());
+    return !reach.Within(around.clip).IsEmpty();
+}
+
+// Rasterising takes far longer than anything else a label does, and a page that opens may need hundreds of
+// glyphs. A label that fails here fails again when it is drawn, which reports it.
+void DisplayList::RasteriseNewGlyphs(Painter& painter) const {
+    for (const Item& item : m_items) {
+        try {
+            if (item.text && Surround(item, painter)) {
+                item.text->WantGlyphs(painter);
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    painter.Atlas().RasteriseWanted();
 }
 
 Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& accept) const {

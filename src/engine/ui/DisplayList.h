@@ -12,6 +12,7 @@ class CanvasGroup;
 class Graphic;
 class Mask;
 class RectMask;
+class Text;
 
 // The scene's graphics from back to front, with the groups and masks around each. It is gathered again only
 // when the tree has changed and something draws or touches.
@@ -47,6 +48,8 @@ private:
 
         Kind kind = Kind::Graphic;
         Graphic* graphic = nullptr;
+        // Set when the graphic is a label, whose new glyphs are rasterised before anything is drawn.
+        Text* text = nullptr;
         int scope = NONE;
         bool touchable = true;
         // Set when the graphic gives a mask its shape.
@@ -62,6 +65,9 @@ private:
     int AddScope(const Scope& scope);
 
     void UpdateScopes(Painter& painter);
+    // Sets the painter up for the item, and tells whether it shows.
+    bool Surround(const Item& item, Painter& painter) const;
+    void RasteriseNewGlyphs(Painter& painter) const;
     bool LetsTouchThrough(int scope, Vec2 worldPoint) const;
 
     std::vector<Scope> m_scopes;

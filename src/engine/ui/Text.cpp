@@ -155,8 +155,8 @@ void Text::Draw(Painter& painter) {
     }
     TextBlock& block = Arranged();
     const Color color = GetColor();
-    const float outline = m_outlineWidth * block.layout.FittedSize() / m_fontSize;
-    const Affine toPixels = block.Prepare(painter.Atlas(), painter.ToPixels(GetNode()), outline);
+    const Affine toPixels =
+        block.Prepare(painter.Atlas(), painter.ToPixels(GetNode()), OutlineAtFittedSize(block));
 
     // Outlines of neighbouring letters overlap and lie under the letters, so they have to fade sooner.
     Color outlineColor = m_outlineColor * Tint();
@@ -164,6 +164,13 @@ void Text::Draw(Painter& painter) {
     painter.DrawGlyphs(block.Outline(), toPixels, outlineColor);
     painter.DrawGlyphs(block.PlainLetters(), toPixels, color * Tint());
     painter.DrawGlyphs(block.ColoredLetters(), toPixels, Color{1, 1, 1, color.a} * Tint());
+}
+
+void Text::WantGlyphs(Painter& painter) {
+    if (!m_text.empty()) {
+        const TextBlock& block = Arranged();
+        block.WantGlyphs(painter.Atlas(), painter.ToPixels(GetNode()), OutlineAtFittedSize(block));
+    }
 }
 
 float Text::Overhang() const {
@@ -179,6 +186,10 @@ void Text::Restyle() {
 void Text::Rearrange() {
     m_arrangedIn.reset();
     Layout::MarkDirty(GetNode());
+}
+
+float Text::OutlineAtFittedSize(const TextBlock& block) const {
+    return m_outlineWidth * block.layout.FittedSize() / m_fontSize;
 }
 
 TextFormat Text::Format() const {

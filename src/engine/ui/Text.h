@@ -67,6 +67,8 @@ public:
 
     void Draw(Painter& painter) override;
     float Overhang() const override;
+    // Before anything is drawn: the glyphs that Draw will need and the atlas lacks.
+    void WantGlyphs(Painter& painter);
 
 private:
     void Restyle();
@@ -74,6 +76,8 @@ private:
     TextFormat Format() const;
     TextBlock& Styled();
     TextBlock& Arranged();
+    // In the layout's units.
+    float OutlineAtFittedSize(const TextBlock& block) const;
 
     std::string m_text;
     // Made on first use, since most labels of a page are never shown.

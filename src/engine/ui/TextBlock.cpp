@@ -12,8 +12,20 @@ namespace {
 
 constexpr float LARGEST_GLYPH_PIXELS = 320;
 
+// Where a glyph goes in the meshes, in their pixels.
+struct GlyphPlace {
+    Vec2 pen;
+    float size = 0;
+    float shift = 0;
+    float outline = 0;
+};
+
 bool AboutEqual(float a, float b) {
     return std::abs(a - b) <= 0.001f * std::abs(a);
+}
+
+float ScaleOf(const Affine& localToPixels) {
+    return std::max({glm::length(localToPixels.xAxis), glm::length(localToPixels.yAxis), 0.001f});
 }
 
 void AddGlyph(Mesh& mesh, const GlyphAtlas::Entry& entry, Vec2 pen, Color color) {
@@ -28,10 +40,10 @@ void AddGlyph(Mesh& mesh, const GlyphAtlas::Entry& entry, Vec2 pen, Color color)
 } // namespace
 
 Affine TextBlock::Prepare(GlyphAtlas& atlas, const Affine& localToPixels, float outline) {
-    const float scale =
-        std::max({glm::length(localToPixels.xAxis), glm::length(localToPixels.yAxis), 0.001f});
-    const float meshScale = std::min(ChooseScale(scale), LARGEST_GLYPH_PIXELS / layout.FittedSize());
-    if (m_atlasGeneration != atlas.Generation() || !AboutEqual(meshScale, m_meshScale)) {
+    const float meshScale = MeshScaleFor(localToPixels);
+    m_drawnFrame = FrameLoop::FrameCount();
+    m_drawnScale = ScaleOf(localToPixels);
+    if (!IsBuiltFor(atlas, meshScale)) {
         m_meshScale = meshScale;
         m_atlasGeneration = atlas.Generation();
         Build(atlas, outline);
@@ -43,37 +55,62 @@ Affine TextBlock::Prepare(GlyphAtlas& atlas, const Affine& localToPixels, float 
     return onPixelGrid ? Affine{{1, 0}, {0, -1}, glm::round(toPixels.origin)} : toPixels;
 }
 
-float TextBlock::ChooseScale(float scale) {
-    const std::int64_t frame = FrameLoop::FrameCount();
-    const bool scaling = frame == std::exchange(m_drawnFrame, frame) + 1 && !AboutEqual(scale, m_drawnScale);
-    m_drawnScale = scale;
-    if (!scaling) {
-        return scale;
+void TextBlock::WantGlyphs(GlyphAtlas& atlas, const Affine& localToPixels, float outline) const {
+    const float meshScale = MeshScaleFor(localToPixels);
+    if (IsBuiltFor(atlas, meshScale)) {
+        return;
     }
-    const bool closeEnough = scale > m_meshScale * 0.5f && scale < m_meshScale * 1.25f;
-    return closeEnough ? m_meshScale : std::exp2(std::ceil(std::log2(scale)));
+    VisitGlyphs(meshScale, outline, [&atlas](const PlacedGlyph& placed, const GlyphPlace& place) {
+        if (place.outline > 0) {
+            atlas.Want(*placed.glyph, place.size, place.shift, place.outline);
+        }
+        atlas.Want(*placed.glyph, place.size, place.shift, 0);
+    });
+}
+
+// While the label is being scaled, the meshes keep their scale for as long as they look sharp enough.
+float TextBlock::MeshScaleFor(const Affine& localToPixels) const {
+    const float scale = ScaleOf(localToPixels);
+    float chosen = scale;
+    const bool scaling = FrameLoop::FrameCount() == m_drawnFrame + 1 && !AboutEqual(scale, m_drawnScale);
+    if (scaling) {
+        const bool closeEnough = scale > m_meshScale * 0.5f && scale < m_meshScale * 1.25f;
+        chosen = closeEnough ? m_meshScale : std::exp2(std::ceil(std::log2(scale)));
+    }
+    return std::min(chosen, LARGEST_GLYPH_PIXELS / layout.FittedSize());
+}
+
+bool TextBlock::IsBuiltFor(const GlyphAtlas& atlas, float meshScale) const {
+    return m_atlasGeneration == atlas.Generation() && AboutEqual(meshScale, m_meshScale);
+}
+
+template <class Visit>
+void TextBlock::VisitGlyphs(float meshScale, float outline, Visit visit) const {
+    constexpr float STEPS = GlyphAtlas::STEPS_PER_PIXEL;
+    // Large letters look evenly spaced on whole pixels, and would take four times the room otherwise.
+    constexpr float WHOLE_PIXELS_FROM = 48;
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const float size = placed.size * meshScale;
+        const float steps = size < WHOLE_PIXELS_FROM ? STEPS : 1;
+        const float x = std::round(placed.pen.x * meshScale * steps) / steps;
+        const Vec2 pen(std::floor(x), std::round(placed.pen.y * meshScale));
+        visit(placed, GlyphPlace{pen, size, x - pen.x, outline * meshScale});
+    }
 }
 
 void TextBlock::Build(GlyphAtlas& atlas, float outline) {
     constexpr Color UNCOLORED = Color::White();
-    constexpr float STEPS = GlyphAtlas::STEPS_PER_PIXEL;
-    // Large letters look evenly spaced on whole pixels, and would take four times the room otherwise.
-    constexpr float WHOLE_PIXELS_FROM = 48;
     m_outline.Clear();
     m_plain.Clear();
     m_colored.Clear();
-    for (const PlacedGlyph& placed : layout.Glyphs()) {
-        const float size = placed.size * m_meshScale;
-        const float steps = size < WHOLE_PIXELS_FROM ? STEPS : 1;
-        const float x = std::round(placed.pen.x * m_meshScale * steps) / steps;
-        const Vec2 pen(std::floor(x), std::round(placed.pen.y * m_meshScale));
-        if (outline > 0) {
-            AddGlyph(m_outline, atlas.Find(*placed.glyph, size, x - pen.x, outline * m_meshScale), pen,
+    VisitGlyphs(m_meshScale, outline, [&](const PlacedGlyph& placed, const GlyphPlace& place) {
+        if (place.outline > 0) {
+            AddGlyph(m_outline, atlas.Find(*placed.glyph, place.size, place.shift, place.outline), place.pen,
                      UNCOLORED);
         }
-        AddGlyph(placed.color ? m_colored : m_plain, atlas.Find(*placed.glyph, size, x - pen.x, 0), pen,
-                 placed.color.value_or(UNCOLORED));
-    }
+        AddGlyph(placed.color ? m_colored : m_plain, atlas.Find(*placed.glyph, place.size, place.shift, 0),
+                 place.pen, placed.color.value_or(UNCOLORED));
+    });
 }
 
 } // namespace Tavrelo

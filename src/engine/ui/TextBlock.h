@@ -18,13 +18,18 @@ public:
     void Invalidate() { m_atlasGeneration = 0; }
     // Brings the meshes up to date and gives the transform to draw them with.
     Affine Prepare(GlyphAtlas& atlas, const Affine& localToPixels, float outline);
+    // Tells the atlas which glyphs the same Prepare would ask it for, when it would rebuild the meshes.
+    void WantGlyphs(GlyphAtlas& atlas, const Affine& localToPixels, float outline) const;
 
     const Mesh& Outline() const { return m_outline; }
     const Mesh& PlainLetters() const { return m_plain; }
     const Mesh& ColoredLetters() const { return m_colored; }
 
 private:
-    float ChooseScale(float scale);
+    float MeshScaleFor(const Affine& localToPixels) const;
+    bool IsBuiltFor(const GlyphAtlas& atlas, float meshScale) const;
+    template <class Visit>
+    void VisitGlyphs(float meshScale, float outline, Visit visit) const;
     void Build(GlyphAtlas& atlas, float outline);
 
     Mesh m_outline;

@@ -2,8 +2,10 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/DisplayList.h"
+#include "engine/ui/Text.h"
 #include "support/CountAllocations.h"
-#include "support/StepFrames.h"
+#include "support/PointerScript.h"
 #include "support/TestBundles.h"
 
 namespace Tavrelo {
@@ -29,6 +31,32 @@ TEST(FrameLoop, AFrameOfIdleAnimationsAllocatesNothing) {
     const int before = s_allocations;
     StepFrames(120);
     EXPECT_EQ(s_allocations, before);
+}
+
+TEST(FrameLoop, DrawingLabelsThatNeedNoNewGlyphAllocatesNothing) {
+    Node& page = BuildPage(R"(<node name="a" size="900 200"><Text text="Größe Ёж 花园" outline="4"/></node>
+        <node name="b" size="900 200" at="0 300"><Text text="ひらがな ¿qué?"/></node>)");
+    Painter painter;
+    const auto paint = [&painter] {
+        painter.BeginFrame();
+        DisplayList::Current().Paint(painter);
+    };
+    paint();
+    StepFrames();
+    paint();
+
+    const int before = s_allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        StepFrames();
+        paint();
+    }
+    EXPECT_EQ(s_allocations, before);
+
+    page.Child<Text>("b").SetText("ひらがな ¡qué!");
+    StepFrames();
+    const int rasterised = s_allocations;
+    paint();
+    EXPECT_GT(s_allocations, rasterised);
 }
 
 } // namespace

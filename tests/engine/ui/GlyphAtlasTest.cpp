@@ -1,0 +1,100 @@
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/FontFace.h"
+#include "engine/ui/TextBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace Tavrelo {
+namespace {
+
+constexpr std::array<std::string_view, 2> LABELS{"Größe œuf ação ¿qué? Ёж ×…—", "花园 庭園 ひらがな 정원"};
+// Not a whole number, so that the letters fall between pixels.
+const Affine TO_PIXELS{{1.37f, 0}, {0, -1.37f}, {3, 5}};
+
+TextBlock LabelBlock(std::string_view text) {
+    TextBlock block;
+    block.layout.SetText(text, Font::Get(), false);
+    block.layout.Arrange({.size = 40, .minSize = 40, .maxSize = 40}, {0, 0, 700, 300});
+    return block;
+}
+
+// Draws the labels as a frame does, with or without rasterising their glyphs side by side first.
+void DrawLabels(GlyphAtlas& atlas, float outline, bool ahead) {
+    for (std::string_view text : LABELS) {
+        TextBlock block = LabelBlock(text);
+        if (ahead) {
+            block.WantGlyphs(atlas, TO_PIXELS, outline);
+            EXPECT_GT(atlas.RasteriseWanted(), 5) << text;
+        }
+        block.Prepare(atlas, TO_PIXELS, outline);
+        EXPECT_FALSE(block.PlainLetters().Indices().empty());
+        EXPECT_EQ(block.Outline().Indices().empty(), outline == 0);
+    }
+}
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            count += !(a.At(x, y) == b.At(x, y));
+        }
+    }
+    return count;
+}
+
+TEST(GlyphAtlas, GlyphsRasterisedSideBySideArePackedAsOneByOne) {
+    for (const float outline : {0.0f, 3.0f}) {
+        GlyphAtlas inTurn;
+        GlyphAtlas sideBySide;
+        DrawLabels(inTurn, outline, false);
+        DrawLabels(sideBySide, outline, true);
+        EXPECT_EQ(DifferingPixels(inTurn.GetPicture().Canvas(), sideBySide.GetPicture().Canvas()), 0)
+            << outline;
+    }
+}
+
+TEST(GlyphAtlas, WantedGlyphsOutliveAClearOrGrowInTheMiddleOfAFrame) {
+    GlyphAtlas atlas;
+    TextBlock block = LabelBlock(LABELS[1]);
+    block.WantGlyphs(atlas, TO_PIXELS, 2);
+    atlas.Clear();
+    EXPECT_EQ(atlas.RasteriseWanted(), 0);
+
+    const auto drawFrame = [&] {
+        block.WantGlyphs(atlas, TO_PIXELS, 2);
+        EXPECT_GT(atlas.RasteriseWanted(), 5);
+        block.Prepare(atlas, TO_PIXELS, 2);
+    };
+    drawFrame();
+    atlas.Clear();
+    drawFrame();
+    ASSERT_TRUE(atlas.Grow());
+    drawFrame();
+
+    GlyphAtlas grown;
+    grown.Grow();
+    TextBlock fresh = LabelBlock(LABELS[1]);
+    fresh.Prepare(grown, TO_PIXELS, 2);
+    EXPECT_EQ(DifferingPixels(atlas.GetPicture().Canvas(), grown.GetPicture().Canvas()), 0);
+}
+
+TEST(FontFace, AnOutlinedGlyphLeavesItsPlainBodyAsDrawnAlone) {
+    for (const char32_t codePoint : {U'O', U'g', U'ё', U'园', U'あ', U' '}) {
+        const Font::Glyph& glyph = Font::Get().Find(codePoint);
+        for (const float size : {13.25f, 40.0f, 90.5f}) {
+            GlyphImage body;
+            const GlyphImage outlined = glyph.face->Rasterise(glyph.index, size, 0.25f, size / 10, &body);
+            const GlyphImage alone = glyph.face->Rasterise(glyph.index, size, 0.25f, 0);
+            EXPECT_EQ(body.coverage, alone.coverage) << int(codePoint) << " at " << size;
+            EXPECT_EQ(std::tie(body.left, body.top, body.width),
+                      std::tie(alone.left, alone.top, alone.width));
+            EXPECT_EQ(outlined.width > alone.width, codePoint != U' ');
+        }
+    }
+}
+
+} // namespace
+} // namespace Tavrelo
