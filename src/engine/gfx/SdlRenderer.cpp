@@ -196,8 +196,14 @@ SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {
     const auto fetched = std::ranges::find_if(m_fetched, [&](const Fetched& fetched) {
         return fetched.picture == &picture && fetched.halvings == brush.halvings;
     });
-    const Bitmap bitmap =
-        fetched != m_fetched.end() ? std::move(fetched->pixels) : picture.Reduced(brush.halvings);
+    // A painted picture is drawn at its own size and goes up as it is.
+    Bitmap reduced;
+    if (fetched != m_fetched.end()) {
+        reduced = std::move(fetched->pixels);
+    } else if (picture.IsFetched()) {
+        reduced = picture.Reduced(brush.halvings);
+    }
+    const Bitmap& bitmap = picture.IsFetched() ? reduced : picture.Canvas();
     texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 bitmap.Width(), bitmap.Height());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -62,7 +62,7 @@ void Painter::Draw(const Mesh& mesh, const Affine& toPixels, Texture* texture, C
     if (mesh.Indices().empty()) {
         return;
     }
-    Brush brush{.blend = blend, .clip = m_surroundings.clip};
+    Brush brush{.picture = &m_white, .blend = blend, .clip = m_surroundings.clip};
     if (texture) {
         brush.picture = &PictureOf(*texture);
         brush.halvings = Picture::HalvingsFor(TexelsPerPixel(mesh, toPixels, *texture));

@@ -43,6 +43,9 @@ private:
 
     DrawList m_list;
     GlyphAtlas m_atlas;
+    // Plain colour is drawn through it, so that every triangle takes the one textured way and the graphics
+    // driver has one kind of drawing fewer to prepare.
+    Picture m_white{Bitmap(1, 1, Pixel{255, 255, 255, 255})};
     Affine m_worldToPixels;
     ClipBox m_wholeScreen;
     Surroundings m_surroundings;
