@@ -8,13 +8,13 @@ namespace Tavrelo {
 namespace {
 
 constexpr std::array<std::string_view, 2> LABELS{"Größe œuf ação ¿qué? Ёж ×…—", "花园 庭園 ひらがな 정원"};
-// Not a whole number, so that the letters fall between pixels.
+// Not a whole number, so that the letters, small enough to be placed by quarter pixels, fall between them.
 const Affine TO_PIXELS{{1.37f, 0}, {0, -1.37f}, {3, 5}};
 
 TextBlock LabelBlock(std::string_view text) {
     TextBlock block;
     block.layout.SetText(text, Font::Get(), false);
-    block.layout.Arrange({.size = 40, .minSize = 40, .maxSize = 40}, {0, 0, 700, 300});
+    block.layout.Arrange({.size = 20, .minSize = 20, .maxSize = 20}, {0, 0, 700, 300});
     return block;
 }
 
