@@ -19,8 +19,8 @@ using namespace std::chrono_literals;
 using Path = std::filesystem::path;
 
 // Plays on from wherever the last run stopped: the first world's garden, then anything at all. Further on the
-// gardener may lack the price of an unlock, which says nothing about the saves.
-constexpr std::string_view SCENARIO = "until-home\ngarden 19\nmonkey 1000000\n";
+// gardener may lack the price of an unlock, which says nothing about the saves, so the random play goes on.
+constexpr std::string_view SCENARIO = "until-home\ntry garden 19\nmonkey 1000000\n";
 // A server of its own has a clock that stands still, so nothing grows in the garden.
 constexpr std::string_view SCENARIO_WITH_SERVER = "until-home\nmonkey 1000000\n";
 // What the game logs as errors when a write fails for lack of room: a save, and the small files beside it.
