@@ -41,6 +41,7 @@ UserDatabase::UserDatabase(Path path) : m_database(std::move(path)) {
 
 void UserDatabase::Run(const DBTask& task) {
     SaveObserver* const observer = SaveObserver::Current();
+    m_writing.clear();
     try {
         m_database.RunInTransaction([&] {
             for (const DBModel& row : task.deletions) {
@@ -52,10 +53,14 @@ void UserDatabase::Run(const DBTask& task) {
             }
         });
     } catch (...) {
+        m_written.clear();
         if (observer) {
             observer->Ended(task, false);
         }
         throw;
+    }
+    for (const DBModel* row : m_writing) {
+        m_written[{row->table, row->Id()}] = row->values;
     }
     if (observer) {
         observer->Ended(task, true);
@@ -113,16 +118,28 @@ void UserDatabase::CreateOrExtend(const DBTable& table) {
 }
 
 void UserDatabase::DeleteCallback(const DBModel& row) {
+    m_written.erase({row.table, row.Id()});
     m_database.Execute(fmt::format("delete from \"{}\" where Id = ?", row.table->name), {row.Id()});
 }
 
 void UserDatabase::UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames) {
     Update update;
     for (const DBModel& row : rows) {
+        const bool isWhole = colNames.empty() && !row.isPartial;
+        const auto written = m_written.find({row.table, row.Id()});
+        if (written != m_written.end()) {
+            if (isWhole && written->second == row.values) {
+                continue;
+            }
+            m_written.erase(written);
+        }
         if (update.table != row.table) {
             update = PlanUpdate(*row.table, colNames);
         }
         UpdateOrInsertCallback(row, update);
+        if (isWhole) {
+            m_writing.push_back(&row);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/sql/Database.h"
 #include "state/storage/DBTask.h"
 
+#include <map>
+
 namespace Tavrelo::Game {
 
 // One player's file, opened with all five tables and all their columns in place. It turns rows into SQL.
@@ -26,6 +28,9 @@ private:
         std::string sql;
     };
 
+    // A row by its table and id.
+    using RowKey = std::pair<const DBTable*, std::string>;
+
     static Update PlanUpdate(const DBTable& table, const ColumnNames& colNames);
 
     void CheckThenCreateTables();
@@ -38,6 +43,11 @@ private:
     void Insert(const DBModel& row);
 
     Database m_database;
+    // Each whole row as this connection last wrote it, so that a full save passes over the many rows that
+    // have not changed since. A row that anything else touches is forgotten, and all are after a failure.
+    std::map<RowKey, std::vector<Json>> m_written;
+    // What the task under way wrote whole, taken into m_written once its transaction holds.
+    std::vector<const DBModel*> m_writing;
 };
 
 } // namespace Tavrelo::Game

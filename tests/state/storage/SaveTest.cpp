@@ -69,6 +69,38 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
     EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + merged->Id + "'").size(), 0u);
 }
 
+TEST_F(SaveTest, AFullSaveWritesOnlyTheRowsThatChangedSinceItsLast) {
+    const PlantPtr first = Plant(1);
+    const PlantPtr second = Plant(2);
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    Sql("create table Writes (n integer)");
+    Sql("insert into Writes values (0)");
+    Sql("create trigger counted after update on PlantModel begin update Writes set n = n + 1; end");
+    const auto saveAll = [] {
+        User().SaveUserModel_DB_All();
+        ASSERT_TRUE(DBController::Drain());
+    };
+    // Looking at the file closes the game's connection, which then forgets what it wrote.
+    const int everyPlant = Sql("select count(*) from PlantModel")[0][0].AsInt();
+    ASSERT_GE(everyPlant, 2);
+    saveAll();
+    saveAll();
+    first->showNEW = !first->showNEW;
+    saveAll();
+    EXPECT_EQ(Sql("select n from Writes")[0][0].AsInt(), everyPlant + 1);
+
+    // A row that a task deleted is written again, though it holds what was last written.
+    const int position = World().GetPositionOfPlant(second);
+    World().RemovePlantFromThisWorld(second);
+    User().SaveAndDeletePlants({second});
+    ASSERT_TRUE(DBController::Drain());
+    World().AddPlantIntoThisWorld(second, position);
+    saveAll();
+    EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + second->Id + "'").size(), 1u);
+    EXPECT_EQ(Load()->CurrentWorld()->Plants[position]->Id, second->Id);
+}
+
 // A file may be damaged where the load did not look; the state in memory is whole all the same.
 TEST_F(SaveTest, ASaveIntoADamagedFileSetsItAsideAndStartsANewOne) {
     Plant(1);
