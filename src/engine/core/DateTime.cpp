@@ -185,10 +185,23 @@ DateTime DateTime::AddMonths(int count) const {
     return AddDays(days.count());
 }
 
+// A save writes a great many of these, so the digits are put in place by hand.
 std::string DateTime::ToIsoString() const {
-    const std::string reading =
-        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", Year(), Month(), Day(), Hour(), Minute(),
-                    Second(), m_ticks % TimeSpan::TICKS_PER_SECOND);
+    const auto putDigits = [](char* place, std::int64_t value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10) {
+            place[i] = static_cast<char>('0' + value % 10);
+        }
+    };
+    const std::chrono::year_month_day date = CalendarDate(m_ticks);
+    const TimeSpan time = TimeOfDay();
+    std::string reading = "0000-00-00T00:00:00.0000000";
+    putDigits(&reading[0], static_cast<int>(date.year()), 4);
+    putDigits(&reading[5], static_cast<unsigned>(date.month()), 2);
+    putDigits(&reading[8], static_cast<unsigned>(date.day()), 2);
+    putDigits(&reading[11], time.Hours(), 2);
+    putDigits(&reading[14], time.Minutes(), 2);
+    putDigits(&reading[17], time.Seconds(), 2);
+    putDigits(&reading[20], m_ticks % TimeSpan::TICKS_PER_SECOND, 7);
     if (m_kind != DateTimeKind::Local) {
         return m_kind == DateTimeKind::Utc ? reading + "Z" : reading;
     }
