@@ -148,10 +148,32 @@ void DisplayList::UpdateScopes(Painter& painter) {
     }
 }
 
+// The last opaque graphic that covers the whole screen, outside any mask: nothing before it would show.
+std::size_t DisplayList::FirstShown(Painter& painter) const {
+    std::size_t first = 0;
+    int openMasks = 0;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        openMasks += item.kind == Item::Kind::BeginMask ? 1 : item.kind == Item::Kind::EndMask ? -1 : 0;
+        if (openMasks > 0 || item.kind != Item::Kind::Graphic || item.mask || !item.graphic->IsOpaque()) {
+            continue;
+        }
+        const Painter::Surroundings& around = m_scopes[item.scope].surroundings;
+        painter.SetSurroundings(around);
+        const ClipBox& screen = painter.WholeScreen();
+        if (around.alpha >= 1 && around.clip == screen &&
+            painter.BoxOf(item.graphic->GetNode()).Within(screen) == screen) {
+            first = i;
+        }
+    }
+    return first;
+}
+
 void DisplayList::Paint(Painter& painter) {
     UpdateScopes(painter);
-    RasteriseNewGlyphs(painter);
-    for (const Item& item : m_items) {
+    const std::span<const Item> shown = std::span(m_items).subspan(FirstShown(painter));
+    RasteriseNewGlyphs(painter, shown);
+    for (const Item& item : shown) {
         if (!Surround(item, painter)) {
             continue;
         }
@@ -191,8 +213,8 @@ bool DisplayList::Surround(const Item& item, Painter& painter) const {
 
 // Rasterising takes far longer than anything else a label does, and a page that opens may need hundreds of
 // glyphs. A label that fails here fails again when it is drawn, which reports it.
-void DisplayList::RasteriseNewGlyphs(Painter& painter) const {
-    for (const Item& item : m_items) {
+void DisplayList::RasteriseNewGlyphs(Painter& painter, std::span<const Item> shown) const {
+    for (const Item& item : shown) {
         try {
             if (item.text && Surround(item, painter)) {
                 item.text->WantGlyphs(painter);

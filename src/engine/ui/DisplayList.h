@@ -3,6 +3,7 @@
 #include "engine/ui/Painter.h"
 
 #include <functional>
+#include <span>
 
 namespace Tavrelo {
 
@@ -67,7 +68,8 @@ private:
     void UpdateScopes(Painter& painter);
     // Sets the painter up for the item, and tells whether it shows.
     bool Surround(const Item& item, Painter& painter) const;
-    void RasteriseNewGlyphs(Painter& painter) const;
+    void RasteriseNewGlyphs(Painter& painter, std::span<const Item> shown) const;
+    std::size_t FirstShown(Painter& painter) const;
     bool LetsTouchThrough(int scope, Vec2 worldPoint) const;
 
     std::vector<Scope> m_scopes;

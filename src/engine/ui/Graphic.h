@@ -27,6 +27,8 @@ public:
     virtual bool Covers(Vec2 localPoint) const;
 
     virtual void Draw(Painter& painter) = 0;
+    // Whether every pixel it draws hides what lies below it.
+    virtual bool IsOpaque() const { return false; }
     // How far outside the rectangle it may draw, so that what is out of sight can be skipped.
     virtual float Overhang() const;
 

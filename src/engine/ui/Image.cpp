@@ -16,7 +16,8 @@ LUMFERN_COMPONENT(Image)
     .Field("fill", &Image::SetFillMethod)
     .Field("fillOrigin", &Image::SetFillOrigin)
     .Field("fillAmount", &Image::SetFillAmount)
-    .Field("clockwise", &Image::SetFillClockwise);
+    .Field("clockwise", &Image::SetFillClockwise)
+    .Field("opaque", &Image::SetOpaque);
 LUMFERN_COMPONENT(VectorImage);
 
 namespace {

@@ -37,6 +37,10 @@ public:
     void SetFillMethod(FillMethod method);
     void SetFillOrigin(FillOrigin origin);
     void SetFillClockwise(bool clockwise);
+    // Set by a template for a plain colour or a picture with nothing to see through, so that what it covers
+    // is not drawn at all.
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
+    bool IsOpaque() const override { return m_opaque && GetColor().a >= 1 && Tint().a >= 1; }
 
     // The size that the sprite was made for; zero without one.
     virtual Vec2 NativeSize() const;
@@ -52,6 +56,7 @@ protected:
     Rect DrawnArea(Vec2 size) const;
 
 private:
+    bool m_opaque = false;
     void AddSlices(Mesh& mesh) const;
     void AddTiles(Mesh& mesh) const;
     void AddWhole(Mesh& mesh) const;

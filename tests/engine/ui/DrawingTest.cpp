@@ -1,8 +1,10 @@
+#include "engine/core/Statics.h"
 #include "engine/gfx/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Text.h"
 #include "support/PointerScript.h"
 
@@ -80,6 +82,25 @@ TEST_F(Drawing, APageOpenedBetweenFramesIsFirstDrawnInTheFrameAfterNext) {
     FrameLoop::Step();
     FrameLoop::Step();
     EXPECT_EQ(drawn, (std::vector<Pixel>{WHITE, RED}));
+}
+
+TEST_F(Drawing, WhatAnOpaqueBackdropCoversIsNotDrawnUntilItFadesOrMoves) {
+    BuildPage(R"(<node name="garden" size="300" color="#ff0000"/>)", "Home");
+    Node& page =
+        BuildPage(R"(<node name="backdrop" stretch="both" color="#0000ff"><Image opaque="true"/></node>
+                              <node name="card" size="100" color="#ffffff"/>)");
+    const auto vertices = [this] {
+        Draw();
+        return Static<Painter>().List().Vertices().size();
+    };
+    const std::size_t covered = vertices();
+    EXPECT_EQ(At(200, 0), BLUE);
+    page.Child<Image>("backdrop").SetAlpha(0.5f);
+    EXPECT_GT(vertices(), covered) << "a backdrop that lets the garden through";
+    EXPECT_NEAR(At(200, 0).r, 128, 1);
+    page.Child<Image>("backdrop").SetAlpha(1);
+    page.Child("backdrop").SetLocalPosition({200, 0});
+    EXPECT_GT(vertices(), covered) << "a backdrop that leaves part of the screen";
 }
 
 TEST_F(Drawing, GroupsFadeAndMasksCut) {
