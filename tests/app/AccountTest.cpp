@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FieldTable.h"
 #include "engine/scene/FrameLoop.h"
+#include "home/rules/DataConflictRules.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -141,6 +142,24 @@ TEST_F(AccountTest, AnAccountWithAnotherMembersGardenIsAConflictAndAnythingLessA
     App().AccountReplace(App().currentActionSNSPlatform, App().currentActionSNSServiceId);
     RunFrames();
     EXPECT_EQ(User().GetSNSUserModel(SNSPlatform::TapTap)->snsUserId, FieldSent(CONNECT, "accountId"));
+}
+
+TEST_F(AccountTest, TheCloudGardenTakenInAConflictKeepsItsBindingRewardAcrossTheRestart) {
+    Start();
+    const Json other =
+        Json::Object({{"id", "member2"}, {"account", Json::Array()}, {"gameData", GameData("cloud", 9)}});
+    answers[CONNECT] = Failure(3001, "Taken", Json::Object({{"member", other}}));
+    SignIn(SNSPlatform::TapTap, "Alder");
+    ASSERT_TRUE(App().cloudUserModel);
+    const double cloudRubies = App().cloudUserModel->currencyProperty()[CurrencyType::Ruby].Possessed();
+
+    member.Set("id", "member2");
+    DataConflictRules::OnUseCloudData();
+    RunLoading();
+    ASSERT_TRUE(IsAtHome());
+    EXPECT_EQ(Model().userName, "cloud");
+    EXPECT_TRUE(Model().HasBindedPlatform.ValueOr(SNSPlatform::TapTap));
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), cloudRubies + AppContext::RUBY_REWARD_FOR_ACCOUNT_CONNECT);
 }
 
 TEST_F(AccountTest, ASilentDisconnectOnlyCallsItsCompletion) {

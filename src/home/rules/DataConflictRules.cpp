@@ -42,7 +42,6 @@ void DataConflictRules::OnUseCloudData() {
     }
     app.InitUserContext(app.cloudUserModel);
     UserContext& player = Player();
-    player.SaveUserModel_DB_All();
     UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
 
     const SNSPlatform platform = SignInOfThisPhone();
@@ -51,6 +50,8 @@ void DataConflictRules::OnUseCloudData() {
     } else {
         player.CheckThenRewardForAccountConnect(app.currentActionSNSPlatform);
     }
+    // The restart below reads the garden back from the phone, so what was just changed is saved first.
+    player.SaveUserModel_DB_All();
     Send(MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
          {{"platform", ToString(app.currentActionSNSPlatform)}});
     app.RelaunchApp();
