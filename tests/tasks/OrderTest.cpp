@@ -202,6 +202,20 @@ TEST_F(OrderTest, SubmittingTakesStoredPlantsFirstPaysAndStartsTheWait) {
     EXPECT_EQ(sent.Count(), 2);
 }
 
+// A damaged save may give an order another place number than the slot it is kept in.
+TEST_F(OrderTest, TheNextOrderIsForTheSlotThatTheSubmittedOneStoodIn) {
+    Grants::Kinds(26);
+    for (const int damagedPlace : {5, 0}) {
+        Ask(1, {});
+        At(1)->TaskOrderLevel = damagedPlace;
+        ASSERT_NE(Orders().SubmitAndWait(At(1), false, false), nullptr);
+        EXPECT_EQ(At(1)->OrderType, Type::Normal_Waiting);
+        EXPECT_EQ(At(1)->TaskOrderLevel, 1);
+        EXPECT_EQ(At(1)->WaitingRemainSeconds(), 3600);
+        Orders().ReplaceWaitingOrder(At(1));
+    }
+}
+
 TEST_F(OrderTest, FinishingAtOnceIsPricedByTheSlowestMissingPlant) {
     Grants::Kinds(18);
     PlantGrown(18);

@@ -188,11 +188,13 @@ void TaskOrderController::ReplaceOrder(OrderPtr oldOrder, OrderPtr newOrder) {
 }
 
 TaskOrderController::OrderPtr TaskOrderController::SubmitAndWait(OrderPtr order, bool isBoost, bool isVideo) {
-    if (GetTaskOrderIndex(nullptr, order) < 0 || !order->IsOpen()) {
+    const int index = GetTaskOrderIndex(nullptr, order);
+    if (index < 0 || index >= MaxOrderPlaceCount() || !order->IsOpen()) {
         return nullptr;
     }
     SubmitTaskOrder(order, isBoost, isVideo);
-    const OrderPtr next = GenerateWaitingTaskOrder(order->TaskOrderLevel);
+    // The slot decides, since a damaged save may give the order another place number.
+    const OrderPtr next = GenerateWaitingTaskOrder(index + 1);
     ReplaceOrder(order, next);
     AddWaitingOrder(next);
     SetOrderRewardVideoState(*next);

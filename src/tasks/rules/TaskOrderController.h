@@ -38,8 +38,8 @@ public:
     static int GetTaskOrderIndex(UserContext* context, const OrderPtr& order);
     void ReplaceOrder(OrderPtr oldOrder, OrderPtr newOrder);
 
-    // The whole of a submit: pays the order and puts the place's next one, waiting, in its stead. Returns
-    // that one, or null, with nothing done, when the order is no longer open in the player's list.
+    // The whole of a submit: pays the order and puts the next one of its slot's place, waiting, in its stead.
+    // Returns that one, or null, with nothing done, when the order is no longer open in one of the places.
     OrderPtr SubmitAndWait(OrderPtr order, bool isBoost, bool isVideo);
     // Only the paying. A boost finishes without the missing plants, for rubies unless a video has paid.
     void SubmitTaskOrder(OrderPtr order, bool isBoost, bool isVideo);
