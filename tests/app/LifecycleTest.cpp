@@ -70,8 +70,10 @@ TEST_F(LifecycleTest, TheSkinStoreAndSomeTutorialsAreNeverInterrupted) {
     EXPECT_FALSE(IsOpen(UIType::TutorialCanvas));
 }
 
-TEST_F(LifecycleTest, ARejectedTokenRestartsInsteadOfAnswering) {
+TEST_F(LifecycleTest, ARejectedTokenRestartsInsteadOfAnsweringAndLosesNothing) {
     for (const int code : {2001, 2002}) {
+        const std::string name = fmt::format("Moss{}", code);
+        Model().userName = name;
         answers["/message/get"] = Failure(code, "Who are you?");
         APIManager::Request_SocialMessage({}, [](const APIResponse&) { ADD_FAILURE(); }).Send(App());
         RunFrames();
@@ -79,6 +81,7 @@ TEST_F(LifecycleTest, ARejectedTokenRestartsInsteadOfAnswering) {
         EXPECT_FALSE(HasPlayer());
         RunLoading();
         EXPECT_TRUE(IsAtHome());
+        EXPECT_EQ(Model().userName, name);
     }
 }
 

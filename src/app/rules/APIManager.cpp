@@ -74,6 +74,10 @@ void APIRequest::Send(const Object& owner) const {
             const bool isRejected = answer.errorCode == APIManager::AUTH_INVALID_TOKEN ||
                                     answer.errorCode == APIManager::AUTH_UNAUTHORIZED;
             if (isRejected && restarts) {
+                // The login after the restart reads the garden back from the phone.
+                if (HasPlayer() && Player().HasUserModel() && !Player().GetUserModel().Id.empty()) {
+                    Player().SaveUserModel_DB_All();
+                }
                 AppContext::Instance().RelaunchApp();
             } else if (onFinished) {
                 onFinished(answer);
