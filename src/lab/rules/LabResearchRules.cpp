@@ -15,6 +15,10 @@ namespace {
 constexpr int RESEARCH_SLOTS = 3;
 constexpr int FREE_FLASK_LEVEL = 2;
 
+bool NeedsFlask(LabResearchSlotStatus status) {
+    return status == LabResearchSlotStatus::Researching || status == LabResearchSlotStatus::ResearchCompleted;
+}
+
 } // namespace
 
 LabController& LabResearchRules::GetLabController() {
@@ -28,7 +32,13 @@ void LabResearchRules::CheckThenInitLabResearchSlots() {
     if (Model().labResearchSlots_v2.empty()) {
         SetupInitLabResearchSlots();
     }
-    if (!Model().freeLabResearchSlots) {
+    // A damaged save may lose a slot, or the flask that one was researching; such a slot starts afresh.
+    for (std::shared_ptr<LabSlotModel>& slot : Model().labResearchSlots_v2) {
+        if (!slot || (NeedsFlask(slot->slotStatus) && !slot->ingrediantModel)) {
+            slot = std::make_shared<LabSlotModel>();
+        }
+    }
+    if (!Model().freeLabResearchSlots || !Model().freeLabResearchSlots->ingrediantModel) {
         SetupInitFreeLabResearchSlots();
         return;
     }
@@ -36,7 +46,7 @@ void LabResearchRules::CheckThenInitLabResearchSlots() {
     // Older saves hold another flask in the free slot.
     LabSlotModel& slot = *Model().freeLabResearchSlots;
     const std::string freeFlaskId = GenerateFreeIngrediantModel()->configId;
-    if (!slot.ingrediantModel || slot.ingrediantModel->configId == freeFlaskId) {
+    if (slot.ingrediantModel->configId == freeFlaskId) {
         return;
     }
     slot.ingrediantModel->configId = freeFlaskId;

@@ -69,6 +69,15 @@ const ResidentList& SystemFriendModel::Residents() {
     return seedPackInfoVersion2;
 }
 
+void SystemFriendModel::AfterRead() {
+    IsDonateEnable = false;
+    const SocialOrderPtr order =
+        m_systemNPCData ? m_systemNPCData->friendData.UnFinishedFriendOrderModels : nullptr;
+    if (order && order->SubOrders) {
+        std::erase(*order->SubOrders, nullptr);
+    }
+}
+
 double SystemFriendModel::WaitingDonateRemainSeconds() const {
     return std::max(WaitingDonateNeedSeconds - ActiveDonateSeconds, 0.0);
 }

@@ -37,8 +37,8 @@ struct SystemFriendModel {
     double WaitingDonateRemainSeconds() const;
     void RestartDonateWait();
 
-    // No request outlives the game that saved the record.
-    void AfterRead() { IsDonateEnable = false; }
+    // No request outlives the game that saved the record, and a damaged one may hold null for a sub-order.
+    void AfterRead();
 
     // Brings an order of an old save to one plant for each sub-order, with energy rewards to match.
     void MirageSocialOrderTask();

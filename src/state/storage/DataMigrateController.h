@@ -43,6 +43,7 @@ private:
     void MigrateVariationChips();
     void ConvertChipsToCurrentTable(WorldModel& world);
     void MigrateForAchievementModels();
+    void MigrateForMissingRecords();
     void MigrateForTutorialTask();
     void MigrateTutorialTask();
     void MigrateCompensatedOldUser();

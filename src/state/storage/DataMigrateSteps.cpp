@@ -10,7 +10,10 @@
 #include "lab/rules/LabPowerupConfig.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "social/rules/FriendModel.h"
+#include "social/rules/SocialMessageModel.h"
 #include "social/rules/SocialSeedPackModel.h"
+#include "social/rules/SocialTaskOrderModel.h"
+#include "social/rules/SocialTaskOrderSlotModel.h"
 #include "social/rules/SystemFriendModel.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/UserContext.h"
@@ -18,6 +21,8 @@
 #include "store/rules/SkinsController.h"
 #include "tasks/rules/TaskAchievementConfigDatabase.h"
 #include "tasks/rules/TaskAchievementModel.h"
+#include "tasks/rules/TaskDailyModel.h"
+#include "tasks/rules/TaskOrderModel.h"
 #include "tasks/rules/TutorialTaskDatabase.h"
 #include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldModel.h"
@@ -80,6 +85,7 @@ void DataMigrateController::MigrateAll() {
     MigrateForPlantsOnDirtyBlock();
     once(m_model.HasFinishedVariationPlantChipsMigrate, &DataMigrateController::MigrateVariationChips);
     MigrateForAchievementModels();
+    MigrateForMissingRecords();
     MigrateForTutorialTask();
     MigrateTutorialTask();
     MigrateCompensatedOldUser();
@@ -175,6 +181,52 @@ void DataMigrateController::MigrateForAchievementModels() {
     std::erase_if(m_model.TaskAchievementModels, [&](const auto& achievement) {
         return !achievement || !table.GetTaskAchievementConfigByTaskID(achievement->TaskId);
     });
+}
+
+// A damaged save may hold null where a record was. Lists leave it out; a help-order slot, whose place counts,
+// starts afresh.
+void DataMigrateController::MigrateForMissingRecords() {
+    std::erase(m_model.m_taskDailyModels, nullptr);
+    for (const auto& task : m_model.m_taskDailyModels) {
+        // Each bag has the id of its world beside it.
+        for (int bag = static_cast<int>(task->rewardSeedBags.size()) - 1; bag >= 0; --bag) {
+            if (task->rewardSeedBags[bag]) {
+                continue;
+            }
+            task->rewardSeedBags.erase(task->rewardSeedBags.begin() + bag);
+            if (bag < std::ssize(task->seedbagsWorldIDs)) {
+                task->seedbagsWorldIDs.erase(task->seedbagsWorldIDs.begin() + bag);
+            }
+        }
+    }
+    for (const auto& order : m_model.UnFinishedTaskOrderModels_v2) {
+        if (order) {
+            std::erase(order->IngrediantModels, nullptr);
+        }
+    }
+
+    for (auto* records : {&m_model.m_socialMessageList, &m_model.m_systemMessageList}) {
+        std::erase(*records, nullptr);
+    }
+    std::erase(m_model.m_recommendedFriendlList, nullptr);
+    for (const FriendPtr& stranger : m_model.m_recommendedFriendlList) {
+        std::erase(stranger->friendData.seedPackInfoV2, nullptr);
+    }
+    std::erase(m_model.m_unfinishedSocialSeedPackModels, nullptr);
+    std::erase(m_model.m_finishedSocialSeedPackModels, nullptr);
+    if (m_model.m_socialTaskOrderSlotModels) {
+        for (int index = 0; index < std::ssize(*m_model.m_socialTaskOrderSlotModels); ++index) {
+            auto& slot = (*m_model.m_socialTaskOrderSlotModels)[index];
+            if (!slot) {
+                slot = std::make_shared<SocialTaskOrderSlotModel>();
+                slot->slotIndex = index;
+                slot->CheckPointTime = AppContext::UtcNow();
+            }
+        }
+    }
+    if (m_model.UnFinishedFriendOrderModels && m_model.UnFinishedFriendOrderModels->SubOrders) {
+        std::erase(*m_model.UnFinishedFriendOrderModels->SubOrders, nullptr);
+    }
 }
 
 void DataMigrateController::MigrateForTutorialTask() {

@@ -2,11 +2,21 @@
 #include "engine/core/FieldTable.h"
 #include "lab/rules/LabConfigDatabase.h"
 #include "lab/rules/LabPowerupModel.h"
+#include "lab/rules/LabSlotModel.h"
+#include "social/rules/FriendModel.h"
+#include "social/rules/SocialMessageModel.h"
+#include "social/rules/SocialSeedPackModel.h"
+#include "social/rules/SocialTaskOrderController.h"
+#include "social/rules/SocialTaskOrderSlotModel.h"
+#include "social/rules/SystemFriendModel.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/storage/DBController.h"
 #include "state/storage/DataMigrateController.h"
 #include "support/ExpectedError.h"
 #include "support/PlayerTest.h"
+#include "tasks/rules/TaskDailyController.h"
+#include "tasks/rules/TaskDailyModel.h"
+#include "tasks/rules/TaskOrderModel.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -107,6 +117,62 @@ TEST_F(MigrationTest, ACompleteSuperPlantOfTheOldTableStaysComplete) {
     Model().HasFinishedVariationPlantChipsMigrate = false;
     Reload();
     EXPECT_TRUE(World().GetVariationPlant(ORDER)->IsVariationChipsFullyCollected());
+}
+
+// A damaged save can hold null in place of a record, which each rule would otherwise have to look out for.
+TEST_F(MigrationTest, RecordsThatADamagedSaveLostAreLeftOutOrStartedAfresh) {
+    Grants::Kinds(38);
+    Model().labResearchSlots_v2[1] = nullptr;
+    Model().labResearchSlots_v2[2]->slotStatus = LabResearchSlotStatus::Researching;
+    Model().freeLabResearchSlots->ingrediantModel = nullptr;
+    Model().TaskDailyModels().push_back(nullptr);
+    TaskDailyModel& allTasks = *Model().TaskDailyModels()[ToInt(TaskDailyType::TaskComplete)];
+    const std::vector<std::string> bagWorlds = allTasks.seedbagsWorldIDs;
+    allTasks.rewardSeedBags.insert(allTasks.rewardSeedBags.begin(), nullptr);
+    allTasks.seedbagsWorldIDs.insert(allTasks.seedbagsWorldIDs.begin(), "world_lost");
+    Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels.push_back(nullptr);
+    Model().SocialMessageList().push_back(nullptr);
+    Model().SystemMessageList().push_back(nullptr);
+    Model().RecommendedFriendlList().push_back(nullptr);
+    Model().UnfinishedSocialSeedPackModels().push_back(nullptr);
+    Model().FinishedSocialSeedPackModels().push_back(nullptr);
+    Model().SocialTaskOrderSlotModels()[3] = nullptr;
+    Model().UnFinishedFriendOrderModels = std::make_shared<SocialTaskOrderModel>();
+    Model().UnFinishedFriendOrderModels->SubOrders.emplace(1, nullptr);
+    const SocialOrderPtr askedOfFriend =
+        Model().GetSystemFriendModel().Data()->friendData.UnFinishedFriendOrderModels;
+    askedOfFriend->SubOrders->push_back(nullptr);
+    Model().RecommendedFriendlList().push_back(std::make_shared<FriendModel>());
+    Model().RecommendedFriendlList().back()->friendData.seedPackInfoV2 = {nullptr};
+    Reload();
+    PassTime(2);
+
+    const auto hasNull = [](const auto& records) { return std::ranges::count(records, nullptr) > 0; };
+    EXPECT_EQ(Model().labResearchSlots_v2.size(), 3u);
+    EXPECT_FALSE(hasNull(Model().labResearchSlots_v2));
+    EXPECT_EQ(Model().labResearchSlots_v2[2]->slotStatus, LabResearchSlotStatus::Idle);
+    EXPECT_NE(Model().freeLabResearchSlots->ingrediantModel, nullptr);
+    EXPECT_EQ(Model().TaskDailyModels().size(), 7u);
+    EXPECT_FALSE(hasNull(Model().TaskDailyModels()));
+    const TaskDailyModel& bags = *Model().TaskDailyModels()[ToInt(TaskDailyType::TaskComplete)];
+    EXPECT_FALSE(hasNull(bags.rewardSeedBags));
+    EXPECT_EQ(bags.seedbagsWorldIDs, bagWorlds);
+    EXPECT_FALSE(hasNull(Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels));
+    for (const auto* records : {&Model().SocialMessageList(), &Model().SystemMessageList()}) {
+        EXPECT_FALSE(hasNull(*records));
+    }
+    ASSERT_EQ(Model().RecommendedFriendlList().size(), 1u);
+    EXPECT_TRUE(Model().RecommendedFriendlList()[0]->friendData.seedPackInfoV2.empty());
+    EXPECT_EQ(
+        Model().GetSystemFriendModel().Data()->friendData.UnFinishedFriendOrderModels->AllSubOrders().size(),
+        askedOfFriend->AllSubOrders().size() - 1);
+    EXPECT_FALSE(hasNull(Model().UnfinishedSocialSeedPackModels()));
+    EXPECT_FALSE(hasNull(Model().FinishedSocialSeedPackModels()));
+    ASSERT_FALSE(hasNull(Model().SocialTaskOrderSlotModels()));
+    EXPECT_EQ(Model().SocialTaskOrderSlotModels()[3]->slotIndex, 3);
+    EXPECT_TRUE(Model().UnFinishedFriendOrderModels->AllSubOrders().empty());
+    EXPECT_EQ(User().GetTaskDailyController().GetCompleteDailyCount(), 0);
+    EXPECT_EQ(User().GetSocialTaskOrderController().GetDonateableOrderCount(), 0);
 }
 
 } // namespace
