@@ -145,7 +145,8 @@ void AppLifecycle::OnFocusWithRelaunch() {
 void AppLifecycle::OnFocusWithoutRelaunch() {
     isRelaunch = false;
     AppContext::Instance().m_focusStepMask |= AppLinks::OnFocusCall;
-    if (HasRelauchFlag(RelauchFlag::GooglePlay_Achievements)) {
+    // Only when the player left for the achievements screen and for nothing else.
+    if (m_relauchFlag == ToInt(RelauchFlag::GooglePlay_Achievements)) {
         WaitforGooglePlayAuthFailed();
     }
     if (HasIdentifiedPlayer()) {
