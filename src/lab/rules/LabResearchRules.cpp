@@ -19,6 +19,27 @@ bool NeedsFlask(LabResearchSlotStatus status) {
     return status == LabResearchSlotStatus::Researching || status == LabResearchSlotStatus::ResearchCompleted;
 }
 
+// A damaged save may lose a slot, or the flask of one, or leave it a flask of no known kind, which can be
+// neither timed nor drawn. A box waiting to be opened keeps its slot, with a flask of its own level.
+void MendResearchSlot(std::shared_ptr<LabSlotModel>& slot) {
+    if (slot && (!NeedsFlask(slot->slotStatus) ||
+                 (slot->ingrediantModel && slot->ingrediantModel->GetIngrediantConfig()))) {
+        return;
+    }
+    const bool holdsBox =
+        slot && slot->slotStatus == LabResearchSlotStatus::ResearchCompleted && slot->boxModel;
+    const std::optional<LabIngrediantConfig> kind =
+        holdsBox
+            ? AppContext::Instance().labConfigDatabase().GetLabIngrediantConfigByLevel(slot->boxModel->level)
+            : std::nullopt;
+    if (!kind) {
+        slot = std::make_shared<LabSlotModel>();
+        return;
+    }
+    slot->ingrediantModel = std::make_shared<LabIngrediantModel>(kind->configId);
+    slot->ingrediantModel->status = LabIngrediantStatus::ResearchCompleted;
+}
+
 } // namespace
 
 LabController& LabResearchRules::GetLabController() {
@@ -32,12 +53,7 @@ void LabResearchRules::CheckThenInitLabResearchSlots() {
     if (Model().labResearchSlots_v2.empty()) {
         SetupInitLabResearchSlots();
     }
-    // A damaged save may lose a slot, or the flask that one was researching; such a slot starts afresh.
-    for (std::shared_ptr<LabSlotModel>& slot : Model().labResearchSlots_v2) {
-        if (!slot || (NeedsFlask(slot->slotStatus) && !slot->ingrediantModel)) {
-            slot = std::make_shared<LabSlotModel>();
-        }
-    }
+    std::ranges::for_each(Model().labResearchSlots_v2, MendResearchSlot);
     if (!Model().freeLabResearchSlots || !Model().freeLabResearchSlots->ingrediantModel) {
         SetupInitFreeLabResearchSlots();
         return;

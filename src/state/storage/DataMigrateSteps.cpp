@@ -7,6 +7,7 @@
 #include "energy/rules/EnergyModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "lab/rules/LabIngrediantModel.h"
 #include "lab/rules/LabPowerupConfig.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "social/rules/FriendModel.h"
@@ -199,9 +200,11 @@ void DataMigrateController::MigrateForMissingRecords() {
             }
         }
     }
+    // A flask of no known kind could not be researched.
     for (const auto& order : m_model.UnFinishedTaskOrderModels_v2) {
         if (order) {
-            std::erase(order->IngrediantModels, nullptr);
+            std::erase_if(order->IngrediantModels,
+                          [](const auto& flask) { return !flask || !flask->GetIngrediantConfig(); });
         }
     }
 

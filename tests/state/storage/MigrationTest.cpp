@@ -1,6 +1,7 @@
 #include "app/rules/AppModel.h"
 #include "engine/core/FieldTable.h"
 #include "lab/rules/LabConfigDatabase.h"
+#include "lab/rules/LabIngrediantModel.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "lab/rules/LabSlotModel.h"
 #include "social/rules/FriendModel.h"
@@ -119,18 +120,30 @@ TEST_F(MigrationTest, ACompleteSuperPlantOfTheOldTableStaysComplete) {
     EXPECT_TRUE(World().GetVariationPlant(ORDER)->IsVariationChipsFullyCollected());
 }
 
-// A damaged save can hold null in place of a record, which each rule would otherwise have to look out for.
+// A damaged save can hold null in place of a record, or a flask of no known kind, which each rule would
+// otherwise have to look out for.
 TEST_F(MigrationTest, RecordsThatADamagedSaveLostAreLeftOutOrStartedAfresh) {
     Grants::Kinds(38);
-    Model().labResearchSlots_v2[1] = nullptr;
-    Model().labResearchSlots_v2[2]->slotStatus = LabResearchSlotStatus::Researching;
+    const auto flask = [](const char* kind, LabIngrediantStatus status) {
+        auto model = std::make_shared<LabIngrediantModel>(kind);
+        model->status = status;
+        return model;
+    };
+    Model().labResearchSlots_v2[0] = nullptr;
+    Model().labResearchSlots_v2[1]->slotStatus = LabResearchSlotStatus::Researching;
+    LabSlotModel& opened = *Model().labResearchSlots_v2[2];
+    opened.slotStatus = LabResearchSlotStatus::ResearchCompleted;
+    opened.ingrediantModel = flask("lab_ingrediant_99", LabIngrediantStatus::ResearchCompleted);
+    opened.boxModel = User().GenerateLabBoxForIngrediantModel(LabIngrediantModel("lab_ingrediant_03"));
     Model().freeLabResearchSlots->ingrediantModel = nullptr;
     Model().TaskDailyModels().push_back(nullptr);
     TaskDailyModel& allTasks = *Model().TaskDailyModels()[ToInt(TaskDailyType::TaskComplete)];
     const std::vector<std::string> bagWorlds = allTasks.seedbagsWorldIDs;
     allTasks.rewardSeedBags.insert(allTasks.rewardSeedBags.begin(), nullptr);
     allTasks.seedbagsWorldIDs.insert(allTasks.seedbagsWorldIDs.begin(), "world_lost");
-    Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels.push_back(nullptr);
+    Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels = {
+        nullptr, flask("lab_ingrediant_99", LabIngrediantStatus::None),
+        flask("lab_ingrediant_02", LabIngrediantStatus::None)};
     Model().SocialMessageList().push_back(nullptr);
     Model().SystemMessageList().push_back(nullptr);
     Model().RecommendedFriendlList().push_back(nullptr);
@@ -148,16 +161,21 @@ TEST_F(MigrationTest, RecordsThatADamagedSaveLostAreLeftOutOrStartedAfresh) {
     PassTime(2);
 
     const auto hasNull = [](const auto& records) { return std::ranges::count(records, nullptr) > 0; };
-    EXPECT_EQ(Model().labResearchSlots_v2.size(), 3u);
-    EXPECT_FALSE(hasNull(Model().labResearchSlots_v2));
-    EXPECT_EQ(Model().labResearchSlots_v2[2]->slotStatus, LabResearchSlotStatus::Idle);
+    std::vector<LabResearchSlotStatus> slots;
+    for (const auto& slot : Model().labResearchSlots_v2) {
+        slots.push_back(slot->slotStatus);
+    }
+    using enum LabResearchSlotStatus;
+    EXPECT_THAT(slots, testing::ElementsAre(Idle, Idle, ResearchCompleted));
+    EXPECT_EQ(Model().labResearchSlots_v2[2]->ingrediantModel->configId, "lab_ingrediant_03");
     EXPECT_NE(Model().freeLabResearchSlots->ingrediantModel, nullptr);
     EXPECT_EQ(Model().TaskDailyModels().size(), 7u);
     EXPECT_FALSE(hasNull(Model().TaskDailyModels()));
     const TaskDailyModel& bags = *Model().TaskDailyModels()[ToInt(TaskDailyType::TaskComplete)];
     EXPECT_FALSE(hasNull(bags.rewardSeedBags));
     EXPECT_EQ(bags.seedbagsWorldIDs, bagWorlds);
-    EXPECT_FALSE(hasNull(Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels));
+    ASSERT_EQ(Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels.size(), 1u);
+    EXPECT_EQ(Model().UnFinishedTaskOrderModels_v2[0]->IngrediantModels[0]->configId, "lab_ingrediant_02");
     for (const auto* records : {&Model().SocialMessageList(), &Model().SystemMessageList()}) {
         EXPECT_FALSE(hasNull(*records));
     }
