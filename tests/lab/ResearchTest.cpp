@@ -109,6 +109,13 @@ TEST_F(ResearchTest, AnOldSavesFreeFlaskIsUpgraded) {
     EXPECT_EQ(FreeSlot().boxModel->level, 2);
 }
 
+TEST_F(ResearchTest, AFreeSlotReadyToOpenThatLostItsBoxGetsANewOne) {
+    FreeSlot().boxModel = nullptr;
+    Reload();
+    ASSERT_NE(FreeSlot().boxModel, nullptr);
+    EXPECT_EQ(FreeSlot().boxModel->level, 2);
+}
+
 TEST_F(ResearchTest, ABoughtFlaskIsABoxAtOnceAndTakesNoSlot) {
     const MessageLog bought(MessageType::Lab_BuyIngrediantSuccess);
     SetPossessed(CurrencyType::Ruby, 250);

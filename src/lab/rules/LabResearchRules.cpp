@@ -59,14 +59,16 @@ void LabResearchRules::CheckThenInitLabResearchSlots() {
         return;
     }
 
-    // Older saves hold another flask in the free slot.
+    // Older saves hold another flask in the free slot, and a damaged one may have lost the box of a free slot
+    // that is ready to open.
     LabSlotModel& slot = *Model().freeLabResearchSlots;
     const std::string freeFlaskId = GenerateFreeIngrediantModel()->configId;
-    if (slot.ingrediantModel->configId == freeFlaskId) {
+    const bool lostItsBox = slot.slotStatus == LabResearchSlotStatus::Free && !slot.boxModel;
+    if (slot.ingrediantModel->configId == freeFlaskId && !lostItsBox) {
         return;
     }
     slot.ingrediantModel->configId = freeFlaskId;
-    if (slot.boxModel) {
+    if (slot.boxModel || lostItsBox) {
         slot.boxModel = User().GenerateLabBoxForIngrediantModel(*slot.ingrediantModel);
     }
 }
