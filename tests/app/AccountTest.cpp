@@ -220,11 +220,6 @@ TEST_F(AccountTest, GooglePlayIsForTheWorldEditionAndStopsAskingOnceRefused) {
     Device::Service<Device::PlayGames>().SignOut();
     App().RemoveAllRelauchFlags();
     App().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
-    App().AddRelauchFlag(RelauchFlag::Share);
-    GoAway(30);
-    PassTime(1.5);
-    EXPECT_TRUE(User().IsBindedToAnySNSPlatform());
-    App().AddRelauchFlag(RelauchFlag::GooglePlay_Achievements);
     GoAway(30);
     PassTime(1.5);
     EXPECT_FALSE(User().IsBindedToAnySNSPlatform());

@@ -145,8 +145,8 @@ void AppLifecycle::OnFocusWithRelaunch() {
 void AppLifecycle::OnFocusWithoutRelaunch() {
     isRelaunch = false;
     AppContext::Instance().m_focusStepMask |= AppLinks::OnFocusCall;
-    // Only when the player left for the achievements screen and for nothing else.
-    if (m_relauchFlag == ToInt(RelauchFlag::GooglePlay_Achievements)) {
+    // Whatever else was left for: the silent sign-in at start leaves a flag of its own set.
+    if (HasRelauchFlag(RelauchFlag::GooglePlay_Achievements)) {
         WaitforGooglePlayAuthFailed();
     }
     if (HasIdentifiedPlayer()) {
