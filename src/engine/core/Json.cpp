@@ -1,118 +1,21 @@
 #include "engine/core/Json.h"
 
+#include "engine/core/JsonReader.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <unordered_map>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace Tavrelo {
 namespace {
 
 using LibraryJson = nlohmann::ordered_json;
-
-// Keeps a hostile text from exhausting the stack.
-constexpr size_t MAX_JSON_DEPTH = 100;
-
-// Builds a value straight from what the library's parser reports, under the names that it calls. A key
-// that comes twice keeps its first place and takes its last value, as Set does. A long object indexes its
-// keys, so that a table of thousands of texts is not searched once for each of them.
-class JsonBuilder {
-public:
-    Json Take() { return std::move(m_result); }
-
-    bool null() { return Put({}); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(std::int64_t value) { return Put(value); }
-    bool number_float(double value, const std::string&) { return Put(value); }
-    bool string(std::string& text) { return Put(Json(std::move(text))); }
-    bool binary(LibraryJson::binary_t&) { return Put({}); }
-    bool start_object(size_t) { return Open(true); }
-    bool start_array(size_t) { return Open(false); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-
-    bool number_unsigned(std::uint64_t value) {
-        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
-                                                  : Put(static_cast<double>(value));
-    }
-
-    bool key(std::string& name) {
-        m_open.back().key = std::move(name);
-        return true;
-    }
-
-    bool parse_error(size_t, const std::string&, const LibraryJson::exception& error) {
-        throw JsonError(error.what());
-    }
-
-private:
-    // Below this many members a search costs less than an index.
-    static constexpr size_t INDEXED_MEMBERS = 16;
-
-    struct Container {
-        bool isObject = false;
-        Json::Items items;
-        Json::Members members;
-        std::unordered_map<std::string, size_t> places;
-        std::string key;
-    };
-
-    static void AddMember(Container& object, Json value) {
-        Json::Members& members = object.members;
-        if (members.size() < INDEXED_MEMBERS) {
-            const auto found = std::ranges::find(members, object.key, &Json::Member::first);
-            if (found != members.end()) {
-                found->second = std::move(value);
-            } else {
-                members.emplace_back(std::move(object.key), std::move(value));
-            }
-            return;
-        }
-        if (object.places.empty()) {
-            for (size_t place = 0; place < members.size(); ++place) {
-                object.places.emplace(members[place].first, place);
-            }
-        }
-        if (const auto [place, isNew] = object.places.try_emplace(object.key, members.size()); isNew) {
-            members.emplace_back(std::move(object.key), std::move(value));
-        } else {
-            members[place->second].second = std::move(value);
-        }
-    }
-
-    bool Put(Json value) {
-        if (m_open.empty()) {
-            m_result = std::move(value);
-        } else if (Container& parent = m_open.back(); parent.isObject) {
-            AddMember(parent, std::move(value));
-        } else {
-            parent.items.push_back(std::move(value));
-        }
-        return true;
-    }
-
-    bool Open(bool isObject) {
-        if (m_open.size() > MAX_JSON_DEPTH) {
-            throw JsonError("JSON is nested too deeply");
-        }
-        m_open.emplace_back().isObject = isObject;
-        return true;
-    }
-
-    bool Close() {
-        Container& finished = m_open.back();
-        Json value = finished.isObject ? Json::Object(std::move(finished.members))
-                                       : Json::Array(std::move(finished.items));
-        m_open.pop_back();
-        return Put(std::move(value));
-    }
-
-    std::vector<Container> m_open;
-    Json m_result;
-};
 
 LibraryJson ToLibrary(const Json& source) {
     if (source.IsArray()) {
@@ -143,18 +46,63 @@ std::string DumpByLibrary(const Json& value, int indent) {
     return ToLibrary(value).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
 }
 
+// Escapes as the library does; a text that is not UTF-8 is left to it, to get its replacement characters.
 void AppendQuoted(std::string& out, const std::string& text) {
-    const auto isPlain = [](char letter) {
-        return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
-    };
-    if (std::ranges::all_of(text, isPlain)) {
-        out.append(1, '"').append(text).append(1, '"');
-    } else {
-        out += DumpByLibrary(text, -1);
+    constexpr std::string_view HEX = "0123456789abcdef";
+    const size_t start = out.size();
+    out += '"';
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at != end) {
+        const char* run = at;
+        while (at != end && IsPlainInString(*at)) {
+            ++at;
+        }
+        out.append(run, at);
+        if (at == end) {
+            break;
+        }
+        const auto letter = static_cast<unsigned char>(*at);
+        if (letter >= 0x80) {
+            const size_t length = Utf8SequenceLength(at, end);
+            if (length == 0) {
+                out.resize(start);
+                out += DumpByLibrary(text, -1);
+                return;
+            }
+            out.append(at, length);
+            at += length;
+            continue;
+        }
+        constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
+        constexpr std::string_view SHORT_FORMS = "\"\\bfnrt";
+        if (const size_t found = ESCAPED.find(static_cast<char>(letter)); found != std::string_view::npos) {
+            out.append(1, '\\').append(1, SHORT_FORMS[found]);
+        } else {
+            out.append("\\u00").append(1, HEX[letter >> 4]).append(1, HEX[letter & 0xF]);
+        }
+        ++at;
     }
+    out += '"';
 }
 
-// A save writes thousands of small values, so only those that take any skill are handed to the library.
+void AppendInteger(std::string& out, std::int64_t number) {
+    std::array<char, 24> digits{};
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+// The library's shortest digits that read back as the same double, and null for what JSON cannot hold.
+void AppendDouble(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 64> digits{};
+    out.append(digits.data(),
+               nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number));
+}
+
+// A save writes thousands of small values, so none is handed to the library.
 void AppendCompact(std::string& out, const Json& value) {
     if (value.IsArray() || value.IsObject()) {
         const char* separator = "";
@@ -170,11 +118,13 @@ void AppendCompact(std::string& out, const Json& value) {
     } else if (value.IsString()) {
         AppendQuoted(out, value.AsString());
     } else if (value.IsInteger()) {
-        out += std::to_string(value.AsInt64());
+        AppendInteger(out, value.AsInt64());
     } else if (value.IsBool()) {
         out += value.AsBool() ? "true" : "false";
+    } else if (value.IsNumber()) {
+        AppendDouble(out, value.AsDouble());
     } else {
-        out += DumpByLibrary(value, -1);
+        out += "null";
     }
 }
 
@@ -191,7 +141,16 @@ Json::Json(const char* text) : m_value(std::string(text)) {}
 Json::Json(std::string text) : m_value(std::move(text)) {}
 Json::Json(std::string_view text) : m_value(std::string(text)) {}
 Json::Json(double number) : m_value(number) {}
-Json::Json(float number) : m_value(ParseDouble(fmt::to_string(number)).value_or(number)) {}
+Json::Json(float number) : m_value(static_cast<double>(number)) {
+    // The double that the float's shortest digits spell.
+    std::array<char, 32> digits{};
+    const char* end = fmt::format_to_n(digits.data(), digits.size(), "{}", number).out;
+    double spelt = 0;
+    if (const auto [stop, error] = std::from_chars(digits.data(), end, spelt);
+        error == std::errc() && stop == end) {
+        m_value = spelt;
+    }
+}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(Json&&) noexcept = default;
@@ -215,9 +174,7 @@ Json Json::Object(Members members) {
 }
 
 Json Json::Parse(std::string_view text) {
-    JsonBuilder builder;
-    LibraryJson::sax_parse(text, &builder);
-    return builder.Take();
+    return ParseJsonText(text);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

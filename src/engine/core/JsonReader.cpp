@@ -1,0 +1,355 @@
+#include "engine/core/JsonReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace Tavrelo {
+namespace {
+
+// Keeps a hostile text from exhausting the stack.
+constexpr size_t MAX_JSON_DEPTH = 100;
+
+void AppendUtf8(std::string& out, std::uint32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// Reads strict JSON in one pass, building each value in place. A key that comes twice keeps its first place
+// and takes its last value, as Set does. A long object indexes its keys, so that a table of thousands of
+// texts is not searched once for each of them. A leading byte order mark is passed over.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text)
+        : m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    Json ReadDocument() {
+        if (std::string_view(m_at, m_end).starts_with("\xEF\xBB\xBF")) {
+            m_at += 3;
+        }
+        Json value = ReadValue(0);
+        SkipSpace();
+        if (m_at != m_end) {
+            Fail("has more after its value");
+        }
+        return value;
+    }
+
+private:
+    // Below this many members a search costs less than an index.
+    static constexpr size_t INDEXED_MEMBERS = 16;
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw JsonError(fmt::format("JSON {} at byte {}", problem, m_at - m_begin));
+    }
+
+    void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+
+    // Passes over the letter, which must come next.
+    void Take(char letter, std::string_view problem) {
+        SkipSpace();
+        if (m_at == m_end || *m_at != letter) {
+            Fail(problem);
+        }
+        ++m_at;
+    }
+
+    Json ReadValue(size_t depth) {
+        SkipSpace();
+        if (m_at == m_end) {
+            Fail("ends too early");
+        }
+        switch (*m_at) {
+        case '{':
+            return ReadObject(depth);
+        case '[':
+            return ReadArray(depth);
+        case '"':
+            ++m_at;
+            return ReadString();
+        case 't':
+            return ReadWord("true", true);
+        case 'f':
+            return ReadWord("false", false);
+        case 'n':
+            return ReadWord("null", {});
+        default:
+            return ReadNumber();
+        }
+    }
+
+    Json ReadWord(std::string_view word, Json value) {
+        if (!std::string_view(m_at, m_end).starts_with(word)) {
+            Fail("has an unknown word");
+        }
+        m_at += word.size();
+        return value;
+    }
+
+    void Open(size_t depth) {
+        if (depth > MAX_JSON_DEPTH) {
+            Fail("is nested too deeply");
+        }
+        ++m_at;
+        SkipSpace();
+    }
+
+    // After a member or an item: true if another follows.
+    bool Continues(char closing) {
+        SkipSpace();
+        if (m_at != m_end && (*m_at == ',' || *m_at == closing)) {
+            return *m_at++ == ',';
+        }
+        Fail(closing == ']' ? "expects ',' or ']'" : "expects ',' or '}'");
+    }
+
+    Json ReadArray(size_t depth) {
+        Open(depth);
+        Json::Items items;
+        if (m_at != m_end && *m_at == ']') {
+            ++m_at;
+        } else {
+            do {
+                items.push_back(ReadValue(depth + 1));
+            } while (Continues(']'));
+        }
+        return Json::Array(std::move(items));
+    }
+
+    Json ReadObject(size_t depth) {
+        Open(depth);
+        Json::Members members;
+        std::unordered_map<std::string, size_t> places;
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return Json::Object();
+        }
+        do {
+            Take('"', "expects a key");
+            std::string key = ReadString();
+            Take(':', "expects ':'");
+            AddMember(members, places, std::move(key), ReadValue(depth + 1));
+        } while (Continues('}'));
+        return Json::Object(std::move(members));
+    }
+
+    static void AddMember(Json::Members& members, std::unordered_map<std::string, size_t>& places,
+                          std::string key, Json value) {
+        if (members.size() < INDEXED_MEMBERS) {
+            const auto found = std::ranges::find(members, key, &Json::Member::first);
+            if (found != members.end()) {
+                found->second = std::move(value);
+            } else {
+                members.emplace_back(std::move(key), std::move(value));
+            }
+            return;
+        }
+        if (places.empty()) {
+            for (size_t place = 0; place < members.size(); ++place) {
+                places.emplace(members[place].first, place);
+            }
+        }
+        if (const auto [place, isNew] = places.try_emplace(key, members.size()); isNew) {
+            members.emplace_back(std::move(key), std::move(value));
+        } else {
+            members[place->second].second = std::move(value);
+        }
+    }
+
+    // After the opening quote.
+    std::string ReadString() {
+        const char* run = m_at;
+        while (m_at != m_end && IsPlainInString(*m_at)) {
+            ++m_at;
+        }
+        std::string text(run, m_at);
+        while (true) {
+            if (m_at == m_end) {
+                Fail("ends inside a string");
+            }
+            const auto letter = static_cast<unsigned char>(*m_at);
+            if (letter == '"') {
+                ++m_at;
+                return text;
+            }
+            if (letter == '\\') {
+                ReadEscape(text);
+            } else if (letter >= 0x80) {
+                const size_t length = Utf8SequenceLength(m_at, m_end);
+                if (length == 0) {
+                    Fail("has a string that is not UTF-8");
+                }
+                text.append(m_at, length);
+                m_at += length;
+            } else if (letter < 0x20) {
+                Fail("has a control character in a string");
+            }
+            run = m_at;
+            while (m_at != m_end && IsPlainInString(*m_at)) {
+                ++m_at;
+            }
+            text.append(run, m_at);
+        }
+    }
+
+    std::uint32_t ReadHexQuad() {
+        std::uint32_t value = 0;
+        if (m_end - m_at < 4 || std::from_chars(m_at, m_at + 4, value, 16).ptr != m_at + 4) {
+            Fail("has a malformed \\u escape");
+        }
+        m_at += 4;
+        return value;
+    }
+
+    void ReadEscape(std::string& text) {
+        if (m_end - m_at < 2) {
+            Fail("ends inside a string");
+        }
+        const char letter = m_at[1];
+        m_at += 2;
+        constexpr std::string_view SHORT_ESCAPES = "\"\\/bfnrt";
+        constexpr std::string_view MEANINGS = "\"\\/\b\f\n\r\t";
+        if (const size_t found = SHORT_ESCAPES.find(letter); found != std::string_view::npos) {
+            text += MEANINGS[found];
+            return;
+        }
+        if (letter != 'u') {
+            Fail("has an unknown escape");
+        }
+        std::uint32_t point = ReadHexQuad();
+        if (point >= 0xDC00 && point <= 0xDFFF) {
+            Fail("has a lone low surrogate");
+        }
+        if (point >= 0xD800 && point <= 0xDBFF) {
+            if (!std::string_view(m_at, m_end).starts_with("\\u")) {
+                Fail("has a lone high surrogate");
+            }
+            m_at += 2;
+            const std::uint32_t low = ReadHexQuad();
+            if (low < 0xDC00 || low > 0xDFFF) {
+                Fail("has a lone high surrogate");
+            }
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(text, point);
+    }
+
+    void SkipDigits() {
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
+            ++m_at;
+        }
+    }
+
+    void SkipSomeDigits() {
+        if (m_at == m_end || *m_at < '0' || *m_at > '9') {
+            Fail("has a malformed number");
+        }
+        SkipDigits();
+    }
+
+    Json ReadNumber() {
+        const char* start = m_at;
+        if (*m_at == '-') {
+            ++m_at;
+        }
+        if (m_at != m_end && *m_at == '0') {
+            ++m_at;
+        } else {
+            SkipSomeDigits();
+        }
+        bool isWhole = true;
+        if (m_at != m_end && *m_at == '.') {
+            ++m_at;
+            SkipSomeDigits();
+            isWhole = false;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            ++m_at;
+            if (m_at != m_end && (*m_at == '+' || *m_at == '-')) {
+                ++m_at;
+            }
+            SkipSomeDigits();
+            isWhole = false;
+        }
+        if (isWhole) {
+            // Beyond 64 bits a whole number becomes a double.
+            if (*start == '-') {
+                std::int64_t value = 0;
+                if (std::from_chars(start, m_at, value).ec == std::errc()) {
+                    return value;
+                }
+            } else if (std::uint64_t value = 0; std::from_chars(start, m_at, value).ec == std::errc()) {
+                return std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value))
+                                                          : Json(static_cast<double>(value));
+            }
+        }
+        double value = 0;
+        if (std::from_chars(start, m_at, value).ec == std::errc::result_out_of_range) {
+            // Too small a number becomes zero or a denormal, too large one an error.
+            value = std::strtod(std::string(start, m_at).c_str(), nullptr);
+        }
+        if (!std::isfinite(value)) {
+            Fail("has a number beyond a double");
+        }
+        return value;
+    }
+
+    const char* m_begin;
+    const char* m_at;
+    const char* m_end;
+};
+
+} // namespace
+
+size_t Utf8SequenceLength(const char* at, const char* end) {
+    const auto byte = [&](ptrdiff_t index) { return static_cast<unsigned char>(at[index]); };
+    const auto continues = [&](ptrdiff_t index, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return index < end - at && byte(index) >= low && byte(index) <= high;
+    };
+    const unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return continues(1) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0   ? continues(1, 0xA0)
+                            : lead == 0xED ? continues(1, 0x80, 0x9F)
+                                           : continues(1);
+        return second && continues(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0   ? continues(1, 0x90)
+                            : lead == 0xF4 ? continues(1, 0x80, 0x8F)
+                                           : continues(1);
+        return second && continues(2) && continues(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+bool IsPlainInString(char letter) {
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte >= 0x20 && byte < 0x80 && letter != '"' && letter != '\\';
+}
+
+Json ParseJsonText(std::string_view text) {
+    return JsonReader(text).ReadDocument();
+}
+
+} // namespace Tavrelo
