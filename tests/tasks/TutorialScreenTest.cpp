@@ -107,15 +107,34 @@ TEST_F(TutorialScreen, AfterARestartTheHomeButtonsStayLockedUntilThePlantIsStore
             until DishCanvas)");
 }
 
-TEST_F(TutorialScreen, StoringIsTaughtAtHomeEvenWhenTheSkinStoreCoveredIt) {
+// The taps that open a page over home, and that page.
+struct CoveringPage {
+    const char* taps;
+    const char* page;
+};
+
+class CoveredTutorial : public TutorialScreen, public testing::WithParamInterface<CoveringPage> {};
+
+TEST_P(CoveredTutorial, StoringIsTaughtAtHomeEvenWhenAPageCoveredIt) {
+    const auto [taps, page] = GetParam();
     Prepare(TutorialPageMode::PlantStorage, 4);
-    Play("tap ShopBarButton\nuntil SkinStoreCanvas");
+    Play(fmt::format("{}\nuntil {}", taps, page));
     for (const int slot : Player().GetEmptySlotIndices(*Player().GetUserModel().CurrentWorld())) {
         Play(fmt::format("plant {} 1", slot + 1));
     }
     ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::PlantStorage));
     Follow(TutorialPageMode::PlantStorage);
+    Play(fmt::format("expect-no {}", page));
 }
+
+// Pages that once stayed over home while its tutorial pointed beneath them.
+INSTANTIATE_TEST_SUITE_P(ByPage, CoveredTutorial,
+                         testing::Values(CoveringPage{"tap ShopBarButton", "SkinStoreCanvas"},
+                                         CoveringPage{"tap BookBarButton", "BookCanvas"},
+                                         CoveringPage{"open AchievementCanvas", "AchievementCanvas"}),
+                         [](const testing::TestParamInfo<CoveringPage>& info) {
+                             return std::string(info.param.page);
+                         });
 
 TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
     Prepare(TutorialPageMode::SpeedBoost, 12);

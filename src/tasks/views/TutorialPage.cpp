@@ -22,11 +22,14 @@ constexpr float STEP_DELAY_SECONDS = 0.3f;
 constexpr float AUTO_SCROLL_SECONDS = 0.5f;
 constexpr float TARGET_PATIENCE_SECONDS = 5;
 
+// Every page that can stand over home, for a tutorial points at home; the book and the achievements, which
+// can open over the worlds, close before them.
 constexpr UIType PAGES_CLOSED_FOR_TUTORIAL[] = {
     UIType::SettingCanvas,      UIType::EnergyCanvas,
     UIType::DishCanvas,         UIType::WarehouseCanvas,
     UIType::TaskCanvas,         UIType::LabCanvas,
     UIType::SocialCanvas,       UIType::SkinStoreCanvas,
+    UIType::BookCanvas,         UIType::AchievementCanvas,
     UIType::WorldCanvas,        UIType::VillagerCanvas,
     UIType::TutorialTaskCanvas, UIType::TutorialGuideCanvas,
     UIType::RatingAlertCanvas,  UIType::ConvertSuperPlantAlertCanvas,
