@@ -70,9 +70,7 @@ void KeepRecord(Call& call, Json record, const std::string& deviceName, const st
     call.caller.statistics = PublicStatistics(record);
     call.caller.updateInfo = Json::Object(
         {{"time", TimeText(Clock::UtcNow())}, {"deviceName", deviceName}, {"deviceModel", deviceModel}});
-    call.store.Save(call.caller);
-    call.store.Execute("update members set gameData = ?, fileVersion = ? where id = ?",
-                       {record.Dump(), record["FileVersion"].Int64Or(), call.caller.id});
+    call.store.Save(call.caller, record.Dump(), record["FileVersion"].Int64Or());
 }
 
 Json Update(Call& call) {

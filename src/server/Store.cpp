@@ -29,6 +29,14 @@ Path PrepareFolder(const Path& folder) {
     return folder;
 }
 
+constexpr std::string_view MEMBER_COLUMNS =
+    "lastLoginDate = ?, recommendEnabled = ?, statistics = ?, updateInfo = ?, residents = ?, socialOrder = ?";
+
+Database::Row MemberValues(const Member& member) {
+    return {member.lastLoginDate,     member.recommendEnabled, member.statistics.Dump(),
+            member.updateInfo.Dump(), member.residents.Dump(), member.order.Dump()};
+}
+
 Json ParseColumn(const Json& column) {
     return Json::TryParse(column.StringOr()).value_or(Json());
 }
@@ -64,10 +72,18 @@ std::optional<Member> Store::FindByAccount(const std::string& service, const std
 }
 
 void Store::Save(const Member& member) {
-    Execute("update members set lastLoginDate = ?, recommendEnabled = ?, statistics = ?, updateInfo = ?, "
-            "residents = ?, socialOrder = ? where id = ?",
-            {member.lastLoginDate, member.recommendEnabled, member.statistics.Dump(),
-             member.updateInfo.Dump(), member.residents.Dump(), member.order.Dump(), member.id});
+    Row values = MemberValues(member);
+    values.emplace_back(member.id);
+    Execute(fmt::format("update members set {} where id = ?", MEMBER_COLUMNS), values);
+}
+
+void Store::Save(const Member& member, std::string gameData, std::int64_t fileVersion) {
+    Row values = MemberValues(member);
+    values.emplace_back(std::move(gameData));
+    values.emplace_back(fileVersion);
+    values.emplace_back(member.id);
+    Execute(fmt::format("update members set {}, gameData = ?, fileVersion = ? where id = ?", MEMBER_COLUMNS),
+            values);
 }
 
 std::optional<std::string> Store::GameData(const std::string& id) {

@@ -30,6 +30,8 @@ public:
     }
     std::optional<Member> FindByAccount(const std::string& service, const std::string& accountId);
     void Save(const Member& member);
+    // With the player's whole record, in one write: a row is rewritten whole, and the record is large.
+    void Save(const Member& member, std::string gameData, std::int64_t fileVersion);
 
     // The player's whole record. It is large, so it is read only when needed.
     std::optional<std::string> GameData(const std::string& id);

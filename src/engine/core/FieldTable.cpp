@@ -14,6 +14,22 @@ Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilte
     return Json::Object(std::move(members));
 }
 
+void AppendFields(std::string& out, const std::vector<Field>& fields, const void* record, JsonFilter filter) {
+    char separator = '{';
+    for (const Field& field : fields) {
+        const bool isFiltered = field.mark == FieldMark::FilterLevel1 && filter == JsonFilter::Level1;
+        if (!isFiltered && field.mark != FieldMark::Secret) {
+            Json::AppendQuoted(out += std::exchange(separator, ','), field.name);
+            out += ':';
+            field.append(out, record, filter);
+        }
+    }
+    if (separator == '{') {
+        out += '{';
+    }
+    out += '}';
+}
+
 void ReadFields(const std::vector<Field>& fields, const Json& json, void* record) {
     if (!json.IsObject()) {
         throw JsonError("Expected an object");
@@ -34,6 +50,14 @@ namespace JsonDetail {
 Json WriteEnum(const EnumTable& table, int value) {
     const std::string* name = table.NameOf(value);
     return name ? Json(*name) : Json(value);
+}
+
+void AppendEnum(std::string& out, const EnumTable& table, int value) {
+    if (const std::string* name = table.NameOf(value)) {
+        Json::AppendQuoted(out, *name);
+    } else {
+        Json(value).AppendTo(out);
+    }
 }
 
 int ReadEnum(const EnumTable& table, const Json& json) {

@@ -43,6 +43,10 @@ enum class JsonFilter {
 template <typename T>
 Json ToJson(const T& value, JsonFilter filter = JsonFilter::None);
 
+// The text of ToJson(value, filter), written straight to the end of `out`.
+template <typename T>
+void AppendJsonText(std::string& out, const T& value, JsonFilter filter = JsonFilter::None);
+
 // Throws JsonError, naming the field. A missing member keeps its value; null empties a pointer, optional,
 // text or collection and leaves anything else as it is.
 template <typename T>
@@ -73,9 +77,11 @@ struct Field {
     FieldKind kind;
     std::function<Json(const void* record, JsonFilter)> write;
     std::function<void(const Json&, void* record)> read;
+    std::function<void(std::string& out, const void* record, JsonFilter)> append;
 };
 
 Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilter filter);
+void AppendFields(std::string& out, const std::vector<Field>& fields, const void* record, JsonFilter filter);
 void ReadFields(const std::vector<Field>& fields, const Json& json, void* record);
 
 template <typename Record>
@@ -84,12 +90,17 @@ public:
     struct Entry : Field {
         template <typename T, typename Owner>
         Entry(const char* fieldName, T Owner::*member, FieldMark fieldMark = FieldMark::None)
-            : Field{fieldName, fieldMark, KindOfField<T>(),
+            : Field{fieldName,
+                    fieldMark,
+                    KindOfField<T>(),
                     [member](const void* record, JsonFilter filter) {
                         return ToJson(static_cast<const Record*>(record)->*member, filter);
                     },
                     [member](const Json& json, void* record) {
                         ReadJson(json, static_cast<Record*>(record)->*member);
+                    },
+                    [member](std::string& out, const void* record, JsonFilter filter) {
+                        AppendJsonText(out, static_cast<const Record*>(record)->*member, filter);
                     }} {}
     };
 
@@ -127,6 +138,7 @@ template <typename T>
 concept KeyedByName = std::same_as<typename T::key_type, std::string> || NamedEnum<typename T::key_type>;
 
 Json WriteEnum(const EnumTable& table, int value);
+void AppendEnum(std::string& out, const EnumTable& table, int value);
 int ReadEnum(const EnumTable& table, const Json& json);
 DateTime ReadDate(const Json& json);
 Json WriteSpan(TimeSpan span);
@@ -169,6 +181,29 @@ void ReadMap(const Json& json, T& map) {
     }
 }
 
+template <Map T>
+void AppendMap(std::string& out, const T& map, JsonFilter filter) {
+    char separator = KeyedByName<T> ? '{' : '[';
+    for (const auto& [key, value] : map) {
+        out += std::exchange(separator, ',');
+        if constexpr (KeyedByName<T>) {
+            Json::AppendQuoted(out, fmt::to_string(key));
+            out += ':';
+        } else {
+            AppendJsonText(out.append("{\"Key\":"), key);
+            out += ",\"Value\":";
+        }
+        AppendJsonText(out, value, filter);
+        if constexpr (!KeyedByName<T>) {
+            out += '}';
+        }
+    }
+    if (separator != ',') {
+        out += separator;
+    }
+    out += KeyedByName<T> ? '}' : ']';
+}
+
 } // namespace JsonDetail
 
 template <typename T>
@@ -196,6 +231,50 @@ Json ToJson(const T& value, JsonFilter filter) {
             items.Add(ToJson<typename T::value_type>(item, filter));
         }
         return items;
+    }
+}
+
+// Follows ToJson step by step, so that both give the same text.
+template <typename T>
+void AppendJsonText(std::string& out, const T& value, JsonFilter filter) {
+    if constexpr (JsonDetail::Custom<T>) {
+        value.ToJsonValue().AppendTo(out);
+    } else if constexpr (JsonDetail::Record<T>) {
+        AppendFields(out, T::Fields().All(), &value, filter);
+    } else if constexpr (NamedEnum<T>) {
+        if (filter == JsonFilter::EnumAsNumber) {
+            Json(ToInt(value)).AppendTo(out);
+        } else {
+            JsonDetail::AppendEnum(out, TableOf<T>(), ToInt(value));
+        }
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        Json::AppendQuoted(out, value.ToIsoString());
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        JsonDetail::WriteSpan(value).AppendTo(out);
+    } else if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) {
+        if (value) {
+            AppendJsonText(out, *value, filter);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (std::is_same_v<T, Json>) {
+        value.AppendTo(out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Json::AppendQuoted(out, value);
+    } else if constexpr (std::is_convertible_v<T, Json>) {
+        Json(value).AppendTo(out);
+    } else if constexpr (JsonDetail::Map<T>) {
+        JsonDetail::AppendMap(out, value, filter);
+    } else {
+        char separator = '[';
+        for (const auto& item : value) {
+            out += std::exchange(separator, ',');
+            AppendJsonText<typename T::value_type>(out, item, filter);
+        }
+        if (separator == '[') {
+            out += '[';
+        }
+        out += ']';
     }
 }
 
@@ -262,7 +341,9 @@ T FromJsonText(std::string_view text) {
 
 template <typename T>
 std::string ToJsonText(const T& value, JsonFilter filter = JsonFilter::None) {
-    return ToJson(value, filter).Dump();
+    std::string text;
+    AppendJsonText(text, value, filter);
+    return text;
 }
 
 // A copy of everything stored that shares nothing with the original.

@@ -47,7 +47,7 @@ std::string DumpByLibrary(const Json& value, int indent) {
 }
 
 // Escapes as the library does; a text that is not UTF-8 is left to it, to get its replacement characters.
-void AppendQuoted(std::string& out, const std::string& text) {
+void AppendQuotedText(std::string& out, std::string_view text) {
     constexpr std::string_view HEX = "0123456789abcdef";
     const size_t start = out.size();
     out += '"';
@@ -67,7 +67,7 @@ void AppendQuoted(std::string& out, const std::string& text) {
             const size_t length = Utf8SequenceLength(at, end);
             if (length == 0) {
                 out.resize(start);
-                out += DumpByLibrary(text, -1);
+                out += DumpByLibrary(Json(text), -1);
                 return;
             }
             out.append(at, length);
@@ -111,12 +111,12 @@ void AppendCompact(std::string& out, const Json& value) {
             AppendCompact(out.append(std::exchange(separator, ",")), item);
         }
         for (const auto& [key, member] : value.GetMembers()) {
-            AppendQuoted(out.append(std::exchange(separator, ",")), key);
+            AppendQuotedText(out.append(std::exchange(separator, ",")), key);
             AppendCompact(out.append(":"), member);
         }
         out += value.IsArray() ? ']' : '}';
     } else if (value.IsString()) {
-        AppendQuoted(out, value.AsString());
+        AppendQuotedText(out, value.AsString());
     } else if (value.IsInteger()) {
         AppendInteger(out, value.AsInt64());
     } else if (value.IsBool()) {
@@ -192,6 +192,14 @@ std::string Json::Dump(int indent) const {
     std::string text;
     AppendCompact(text, *this);
     return text;
+}
+
+void Json::AppendTo(std::string& out) const {
+    AppendCompact(out, *this);
+}
+
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    AppendQuotedText(out, text);
 }
 
 bool Json::AsBool() const {

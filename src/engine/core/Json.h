@@ -52,6 +52,10 @@ public:
     static std::optional<Json> TryParse(std::string_view text);
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;
+    // The compact text, at the end of `out`.
+    void AppendTo(std::string& out) const;
+    // A text as a JSON string, escaped as Dump escapes it.
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     bool IsNull() const { return m_value.index() == 0; }
     bool IsBool() const { return std::holds_alternative<bool>(m_value); }

@@ -33,12 +33,19 @@ bool IsLoopbackUrl(const std::string& url) {
     return host == "localhost" || host == "[::1]";
 }
 
+// Counts characters, not bytes, but only as far as the limit: a long value may be the whole record.
 bool NeedsMultipart(const HttpFields& form) {
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    return std::ranges::any_of(form, [&](const auto& field) {
-        const std::size_t length = std::ranges::count_if(field.second, startsCharacter);
-        return length > LONGEST_URL_ENCODED_VALUE;
-    });
+    const auto isLong = [](const std::string& value) {
+        std::size_t characters = 0;
+        for (const char byte : value) {
+            characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+            if (characters > LONGEST_URL_ENCODED_VALUE) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return std::ranges::any_of(form, [&](const auto& field) { return isLong(field.second); });
 }
 
 std::string UrlEncodedForm(const HttpFields& form) {

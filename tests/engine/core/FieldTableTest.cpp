@@ -47,6 +47,21 @@ TEST(FieldTable, WritesTheStoredFormAndReadsItBack) {
     EXPECT_EQ(ToInt(Season::Autumn), 17);
 }
 
+TEST(FieldTable, WritesTheSameTextStraightAsThroughAValue) {
+    Bed bed{.byName = {{Season::Summer, 2}, {Season::Autumn, -1}},
+            .byNumber = {{4, "a\"b"}, {5, "é"}},
+            .rows = std::vector<int>{},
+            .wait = TimeSpan::FromSeconds(59),
+            .token = "secret"};
+    bed.next = std::make_shared<Bed>(Bed{.season = static_cast<Season>(3), .share = 1e20f, .rows = {{1, 2}}});
+    for (const JsonFilter filter : {JsonFilter::None, JsonFilter::Level1, JsonFilter::EnumAsNumber}) {
+        EXPECT_EQ(ToJsonText(bed, filter), ToJson(bed, filter).Dump());
+        EXPECT_EQ(ToJsonText(Bed{}, filter), ToJson(Bed{}, filter).Dump());
+    }
+    EXPECT_EQ(ToJsonText(std::vector<std::shared_ptr<Bed>>{nullptr, bed.next}),
+              ToJson(std::vector<std::shared_ptr<Bed>>{nullptr, bed.next}).Dump());
+}
+
 TEST(FieldTable, AbsentIsNotEmptyAndSecretsAreStillRead) {
     const Bed bed = FromJsonText<Bed>(R"({"next":{"rows":[]},"share":null,"token":"t","unknown":1})");
     EXPECT_FALSE(bed.rows);

@@ -49,6 +49,9 @@ TEST_F(UserModelTest, APlayedGameSurvivesJsonAndTheDatabaseFieldForField) {
     User().SaveUserModel_DB_All();
 
     const Json saved = ToJson(Model());
+    // The upload writes its text straight from the record.
+    EXPECT_EQ(ToJsonText(Model()), saved.Dump());
+    EXPECT_EQ(ToJsonText(Model(), JsonFilter::Level1), ToJson(Model(), JsonFilter::Level1).Dump());
     const Json fromJson = ToJson(FromJsonText<UserModel>(saved.Dump()));
     const Json fromDatabase = ToJson(*UserContext::LoadUserModelFromCache_DB(USER_ID));
     for (const auto& [name, value] : saved.GetMembers()) {
