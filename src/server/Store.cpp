@@ -45,6 +45,11 @@ Json ParseColumn(const Json& column) {
 
 Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "server.db") {
     Execute("pragma foreign_keys = on");
+    // Writes go to a log beside the file, which reaches the disk at checkpoints rather than with every
+    // answer: an upload rewrites the member's whole row. What a crash of the program leaves is whole and
+    // complete.
+    Query("pragma journal_mode = wal");
+    Execute("pragma synchronous = normal");
     RunInTransaction([this] {
         for (const char* statement : SCHEMA) {
             Execute(statement);

@@ -49,6 +49,11 @@ protected:
                     {{"forced", forced}, {"residentId", "2"}, {"gameData", record.Dump()}});
     }
 
+    // The file and the log of its latest writes.
+    std::string StoredBytes() const {
+        return Files::Read(folder / "server.db").value() + Files::Read(folder / "server.db-wal").value_or("");
+    }
+
     Phone FriendOf(const Phone& host, const std::string& device) {
         const Phone visitor = Login(device);
         EXPECT_EQ(Code(visitor, "/social/addFriendByShortId", {{"shortId", host.shortId}}), 0);
@@ -70,7 +75,7 @@ TEST_F(LocalServerTest, AnIdLogsInOnlyFromItsOwnDeviceAndTokensAreKeptHashed) {
     EXPECT_EQ(Code(first, "/message/get"), 2001);
     EXPECT_EQ(Code({}, "/message/get"), 2001);
     EXPECT_EQ(Code(again, "/message/get"), 0);
-    EXPECT_THAT(Files::Read(folder / "server.db").value(), Not(HasSubstr(again.token)));
+    EXPECT_THAT(StoredBytes(), Not(HasSubstr(again.token)));
 
     EXPECT_EQ(Code(again, "/member/deleteMember"), 0);
     EXPECT_NE(Login("phone", first.id).id, first.id);
@@ -83,6 +88,22 @@ TEST_F(LocalServerTest, AStaleUploadNeedsForce) {
     EXPECT_EQ(Upload(phone, 3, "True"), 0);
     Login("phone", phone.id);
     EXPECT_EQ(Json::Parse(login["member"]["gameData"].AsString())["FileVersion"], 3);
+}
+
+TEST(LocalServerFile, HoldsAllThatTheServerKeptOnceItHasStopped) {
+    TempFolder folder;
+    {
+        const LocalServer server{{.dataFolder = folder.GetPath()}};
+        httplib::Client client(server.Url());
+        const auto login = client.Post("/v1/member/login", httplib::Params{{"deviceId", "phone"}});
+        const httplib::Headers token{{"token", Json::Parse(login->body)["data"]["token"].AsString()}};
+        const httplib::Params fields{{"forced", "False"},
+                                     {"gameData", R"({"FileVersion":1,"userName":"Ivy"})"}};
+        const auto upload = client.Post("/v1/member/update", token, fields);
+        EXPECT_EQ(Json::Parse(upload->body)["errorCode"], 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal"));
+    EXPECT_THAT(Files::Read(folder / "server.db").value(), HasSubstr("Ivy"));
 }
 
 TEST_F(LocalServerTest, AnAccountConflictCanGoEitherWay) {
