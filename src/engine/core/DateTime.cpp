@@ -194,7 +194,7 @@ std::string DateTime::ToIsoString() const {
     };
     const std::chrono::year_month_day date = CalendarDate(m_ticks);
     const TimeSpan time = TimeOfDay();
-    std::string reading = "0000-00-00T00:00:00.0000000";
+    std::string reading = "0000-00-00T00:00:00.0000000Z";
     putDigits(&reading[0], static_cast<int>(date.year()), 4);
     putDigits(&reading[5], static_cast<unsigned>(date.month()), 2);
     putDigits(&reading[8], static_cast<unsigned>(date.day()), 2);
@@ -202,8 +202,12 @@ std::string DateTime::ToIsoString() const {
     putDigits(&reading[14], time.Minutes(), 2);
     putDigits(&reading[17], time.Seconds(), 2);
     putDigits(&reading[20], m_ticks % TimeSpan::TICKS_PER_SECOND, 7);
+    if (m_kind == DateTimeKind::Utc) {
+        return reading;
+    }
+    reading.pop_back();
     if (m_kind != DateTimeKind::Local) {
-        return m_kind == DateTimeKind::Utc ? reading + "Z" : reading;
+        return reading;
     }
     const int minutes = TruncateTo(Clock::OffsetAtLocal(*this).TotalMinutes());
     const char sign = minutes < 0 ? '-' : '+';

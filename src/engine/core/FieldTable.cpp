@@ -45,6 +45,10 @@ void ReadFields(const std::vector<Field>& fields, const Json& json, void* record
     }
 }
 
+bool FieldsWriteAlike(const std::vector<Field>& fields, const void* one, const void* other) {
+    return std::ranges::all_of(fields, [&](const Field& field) { return field.isAlike(one, other); });
+}
+
 namespace JsonDetail {
 
 Json WriteEnum(const EnumTable& table, int value) {

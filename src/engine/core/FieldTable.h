@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,11 @@ void AppendJsonText(std::string& out, const T& value, JsonFilter filter = JsonFi
 template <typename T>
 void ReadJson(const Json& json, T& value);
 
+// Whether two values write the same JSON, told without writing it. It may say no where the JSON would be the
+// same after all, but never yes where it would differ.
+template <typename T>
+bool WritesAlike(const T& one, const T& other);
+
 // What a member is, as far as a database column needs to know.
 enum class FieldKind { Text, Flag, Integer, BigInteger, Float, Enumeration, Structured };
 
@@ -78,11 +84,14 @@ struct Field {
     std::function<Json(const void* record, JsonFilter)> write;
     std::function<void(const Json&, void* record)> read;
     std::function<void(std::string& out, const void* record, JsonFilter)> append;
+    std::function<bool(const void* one, const void* other)> isAlike;
 };
 
 Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilter filter);
 void AppendFields(std::string& out, const std::vector<Field>& fields, const void* record, JsonFilter filter);
 void ReadFields(const std::vector<Field>& fields, const Json& json, void* record);
+// Compares all the fields, secret or filtered ones too.
+bool FieldsWriteAlike(const std::vector<Field>& fields, const void* one, const void* other);
 
 template <typename Record>
 class FieldTable {
@@ -101,6 +110,10 @@ public:
                     },
                     [member](std::string& out, const void* record, JsonFilter filter) {
                         AppendJsonText(out, static_cast<const Record*>(record)->*member, filter);
+                    },
+                    [member](const void* one, const void* other) {
+                        return WritesAlike<T>(static_cast<const Record*>(one)->*member,
+                                              static_cast<const Record*>(other)->*member);
                     }} {}
     };
 
@@ -154,15 +167,26 @@ T Read(const Json& json) {
 
 template <Map T>
 Json WriteMap(const T& map, JsonFilter filter) {
-    Json json = KeyedByName<T> ? Json::Object() : Json::Array();
-    for (const auto& [key, value] : map) {
-        if constexpr (KeyedByName<T>) {
+    if constexpr (KeyedByName<T>) {
+        Json::Members members;
+        members.reserve(map.size());
+        Json json = Json::Object(std::move(members));
+        for (const auto& [key, value] : map) {
             json.Set(fmt::to_string(key), ToJson(value, filter));
-        } else {
-            json.Add(Json::Object({{"Key", ToJson(key)}, {"Value", ToJson(value, filter)}}));
         }
+        return json;
+    } else {
+        Json::Items entries;
+        entries.reserve(map.size());
+        for (const auto& [key, value] : map) {
+            Json::Members entry;
+            entry.reserve(2);
+            entry.emplace_back("Key", ToJson(key));
+            entry.emplace_back("Value", ToJson(value, filter));
+            entries.push_back(Json::Object(std::move(entry)));
+        }
+        return Json::Array(std::move(entries));
     }
-    return json;
 }
 
 // Takes either form, since an empty dictionary may have been written as an empty array or object.
@@ -226,11 +250,38 @@ Json ToJson(const T& value, JsonFilter filter) {
     } else if constexpr (JsonDetail::Map<T>) {
         return JsonDetail::WriteMap(value, filter);
     } else {
-        Json items = Json::Array();
-        for (const auto& item : value) {
-            items.Add(ToJson<typename T::value_type>(item, filter));
+        Json::Items items;
+        if constexpr (std::ranges::sized_range<T>) {
+            items.reserve(std::ranges::size(value));
         }
-        return items;
+        for (const auto& item : value) {
+            items.push_back(ToJson<typename T::value_type>(item, filter));
+        }
+        return Json::Array(std::move(items));
+    }
+}
+
+template <typename T>
+bool WritesAlike(const T& one, const T& other) {
+    if constexpr (JsonDetail::Custom<T>) {
+        return one.ToJsonValue() == other.ToJsonValue();
+    } else if constexpr (JsonDetail::Record<T>) {
+        return FieldsWriteAlike(T::Fields().All(), &one, &other);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        // A local time is written with the offset that its zone has when it is written.
+        return one == other && one.Kind() == other.Kind() && one.Kind() != DateTimeKind::Local;
+    } else if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) {
+        return one && other ? WritesAlike(*one, *other) : !one && !other;
+    } else if constexpr (NamedEnum<T> || std::is_same_v<T, TimeSpan> || std::is_convertible_v<T, Json>) {
+        return one == other;
+    } else if constexpr (JsonDetail::Map<T>) {
+        return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+            return a.first == b.first && WritesAlike<typename T::mapped_type>(a.second, b.second);
+        });
+    } else {
+        return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+            return WritesAlike<typename T::value_type>(a, b);
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "collection/rules/WarehouseModel.h"
 #include "energy/rules/EnergyModel.h"
 #include "state/rules/PlantModel.h"
+#include "state/storage/RecordCopies.h"
 #include "state/storage/TableBuilder.h"
 #include "worlds/rules/WorldModel.h"
 
@@ -10,10 +11,14 @@ namespace Tavrelo::Game {
 namespace {
 
 template <typename Row>
-Row TakeRow(const void* record, const ColumnNames& names) {
+Row TakeRow(const void* record, const ColumnNames& names, RecordCopies* copies = nullptr) {
     Row row;
     row.table = &Row::Table();
     row.isPartial = !names.empty();
+    if (row.table->copy && !row.isPartial) {
+        row.record = copies ? copies->Take(*row.table, record) : row.table->copy(record);
+        return row;
+    }
     row.values.reserve(row.table->columns.size());
     for (const DBColumn& column : row.table->columns) {
         const bool isKey = row.values.empty();
@@ -44,6 +49,33 @@ std::shared_ptr<Record> MakeRecord(const DBModelOf<Record>& row) {
 }
 
 } // namespace
+
+std::string DBModel::Id() const {
+    if (values.empty() && record) {
+        return table->columns.front().get(record.get()).StringOr();
+    }
+    return values.at(0).StringOr();
+}
+
+void DBModel::WorkOutValues() {
+    if (!values.empty() || !record) {
+        return;
+    }
+    values.reserve(table->columns.size());
+    for (const DBColumn& column : table->columns) {
+        values.push_back(column.get(record.get()));
+    }
+}
+
+bool DBModel::IsAlike(const DBModel& other) const {
+    if (table != other.table || isPartial || other.isPartial) {
+        return false;
+    }
+    if (record && other.record) {
+        return record == other.record || table->isAlike(record.get(), other.record.get());
+    }
+    return !record && !other.record && values == other.values;
+}
 
 template <>
 const DBTable& DBModelOf<EnergyModel>::Table() {
@@ -99,27 +131,27 @@ const DBTable& DBModelOf<WorldModel>::Table() {
 
 template <>
 const DBTable& DBModelOf<PlantModel>::Table() {
-    static const DBTable table = BuildTable("PlantModel", PlantModel::Fields().All(),
-                                            {
-                                                "Id",
-                                                "ConfigId",
-                                                "PlantedWorldId",
-                                                "State",
-                                                "EmotionType",
-                                                "StoredCurrency",
-                                                "StoredActivedSeconds",
-                                                "GenerateCurrencyCheckPointTime",
-                                                "GrowthStage",
-                                                "ActiveSecondsDict",
-                                                "CheckPointTime",
-                                                "SynthesisNeedSeconds",
-                                                "SynthesisSourcePlantConfigId1",
-                                                "SynthesisSourcePlantConfigId2",
-                                                "isVariationPlant",
-                                                "variationChipsCollectedCount",
-                                                "variationCollectLevel",
-                                                "showNEW",
-                                            });
+    static const DBTable table =
+        BuildTableOfValues<PlantModel>("PlantModel", {
+                                                         "Id",
+                                                         "ConfigId",
+                                                         "PlantedWorldId",
+                                                         "State",
+                                                         "EmotionType",
+                                                         "StoredCurrency",
+                                                         "StoredActivedSeconds",
+                                                         "GenerateCurrencyCheckPointTime",
+                                                         "GrowthStage",
+                                                         "ActiveSecondsDict",
+                                                         "CheckPointTime",
+                                                         "SynthesisNeedSeconds",
+                                                         "SynthesisSourcePlantConfigId1",
+                                                         "SynthesisSourcePlantConfigId2",
+                                                         "isVariationPlant",
+                                                         "variationChipsCollectedCount",
+                                                         "variationCollectLevel",
+                                                         "showNEW",
+                                                     });
     return table;
 }
 
@@ -139,8 +171,9 @@ DBWorldModel GetDBWorldModelFromWorldModel(const WorldModel& model, const Column
     return TakeRow<DBWorldModel>(&model, colNames);
 }
 
-DBPlantModel GetDBPlantModelFromPlantModel(const PlantModel& model, const ColumnNames& colNames) {
-    return TakeRow<DBPlantModel>(&model, colNames);
+DBPlantModel GetDBPlantModelFromPlantModel(const PlantModel& model, const ColumnNames& colNames,
+                                           RecordCopies* copies) {
+    return TakeRow<DBPlantModel>(&model, colNames, copies);
 }
 
 void FillUserModelFromDBUserModel(UserModel& user, const DBUserModel& row) {

@@ -7,6 +7,7 @@
 
 namespace Tavrelo::Game {
 
+class RecordCopies;
 struct EnergyModel;
 struct PlantModel;
 struct UserModel;
@@ -30,6 +31,11 @@ struct DBColumn {
 struct DBTable {
     std::string name;
     std::vector<DBColumn> columns;
+    // Set where each column is a field of a record that holds only values (BuildTableOfValues). A whole row
+    // is then taken as a copy of the record, which is cheaper than its values, and which tells whether two
+    // rows are alike without them.
+    std::function<std::shared_ptr<const void>(const void* record)> copy;
+    std::function<bool(const void* one, const void* other)> isAlike;
 };
 
 // A snapshot of one row, which shares nothing with the record, so that the worker may write it at any time.
@@ -39,8 +45,13 @@ struct DBModel {
     std::vector<Json> values;
     // Only some columns were filled, so it may update a row but never become one.
     bool isPartial = false;
+    // A whole row of a table with `copy` holds this instead of values until the worker works them out.
+    std::shared_ptr<const void> record;
 
-    std::string Id() const { return values.at(0).StringOr(); }
+    std::string Id() const;
+    void WorkOutValues();
+    // Whether the two would write the same, told by their copies where both have one.
+    bool IsAlike(const DBModel& other) const;
 };
 
 // The row of one kind of record.
@@ -71,7 +82,9 @@ DBUserModel GetDBUserModelFromUserModel(const UserModel& model, const ColumnName
 DBEnergyModel GetDBEnergyModelFromEnergyModel(const EnergyModel& model, const ColumnNames& colNames = {});
 DBWarehouseModel GetDBWarehouseModelFromWarehouseModel(const WarehouseModel& model);
 DBWorldModel GetDBWorldModelFromWorldModel(const WorldModel& model, const ColumnNames& colNames = {});
-DBPlantModel GetDBPlantModelFromPlantModel(const PlantModel& model, const ColumnNames& colNames = {});
+// A whole row comes from the copies, where they are given.
+DBPlantModel GetDBPlantModelFromPlantModel(const PlantModel& model, const ColumnNames& colNames = {},
+                                           RecordCopies* copies = nullptr);
 
 // From rows to records. These throw JsonError, naming the column, for a value that does not fit.
 void FillUserModelFromDBUserModel(UserModel& user, const DBUserModel& row);

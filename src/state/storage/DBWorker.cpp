@@ -76,7 +76,7 @@ void DBWorker::DoWork() {
         if (m_tasks.empty()) {
             return;
         }
-        const DBTask task = std::move(m_tasks.front());
+        DBTask task = std::move(m_tasks.front());
         lock.unlock();
         const bool succeeded = Execute(task);
         lock.lock();
@@ -86,7 +86,7 @@ void DBWorker::DoWork() {
     }
 }
 
-bool DBWorker::Execute(const DBTask& task) {
+bool DBWorker::Execute(DBTask& task) {
     LogUtil::Log(SectionFlags::DB, "exec begin ..");
     bool succeeded = false;
     try {

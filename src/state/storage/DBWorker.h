@@ -29,7 +29,7 @@ public:
 
 private:
     void DoWork();
-    bool Execute(const DBTask& task);
+    bool Execute(DBTask& task);
     static bool IsFullSave(const DBTask& task);
     // Moves a damaged file and its journal aside, as a load that finds it damaged does.
     void SetAside(const Path& file);

@@ -10,11 +10,18 @@
 #include "state/rules/UserModel.h"
 #include "state/storage/DBController.h"
 #include "state/storage/DataMigrateController.h"
+#include "state/storage/RecordCopies.h"
 #include "state/storage/UserLoader.h"
 #include "worlds/rules/WorldModel.h"
 
+#include <memory_resource>
+#include <unordered_set>
+
 namespace Tavrelo::Game {
 namespace {
+
+// Enough for a node of a set of ids and its share of the buckets.
+constexpr size_t ID_NODE_BYTES = 64;
 
 Path WithSuffix(Path path, std::string_view suffix) {
     return path.concat(suffix);
@@ -28,16 +35,18 @@ void MoveAside(const Path& file) {
 
 std::vector<DBWorldModel> GetDBWorldModels(const std::vector<WorldPtr>& worlds) {
     std::vector<DBWorldModel> rows;
+    rows.reserve(worlds.size());
     for (const WorldPtr& world : worlds) {
         rows.push_back(GetDBWorldModelFromWorldModel(*world));
     }
     return rows;
 }
 
-std::vector<DBPlantModel> GetDBPlantModels(const PlantList& plants) {
+std::vector<DBPlantModel> GetDBPlantModels(const PlantList& plants, RecordCopies* copies) {
     std::vector<DBPlantModel> rows;
+    rows.reserve(plants.size());
     for (const PlantPtr& plant : plants) {
-        rows.push_back(GetDBPlantModelFromPlantModel(*plant));
+        rows.push_back(GetDBPlantModelFromPlantModel(*plant, {}, copies));
     }
     return rows;
 }
@@ -69,7 +78,10 @@ void SaveRules::SaveAndDeletePlants(const Plants& removed) {
     ++model.FileVersion;
     model.LastSaveDBAllTime = DateTimeUtil::ToUnixTimestamp(AppContext::UtcNow());
     DataMigrateController::CheckThenMigrateUserModel(model);
-    CommitUserModel_DB_All(model, removed);
+    if (!m_copies) {
+        m_copies = std::make_shared<RecordCopies>();
+    }
+    CommitUserModel_DB_All(model, removed, m_copies.get());
     m_hasUserRow = true;
 }
 
@@ -107,24 +119,35 @@ std::shared_ptr<UserModel> SaveRules::LoadUserModelFromCache_DB(const std::strin
     return DBController::IsUserDBExists(uid) ? UserLoader(uid).Load() : nullptr;
 }
 
-void SaveRules::CommitUserModel_DB_All(UserModel& userModel, const Plants& removed) {
+void SaveRules::CommitUserModel_DB_All(UserModel& userModel, const Plants& removed, RecordCopies* copies) {
     DBTask task{DBTaskType::UpdateOrInsertAll, DBController::GetUserDBPath(userModel.Id)};
     task.models.push_back(GetDBEnergyModelFromEnergyModel(userModel.GetEnergyModel()));
     task.models.push_back(GetDBWarehouseModelFromWarehouseModel(userModel.GetWarehouseModel()));
     std::ranges::move(GetDBWorldModels(userModel.Worlds()), std::back_inserter(task.models));
-    std::ranges::move(GetDBPlantModels(GetAllPlantsNeedUpdateIntoDB(userModel)),
+    std::ranges::move(GetDBPlantModels(GetAllPlantsNeedUpdateIntoDB(userModel), copies),
                       std::back_inserter(task.models));
     task.models.push_back(GetDBUserModelFromUserModel(userModel));
     // Deletions run first, so a plant that the record still holds somewhere keeps its row.
     for (const PlantPtr& plant : removed) {
         task.deletions.push_back(GetDBPlantModelFromPlantModel(*plant, {"Id"}));
     }
+    if (copies) {
+        copies->EndSave();
+    }
     DBController::EnqueueTask(std::move(task));
 }
 
 SaveRules::Plants SaveRules::GetAllPlantsNeedUpdateIntoDB(UserModel& userModel) {
+    size_t count = userModel.GetWarehouseModel().Plants.size();
+    for (const WorldPtr& world : userModel.Worlds()) {
+        count += world->Plants.size() + world->VariationPlants.size();
+    }
     Plants plants;
-    std::unordered_set<std::string_view> ids;
+    plants.reserve(count);
+    // All of the set's nodes come out of one block.
+    std::pmr::monotonic_buffer_resource nodes(count * ID_NODE_BYTES);
+    std::pmr::unordered_set<std::string_view> ids(&nodes);
+    ids.reserve(count);
     const auto add = [&](const PlantPtr& plant) {
         if (plant && plant->IsNullPlantModel()) {
             plant->SetId(PlantModel::PLANT_ID_NullPlantModel);

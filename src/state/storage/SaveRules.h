@@ -14,6 +14,7 @@ struct DBModel;
 struct DBUserModel;
 struct DBWarehouseModel;
 struct PlantModel;
+class RecordCopies;
 
 // Moves the player's record to and from the database. Saving takes a snapshot and returns; the worker writes.
 class SaveRules : public UserContextPart {
@@ -41,7 +42,9 @@ public:
     // Null when the user has nothing saved. Throws DatabaseUnavailable (Database.h) when the disk is busy or
     // full, which says nothing against the file; any other exception means that the file is damaged.
     static std::shared_ptr<UserModel> LoadUserModelFromCache_DB(const std::string& uid);
-    static void CommitUserModel_DB_All(UserModel& userModel, const Plants& removed = {});
+    // With copies, it takes the rows of records that have not changed since as they were taken then.
+    static void CommitUserModel_DB_All(UserModel& userModel, const Plants& removed = {},
+                                       RecordCopies* copies = nullptr);
     static Plants GetAllPlantsNeedUpdateIntoDB(UserModel& userModel);
     // Both close the file first. The backup moves it aside.
     static void DeleteUserModelFile_DB(const std::string& uid);
@@ -58,6 +61,7 @@ public:
     void StopSaving() { m_isSavingStopped = true; }
 
 private:
+    std::shared_ptr<RecordCopies> m_copies;
     bool m_hasUserRow = false;
     bool m_isSavingStopped = false;
 };

@@ -37,14 +37,17 @@ DBTable BuildTable(std::string name, const std::vector<Field>& fields,
             table.columns.push_back(*column);
             continue;
         }
-        const std::string fieldName = std::get<const char*>(source);
-        const auto field = std::ranges::find(fields, fieldName, &Field::name);
-        if (field == fields.end()) {
-            throw std::logic_error(fmt::format("{} has no field for its column {}", table.name, fieldName));
-        }
-        table.columns.push_back(ColumnOfField(*field));
+        table.columns.push_back(ColumnOfField(FieldOfColumn(table, fields, std::get<const char*>(source))));
     }
     return table;
+}
+
+const Field& FieldOfColumn(const DBTable& table, const std::vector<Field>& fields, std::string_view name) {
+    const auto field = std::ranges::find(fields, name, &Field::name);
+    if (field == fields.end()) {
+        throw std::logic_error(fmt::format("{} has no field for its column {}", table.name, name));
+    }
+    return *field;
 }
 
 DBColumn ColumnOfField(const Field& field) {

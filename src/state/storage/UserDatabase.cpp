@@ -39,7 +39,7 @@ UserDatabase::UserDatabase(Path path) : m_database(std::move(path)) {
     CheckThenCreateTables();
 }
 
-void UserDatabase::Run(const DBTask& task) {
+void UserDatabase::Run(DBTask& task) {
     SaveObserver* const observer = SaveObserver::Current();
     m_writing.clear();
     try {
@@ -60,7 +60,8 @@ void UserDatabase::Run(const DBTask& task) {
         throw;
     }
     for (const DBModel* row : m_writing) {
-        m_written[{row->table, row->Id()}] = row->values;
+        DBModel& written = m_written[{row->table, row->Id()}];
+        written = {row->table, row->record ? std::vector<Json>() : row->values, false, row->record};
     }
     if (observer) {
         observer->Ended(task, true);
@@ -122,17 +123,18 @@ void UserDatabase::DeleteCallback(const DBModel& row) {
     m_database.Execute(fmt::format("delete from \"{}\" where Id = ?", row.table->name), {row.Id()});
 }
 
-void UserDatabase::UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames) {
+void UserDatabase::UpdateOrInsertAllCallback(std::vector<DBModel>& rows, const ColumnNames& colNames) {
     Update update;
-    for (const DBModel& row : rows) {
+    for (DBModel& row : rows) {
         const bool isWhole = colNames.empty() && !row.isPartial;
         const auto written = m_written.find({row.table, row.Id()});
         if (written != m_written.end()) {
-            if (isWhole && written->second == row.values) {
+            if (isWhole && written->second.IsAlike(row)) {
                 continue;
             }
             m_written.erase(written);
         }
+        row.WorkOutValues();
         if (update.table != row.table) {
             update = PlanUpdate(*row.table, colNames);
         }

@@ -14,8 +14,9 @@ public:
 
     const Path& GetPath() const { return m_database.GetPath(); }
 
-    // All of the task or none of it.
-    void Run(const DBTask& task);
+    // All of the task or none of it. It works out the values of the rows that came as copies of their
+    // records.
+    void Run(DBTask& task);
     // With ids, only the rows that have one of them.
     std::vector<DBModel> Select(const DBTable& table, const std::vector<std::string>* ids);
     int Count(const DBTable& table);
@@ -38,14 +39,15 @@ private:
 
     // The steps of a task, inside its transaction.
     void DeleteCallback(const DBModel& row);
-    void UpdateOrInsertAllCallback(const std::vector<DBModel>& rows, const ColumnNames& colNames);
+    void UpdateOrInsertAllCallback(std::vector<DBModel>& rows, const ColumnNames& colNames);
     void UpdateOrInsertCallback(const DBModel& row, const Update& update);
     void Insert(const DBModel& row);
 
     Database m_database;
     // Each whole row as this connection last wrote it, so that a full save passes over the many rows that
     // have not changed since. A row that anything else touches is forgotten, and all are after a failure.
-    std::map<RowKey, std::vector<Json>> m_written;
+    // The copy of a record stands in for its values.
+    std::map<RowKey, DBModel> m_written;
     // What the task under way wrote whole, taken into m_written once its transaction holds.
     std::vector<const DBModel*> m_writing;
 };

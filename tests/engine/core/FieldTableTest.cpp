@@ -77,6 +77,42 @@ TEST(FieldTable, NamesTheFieldThatDoesNotFit) {
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+// Alike may be stricter than the JSON, as it is for the secret, but never looser.
+TEST(FieldTable, WritesAlikeOnlyWhatWritesTheSame) {
+    const Bed bed{.byName = {{Season::Summer, 2}}, .byNumber = {{4, "a"}}, .next = std::make_shared<Bed>()};
+    const std::vector<std::pair<std::function<void(Bed&)>, bool>> changes{
+        {[](Bed&) {}, true},
+        {[](Bed& b) { b.next = std::make_shared<Bed>(); }, true},
+        {[](Bed& b) { b.season = Season::Autumn; }, false},
+        {[](Bed& b) { b.share = 0.2f; }, false},
+        {[](Bed& b) { b.byName.at(Season::Summer) = 3; }, false},
+        {[](Bed& b) {
+             b.byNumber = {{5, "a"}};
+         },
+         false},
+        {[](Bed& b) { b.rows = std::vector<int>(); }, false},
+        {[](Bed& b) { b.next->big = 1; }, false},
+        {[](Bed& b) { b.next = nullptr; }, false},
+        {[](Bed& b) { b.wait = TimeSpan::FromHours(1); }, false},
+        {[](Bed& b) { b.token = "other"; }, false},
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        Bed changed = bed;
+        changed.next = bed.next ? std::make_shared<Bed>(*bed.next) : nullptr;
+        changes[i].first(changed);
+        EXPECT_EQ(WritesAlike(bed, changed), changes[i].second) << "change " << i;
+        if (WritesAlike(bed, changed)) {
+            EXPECT_EQ(ToJson(bed), ToJson(changed)) << "change " << i;
+        }
+    }
+
+    const DateTime utc(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_TRUE(WritesAlike(utc, DateTime(utc.Ticks(), DateTimeKind::Utc)));
+    EXPECT_FALSE(WritesAlike(utc, utc.WithKind(DateTimeKind::Unspecified)));
+    // The offset of a local time is the zone's when it is written, so it is never taken as written before.
+    EXPECT_FALSE(WritesAlike(utc.WithKind(DateTimeKind::Local), utc.WithKind(DateTimeKind::Local)));
+}
+
 TEST(JsonText, IsWrittenAsItWasReadAndTheLastOfTwoEqualKeysHolds) {
     const std::string text = R"({"z":[1,-2,3.0,1e+100,true,null,[],{}],"a\"b":"tab\t \\ é","":{"n":false}})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);

@@ -89,6 +89,13 @@ TEST_F(SaveTest, AFullSaveWritesOnlyTheRowsThatChangedSinceItsLast) {
     first->showNEW = !first->showNEW;
     saveAll();
     EXPECT_EQ(Sql("select n from Writes")[0][0].AsInt(), everyPlant + 1);
+    // The same moment of another kind is written otherwise.
+    saveAll();
+    const bool isUtc = first->CheckPointTime.Kind() == DateTimeKind::Utc;
+    first->CheckPointTime =
+        first->CheckPointTime.WithKind(isUtc ? DateTimeKind::Unspecified : DateTimeKind::Utc);
+    saveAll();
+    EXPECT_EQ(Sql("select n from Writes")[0][0].AsInt(), everyPlant * 2 + 2);
 
     // A row that a task deleted is written again, though it holds what was last written.
     const int position = World().GetPositionOfPlant(second);
@@ -99,6 +106,22 @@ TEST_F(SaveTest, AFullSaveWritesOnlyTheRowsThatChangedSinceItsLast) {
     saveAll();
     EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + second->Id + "'").size(), 1u);
     EXPECT_EQ(Load()->CurrentWorld()->Plants[position]->Id, second->Id);
+}
+
+TEST_F(SaveTest, ARowTakenAsACopyHoldsWhatTheSnapshotFound) {
+    const PlantPtr plant = Plant(1);
+    std::vector<Json> found;
+    for (const DBColumn& column : DBPlantModel::Table().columns) {
+        found.push_back(column.get(plant.get()));
+    }
+    DBPlantModel row = GetDBPlantModelFromPlantModel(*plant);
+    EXPECT_EQ(row.Id(), plant->Id);
+    plant->showNEW = !plant->showNEW;
+    plant->CheckPointTime = plant->CheckPointTime.AddSeconds(5);
+    row.WorkOutValues();
+    EXPECT_EQ(row.values, found);
+    EXPECT_FALSE(row.IsAlike(GetDBPlantModelFromPlantModel(*plant)));
+    EXPECT_TRUE(GetDBPlantModelFromPlantModel(*plant).IsAlike(GetDBPlantModelFromPlantModel(*plant)));
 }
 
 // A file may be damaged where the load did not look; the state in memory is whole all the same.
