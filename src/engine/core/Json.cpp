@@ -55,9 +55,7 @@ void AppendQuotedText(std::string& out, std::string_view text) {
     const char* end = at + text.size();
     while (at != end) {
         const char* run = at;
-        while (at != end && IsPlainInString(*at)) {
-            ++at;
-        }
+        at = SkipPlainInString(at, end);
         out.append(run, at);
         if (at == end) {
             break;

@@ -1,9 +1,10 @@
 #include "engine/core/JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
+#include <cstring>
 
 namespace Tavrelo {
 namespace {
@@ -28,6 +29,44 @@ void AppendUtf8(std::string& out, std::uint32_t point) {
         out += static_cast<char>(0x80 | (point & 0x3F));
     }
 }
+
+// Finds the members of a long object by their keys, which it does not copy: each slot holds a member's place
+// plus one, or zero.
+class MemberIndex {
+public:
+    // The place of the member with that key. If there is none, the key is taken to be the next member's.
+    size_t FindOrAdd(const Json::Members& members, std::string_view key) {
+        if ((members.size() + 1) * 2 > m_slots.size()) {
+            Rebuild(members, std::bit_ceil((members.size() + 1) * 4));
+        }
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                m_slots[slot] = static_cast<std::uint32_t>(members.size() + 1);
+                return members.size();
+            }
+            if (members[m_slots[slot] - 1].first == key) {
+                return m_slots[slot] - 1;
+            }
+        }
+    }
+
+    void Clear() { m_slots.clear(); }
+
+private:
+    void Rebuild(const Json::Members& members, size_t slots) {
+        m_slots.assign(slots, 0);
+        for (size_t place = 0; place < members.size(); ++place) {
+            size_t slot = std::hash<std::string_view>()(members[place].first) & (slots - 1);
+            while (m_slots[slot] != 0) {
+                slot = (slot + 1) & (slots - 1);
+            }
+            m_slots[slot] = static_cast<std::uint32_t>(place + 1);
+        }
+    }
+
+    std::vector<std::uint32_t> m_slots;
+};
 
 // Reads strict JSON in one pass, building each value in place. A key that comes twice keeps its first place
 // and takes its last value, as Set does. A long object indexes its keys, so that a table of thousands of
@@ -137,7 +176,6 @@ private:
     Json ReadObject(size_t depth) {
         Open(depth);
         Json::Members members;
-        std::unordered_map<std::string, size_t> places;
         if (m_at != m_end && *m_at == '}') {
             ++m_at;
             return Json::Object();
@@ -146,40 +184,34 @@ private:
             Take('"', "expects a key");
             std::string key = ReadString();
             Take(':', "expects ':'");
-            AddMember(members, places, std::move(key), ReadValue(depth + 1));
-        } while (Continues('}'));
-        return Json::Object(std::move(members));
-    }
-
-    static void AddMember(Json::Members& members, std::unordered_map<std::string, size_t>& places,
-                          std::string key, Json value) {
-        if (members.size() < INDEXED_MEMBERS) {
-            const auto found = std::ranges::find(members, key, &Json::Member::first);
-            if (found != members.end()) {
-                found->second = std::move(value);
+            Json value = ReadValue(depth + 1);
+            if (const size_t place = FindMember(members, key, depth); place < members.size()) {
+                members[place].second = std::move(value);
             } else {
                 members.emplace_back(std::move(key), std::move(value));
             }
-            return;
+        } while (Continues('}'));
+        if (members.size() >= INDEXED_MEMBERS) {
+            m_indexes[depth].Clear();
         }
-        if (places.empty()) {
-            for (size_t place = 0; place < members.size(); ++place) {
-                places.emplace(members[place].first, place);
-            }
+        return Json::Object(std::move(members));
+    }
+
+    // The place of the member with that key, or the end. A member that is not found is added next.
+    size_t FindMember(const Json::Members& members, std::string_view key, size_t depth) {
+        if (members.size() < INDEXED_MEMBERS) {
+            return std::ranges::find(members, key, &Json::Member::first) - members.begin();
         }
-        if (const auto [place, isNew] = places.try_emplace(key, members.size()); isNew) {
-            members.emplace_back(std::move(key), std::move(value));
-        } else {
-            members[place->second].second = std::move(value);
+        if (!m_indexes) {
+            m_indexes = std::make_unique<MemberIndex[]>(MAX_JSON_DEPTH + 1);
         }
+        return m_indexes[depth].FindOrAdd(members, key);
     }
 
     // After the opening quote.
     std::string ReadString() {
         const char* run = m_at;
-        while (m_at != m_end && IsPlainInString(*m_at)) {
-            ++m_at;
-        }
+        m_at = SkipPlainInString(m_at, m_end);
         std::string text(run, m_at);
         while (true) {
             if (m_at == m_end) {
@@ -203,9 +235,7 @@ private:
                 Fail("has a control character in a string");
             }
             run = m_at;
-            while (m_at != m_end && IsPlainInString(*m_at)) {
-                ++m_at;
-            }
+            m_at = SkipPlainInString(m_at, m_end);
             text.append(run, m_at);
         }
     }
@@ -315,6 +345,8 @@ private:
     const char* m_begin;
     const char* m_at;
     const char* m_end;
+    // One for each depth, made when an object first has many members.
+    std::unique_ptr<MemberIndex[]> m_indexes;
 };
 
 } // namespace
@@ -341,6 +373,26 @@ size_t Utf8SequenceLength(const char* at, const char* end) {
         return second && continues(2) && continues(3) ? 4 : 0;
     }
     return 0;
+}
+
+const char* SkipPlainInString(const char* at, const char* end) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080;
+    const auto hasZeroByte = [](std::uint64_t word) { return (word - ONES) & ~word & HIGHS; };
+    while (end - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof(word));
+        const std::uint64_t special = hasZeroByte(word ^ (ONES * '"')) | hasZeroByte(word ^ (ONES * '\\')) |
+                                      ((word - ONES * 0x20) & ~word & HIGHS) | (word & HIGHS);
+        if (special != 0) {
+            break;
+        }
+        at += 8;
+    }
+    while (at != end && IsPlainInString(*at)) {
+        ++at;
+    }
+    return at;
 }
 
 bool IsPlainInString(char letter) {

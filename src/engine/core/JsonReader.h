@@ -14,5 +14,7 @@ size_t Utf8SequenceLength(const char* at, const char* end);
 
 // A byte that a JSON string holds as it is.
 bool IsPlainInString(char letter);
+// The first byte from `at` on that is not.
+const char* SkipPlainInString(const char* at, const char* end);
 
 } // namespace Tavrelo

@@ -20,17 +20,30 @@ Library ToLibrary(const Json& value) {
     return Library::parse(value.Dump());
 }
 
+// Long objects side by side, each with a key that comes twice, the first of them ending as long as it began.
+std::string LongObjects() {
+    std::string first = "{", second = "{";
+    for (int key = 0; key < 16; ++key) {
+        first += fmt::format("\"k{}\":{},", key, key);
+        second += fmt::format("\"k{}\":[{}],", 15 - key, key);
+    }
+    return "[" + first + R"("k0":"again"},)" + second + R"("k3":{"x":1},"k16":0}])";
+}
+
 TEST(JsonText, ReadsAndWritesWhatTheLibraryDoes) {
     const std::string nested = std::string(100, '[') + std::string(100, ']');
-    for (const std::string& text : std::vector<std::string>{
-             R"({"a":[1,-2,0,-0,3.25,-0.0,1E5,1.5e-7,123.456e2,1e21,5e-324,1e-400,-9223372036854775808]})",
-             R"([-9223372036854775809,9223372036854775807,0.1,100000000000000000000])",
-             R"(  {"s":"\"\\\/\b\f\n\r\t","u":"\u00e9\u20ac\ud83d\ude00\u0000\u001f\u007f","k":"é€😀"} )",
-             "\xEF\xBB\xBF[true,false,null,\"\",{},[],{\"\":{\"n\":[{}]}}]",
-             "\t\r\n\"only a text\"\n",
-             "-12.5",
-             nested,
-         }) {
+    for (
+        const std::string& text : std::vector<std::string>{
+            R"({"a":[1,-2,0,-0,3.25,-0.0,1E5,1.5e-7,123.456e2,1e21,5e-324,1e-400,-9223372036854775808]})",
+            R"([-9223372036854775809,9223372036854775807,0.1,100000000000000000000])",
+            R"(  {"s":"\"\\\/\b\f\n\r\t","u":"\u00e9\u20ac\ud83d\ude00\u0000\u001f\u007f","k":"é€😀"} )",
+            "\xEF\xBB\xBF[true,false,null,\"\",{},[],{\"\":{\"n\":[{}]}}]",
+            "\t\r\n\"only a text\"\n",
+            "-12.5",
+            nested,
+            LongObjects(),
+            R"(["a long text with no escapes in it at all","and one \"with\" them","\u00e9 after a long run"])",
+        }) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Json::Parse(text).Dump(), LibraryDump(Library::parse(text)));
     }
