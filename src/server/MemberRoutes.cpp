@@ -63,25 +63,31 @@ Json Login(Call& call) {
     });
 }
 
-void KeepRecord(Call& call, Json record, const std::string& deviceName, const std::string& deviceModel) {
+// `sent` is the record's text when Dump would give it back as it is, which spares writing out a large record.
+void KeepRecord(Call& call, Json record, const std::string* sent, const std::string& deviceName,
+                const std::string& deviceModel) {
     // Older games send their secrets along.
-    record.Remove("token");
-    record.Remove("FitbitToken");
+    if (record.Has("token") || record.Has("FitbitToken")) {
+        record.Remove("token");
+        record.Remove("FitbitToken");
+        sent = nullptr;
+    }
     call.caller.statistics = PublicStatistics(record);
     call.caller.updateInfo = Json::Object(
         {{"time", TimeText(Clock::UtcNow())}, {"deviceName", deviceName}, {"deviceModel", deviceModel}});
-    call.store.Save(call.caller, record.Dump(), record["FileVersion"].Int64Or());
+    call.store.Save(call.caller, sent ? *sent : record.Dump(), record["FileVersion"].Int64Or());
 }
 
 Json Update(Call& call) {
-    Json record = call.request.JsonObject("gameData");
+    bool isAsSent = false;
+    Json record = call.request.JsonObject("gameData", isAsSent);
     const Json keptVersion =
         call.store.Query("select fileVersion from members where id = ?", {call.caller.id})[0][0];
     if (!call.request.Flag("forced") && record["FileVersion"].Int64Or() < keptVersion.Int64Or()) {
         throw ApiError(ErrorCode::SERVER_MEMBER_IS_NEWER, "The backup is newer than this garden.");
     }
-    KeepRecord(call, std::move(record), call.request.Optional("deviceName"),
-               call.request.Optional("deviceModel"));
+    KeepRecord(call, std::move(record), isAsSent ? &call.request.fields.at("gameData") : nullptr,
+               call.request.Optional("deviceName"), call.request.Optional("deviceModel"));
     return Json::Object({{"updateInfo", call.caller.updateInfo}});
 }
 
@@ -124,7 +130,7 @@ Json ReplaceAccount(Call& call) {
         throw ApiError(ErrorCode::ACCOUNT_EXIST, "Sign in with this account first.");
     }
     const Json last = call.caller.updateInfo;
-    KeepRecord(call, call.request.JsonObject("member"), last["deviceName"].StringOr(),
+    KeepRecord(call, call.request.JsonObject("member"), nullptr, last["deviceName"].StringOr(),
                last["deviceModel"].StringOr());
     return BindAccount(call);
 }

@@ -77,6 +77,19 @@ Json Request::JsonObject(const std::string& name) const {
     return object;
 }
 
+Json Request::JsonObject(const std::string& name, bool& isAsSent) const {
+    isAsSent = false;
+    const auto found = fields.find(name);
+    try {
+        if (Json object = found == fields.end() ? Json() : Json::Parse(found->second, isAsSent);
+            object.IsObject()) {
+            return object;
+        }
+    } catch (const JsonError&) {
+    }
+    throw BadField(name);
+}
+
 std::vector<std::string> Request::TextList(const std::string& name) const {
     const Json list = ParseField(*this, name);
     if (!list.IsArray() || list.Size() > MAX_LIST_ITEMS ||

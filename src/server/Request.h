@@ -53,6 +53,8 @@ struct Request {
     bool Flag(const std::string& name) const;
     int Integer(const std::string& name, int min, int max) const;
     Json JsonObject(const std::string& name) const;
+    // Also tells whether Dump() would give back the field's very text.
+    Json JsonObject(const std::string& name, bool& isAsSent) const;
     std::vector<std::string> TextList(const std::string& name) const;
 };
 

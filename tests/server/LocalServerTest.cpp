@@ -106,6 +106,22 @@ TEST(LocalServerFile, HoldsAllThatTheServerKeptOnceItHasStopped) {
     EXPECT_THAT(Files::Read(folder / "server.db").value(), HasSubstr("Ivy"));
 }
 
+TEST_F(LocalServerTest, KeepsAnUploadAsItWouldWriteItWithoutSecrets) {
+    Phone phone = Login("phone");
+    for (const auto& [sent, kept] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"FileVersion":1,"userName":"Ivy","rate":1.5e-07})",
+              R"({"FileVersion":1,"userName":"Ivy","rate":1.5e-07})"},
+             {R"({ "FileVersion": 2, "rate": 1.5e-7 })", R"({"FileVersion":2,"rate":1.5e-07})"},
+             {R"({"FileVersion":3,"token":"t","FitbitToken":"f","a":"\/"})", R"({"FileVersion":3,"a":"/"})"},
+             {R"({"FileVersion":4,"a":1,"a":2})", R"({"FileVersion":4,"a":2})"},
+         }) {
+        EXPECT_EQ(Code(phone, "/member/update", {{"forced", "True"}, {"gameData", sent}}), 0);
+        phone = Login("phone", phone.id);
+        EXPECT_EQ(login["member"]["gameData"], kept);
+    }
+    EXPECT_EQ(Code(phone, "/member/update", {{"forced", "True"}, {"gameData", "[1]"}}), 1);
+}
+
 TEST_F(LocalServerTest, AnAccountConflictCanGoEitherWay) {
     const httplib::Params account{{"service", "TapTap"}, {"accountId", "me"}};
     httplib::Params replacement = account;

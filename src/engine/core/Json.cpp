@@ -96,8 +96,7 @@ void AppendDouble(std::string& out, double number) {
         return;
     }
     std::array<char, 64> digits{};
-    out.append(digits.data(),
-               nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number));
+    out.append(digits.data(), WriteDoubleDigits(digits.data(), digits.data() + digits.size(), number));
 }
 
 // A save writes thousands of small values, so none is handed to the library.
@@ -132,6 +131,11 @@ const Json& NullJson() {
 }
 
 } // namespace
+
+// The library's digits, which stored files were written with.
+char* WriteDoubleDigits(char* first, char* last, double number) {
+    return nlohmann::detail::to_chars(first, last, number);
+}
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
@@ -173,6 +177,10 @@ Json Json::Object(Members members) {
 
 Json Json::Parse(std::string_view text) {
     return ParseJsonText(text);
+}
+
+Json Json::Parse(std::string_view text, bool& isAsDumped) {
+    return ParseJsonText(text, &isAsDumped);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -49,6 +49,8 @@ public:
 
     // Parse throws JsonError.
     static Json Parse(std::string_view text);
+    // Also tells whether Dump() gives back the very text.
+    static Json Parse(std::string_view text, bool& isAsDumped);
     static std::optional<Json> TryParse(std::string_view text);
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;

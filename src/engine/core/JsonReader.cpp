@@ -1,5 +1,6 @@
 #include "engine/core/JsonReader.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -79,6 +80,7 @@ public:
     Json ReadDocument() {
         if (std::string_view(m_at, m_end).starts_with("\xEF\xBB\xBF")) {
             m_at += 3;
+            m_isAsDumped = false;
         }
         Json value = ReadValue(0);
         SkipSpace();
@@ -87,6 +89,9 @@ public:
         }
         return value;
     }
+
+    // Whether Dump gives back the very text that was read.
+    bool IsAsDumped() const { return m_isAsDumped; }
 
 private:
     // Below this many members a search costs less than an index.
@@ -97,9 +102,11 @@ private:
     }
 
     void SkipSpace() {
+        const char* start = m_at;
         while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
             ++m_at;
         }
+        m_isAsDumped &= m_at == start;
     }
 
     // Passes over the letter, which must come next.
@@ -187,6 +194,7 @@ private:
             Json value = ReadValue(depth + 1);
             if (const size_t place = FindMember(members, key, depth); place < members.size()) {
                 members[place].second = std::move(value);
+                m_isAsDumped = false;
             } else {
                 members.emplace_back(std::move(key), std::move(value));
             }
@@ -259,12 +267,18 @@ private:
         constexpr std::string_view MEANINGS = "\"\\/\b\f\n\r\t";
         if (const size_t found = SHORT_ESCAPES.find(letter); found != std::string_view::npos) {
             text += MEANINGS[found];
+            m_isAsDumped &= letter != '/';
             return;
         }
         if (letter != 'u') {
             Fail("has an unknown escape");
         }
         std::uint32_t point = ReadHexQuad();
+        // The writer spells only the control characters without a short form so, in small letters.
+        constexpr std::string_view SHORT_FORMED = "\b\f\n\r\t";
+        m_isAsDumped &=
+            point < 0x20 && SHORT_FORMED.find(static_cast<char>(point)) == std::string_view::npos &&
+            std::string_view(m_at - 4, m_at).find_first_not_of("0123456789abcdef") == std::string_view::npos;
         if (point >= 0xDC00 && point <= 0xDFFF) {
             Fail("has a lone low surrogate");
         }
@@ -324,9 +338,11 @@ private:
             if (*start == '-') {
                 std::int64_t value = 0;
                 if (std::from_chars(start, m_at, value).ec == std::errc()) {
+                    m_isAsDumped &= value != 0;
                     return value;
                 }
             } else if (std::uint64_t value = 0; std::from_chars(start, m_at, value).ec == std::errc()) {
+                m_isAsDumped &= std::in_range<std::int64_t>(value);
                 return std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value))
                                                           : Json(static_cast<double>(value));
             }
@@ -339,12 +355,18 @@ private:
         if (!std::isfinite(value)) {
             Fail("has a number beyond a double");
         }
+        if (m_isAsDumped) {
+            std::array<char, 64> digits{};
+            const char* end = WriteDoubleDigits(digits.data(), digits.data() + digits.size(), value);
+            m_isAsDumped = std::string_view(digits.data(), end) == std::string_view(start, m_at);
+        }
         return value;
     }
 
     const char* m_begin;
     const char* m_at;
     const char* m_end;
+    bool m_isAsDumped = true;
     // One for each depth, made when an object first has many members.
     std::unique_ptr<MemberIndex[]> m_indexes;
 };
@@ -400,8 +422,13 @@ bool IsPlainInString(char letter) {
     return byte >= 0x20 && byte < 0x80 && letter != '"' && letter != '\\';
 }
 
-Json ParseJsonText(std::string_view text) {
-    return JsonReader(text).ReadDocument();
+Json ParseJsonText(std::string_view text, bool* isAsDumped) {
+    JsonReader reader(text);
+    Json value = reader.ReadDocument();
+    if (isAsDumped) {
+        *isAsDumped = reader.IsAsDumped();
+    }
+    return value;
 }
 
 } // namespace Tavrelo

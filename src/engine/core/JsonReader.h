@@ -5,8 +5,12 @@
 // The reading of JSON text, and what the writer shares with it.
 namespace Tavrelo {
 
-// Strict JSON, as Json::Parse reads it. Throws JsonError.
-Json ParseJsonText(std::string_view text);
+// Strict JSON, as Json::Parse reads it. Throws JsonError. `isAsDumped`, if given, tells whether Dump would
+// write the very text back.
+Json ParseJsonText(std::string_view text, bool* isAsDumped = nullptr);
+
+// The shortest digits that read back as the same finite double, as Dump writes them. Gives their end.
+char* WriteDoubleDigits(char* first, char* last, double number);
 
 // The length of the well-formed UTF-8 sequence that starts at `at`, or 0: no overlong forms, surrogates or
 // code points beyond U+10FFFF.

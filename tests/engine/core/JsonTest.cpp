@@ -49,6 +49,39 @@ TEST(JsonText, ReadsAndWritesWhatTheLibraryDoes) {
     }
 }
 
+TEST(JsonText, TellsWhetherItWouldBeWrittenBackAsItWasRead) {
+    for (const std::string& text :
+         std::vector<std::string>{R"({"a":1,"b":[true,null,{}],"c":"x\"y\\z\n\u001f\u007f"})",
+                                  R"({"a": 1})",
+                                  "[1]\n",
+                                  "\xEF\xBB\xBF[1]",
+                                  R"({"a":1,"a":2})",
+                                  LongObjects(),
+                                  R"("a\/b")",
+                                  R"("\u00e9")",
+                                  R"("\u001F")",
+                                  R"("\u0009")",
+                                  R"("\ud83d\ude00")",
+                                  "-0",
+                                  "0",
+                                  "-5",
+                                  "1.0",
+                                  "1e5",
+                                  "1.5e-7",
+                                  "1e+100",
+                                  "1.5e-07",
+                                  "0.1",
+                                  "9223372036854775807",
+                                  "9223372036854775808",
+                                  "-9223372036854775809",
+                                  "1E+100",
+                                  "[1e+100,2.5]"}) {
+        bool isAsDumped = true;
+        const Json value = Json::Parse(text, isAsDumped);
+        EXPECT_EQ(isAsDumped, value.Dump() == text) << text;
+    }
+}
+
 TEST(JsonText, RefusesWhatTheLibraryRefuses) {
     for (const std::string& text : std::vector<std::string>{
              "",
