@@ -1,10 +1,10 @@
 #include "engine/gfx/SdlRenderer.h"
 
 #include "engine/gfx/Picture.h"
+#include "engine/gfx/WorkerThreads.h"
 
 #include <SDL.h>
 
-#include <atomic>
 #include <thread>
 
 namespace Tavrelo {
@@ -167,19 +167,13 @@ void SdlRenderer::FetchNewPictures(const DrawList& list) {
         m_fetched.clear();
         return;
     }
-    std::atomic<std::size_t> next = 0;
-    const auto fetch = [this, &next] {
-        for (std::size_t i = next++; i < m_fetched.size(); i = next++) {
-            m_fetched[i].pixels = m_fetched[i].picture->Reduced(m_fetched[i].halvings);
-        }
-    };
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min(m_fetched.size(), cores) - 1;
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) {
-        threads.emplace_back(fetch);
+    if (!m_fetchers) {
+        m_fetchers =
+            std::make_unique<WorkerThreads>(int(std::max(1U, std::thread::hardware_concurrency())) - 1);
     }
-    fetch();
+    m_fetchers->Run(m_fetched.size(), [this](std::size_t i) {
+        m_fetched[i].pixels = m_fetched[i].picture->Reduced(m_fetched[i].halvings);
+    });
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const Brush& brush) {

@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace Tavrelo {
 
+class WorkerThreads;
+
 // Draws into a window with whichever of SDL's back ends the machine has.
 class SdlRenderer final : public Renderer {
 public:
@@ -46,6 +48,8 @@ private:
     std::shared_ptr<Uploads> m_uploads;
     std::int64_t m_frame = 0;
     std::vector<Fetched> m_fetched;
+    // Started with the first page of new pictures, and kept asleep between them.
+    std::unique_ptr<WorkerThreads> m_fetchers;
     // Surfaces for masks to work on; the first m_depth are in use.
     std::vector<SDL_Texture*> m_layers;
     Vec2 m_layerSize{};

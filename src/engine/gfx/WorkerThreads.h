@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Tavrelo {
+
+// Threads that share out the items of one batch with the thread that hands it over, and sleep in between,
+// so that a batch does not pay for starting threads.
+class WorkerThreads {
+public:
+    explicit WorkerThreads(int threads);
+    ~WorkerThreads();
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+    // Calls work for each index below count, the calling thread included, and returns once all are done.
+    // The first exception that a call throws is thrown here, once the others have finished.
+    void Run(std::size_t count, const std::function<void(std::size_t)>& work);
+
+    int Threads() const { return int(m_threads.size()); }
+
+private:
+    void Serve();
+    void TakeItems();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    // The batch being run; null once the caller has it back, so that a thread that wakes late leaves it be.
+    const std::function<void(std::size_t)>* m_work = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_next = 0;
+    std::uint64_t m_batch = 0;
+    int m_busy = 0;
+    bool m_stopping = false;
+    std::exception_ptr m_failure;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace Tavrelo
