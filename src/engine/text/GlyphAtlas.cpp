@@ -41,9 +41,12 @@ float FromSteps(int steps) {
 
 GlyphAtlas::GlyphAtlas() : m_side(FIRST_ATLAS_SIDE), m_picture(Bitmap(m_side, m_side, CLEAR_WHITE)) {}
 
-GlyphAtlas::~GlyphAtlas() = default;
+GlyphAtlas::~GlyphAtlas() {
+    Settle();
+}
 
 GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
+    Settle();
     const Key key = KeyOf(glyph, pixelSize, shift, outline);
     if (const auto found = m_entries.find(key); found != m_entries.end()) {
         return found->second;
@@ -52,6 +55,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Font::Glyph& glyph, float pixelSize, fl
 }
 
 void GlyphAtlas::Want(const Font::Glyph& glyph, float pixelSize, float shift, float outline) {
+    Settle();
     const Key key = KeyOf(glyph, pixelSize, shift, outline);
     if (m_entries.contains(key) || m_ready.contains(key)) {
         return;
@@ -68,19 +72,41 @@ void GlyphAtlas::Want(const Font::Glyph& glyph, float pixelSize, float shift, fl
 }
 
 int GlyphAtlas::RasteriseWanted() {
+    Settle();
     const int count = m_wanted.size() >= FEWEST_SHARED_GLYPHS ? int(m_wanted.size()) : 0;
     if (count > 0) {
-        if (!m_workers) {
-            const int cores = int(std::thread::hardware_concurrency());
-            m_workers = std::make_unique<GlyphWorkers>(std::clamp(cores - 1, 1, MOST_WORKERS));
-        }
-        m_workers->Run(m_wanted);
+        Workers().Run(m_wanted);
     }
     m_wanted.clear();
     return count;
 }
 
+void GlyphAtlas::RasteriseWantedAhead() {
+    Settle();
+    if (m_wanted.size() >= FEWEST_SHARED_GLYPHS) {
+        m_ahead = std::exchange(m_wanted, {});
+        Workers().Start(m_ahead);
+    }
+    m_wanted.clear();
+}
+
+void GlyphAtlas::Settle() {
+    if (!m_ahead.empty()) {
+        m_workers->Finish();
+        m_ahead.clear();
+    }
+}
+
+GlyphWorkers& GlyphAtlas::Workers() {
+    if (!m_workers) {
+        const int cores = int(std::thread::hardware_concurrency());
+        m_workers = std::make_unique<GlyphWorkers>(std::clamp(cores - 1, 1, MOST_WORKERS));
+    }
+    return *m_workers;
+}
+
 void GlyphAtlas::Clear() {
+    Settle();
     m_entries.clear();
     m_ready.clear();
     m_wanted.clear();

@@ -35,6 +35,9 @@ public:
     // out as if they had come one by one. Gives how many were rasterised; a lone glyph is left to Find.
     void Want(const Font::Glyph& glyph, float pixelSize, float shift, float outline);
     int RasteriseWanted();
+    // Leaves the threads at work on the glyphs wanted so far, for a screen that shows them soon, and returns
+    // at once. The next use of the atlas waits for them.
+    void RasteriseWantedAhead();
 
     bool IsFull() const { return m_full; }
     void Clear();
@@ -68,6 +71,9 @@ private:
     GlyphImage Rasterised(const Key& key);
     Shelf* FindShelf(int width, int height);
     Entry Add(const Key& key);
+    // Waits for the glyphs that are rasterised ahead.
+    void Settle();
+    GlyphWorkers& Workers();
 
     int m_side;
     Picture m_picture;
@@ -75,6 +81,8 @@ private:
     // Rasterised ahead of Find, or still to be; an outline leaves its plain glyph here too.
     std::map<Key, std::optional<GlyphImage>> m_ready;
     std::vector<GlyphWorkers::Job> m_wanted;
+    // What the threads are at, between RasteriseWantedAhead and Settle.
+    std::vector<GlyphWorkers::Job> m_ahead;
     std::unique_ptr<GlyphWorkers> m_workers;
     std::vector<Shelf> m_shelves;
     int m_generation = 1;

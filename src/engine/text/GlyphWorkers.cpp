@@ -20,6 +20,11 @@ GlyphWorkers::~GlyphWorkers() {
 }
 
 void GlyphWorkers::Run(std::span<const Job> jobs) {
+    Start(jobs);
+    Finish();
+}
+
+void GlyphWorkers::Start(std::span<const Job> jobs) {
     {
         const std::scoped_lock lock(m_mutex);
         m_jobs = jobs;
@@ -27,8 +32,14 @@ void GlyphWorkers::Run(std::span<const Job> jobs) {
         ++m_batch;
     }
     m_wake.notify_all();
-    TakeJobs(jobs, nullptr);
+}
+
+void GlyphWorkers::Finish() {
     std::unique_lock lock(m_mutex);
+    const std::span<const Job> jobs = m_jobs;
+    lock.unlock();
+    TakeJobs(jobs, nullptr);
+    lock.lock();
     m_idle.wait(lock, [this] { return m_busy == 0; });
     m_jobs = {};
 }

@@ -35,6 +35,10 @@ public:
     // Returns when each job is done or has failed, which leaves its images empty. The calling thread takes a
     // share, with the faces themselves.
     void Run(std::span<const Job> jobs);
+    // The same in two halves: the threads begin on the jobs, and the caller may go about other work before it
+    // finishes them. The jobs and their images must stay put until then.
+    void Start(std::span<const Job> jobs);
+    void Finish();
 
 private:
     using Twins = std::map<const FontFace*, std::unique_ptr<FontFace>>;

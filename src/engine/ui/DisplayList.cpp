@@ -128,6 +128,7 @@ void DisplayList::UpdateScopes(Painter& painter) {
     for (Scope& scope : m_scopes) {
         Painter::Surroundings& around = scope.surroundings;
         around = scope.parent == NONE ? Painter::Surroundings{} : m_scopes[scope.parent].surroundings;
+        scope.heldBack = scope.parent != NONE && m_scopes[scope.parent].heldBack;
         if (scope.parent == NONE || scope.unclipped) {
             around.clip = painter.WholeScreen();
         }
@@ -136,6 +137,7 @@ void DisplayList::UpdateScopes(Painter& painter) {
         }
         if (scope.canvas && !scope.canvas->IsShownYet()) {
             around.alpha = 0;
+            scope.heldBack = true;
         }
         if (scope.button && scope.button->DrawnScale() != 1) {
             around.transform =
@@ -223,6 +225,29 @@ void DisplayList::RasteriseNewGlyphs(Painter& painter, std::span<const Item> sho
         }
     }
     painter.Atlas().RasteriseWanted();
+    RasteriseGlyphsHeldBack(painter);
+}
+
+// A page that was built this frame is drawn from the next, which would rasterise all its labels at once. The
+// helper threads begin on them now, while this frame is finished and the next one is updated.
+void DisplayList::RasteriseGlyphsHeldBack(Painter& painter) const {
+    for (const Item& item : m_items) {
+        Painter::Surroundings around = m_scopes[item.scope].surroundings;
+        if (!item.text || !m_scopes[item.scope].heldBack || around.clip.IsEmpty()) {
+            continue;
+        }
+        around.alpha = 1;
+        painter.SetSurroundings(around);
+        try {
+            if (!painter.BoxOf(item.graphic->GetNode(), item.graphic->Overhang())
+                     .Within(around.clip)
+                     .IsEmpty()) {
+                item.text->WantGlyphs(painter);
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    painter.Atlas().RasteriseWantedAhead();
 }
 
 Node* DisplayList::FindHit(Vec2 worldPoint, const std::function<bool(Node&)>& accept) const {

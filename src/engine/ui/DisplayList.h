@@ -41,6 +41,8 @@ private:
         const Canvas* canvas = nullptr;
         // An inner canvas that sorts by itself is not cut by the masks above it.
         bool unclipped = false;
+        // Under a root canvas that holds back its drawing this frame.
+        bool heldBack = false;
         Painter::Surroundings surroundings;
     };
 
@@ -69,6 +71,7 @@ private:
     // Sets the painter up for the item, and tells whether it shows.
     bool Surround(const Item& item, Painter& painter) const;
     void RasteriseNewGlyphs(Painter& painter, std::span<const Item> shown) const;
+    void RasteriseGlyphsHeldBack(Painter& painter) const;
     std::size_t FirstShown(Painter& painter) const;
     bool LetsTouchThrough(int scope, Vec2 worldPoint) const;
 

@@ -41,10 +41,12 @@ protected:
         return m_shot.At(int(point.x), m_shot.Height() - 1 - int(point.y));
     }
 
-    int CountOf(Pixel wanted) const {
+    int CountOf(Pixel wanted) const { return CountOf(wanted, m_shot); }
+
+    static int CountOf(Pixel wanted, const Bitmap& shot) {
         int count = 0;
-        for (int i = 0; i < m_shot.Width() * m_shot.Height(); ++i) {
-            count += m_shot.At(i % m_shot.Width(), i / m_shot.Width()) == wanted;
+        for (int i = 0; i < shot.Width() * shot.Height(); ++i) {
+            count += shot.At(i % shot.Width(), i / shot.Width()) == wanted;
         }
         return count;
     }
@@ -82,6 +84,35 @@ TEST_F(Drawing, APageOpenedBetweenFramesIsFirstDrawnInTheFrameAfterNext) {
     FrameLoop::Step();
     FrameLoop::Step();
     EXPECT_EQ(drawn, (std::vector<Pixel>{WHITE, RED}));
+}
+
+TEST_F(Drawing, APageHeldBackForAFrameShowsItsLabelsAsIfDrawnAtOnce) {
+    constexpr const char* PAGE = R"(<node name="label" size="1100 700">
+        <Text size="90" outline="6" outlineColor="#0000ff" color="#ff0000" text="Seedlings ready: 12 of 16"/></node>)";
+    Node& atOnce = BuildPage(PAGE);
+    Draw();
+    const Bitmap expected = m_shot;
+    EXPECT_GT(CountOf(RED), 500);
+    atOnce.Destroy();
+    FrameLoop::Step();
+    Static<Painter>().Atlas().Clear();
+
+    Object owner;
+    FrameLoop::Add(FramePhase::Draw, &owner, [this] { Draw(); });
+    Node& heldBack = BuildPage(PAGE);
+    heldBack.Require<Canvas>().ShowFromNextFrame();
+    FrameLoop::Step();
+    EXPECT_EQ(CountOf(RED), 0);
+    heldBack.Child<Text>("label").WantGlyphs(Static<Painter>());
+    EXPECT_EQ(Static<Painter>().Atlas().RasteriseWanted(), 0)
+        << "its glyphs were rasterised while it was hidden";
+    FrameLoop::Step();
+    int differing = 0;
+    for (int i = 0; i < expected.Width() * expected.Height(); ++i) {
+        differing += !(m_shot.At(i % expected.Width(), i / expected.Width()) ==
+                       expected.At(i % expected.Width(), i / expected.Width()));
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Drawing, WhatAnOpaqueBackdropCoversIsNotDrawnUntilItFadesOrMoves) {

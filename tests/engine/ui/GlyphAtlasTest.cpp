@@ -18,13 +18,19 @@ TextBlock LabelBlock(std::string_view text) {
     return block;
 }
 
-// Draws the labels as a frame does, with or without rasterising their glyphs side by side first.
-void DrawLabels(GlyphAtlas& atlas, float outline, bool ahead) {
+enum class Rasterising { InTurn, SideBySide, AFrameAhead };
+
+// Draws the labels as a frame does: rasterising their glyphs one by one, side by side first, or on the
+// helper threads while the atlas waits.
+void DrawLabels(GlyphAtlas& atlas, float outline, Rasterising rasterising) {
     for (std::string_view text : LABELS) {
         TextBlock block = LabelBlock(text);
-        if (ahead) {
+        if (rasterising == Rasterising::SideBySide) {
             block.WantGlyphs(atlas, TO_PIXELS, outline);
             EXPECT_GT(atlas.RasteriseWanted(), 5) << text;
+        } else if (rasterising == Rasterising::AFrameAhead) {
+            block.WantGlyphs(atlas, TO_PIXELS, outline);
+            atlas.RasteriseWantedAhead();
         }
         block.Prepare(atlas, TO_PIXELS, outline);
         EXPECT_FALSE(block.PlainLetters().Indices().empty());
@@ -45,14 +51,16 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
-TEST(GlyphAtlas, GlyphsRasterisedSideBySideArePackedAsOneByOne) {
+TEST(GlyphAtlas, GlyphsRasterisedSideBySideOrAheadArePackedAsOneByOne) {
     for (const float outline : {0.0f, 3.0f}) {
         GlyphAtlas inTurn;
-        GlyphAtlas sideBySide;
-        DrawLabels(inTurn, outline, false);
-        DrawLabels(sideBySide, outline, true);
-        EXPECT_EQ(DifferingPixels(inTurn.GetPicture().Canvas(), sideBySide.GetPicture().Canvas()), 0)
-            << outline;
+        DrawLabels(inTurn, outline, Rasterising::InTurn);
+        for (const Rasterising rasterising : {Rasterising::SideBySide, Rasterising::AFrameAhead}) {
+            GlyphAtlas other;
+            DrawLabels(other, outline, rasterising);
+            EXPECT_EQ(DifferingPixels(inTurn.GetPicture().Canvas(), other.GetPicture().Canvas()), 0)
+                << outline << " " << int(rasterising);
+        }
     }
 }
 
@@ -62,6 +70,10 @@ TEST(GlyphAtlas, WantedGlyphsOutliveAClearOrGrowInTheMiddleOfAFrame) {
     block.WantGlyphs(atlas, TO_PIXELS, 2);
     atlas.Clear();
     EXPECT_EQ(atlas.RasteriseWanted(), 0);
+    block.WantGlyphs(atlas, TO_PIXELS, 2);
+    atlas.RasteriseWantedAhead();
+    atlas.Clear();
+    EXPECT_EQ(atlas.RasteriseWanted(), 0) << "what the threads were at is forgotten";
 
     const auto drawFrame = [&] {
         block.WantGlyphs(atlas, TO_PIXELS, 2);
