@@ -19,7 +19,12 @@ void AppendFields(std::string& out, const std::vector<Field>& fields, const void
     for (const Field& field : fields) {
         const bool isFiltered = field.mark == FieldMark::FilterLevel1 && filter == JsonFilter::Level1;
         if (!isFiltered && field.mark != FieldMark::Secret) {
-            Json::AppendQuoted(out += std::exchange(separator, ','), field.name);
+            out += std::exchange(separator, ',');
+            if (field.quotedName.empty()) {
+                Json::AppendQuoted(out, field.name);
+            } else {
+                out += field.quotedName;
+            }
             out += ':';
             field.append(out, record, filter);
         }

@@ -85,6 +85,8 @@ struct Field {
     std::function<void(const Json&, void* record)> read;
     std::function<void(std::string& out, const void* record, JsonFilter)> append;
     std::function<bool(const void* one, const void* other)> isAlike;
+    // The name as the text of a record writes it, quoted; empty until the table is made.
+    std::string quotedName = {};
 };
 
 Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilter filter);
@@ -117,7 +119,11 @@ public:
                     }} {}
     };
 
-    FieldTable(std::initializer_list<Entry> entries) : m_fields(entries.begin(), entries.end()) {}
+    FieldTable(std::initializer_list<Entry> entries) : m_fields(entries.begin(), entries.end()) {
+        for (Field& field : m_fields) {
+            Json::AppendQuoted(field.quotedName, field.name);
+        }
+    }
 
     const std::vector<Field>& All() const { return m_fields; }
 

@@ -39,7 +39,7 @@ struct DBTable {
 };
 
 // A snapshot of one row, which shares nothing with the record, so that the worker may write it at any time.
-// The value of a JsonText column is the JSON itself: the worker turns it into text.
+// The value of a JsonText column is its text, as the record writes it; in a row read back, the JSON itself.
 struct DBModel {
     const DBTable* table = nullptr;
     std::vector<Json> values;

@@ -53,11 +53,22 @@ const Field& FieldOfColumn(const DBTable& table, const std::vector<Field>& field
 DBColumn ColumnOfField(const Field& field) {
     const JsonFilter filter =
         field.kind == FieldKind::Enumeration ? JsonFilter::EnumAsNumber : JsonFilter::None;
+    auto read = [read = field.read, kind = field.kind](const Json& stored, void* record) {
+        read(FieldValueOf(kind, stored), record);
+    };
+    if (field.kind == FieldKind::Structured) {
+        // Written as text straight from the record, which spares building its JSON first.
+        return {field.name, DBColumn::Type::JsonText,
+                [append = field.append](const void* record) {
+                    std::string text;
+                    append(text, record, JsonFilter::None);
+                    return Json(std::move(text));
+                },
+                std::move(read)};
+    }
     return {field.name, ColumnTypeOf(field.kind),
             [write = field.write, filter](const void* record) { return write(record, filter); },
-            [read = field.read, kind = field.kind](const Json& stored, void* record) {
-                read(FieldValueOf(kind, stored), record);
-            }};
+            std::move(read)};
 }
 
 DBColumn ConstantColumn(std::string name, DBColumn::Type type, Json value) {

@@ -20,10 +20,11 @@ std::string QuotedNames(const DBTable& table) {
     return names;
 }
 
+// A row taken from a record holds the text of a JsonText column already.
 Json Encode(const DBModel& row, size_t index) {
     const Json& value = row.values[index];
     if (row.table->columns[index].type == DBColumn::Type::JsonText) {
-        return value.Dump();
+        return value;
     }
     return value.IsString() && value.AsString().empty() ? Json() : value;
 }

@@ -136,6 +136,13 @@ TEST(JsonText, WritesTextsAndDoublesAsTheLibraryDoes) {
         EXPECT_EQ(Json(text).Dump(), LibraryDump(Library(text)));
         EXPECT_EQ(Json::Object({{text, 1}}).Dump(), LibraryDump(Library::object({{text, 1}})));
     }
+    // Long plain runs are passed over a word at a time, so a special byte is tried at each place of one.
+    for (const std::string special : {"\"", "\\", "\x01", "\x1f", "\x7f", "\xC3\xA9", "\xC3", " "}) {
+        for (size_t place = 0; place < 18; ++place) {
+            const std::string text = std::string(place, 'a') + special + std::string(9, 'b');
+            EXPECT_EQ(Json(text).Dump(), LibraryDump(Library(text))) << place << " " << special;
+        }
+    }
     std::mt19937_64 random(12);
     for (int sample = 0; sample < 20000; ++sample) {
         const double number = std::bit_cast<double>(random());

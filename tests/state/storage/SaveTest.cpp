@@ -44,6 +44,18 @@ TEST_F(SaveTest, ALatePlayerSurvivesFieldForField) {
         }
     }
     EXPECT_EQ(Sql("select count(*) from pragma_table_info('UserModel')")[0][0], 252);
+    // A structured column holds the JSON text of its field.
+    std::vector<std::string> structured;
+    for (const DBColumn& column : DBUserModel::Table().columns) {
+        if (column.type == DBColumn::Type::JsonText && saved.Has(column.name)) {
+            structured.push_back(column.name);
+        }
+    }
+    ASSERT_GT(structured.size(), 10u);
+    const Database::Row texts = Sql("select \"" + Join(structured, "\",\"") + "\" from UserModel").at(0);
+    for (size_t i = 0; i < structured.size(); ++i) {
+        EXPECT_EQ(texts[i], Json(saved[structured[i]].Dump())) << structured[i];
+    }
     EXPECT_EQ(
         Sql("select Id, State from PlantModel where Id = 'P_NULL' or typeof(State) != 'integer'").size(), 0u);
 }
