@@ -121,6 +121,11 @@ Json SetRecommendable(Call& call) {
 
 } // namespace
 
+std::span<const std::string_view> PublicKeys() {
+    static const std::vector<std::string_view> keys(PUBLIC_KEYS.begin(), PUBLIC_KEYS.end());
+    return keys;
+}
+
 Json PublicStatistics(const Json& record) {
     Json statistics = Json::Object();
     for (const char* key : PUBLIC_KEYS) {

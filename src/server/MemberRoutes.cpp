@@ -78,9 +78,24 @@ void KeepRecord(Call& call, Json record, const std::string* sent, const std::str
     call.store.Save(call.caller, sent ? *sent : record.Dump(), record["FileVersion"].Int64Or());
 }
 
+// What the server reads of an upload: its version, its secrets and its statistics.
+std::span<const std::string_view> ReadMembers() {
+    static const std::vector<std::string_view> members = [] {
+        std::vector<std::string_view> names{"FileVersion", "token", "FitbitToken"};
+        std::ranges::copy(PublicKeys(), std::back_inserter(names));
+        return names;
+    }();
+    return members;
+}
+
 Json Update(Call& call) {
+    // A record that it can keep as it came is only read in part; another must be written out again whole.
     bool isAsSent = false;
-    Json record = call.request.JsonObject("gameData", isAsSent);
+    Json record = call.request.JsonObject("gameData", ReadMembers(), isAsSent);
+    if (!isAsSent || record.Has("token") || record.Has("FitbitToken")) {
+        record = call.request.JsonObject("gameData");
+        isAsSent = false;
+    }
     const Json keptVersion =
         call.store.Query("select fileVersion from members where id = ?", {call.caller.id})[0][0];
     if (!call.request.Flag("forced") && record["FileVersion"].Int64Or() < keptVersion.Int64Or()) {

@@ -77,11 +77,13 @@ Json Request::JsonObject(const std::string& name) const {
     return object;
 }
 
-Json Request::JsonObject(const std::string& name, bool& isAsSent) const {
+Json Request::JsonObject(const std::string& name, std::span<const std::string_view> members,
+                         bool& isAsSent) const {
     isAsSent = false;
     const auto found = fields.find(name);
     try {
-        if (Json object = found == fields.end() ? Json() : Json::Parse(found->second, isAsSent);
+        if (Json object =
+                found == fields.end() ? Json() : Json::ParseMembers(found->second, members, isAsSent);
             object.IsObject()) {
             return object;
         }

@@ -53,8 +53,9 @@ struct Request {
     bool Flag(const std::string& name) const;
     int Integer(const std::string& name, int min, int max) const;
     Json JsonObject(const std::string& name) const;
-    // Also tells whether Dump() would give back the field's very text.
-    Json JsonObject(const std::string& name, bool& isAsSent) const;
+    // Only the members named, for a large object; also tells whether Dump() would give back the field's very
+    // text, were the whole object read.
+    Json JsonObject(const std::string& name, std::span<const std::string_view> members, bool& isAsSent) const;
     std::vector<std::string> TextList(const std::string& name) const;
 };
 

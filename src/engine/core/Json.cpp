@@ -183,6 +183,10 @@ Json Json::Parse(std::string_view text, bool& isAsDumped) {
     return ParseJsonText(text, &isAsDumped);
 }
 
+Json Json::ParseMembers(std::string_view text, std::span<const std::string_view> names, bool& isAsDumped) {
+    return ParseJsonMembers(text, names, isAsDumped);
+}
+
 std::optional<Json> Json::TryParse(std::string_view text) {
     try {
         return Parse(text);

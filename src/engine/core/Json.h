@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ public:
     static Json Parse(std::string_view text);
     // Also tells whether Dump() gives back the very text.
     static Json Parse(std::string_view text, bool& isAsDumped);
+    // Builds of an object only the members named, for a large text of which little is read. It refuses what
+    // Parse refuses, and tells the same of Dump.
+    static Json ParseMembers(std::string_view text, std::span<const std::string_view> names,
+                             bool& isAsDumped);
     static std::optional<Json> TryParse(std::string_view text);
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace Tavrelo {
 namespace {
@@ -74,8 +75,9 @@ private:
 // texts is not searched once for each of them. A leading byte order mark is passed over.
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view text)
-        : m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()) {}
+    // With names, a top-level object keeps only those members, and the rest is checked but not built.
+    explicit JsonReader(std::string_view text, const std::span<const std::string_view>* wanted = nullptr)
+        : m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()), m_wanted(wanted) {}
 
     Json ReadDocument() {
         if (std::string_view(m_at, m_end).starts_with("\xEF\xBB\xBF")) {
@@ -125,7 +127,7 @@ private:
         }
         switch (*m_at) {
         case '{':
-            return ReadObject(depth);
+            return depth == 0 && m_wanted ? ReadWantedMembers() : ReadObject(depth);
         case '[':
             return ReadArray(depth);
         case '"':
@@ -216,11 +218,116 @@ private:
         return m_indexes[depth].FindOrAdd(members, key);
     }
 
-    // After the opening quote.
+    Json ReadWantedMembers() {
+        Open(0);
+        Json::Members members;
+        std::vector<std::string_view> keys;
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return Json::Object();
+        }
+        do {
+            Take('"', "expects a key");
+            const char* keyStart = m_at;
+            std::string key = ReadString();
+            keys.emplace_back(keyStart, m_at - 1);
+            Take(':', "expects ':'");
+            if (std::ranges::find(*m_wanted, key) == m_wanted->end()) {
+                SkipValue(1);
+            } else if (const auto found = std::ranges::find(members, key, &Json::Member::first);
+                       found != members.end()) {
+                found->second = ReadValue(1);
+            } else {
+                members.emplace_back(std::move(key), ReadValue(1));
+            }
+        } while (Continues('}'));
+        NoteKeysGivenTwice(keys);
+        return Json::Object(std::move(members));
+    }
+
+    void SkipValue(size_t depth) {
+        SkipSpace();
+        if (m_at == m_end) {
+            Fail("ends too early");
+        }
+        std::string none;
+        switch (*m_at) {
+        case '{':
+            SkipObject(depth);
+            break;
+        case '[':
+            Open(depth);
+            if (m_at != m_end && *m_at == ']') {
+                ++m_at;
+            } else {
+                do {
+                    SkipValue(depth + 1);
+                } while (Continues(']'));
+            }
+            break;
+        case '"':
+            ++m_at;
+            ScanString<false>(none);
+            break;
+        case 't':
+            ReadWord("true", true);
+            break;
+        case 'f':
+            ReadWord("false", false);
+            break;
+        case 'n':
+            ReadWord("null", {});
+            break;
+        default:
+            ReadNumber();
+        }
+    }
+
+    void SkipObject(size_t depth) {
+        Open(depth);
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return;
+        }
+        if (!m_skippedKeys) {
+            m_skippedKeys = std::make_unique<std::vector<std::string_view>[]>(MAX_JSON_DEPTH + 1);
+        }
+        std::vector<std::string_view>& keys = m_skippedKeys[depth];
+        keys.clear();
+        std::string none;
+        do {
+            Take('"', "expects a key");
+            const char* keyStart = m_at;
+            ScanString<false>(none);
+            keys.emplace_back(keyStart, m_at - 1);
+            Take(':', "expects ':'");
+            SkipValue(depth + 1);
+        } while (Continues('}'));
+        NoteKeysGivenTwice(keys);
+    }
+
+    // Keys as written: two spellings of one key cannot both be as Dump writes them.
+    void NoteKeysGivenTwice(std::vector<std::string_view>& keys) {
+        if (m_isAsDumped && keys.size() > 1) {
+            std::ranges::sort(keys);
+            m_isAsDumped = std::ranges::adjacent_find(keys) == keys.end();
+        }
+    }
+
     std::string ReadString() {
+        std::string text;
+        ScanString<true>(text);
+        return text;
+    }
+
+    // After the opening quote. Unless it keeps the text, it only checks it.
+    template <bool KEEPS>
+    void ScanString(std::string& text) {
         const char* run = m_at;
         m_at = SkipPlainInString(m_at, m_end);
-        std::string text(run, m_at);
+        if constexpr (KEEPS) {
+            text.assign(run, m_at);
+        }
         while (true) {
             if (m_at == m_end) {
                 Fail("ends inside a string");
@@ -228,23 +335,27 @@ private:
             const auto letter = static_cast<unsigned char>(*m_at);
             if (letter == '"') {
                 ++m_at;
-                return text;
+                return;
             }
             if (letter == '\\') {
-                ReadEscape(text);
+                ReadEscape<KEEPS>(text);
             } else if (letter >= 0x80) {
                 const size_t length = Utf8SequenceLength(m_at, m_end);
                 if (length == 0) {
                     Fail("has a string that is not UTF-8");
                 }
-                text.append(m_at, length);
+                if constexpr (KEEPS) {
+                    text.append(m_at, length);
+                }
                 m_at += length;
             } else if (letter < 0x20) {
                 Fail("has a control character in a string");
             }
             run = m_at;
             m_at = SkipPlainInString(m_at, m_end);
-            text.append(run, m_at);
+            if constexpr (KEEPS) {
+                text.append(run, m_at);
+            }
         }
     }
 
@@ -257,6 +368,7 @@ private:
         return value;
     }
 
+    template <bool KEEPS>
     void ReadEscape(std::string& text) {
         if (m_end - m_at < 2) {
             Fail("ends inside a string");
@@ -266,7 +378,9 @@ private:
         constexpr std::string_view SHORT_ESCAPES = "\"\\/bfnrt";
         constexpr std::string_view MEANINGS = "\"\\/\b\f\n\r\t";
         if (const size_t found = SHORT_ESCAPES.find(letter); found != std::string_view::npos) {
-            text += MEANINGS[found];
+            if constexpr (KEEPS) {
+                text += MEANINGS[found];
+            }
             m_isAsDumped &= letter != '/';
             return;
         }
@@ -293,7 +407,9 @@ private:
             }
             point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(text, point);
+        if constexpr (KEEPS) {
+            AppendUtf8(text, point);
+        }
     }
 
     void SkipDigits() {
@@ -366,7 +482,10 @@ private:
     const char* m_begin;
     const char* m_at;
     const char* m_end;
+    const std::span<const std::string_view>* m_wanted;
     bool m_isAsDumped = true;
+    // The keys of the objects being skipped, one list for each depth.
+    std::unique_ptr<std::vector<std::string_view>[]> m_skippedKeys;
     // One for each depth, made when an object first has many members.
     std::unique_ptr<MemberIndex[]> m_indexes;
 };
@@ -420,6 +539,13 @@ const char* SkipPlainInString(const char* at, const char* end) {
 bool IsPlainInString(char letter) {
     const auto byte = static_cast<unsigned char>(letter);
     return byte >= 0x20 && byte < 0x80 && letter != '"' && letter != '\\';
+}
+
+Json ParseJsonMembers(std::string_view text, std::span<const std::string_view> wanted, bool& isAsDumped) {
+    JsonReader reader(text, &wanted);
+    Json value = reader.ReadDocument();
+    isAsDumped = reader.IsAsDumped();
+    return value;
 }
 
 Json ParseJsonText(std::string_view text, bool* isAsDumped) {

@@ -82,6 +82,38 @@ TEST(JsonText, TellsWhetherItWouldBeWrittenBackAsItWasRead) {
     }
 }
 
+TEST(JsonText, BuildsOnlyTheMembersNamedButChecksAll) {
+    const std::vector<std::string_view> names{"a", "k3", "b"};
+    for (const std::string& text : std::vector<std::string>{
+             R"({"a":1,"b":[true,null,{"x":[1,{"y":"\u00e9"}]}],"c":"x\"y"})", R"({"a": 1, "z": [ 2 ]})",
+             R"({"a":1,"a":2})", R"({"z":{"q":1,"q":2},"a":0})", R"({"z":{"q":1,"r":2},"a":0})",
+             LongObjects(), R"({"z":"\/"})", R"({"z":-0})", R"({"z":1.5e-07,"b":"\t"})", "[1,2]", R"({})",
+             R"("a")"}) {
+        bool isAsDumped = false;
+        bool isPartAsDumped = true;
+        const Json whole = Json::Parse(text, isAsDumped);
+        const Json part = Json::ParseMembers(text, names, isPartAsDumped);
+        EXPECT_EQ(isPartAsDumped, isAsDumped) << text;
+        if (!whole.IsObject()) {
+            EXPECT_EQ(part, whole) << text;
+            continue;
+        }
+        Json wanted = Json::Object();
+        for (const auto& [key, value] : whole.GetMembers()) {
+            if (std::ranges::find(names, key) != names.end()) {
+                wanted.Set(key, value);
+            }
+        }
+        EXPECT_EQ(part.Dump(), wanted.Dump()) << text;
+    }
+    for (const std::string& text : std::vector<std::string>{
+             R"({"z":[1,]})", R"({"z":"\x"})", "{\"z\":\"\xC0\xAF\"}", R"({"z":{"a" 1}})", R"({"z":1e400})",
+             R"({"z":tru})", "{\"z\":" + std::string(101, '[')}) {
+        bool isAsDumped = false;
+        EXPECT_THROW(Json::ParseMembers(text, names, isAsDumped), JsonError) << text;
+    }
+}
+
 TEST(JsonText, RefusesWhatTheLibraryRefuses) {
     for (const std::string& text : std::vector<std::string>{
              "",
