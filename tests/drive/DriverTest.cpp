@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "state/rules/Player.h"
@@ -69,6 +70,16 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
         const auto message = testing::AllOf(HasSubstr(":2: " + command), HasSubstr(reason));
         EXPECT_THAT([&] { Play("# first\n" + command); }, testing::ThrowsMessage<std::exception>(message));
     }
+}
+
+TEST_F(DriverTest, TheMonkeyTapsOnlyButtonsOnTheScreen) {
+    ShowShed();
+    int tapsOnTheLadder = 0;
+    Button& ladder = Scene::Find("Shed(Clone)/ladder")->Require<Button>();
+    ladder.onClick.Add(&ladder, [&tapsOnTheLadder] { ++tapsOnTheLadder; });
+    Play("monkey 100");
+    EXPECT_EQ(tapsOnTheLadder, 0);
+    EXPECT_NE(Scene::Find("Shed(Clone)/last")->Require<Text>().GetText(), "nothing");
 }
 
 TEST_F(DriverTest, AShotShowsTheScreenAtItsSize) {

@@ -17,13 +17,16 @@ Vec2 AnyPoint(Driver& driver) {
     return {x, driver.Dice().Range(0.0f, Screen::Size().y)};
 }
 
-// Blind taps would seldom get past the first page.
+// Blind taps would seldom get past the first page. A button that slides off the screen cannot be touched
+// there.
 void TapAnyButton(Driver& driver) {
+    const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
     std::vector<Vec2> reachable;
     for (const Node* root : Scene::Current().Roots()) {
         for (const Button* button : root->GetAllInChildren<Button>()) {
             const Vec2 centre = Screen::CentreOf(button->GetNode());
-            const Node* hit = button->IsActiveAndEnabled() ? Pointer::HitAt(centre) : nullptr;
+            const bool isTouchable = button->IsActiveAndEnabled() && screen.Contains(centre);
+            const Node* hit = isTouchable ? Pointer::HitAt(centre) : nullptr;
             if (hit && hit->IsInside(button->GetNode())) {
                 reachable.push_back(centre);
             }
