@@ -27,12 +27,15 @@ struct Exchange {
 
 struct HttpClient::State {
     ~State() {
+        if (!multi) {
+            return;
+        }
         for (const Exchange& exchange : exchanges) {
             if (exchange.transfer) {
-                curl_multi_remove_handle(multi, exchange.transfer->Handle());
+                CurlLibrary::Get().multiRemoveHandle(multi, exchange.transfer->Handle());
             }
         }
-        curl_multi_cleanup(multi);
+        CurlLibrary::Get().multiCleanup(multi);
     }
 
     void Start(Exchange& exchange) {
@@ -45,11 +48,11 @@ struct HttpClient::State {
             return;
         }
         if (!multi) {
-            multi = curl_multi_init();
+            multi = CurlLibrary::Get().multiInit();
         }
         exchange.transfer = std::make_unique<HttpTransfer>(exchange.request);
-        curl_easy_setopt(exchange.transfer->Handle(), CURLOPT_PRIVATE, &exchange);
-        curl_multi_add_handle(multi, exchange.transfer->Handle());
+        CurlLibrary::Get().easySetopt(exchange.transfer->Handle(), CURLOPT_PRIVATE, &exchange);
+        CurlLibrary::Get().multiAddHandle(multi, exchange.transfer->Handle());
     }
 
     void AdvanceTransfers() const {
@@ -57,13 +60,13 @@ struct HttpClient::State {
             return;
         }
         int remaining = 0;
-        curl_multi_perform(multi, &remaining);
-        while (const CURLMsg* ended = curl_multi_info_read(multi, &remaining)) {
+        CurlLibrary::Get().multiPerform(multi, &remaining);
+        while (const CURLMsg* ended = CurlLibrary::Get().multiInfoRead(multi, &remaining)) {
             Exchange* exchange = nullptr;
-            curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &exchange);
+            CurlLibrary::Get().easyGetinfo(ended->easy_handle, CURLINFO_PRIVATE, &exchange);
             exchange->response = exchange->transfer->TakeResponse(ended->data.result);
             exchange->hasEnded = true;
-            curl_multi_remove_handle(multi, exchange->transfer->Handle());
+            CurlLibrary::Get().multiRemoveHandle(multi, exchange->transfer->Handle());
             exchange->transfer.reset();
         }
     }
@@ -72,7 +75,7 @@ struct HttpClient::State {
         Start(exchange);
         AdvanceTransfers();
         while (!exchange.hasEnded) {
-            curl_multi_poll(multi, nullptr, 0, LOCKSTEP_WAIT_MILLISECONDS, nullptr);
+            CurlLibrary::Get().multiPoll(multi, nullptr, 0, LOCKSTEP_WAIT_MILLISECONDS, nullptr);
             AdvanceTransfers();
         }
     }

@@ -13,14 +13,15 @@ constexpr long CONNECT_TIMEOUT_SECONDS = 20;
 constexpr long REQUEST_TIMEOUT_SECONDS = 60;
 
 std::string UrlPart(const std::string& url, CURLUPart part) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(CurlLibrary::Get().url(),
+                                                                     CurlLibrary::Get().urlCleanup);
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+    if (CurlLibrary::Get().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        CurlLibrary::Get().urlGet(parsed.get(), part, &text, 0) != CURLUE_OK) {
         return {};
     }
     std::string result = text;
-    curl_free(text);
+    CurlLibrary::Get().free(text);
     return result;
 }
 
@@ -63,21 +64,21 @@ bool IsPermittedUrl(const std::string& url) {
     return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
 }
 
-HttpTransfer::HttpTransfer(const HttpRequest& request) : m_handle(curl_easy_init()) {
-    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, REQUEST_TIMEOUT_SECONDS);
-    curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
-    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+HttpTransfer::HttpTransfer(const HttpRequest& request) : m_handle(CurlLibrary::Get().easyInit()) {
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_TIMEOUT, REQUEST_TIMEOUT_SECONDS);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_WRITEDATA, this);
     SetDestination(request);
     SetHeaders(request);
     SetBody(request);
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_easy_cleanup(m_handle);
-    curl_slist_free_all(m_headers);
-    curl_mime_free(m_multipart);
+    CurlLibrary::Get().easyCleanup(m_handle);
+    CurlLibrary::Get().slistFreeAll(m_headers);
+    CurlLibrary::Get().mimeFree(m_multipart);
 }
 
 std::optional<HttpResponse> HttpTransfer::TakeResponse(CURLcode result) {
@@ -85,22 +86,22 @@ std::optional<HttpResponse> HttpTransfer::TakeResponse(CURLcode result) {
         return std::nullopt;
     }
     long status = 0;
-    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::Get().easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
     return HttpResponse{static_cast<int>(status), std::move(m_received)};
 }
 
 void HttpTransfer::SetDestination(const HttpRequest& request) {
-    curl_easy_setopt(m_handle, CURLOPT_URL, request.url.c_str());
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_URL, request.url.c_str());
     if (IsLoopbackUrl(request.url)) {
-        curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_PROXY, "");
         // A server on this machine waits for idle connections before it stops.
-        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
     }
     // Headers may hold a token, which must not follow a redirection to another host.
     if (request.method == HttpMethod::Get && request.headers.empty()) {
-        curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_MAXREDIRS, 5L);
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
 }
 
@@ -112,10 +113,10 @@ void HttpTransfer::SetHeaders(const HttpRequest& request) {
         // A semicolon is how libcurl spells a header without a value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         std::erase_if(line, [](char character) { return character == '\r' || character == '\n'; });
-        m_headers = curl_slist_append(m_headers, line.c_str());
+        m_headers = CurlLibrary::Get().slistAppend(m_headers, line.c_str());
     }
-    m_headers = curl_slist_append(m_headers, "Expect:");
-    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
+    m_headers = CurlLibrary::Get().slistAppend(m_headers, "Expect:");
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
 }
 
 void HttpTransfer::SetBody(const HttpRequest& request) {
@@ -123,18 +124,18 @@ void HttpTransfer::SetBody(const HttpRequest& request) {
         return;
     }
     if (NeedsMultipart(request.form)) {
-        m_multipart = curl_mime_init(m_handle);
+        m_multipart = CurlLibrary::Get().mimeInit(m_handle);
         for (const auto& [name, value] : request.form) {
-            curl_mimepart* part = curl_mime_addpart(m_multipart);
-            curl_mime_name(part, name.c_str());
-            curl_mime_data(part, value.data(), value.size());
+            curl_mimepart* part = CurlLibrary::Get().mimeAddpart(m_multipart);
+            CurlLibrary::Get().mimeName(part, name.c_str());
+            CurlLibrary::Get().mimeData(part, value.data(), value.size());
         }
-        curl_easy_setopt(m_handle, CURLOPT_MIMEPOST, m_multipart);
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_MIMEPOST, m_multipart);
         return;
     }
     m_sent = request.form.empty() ? request.body : UrlEncodedForm(request.form);
-    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_sent.size()));
-    curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_sent.c_str());
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_sent.size()));
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_POSTFIELDS, m_sent.c_str());
 }
 
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {

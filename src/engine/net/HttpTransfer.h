@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include "engine/net/HttpRequest.h"
 
