@@ -68,6 +68,10 @@ bool DBController::IsUserDBExists(const std::string& userId) {
     return Files::IsSafeName(userId) && Files::Exists(GetUserDBPath(userId));
 }
 
+bool DBController::AwaitsFullSave(const std::string& userId) {
+    return Files::IsSafeName(userId) && Worker().AwaitsFullSave(GetUserDBPath(userId));
+}
+
 void DBController::DeleteUserDB(const std::string& userId) {
     if (IsUserDBExists(userId)) {
         DisposeUserConnection();

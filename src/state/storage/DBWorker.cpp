@@ -88,22 +88,51 @@ void DBWorker::DoWork() {
 
 bool DBWorker::Execute(DBTask& task) {
     LogUtil::Log(SectionFlags::DB, "exec begin ..");
+    const bool isFullSave = IsFullSave(task);
+    bool awaitsFullSave = false;
+    {
+        const std::scoped_lock lock(m_locker);
+        awaitsFullSave =
+            isFullSave ? m_awaitingFullSave.erase(task.dbPath) > 0 : m_awaitingFullSave.contains(task.dbPath);
+    }
+    if (awaitsFullSave && !isFullSave) {
+        // A part written into a new file would leave it holding no player.
+        if (SaveObserver* const observer = SaveObserver::Current()) {
+            observer->Ended(task, false);
+        }
+        return false;
+    }
     bool succeeded = false;
     try {
+        if (awaitsFullSave) {
+            SetAside(task.dbPath);
+        }
         Connect(task.dbPath).Run(task);
         succeeded = true;
     } catch (const DatabaseDamaged& damage) {
-        // The state in memory is whole, so a full save starts a new file; after any other, the next save is
-        // a full one, as the file holds no player.
-        Log::Warning("The phone's copy of the player is damaged, and is set aside: {}", damage.what());
-        SetAside(task.dbPath);
-        succeeded =
-            IsFullSave(task) && Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
+        // The state in memory is whole, so a full save starts a new file. A part leaves the file in place,
+        // as it holds the last whole state, until the next full save replaces it.
+        if (isFullSave) {
+            Log::Warning("The phone's copy of the player is damaged, and is set aside: {}", damage.what());
+            SetAside(task.dbPath);
+            succeeded = Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
+        } else {
+            Log::Warning("The phone's copy of the player is damaged, and waits for a full save: {}",
+                         damage.what());
+            m_connection.reset();
+            const std::scoped_lock lock(m_locker);
+            m_awaitingFullSave.insert(task.dbPath);
+        }
     } catch (const std::exception& failure) {
         Log::Exception(failure, "The save failed");
     }
     LogUtil::Log(SectionFlags::DB, "exec end ..");
     return succeeded;
+}
+
+bool DBWorker::AwaitsFullSave(const Path& path) {
+    const std::scoped_lock lock(m_locker);
+    return m_awaitingFullSave.contains(path);
 }
 
 bool DBWorker::IsFullSave(const DBTask& task) {

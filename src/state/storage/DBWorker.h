@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <set>
 #include <thread>
 
 namespace Tavrelo::Game {
@@ -20,6 +21,8 @@ public:
     void WaitUntilIdle();
     // Whether a task has failed since the last call.
     bool TakeFailure();
+    // Whether a part of the state found the file damaged, which only a full save replaces.
+    bool AwaitsFullSave(const Path& path);
     // Writes what is queued first.
     void Stop();
 
@@ -41,6 +44,8 @@ private:
     std::deque<DBTask> m_tasks;
     bool m_isStopping = false;
     bool m_hasFailed = false;
+    // Damaged files that a part found and left in place, as they still hold the last whole state.
+    std::set<Path> m_awaitingFullSave;
     std::thread m_thread;
     std::unique_ptr<UserDatabase> m_connection;
 };

@@ -105,6 +105,9 @@ void SaveRules::SaveUserModel_DB(const DBModel& model, const ColumnNames& colNam
     if (m_isSavingStopped) {
         return;
     }
+    if (DBController::AwaitsFullSave(Model().Id)) {
+        return SaveUserModel_DB_All();
+    }
     if (!m_hasUserRow || !Files::Exists(DBController::GetUserDBPath(Model().Id))) {
         Log::Catching([this] { m_hasUserRow = DBController::Count<DBUserModel>(Model().Id) > 0; });
     }

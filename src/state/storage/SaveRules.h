@@ -33,7 +33,7 @@ public:
     DBUserModel CurrentDBUserModel(const ColumnNames& colNames = {}) const;
     DBEnergyModel CurrentDBEnergyModel(const ColumnNames& colNames = {}) const;
     DBWarehouseModel CurrentDBWarehouseModel() const;
-    // Queues the named columns of one row. Into an empty database it saves in full instead.
+    // Queues the named columns of one row. Into an empty or damaged database it saves in full instead.
     void SaveUserModel_DB(const DBModel& model, const ColumnNames& colNames);
     void SaveUserModel_Custom(const DBModel& model, const ColumnNames& colNames) {
         SaveUserModel_DB(model, colNames);

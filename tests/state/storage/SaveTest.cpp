@@ -137,24 +137,54 @@ TEST_F(SaveTest, ARowTakenAsACopyHoldsWhatTheSnapshotFound) {
 }
 
 // A file may be damaged where the load did not look; the state in memory is whole all the same.
-TEST_F(SaveTest, ASaveIntoADamagedFileSetsItAsideAndStartsANewOne) {
-    Plant(1);
-    User().SaveUserModel_DB_All();
-    ASSERT_TRUE(DBController::Drain());
-    DBController::DisposeUserConnection();
-    const Path file = DBController::GetUserDBPath(USER_ID);
-    std::string bytes = Files::Read(file).value();
-    constexpr size_t PAGE = 4096;
-    ASSERT_GT(bytes.size(), 3 * PAGE);
-    std::fill(bytes.begin() + PAGE, bytes.end(), '\xee');
-    ASSERT_TRUE(Files::Write(file, bytes));
+class DamagedSaveTest : public SaveTest {
+protected:
+    // Saves the player and spoils the file beyond its first page.
+    Path SaveAndDamage() {
+        Plant(1);
+        User().SaveUserModel_DB_All();
+        EXPECT_TRUE(DBController::Drain());
+        DBController::DisposeUserConnection();
+        const Path file = DBController::GetUserDBPath(USER_ID);
+        std::string bytes = Files::Read(file).value();
+        constexpr size_t PAGE = 4096;
+        EXPECT_GT(bytes.size(), 3 * PAGE);
+        std::fill(bytes.begin() + PAGE, bytes.end(), '\xee');
+        EXPECT_TRUE(Files::Write(file, bytes));
+        return file;
+    }
+};
 
+TEST_F(DamagedSaveTest, AFullSaveSetsTheFileAsideAndStartsANewOne) {
+    const Path file = SaveAndDamage();
     Plant(2);
     User().SaveUserModel_DB_All();
     EXPECT_TRUE(DBController::Drain());
     EXPECT_TRUE(Files::Exists(file.string() + "_backup"));
     EXPECT_EQ(Load()->FileVersion, Model().FileVersion);
     EXPECT_EQ(Load()->CurrentWorld()->Plants[1]->ConfigId, Kind(2).ConfigId);
+}
+
+// A new file that held only the part would hold no player, and a kill before the next full save would lose
+// all; so the damaged file stays until the next save, which is a full one.
+TEST_F(DamagedSaveTest, APartLeavesTheFileForTheNextSaveToReplaceInFull) {
+    const Path file = SaveAndDamage();
+    const std::int64_t version = Model().FileVersion;
+    Model().userName = "Fern";
+    User().SaveUserColumns({"userName"});
+    EXPECT_FALSE(DBController::Drain());
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_FALSE(Files::Exists(file.string() + "_backup"));
+
+    Plant(2);
+    User().SaveUserColumns({"userName"});
+    EXPECT_TRUE(DBController::Drain());
+    EXPECT_TRUE(Files::Exists(file.string() + "_backup"));
+    const std::shared_ptr<UserModel> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_GT(loaded->FileVersion, version);
+    EXPECT_EQ(loaded->userName, "Fern");
+    EXPECT_EQ(loaded->CurrentWorld()->Plants[1]->ConfigId, Kind(2).ConfigId);
 }
 
 TEST_F(SaveTest, AKilledProcessLeavesExactlyOneOfItsSavedStates) {
