@@ -2,6 +2,7 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Screen.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -68,14 +69,23 @@ void TextBlock::WantGlyphs(GlyphAtlas& atlas, const Affine& localToPixels, float
     });
 }
 
-// While the label is being scaled, the meshes keep their scale for as long as they look sharp enough.
+// While the label is being scaled, the meshes keep their scale for as long as they look sharp enough. A new
+// scale is the screen's own times a power of two, so that a label that grows into place, as most do when
+// their page opens, is drawn from the letters it will rest with rather than from new ones in every frame. A
+// label that first shows smaller than the screen's scale is taken to be growing; if it rests there, its
+// meshes are made again at its own scale in the next frame.
 float TextBlock::MeshScaleFor(const Affine& localToPixels) const {
     const float scale = ScaleOf(localToPixels);
+    const float screenScale = Screen::CanvasScale();
+    const auto stepAbove = [&] { return screenScale * std::exp2(std::ceil(std::log2(scale / screenScale))); };
     float chosen = scale;
-    const bool scaling = FrameLoop::FrameCount() == m_drawnFrame + 1 && !AboutEqual(scale, m_drawnScale);
-    if (scaling) {
+    const bool drawnLastFrame = FrameLoop::FrameCount() == m_drawnFrame + 1;
+    if (drawnLastFrame && !AboutEqual(scale, m_drawnScale)) {
         const bool closeEnough = scale > m_meshScale * 0.5f && scale < m_meshScale * 1.25f;
-        chosen = closeEnough ? m_meshScale : std::exp2(std::ceil(std::log2(scale)));
+        chosen = closeEnough ? m_meshScale : stepAbove();
+    } else if (!drawnLastFrame && scale < screenScale && scale > screenScale * 0.5f &&
+               !AboutEqual(scale, screenScale)) {
+        chosen = screenScale;
     }
     return std::min(chosen, LARGEST_GLYPH_PIXELS / layout.FittedSize());
 }

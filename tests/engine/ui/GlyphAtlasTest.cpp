@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/text/FontFace.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/TextBlock.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,53 @@ TEST(GlyphAtlas, WantedGlyphsOutliveAClearOrGrowInTheMiddleOfAFrame) {
     TextBlock fresh = LabelBlock(LABELS[1]);
     fresh.Prepare(grown, TO_PIXELS, 2);
     EXPECT_EQ(DifferingPixels(atlas.GetPicture().Canvas(), grown.GetPicture().Canvas()), 0);
+}
+
+Affine ScaledToPixels(float scale) {
+    return {{scale, 0}, {0, -scale}, {3, 5}};
+}
+
+// Draws the block in frames of its own at each scale, and counts the glyphs that they rasterise.
+int DrawFrames(GlyphAtlas& atlas, TextBlock& block, std::initializer_list<float> scales) {
+    int rasterised = 0;
+    for (const float scale : scales) {
+        FrameLoop::Step();
+        block.WantGlyphs(atlas, ScaledToPixels(scale), 0);
+        rasterised += atlas.RasteriseWanted();
+        block.Prepare(atlas, ScaledToPixels(scale), 0);
+    }
+    return rasterised;
+}
+
+std::vector<Vec2> Positions(const Mesh& mesh) {
+    std::vector<Vec2> positions;
+    for (const MeshVertex& vertex : mesh.Vertices()) {
+        positions.push_back(vertex.position);
+    }
+    return positions;
+}
+
+TEST(TextBlock, ALabelGrowingIntoPlaceIsDrawnFromTheLettersItRestsWith) {
+    const float rest = Screen::CanvasScale();
+    GlyphAtlas once;
+    TextBlock still = LabelBlock(LABELS[0]);
+    const int atRest = DrawFrames(once, still, {rest});
+
+    GlyphAtlas atlas;
+    TextBlock growing = LabelBlock(LABELS[0]);
+    EXPECT_EQ(DrawFrames(atlas, growing, {rest * 0.6f, rest * 0.8f, rest * 1.06f, rest * 0.98f, rest}),
+              atRest);
+    EXPECT_EQ(Positions(growing.PlainLetters()), Positions(still.PlainLetters()));
+
+    // One that rests smaller than the screen's scale is drawn from those letters in its first frame, and made
+    // again at its own scale once it stays.
+    const float small = rest * 0.7f;
+    TextBlock resting = LabelBlock(LABELS[0]);
+    EXPECT_EQ(DrawFrames(atlas, resting, {small}), 0);
+    const std::vector<Vec2> stretched = Positions(resting.PlainLetters());
+    EXPECT_GT(DrawFrames(atlas, resting, {small}), 0);
+    EXPECT_NE(Positions(resting.PlainLetters()), stretched);
+    EXPECT_EQ(DrawFrames(atlas, resting, {small, small}), 0);
 }
 
 TEST(FontFace, AnOutlinedGlyphLeavesItsPlainBodyAsDrawnAlone) {
