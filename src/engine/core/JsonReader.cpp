@@ -201,7 +201,9 @@ private:
                 members.emplace_back(std::move(key), std::move(value));
             }
         } while (Continues('}'));
-        if (members.size() >= INDEXED_MEMBERS) {
+        // An object of exactly that many may have been looked up in the index or not, and the index may not
+        // have been made at all.
+        if (m_indexes && members.size() >= INDEXED_MEMBERS) {
             m_indexes[depth].Clear();
         }
         return Json::Object(std::move(members));

@@ -30,6 +30,15 @@ std::string LongObjects() {
     return "[" + first + R"("k0":"again"},)" + second + R"("k3":{"x":1},"k16":0}])";
 }
 
+// Just long enough to be indexed once it is whole, though no key was ever looked up in an index.
+std::string ObjectOfSixteen() {
+    std::string text = "{";
+    for (int key = 0; key < 16; ++key) {
+        text += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
+    }
+    return text + "}";
+}
+
 TEST(JsonText, ReadsAndWritesWhatTheLibraryDoes) {
     const std::string nested = std::string(100, '[') + std::string(100, ']');
     for (
@@ -42,6 +51,7 @@ TEST(JsonText, ReadsAndWritesWhatTheLibraryDoes) {
             "-12.5",
             nested,
             LongObjects(),
+            ObjectOfSixteen(),
             R"(["a long text with no escapes in it at all","and one \"with\" them","\u00e9 after a long run"])",
         }) {
         SCOPED_TRACE(text);
