@@ -4,7 +4,7 @@ namespace Tavrelo {
 
 WorkerThreads::WorkerThreads(int threads) {
     for (int i = 0; i < threads; ++i) {
-        m_threads.emplace_back(&WorkerThreads::Serve, this);
+        m_threads.emplace_back(&WorkerThreads::Serve, this, i + 1);
     }
 }
 
@@ -19,24 +19,44 @@ WorkerThreads::~WorkerThreads() {
     }
 }
 
+void WorkerThreads::Run(std::size_t count, Work work) {
+    Start(count, std::move(work));
+    Finish();
+}
+
 void WorkerThreads::Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+    Run(count, [&work](std::size_t item, int) { work(item); });
+}
+
+void WorkerThreads::Start(std::size_t count, Work work) {
+    if (m_work) {
+        Finish();
+    }
     if (count == 0) {
         return;
     }
     {
         const std::scoped_lock lock(m_mutex);
-        m_work = &work;
+        m_work = std::move(work);
         m_count = count;
         m_next = 0;
         m_failure = nullptr;
         ++m_batch;
-        ++m_busy;
     }
     if (count > 1) {
         m_wake.notify_all();
     }
-    TakeItems();
+}
+
+void WorkerThreads::Finish() {
     std::unique_lock lock(m_mutex);
+    if (!m_work) {
+        return;
+    }
+    ++m_busy;
+    lock.unlock();
+    TakeItems(0);
+    lock.lock();
     --m_busy;
     m_idle.wait(lock, [this] { return m_busy == 0; });
     m_work = nullptr;
@@ -45,7 +65,7 @@ void WorkerThreads::Run(std::size_t count, const std::function<void(std::size_t)
     }
 }
 
-void WorkerThreads::Serve() {
+void WorkerThreads::Serve(int thread) {
     std::uint64_t served = 0;
     std::unique_lock lock(m_mutex);
     while (true) {
@@ -59,7 +79,7 @@ void WorkerThreads::Serve() {
         }
         ++m_busy;
         lock.unlock();
-        TakeItems();
+        TakeItems(thread);
         lock.lock();
         if (--m_busy == 0) {
             m_idle.notify_all();
@@ -67,15 +87,16 @@ void WorkerThreads::Serve() {
     }
 }
 
-// Items are handed out under the lock: a batch holds tens of items, each far longer than the lock.
-void WorkerThreads::TakeItems() {
+// Items are handed out under the lock: a batch holds tens of items, each far longer than the lock. The work
+// stays put while any thread is busy with it, since the caller clears it only once all are idle.
+void WorkerThreads::TakeItems(int thread) {
     std::unique_lock lock(m_mutex);
     while (m_next < m_count) {
         const std::size_t item = m_next++;
-        const std::function<void(std::size_t)>& work = *m_work;
+        const Work& work = m_work;
         lock.unlock();
         try {
-            work(item);
+            work(item, thread);
         } catch (...) {
             const std::scoped_lock failing(m_mutex);
             if (!m_failure) {

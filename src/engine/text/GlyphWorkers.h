@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/gfx/WorkerThreads.h"
 #include "engine/text/FontFace.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
-#include <thread>
 
 namespace Tavrelo {
 
@@ -28,9 +27,6 @@ public:
     };
 
     explicit GlyphWorkers(int threads);
-    ~GlyphWorkers();
-    GlyphWorkers(const GlyphWorkers&) = delete;
-    GlyphWorkers& operator=(const GlyphWorkers&) = delete;
 
     // Returns when each job is done or has failed, which leaves its images empty. The calling thread takes a
     // share, with the faces themselves.
@@ -43,19 +39,12 @@ public:
 private:
     using Twins = std::map<const FontFace*, std::unique_ptr<FontFace>>;
 
-    void Serve();
-    void TakeJobs(std::span<const Job> jobs, Twins* twins);
+    void Rasterise(const Job& job, int thread);
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    // The batch being run; empty once the caller has it back, so that a thread that wakes late leaves it be.
-    std::span<const Job> m_jobs;
-    std::atomic<std::size_t> m_next = 0;
-    std::uint64_t m_batch = 0;
-    int m_busy = 0;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
+    // One for each helper thread; the caller uses the faces themselves. Made before the threads and gone
+    // after them.
+    std::vector<Twins> m_twins;
+    WorkerThreads m_threads;
 };
 
 } // namespace Tavrelo

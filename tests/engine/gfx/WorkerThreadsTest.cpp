@@ -1,6 +1,7 @@
 #include "engine/gfx/WorkerThreads.h"
 
 #include <atomic>
+#include <map>
 #include <set>
 
 namespace Tavrelo {
@@ -50,6 +51,30 @@ TEST(WorkerThreads, ThrowsTheFirstFailureOnceTheRestAreDone) {
     EXPECT_EQ(done, 36);
     workers.Run(3, [&](std::size_t) { ++done; });
     EXPECT_EQ(done, 39);
+}
+
+TEST(WorkerThreads, StartedItemsAreDoneByFinishAndEachThreadKeepsItsNumber) {
+    WorkerThreads workers(3);
+    std::mutex mutex;
+    std::map<int, std::set<std::thread::id>> threadsByNumber;
+    std::atomic<int> done = 0;
+    workers.Start(200, [&](std::size_t, int thread) {
+        ++done;
+        const std::scoped_lock lock(mutex);
+        threadsByNumber[thread].insert(std::this_thread::get_id());
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    });
+    workers.Finish();
+    EXPECT_EQ(done, 200);
+    for (const auto& [number, threads] : threadsByNumber) {
+        EXPECT_TRUE(number >= 0 && number <= 3) << number;
+        EXPECT_EQ(threads.size(), 1U) << number;
+    }
+    EXPECT_EQ(threadsByNumber[0], std::set{std::this_thread::get_id()});
+    workers.Finish();
+    workers.Start(0, [&](std::size_t, int) { ++done; });
+    workers.Finish();
+    EXPECT_EQ(done, 200);
 }
 
 } // namespace
