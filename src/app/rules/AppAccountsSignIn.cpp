@@ -5,8 +5,10 @@
 #include "device/PlayGames.h"
 #include "device/Settings.h"
 #include "engine/text/StyledText.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 // A sign-in belongs to the player who began it, so its answer ends with their context.
 namespace Tavrelo::Game {
@@ -55,11 +57,14 @@ void OnFacebookName(const Device::FacebookResult& result) {
     Send(MessageType::Model_LoginFLow_GetUserNameSuccessed);
 }
 
-void OnFacebookSignIn(const Device::FacebookResult&) {
+void OnFacebookSignIn(const Device::FacebookResult& result) {
     Device::Facebook& facebook = Device::Service<Device::Facebook>();
     if (facebook.IsLoggedIn()) {
         AppContext::Instance().AccountConnect(SNSPlatform::Facebook, facebook.UserId(), true);
         facebook.Query("/me?fields=name", Guard(&Player(), &OnFacebookName));
+    } else if (!result.cancelled) {
+        // A player who turned the sign-in down needs no telling.
+        TinyTipsPage::OpenWithTips(Tr("setting.facebook.signin.failed"));
     }
 }
 

@@ -8,11 +8,13 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfigDatabase.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -183,6 +185,8 @@ void IAPCtrl::SendBuyProductCompleteMessage(bool success, const std::string& err
     } else {
         Log::Info("buy purches failed!");
         Send(MessageType::Model_IAP_BuyProduct_Fail, {{"ErrorMessage", error}});
+        // The store's own text is for the log: it comes in the store's language, or in none.
+        TinyTipsPage::OpenWithTips(Tr("store.purchase.failed"));
     }
     if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
