@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "device/Services.h"
@@ -14,6 +15,8 @@ public:
 
     // An empty address opens nothing, and neither does one that is not http or https.
     virtual void Open(const std::string& address) = 0;
+    // One of the game's own pages, which ship in its assets' Resources/Pages; any other file opens nothing.
+    virtual void OpenPage(const std::filesystem::path& page) = 0;
 };
 
 } // namespace Tavrelo::Device

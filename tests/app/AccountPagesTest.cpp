@@ -1,4 +1,5 @@
 #include "app/rules/AppContext.h"
+#include "app/rules/AppModel.h"
 #include "device/Settings.h"
 #include "framework/UIManager.h"
 #include "server/LocalServer.h"
@@ -80,6 +81,16 @@ TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
             tap Cell_1/right/ActionButton)");
     EXPECT_THAT(Files::Read(Device::DataFolder() / "browser.log").value_or(""),
                 testing::ContainsRegex("privacy\n.*forum\n.*faq\n.*social\n.*app1\n"));
+}
+
+TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesList) {
+    Play("grant kinds 7");
+    Localization::LanguageInfo& language = AppContext::Instance().appModel().currentLanguageInfo;
+    const Path pages = Files::AssetsFolder() / "Resources/Pages";
+    language = Localization::LanguageInfo::German;
+    EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "German/help.html");
+    language = {"../../..", "de"};
+    EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "English/help.html");
 }
 
 using SlowServer = ScreenTest;

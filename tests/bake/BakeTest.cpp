@@ -147,5 +147,21 @@ TEST_F(BakeTest, EveryLanguageGetsEveryKeyInAFormThatTheGameReads) {
     EXPECT_EQ(Bake::ReadFile(tables / "Korean/shop.csv"), "a,Buy\n" + untranslated);
 }
 
+TEST_F(BakeTest, APageTakesEachLanguagesTextsMadeSafeForHtml) {
+    Source("text/English/pages.csv", "page.title,Rules & <tips>\npage.body,\"Walk, then \"\"grow\"\"\"\n");
+    Source("text/German/pages.csv", "page.title,Regeln & Tipps\n");
+    Source("pages/help.html", "<h1>{{page.title}}</h1><p>{{page.body}}</p>");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    const Path pages = m_folder / "out/Resources/Pages";
+    EXPECT_EQ(Bake::ReadFile(pages / "English/help.html"),
+              "<h1>Rules &amp; &lt;tips&gt;</h1><p>Walk, then &quot;grow&quot;</p>");
+    EXPECT_EQ(Bake::ReadFile(pages / "German/help.html"),
+              "<h1>Regeln &amp; Tipps</h1><p>Walk, then &quot;grow&quot;</p>");
+
+    Source("pages/help.html", "<h1>{{page.lost}}</h1>");
+    EXPECT_THAT(Run().errors, ElementsAre(AllOf(HasSubstr("pages/help.html"), HasSubstr("page.lost"))));
+}
+
 } // namespace
 } // namespace Tavrelo::Bake

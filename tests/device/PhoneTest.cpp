@@ -86,6 +86,20 @@ TEST(Browser, OpensWebAddressesOnly) {
     EXPECT_THAT(Files::Read(DataFolder() / "browser.log").value(), HasSubstr("https://forum.example/"));
 }
 
+TEST(Browser, OpensOnlyTheGamesOwnPages) {
+    const Path pages = Files::AssetsFolder() / "Resources/Pages";
+    for (const Path& page : {pages / "English/lost.html", pages / "../Localization/English/settings.csv",
+                             Path("/etc/passwd"), Path()}) {
+        Service<Browser>().OpenPage(page);
+    }
+    EXPECT_FALSE(Files::Exists(DataFolder() / "browser.log"));
+
+    Service<Browser>().OpenPage(pages / "German/../English/privacy.html");
+    EXPECT_THAT(
+        Files::Read(DataFolder() / "browser.log").value(),
+        HasSubstr(" file://" + std::filesystem::canonical(pages).string() + "/English/privacy.html\n"));
+}
+
 TEST(DataFolderLock, ASecondLaunchHandsItsLinksToTheFirst) {
     const TempFolder folder;
     {

@@ -20,6 +20,7 @@ using testing::Not;
 class RecordingBrowser : public Device::Browser {
 public:
     void Open(const std::string& address) override { opened = address; }
+    void OpenPage(const std::filesystem::path& page) override { opened = page.string(); }
 
     std::string opened;
 };

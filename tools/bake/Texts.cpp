@@ -94,6 +94,55 @@ void WriteLanguage(std::string_view language, const TextsByKey& translation, con
         output.Write(Path("Resources/Localization") / language / table, rows);
 }
 
+std::string EscapedForHtml(const std::string& text) {
+    std::string escaped;
+    for (const char letter : text) {
+        switch (letter) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += letter;
+        }
+    }
+    return escaped;
+}
+
+// The game's own pages for the browser: each "{{key}}" of a source is that key's text in the language.
+void WritePages(Workshop& workshop, std::string_view language, const TextsByKey& translation,
+                const TextsByKey& english) {
+    for (const Path& page : FilesBelow(workshop.sources / "pages", ".html")) {
+        std::string html = ReadFile(workshop.sources / "pages" / page);
+        for (size_t open = html.find("{{"); open != html.npos; open = html.find("{{", open)) {
+            const size_t close = html.find("}}", open);
+            const std::string key = html.substr(open + 2, close == html.npos ? close : close - open - 2);
+            const auto translated = translation.find(key);
+            const auto original = english.find(key);
+            if (close == html.npos || original == english.end()) {
+                workshop.problems.Fail(workshop.NameOf("pages" / page), "English has no key " + key);
+                break;
+            }
+            const TextEntry& entry = translated == translation.end() ? original->second : translated->second;
+            const std::string text = EscapedForHtml(entry.text);
+            html.replace(open, close + 2 - open, text);
+            open += text.size();
+        }
+        workshop.output.Write(Path("Resources/Pages") / language / page, html);
+    }
+}
+
 } // namespace
 
 void BakeTexts(Workshop& workshop) {
@@ -113,6 +162,7 @@ void BakeTexts(Workshop& workshop) {
         const TextsByKey& translation = languages[std::string(language)];
         CheckTranslation(translation, english, workshop.problems);
         WriteLanguage(language, translation, english, workshop.output);
+        WritePages(workshop, language, translation, english);
     }
 }
 

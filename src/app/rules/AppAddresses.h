@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Files.h"
+
 #include <string>
 
 namespace Tavrelo::Game {
@@ -16,6 +18,14 @@ public:
 
     // In the system browser; an empty address opens nothing.
     static void OpenUrl(const std::string& address);
+    // As OpenUrl, but an empty address tells the player that there is nothing to open here.
+    static void OpenUrlOrTellUnavailable(const std::string& address);
+
+    // The privacy policy and the help pages: the configured address, or the page that ships with the game,
+    // in the player's language.
+    static void OpenPrivacyPolicy();
+    static void OpenHelp();
+    static Path OwnPage(std::string_view name);
 };
 
 } // namespace Tavrelo::Game

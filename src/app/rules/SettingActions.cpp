@@ -119,9 +119,8 @@ void SettingActions::Rate() {
         Player().GetUserModel().IsRated = true;
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_RATE);
     }
-    if (Util::IsAndroidPlatform()) {
-        AppContext::OpenUrl(AppContext::StorePageUrl());
-    }
+    // The game has a store page only on Android.
+    AppContext::OpenUrlOrTellUnavailable(Util::IsAndroidPlatform() ? AppContext::StorePageUrl() : "");
     RedrawSettings();
 }
 
@@ -130,12 +129,12 @@ void SettingActions::FollowUs(bool isRewarded) {
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_LIKE);
         RedrawSettings();
     }
-    AppContext::OpenUrl(AppContext::SocialPageUrl());
+    AppContext::OpenUrlOrTellUnavailable(AppContext::SocialPageUrl());
 }
 
 void SettingActions::GiveFeedback() {
     AppContext::Instance().appModel().RateGameOption = RateGameOptions::Feedback;
-    AppContext::OpenUrl(AppContext::BBSUrl());
+    AppContext::OpenUrlOrTellUnavailable(AppContext::BBSUrl());
 }
 
 bool SettingActions::RequireServer() {

@@ -10,7 +10,7 @@ LUMFERN_COMPONENT(GDPRAlertPage);
 
 void GDPRAlertPage::OnCreate() {
     WhenClicked("root/bg_alert/sureButton", &GDPRAlertPage::OnClickedSure);
-    WhenClicked("root/bg_alert/detailButton", [] { AppContext::OpenUrl(AppContext::PrivacyPolicyUrl()); });
+    WhenClicked("root/bg_alert/detailButton", [] { AppContext::OpenPrivacyPolicy(); });
 }
 
 void GDPRAlertPage::OnClickedSure() {

@@ -26,9 +26,14 @@ void OtherGamesCell::UpdateContents(const OtherGamesCellViewModel& app) {
 }
 
 void OtherGamesCell::OnGetButtonClicked(const OtherGamesCellViewModel& app) {
-    if (Device::IsAndroid() || Device::IsIOS()) {
-        AppAddresses::OpenUrl(Device::IsIOS() ? app.installUrl_iOS : app.installUrl_GooglePlay);
+    // Elsewhere there is no store to send the player to.
+    std::string address;
+    if (Device::IsIOS()) {
+        address = app.installUrl_iOS;
+    } else if (Device::IsAndroid()) {
+        address = app.installUrl_GooglePlay;
     }
+    AppAddresses::OpenUrlOrTellUnavailable(address);
 }
 
 void OtherGamesContentView::OnCreate() {

@@ -1,6 +1,10 @@
 #include "app/launch/Application.h"
+#include "device/Settings.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"
+#include "drive/NodeSearch.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 
 namespace Tavrelo::Drive {
 namespace {
@@ -52,6 +56,24 @@ void Choose(Driver& driver, Arguments& arguments) {
     driver.Step(ANSWER_FRAMES);
 }
 
+// The browser of a desktop with no display writes down what it would have opened, after the day and time.
+void ExpectOpened(Driver&, Arguments& arguments) {
+    constexpr size_t STAMP_WORDS = 2;
+    const std::string pattern = arguments.Rest();
+    const std::string opened = Files::Read(Device::DataFolder() / "browser.log").value_or("");
+    std::vector<std::string> pages = Split(opened, '\n');
+    while (!pages.empty() && pages.back().empty()) {
+        pages.pop_back();
+    }
+    std::string last = pages.empty() ? "" : pages.back();
+    for (size_t word = 0; word < STAMP_WORDS; ++word) {
+        last.erase(0, std::min(last.find(' '), last.size() - 1) + 1);
+    }
+    if (!TextMatches(last, pattern)) {
+        Fail("the browser last opened \"{}\"", last);
+    }
+}
+
 void ResizeScreen(Driver& driver, Arguments& arguments) {
     const int width = arguments.Integer();
     const int height = arguments.Integer();
@@ -71,6 +93,8 @@ const Command s_restartDamaged("restart-damaged", "", "quits, spoils the saved g
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
 const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
+const Command s_expectOpened("expect-opened", "TEXT", "the browser last opened a page that reads so",
+                             &ExpectOpened);
 const Command s_resize("resize", "WIDTH HEIGHT", "changes the screen", &ResizeScreen);
 
 } // namespace

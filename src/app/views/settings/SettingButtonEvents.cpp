@@ -41,7 +41,7 @@ void OnLanguageButtonClicked() {
 }
 
 void OnGDRPButtonClicked() {
-    AppContext::OpenUrl(AppContext::PrivacyPolicyUrl());
+    AppContext::OpenPrivacyPolicy();
 }
 
 void OnEnergyTipsTimeNotificationButtonClicked() {
@@ -83,7 +83,7 @@ void OnRateUsButtonClicked() {
 }
 
 void OnGoToForumButtonClicked() {
-    AppContext::OpenUrl(AppContext::BBSUrl());
+    AppContext::OpenUrlOrTellUnavailable(AppContext::BBSUrl());
 }
 
 void OnGoToOtherGamesButtonClicked() {
@@ -91,7 +91,7 @@ void OnGoToOtherGamesButtonClicked() {
 }
 
 void OnFaqButtonClicked() {
-    AppContext::OpenUrl(AppContext::FaqUrl());
+    AppContext::OpenHelp();
 }
 
 void OnLikeUsFaceBookButtonClicked() {
