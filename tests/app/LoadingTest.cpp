@@ -3,6 +3,7 @@
 #include "app/rules/TDSManager.h"
 #include "device/SimulatedSheets.h"
 #include "framework/LocalizationService.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -89,6 +90,14 @@ TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
         EXPECT_EQ(Alert().Get<std::string>("Title"), Tr(title));
     }
     EXPECT_THAT(DataFile("browser.log"), HasSubstr("https://store.example/lumfern"));
+}
+
+TEST_F(LoadingTest, AnOutdatedGameWithNoStoreAddressSaysThatTheStoreIsNotHere) {
+    answers["/member/login"] = Failure(2, "");
+    Load();
+    PressAlert("LeftAction");
+    EXPECT_THAT(TinyTipsPage::RecordedTips(), testing::ElementsAre(Tr("setting.link.unavailable")));
+    EXPECT_EQ(DataFile("browser.log"), "");
 }
 
 TEST_F(LoadingTest, TheGateLetsThePlayerInOnlyWithItsPass) {

@@ -34,7 +34,7 @@ void ShowLoginFailedAlert(const std::string& text) {
 }
 
 void GotoAppStore() {
-    AppContext::OpenUrl(AppContext::StorePageUrl());
+    AppContext::OpenUrlOrTellUnavailable(AppContext::StorePageUrl());
 }
 
 void ShowDownloadPackageAlert(const std::string& titleKey, const std::string& textKey) {
