@@ -4,12 +4,12 @@
 //   lumfern-soak-inputs --short|--full BUILD_FOLDER [--case KIND:SEED]...
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "soak/inputs/ChildProcess.h"
 #include "soak/inputs/FitbitStandIn.h"
 #include "soak/inputs/InputCase.h"
 #include "soak/inputs/InputFiles.h"
 #include "soak/inputs/MutatingProxy.h"
-#include "soak/inputs/ServerProcess.h"
+#include "soak/process/ChildProcess.h"
+#include "soak/process/ServerProcess.h"
 
 #include <chrono>
 #include <fstream>

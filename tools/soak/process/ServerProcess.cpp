@@ -1,4 +1,4 @@
-#include "soak/inputs/ServerProcess.h"
+#include "soak/process/ServerProcess.h"
 
 #include "engine/core/Strings.h"
 

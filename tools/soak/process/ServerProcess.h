@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soak/inputs/ChildProcess.h"
+#include "soak/process/ChildProcess.h"
 
 #include <memory>
 
@@ -13,6 +13,8 @@ public:
 
     int Port() const { return m_port; }
     bool IsRunning() const { return m_process != nullptr; }
+    // Its process, while it runs.
+    pid_t Id() const { return m_process ? m_process->Id() : 0; }
     // Waits until it listens. Throws when it does not.
     void Start();
     // As a crash would: with SIGKILL, in the middle of whatever it does.

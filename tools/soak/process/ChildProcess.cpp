@@ -1,4 +1,4 @@
-#include "soak/inputs/ChildProcess.h"
+#include "soak/process/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>
