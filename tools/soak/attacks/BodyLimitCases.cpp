@@ -1,0 +1,110 @@
+// Bodies larger than the server takes, framed by their length and in chunks, with no token.
+#include "soak/attacks/AttackCase.h"
+#include "soak/attacks/Wire.h"
+
+#include <thread>
+
+#include <fmt/format.h>
+
+namespace Tavrelo::Soak {
+namespace {
+
+constexpr size_t LIMIT_BYTES = 4 << 20;
+constexpr double MEMORY_LIMIT_MB = 64;
+constexpr size_t CHUNK_BYTES = 64 << 10;
+
+// The crash report is the one body that the game sends as JSON rather than as a form.
+std::string RequestHead(std::string_view path, std::string_view framing) {
+    const char* type = path == "/errorlog/submit" ? "application/json" : "application/x-www-form-urlencoded";
+    return fmt::format("POST /v1{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\n{}\r\n\r\n", path, type,
+                       framing);
+}
+
+// What the server answers to a body of that many bytes in chunks: it may answer before the body ends.
+int SendChunked(int port, std::string_view path, size_t bytes) {
+    RawConnection connection(port);
+    if (!connection.Send(RequestHead(path, "Transfer-Encoding: chunked"))) {
+        return 0;
+    }
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", CHUNK_BYTES, std::string(CHUNK_BYTES, 'a'));
+    bool whole = true;
+    for (size_t sent = 0; sent < bytes && whole; sent += CHUNK_BYTES) {
+        whole = !connection.Readable(0) && connection.Send(chunk);
+    }
+    if (whole) {
+        connection.Send("0\r\n\r\n");
+    }
+    return StatusOf(connection.ReceiveAll(10));
+}
+
+void ExpectLoginAnswered(int port, std::string_view after) {
+    try {
+        LogIn(port, "after-" + std::string(after));
+    } catch (const AttackFault& fault) {
+        throw AttackFault(fmt::format("after {}, {}", after, fault.what()));
+    }
+}
+
+// A body that its length says is too long is refused before it is read; one a byte too long when it comes.
+void PlayOversizedBodies(AttackRound& round) {
+    const auto server = round.StartServer("oversized");
+    for (const size_t told : {size_t(300) << 20, LIMIT_BYTES + 1}) {
+        RawConnection connection(server->Port());
+        connection.Send(RequestHead("/member/login", fmt::format("Content-Length: {}", told)));
+        const std::string part(std::min(told, LIMIT_BYTES + 1), 'a');
+        connection.Send(part, 2);
+        const int status = StatusOf(connection.ReceiveAll(10));
+        if (status != 413) {
+            throw AttackFault(fmt::format("a body of {} bytes by its length was answered {}", told, status));
+        }
+    }
+    ExpectLoginAnswered(server->Port(), "bodies too long by their length");
+}
+
+// Chunked bodies far over the limit at once, with the server's peak memory meanwhile; a small chunked body
+// is still read.
+void PlayChunkedBodies(AttackRound& round) {
+    const auto server = round.StartServer("chunked");
+    const size_t bytes = round.Full() ? size_t(256) << 20 : size_t(64) << 20;
+    const int connections = round.Full() ? 4 : 2;
+    std::vector<int> statuses(connections);
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < connections; ++sender) {
+        senders.emplace_back([&, sender] {
+            const char* path = sender % 2 == 0 ? "/member/login" : "/errorlog/submit";
+            statuses[sender] = SendChunked(server->Port(), path, bytes);
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const double peak = PeakMemoryMegabytes(server->Id());
+    round.Figure("chunked_peak_memory_mb", peak);
+    if (peak >= MEMORY_LIMIT_MB) {
+        throw AttackFault(
+            fmt::format("the server's memory rose to {:.0f} MB while chunked bodies came", peak));
+    }
+    for (int sender = 0; sender < connections; ++sender) {
+        if (statuses[sender] != 413) {
+            throw AttackFault(
+                fmt::format("a chunked body of {} MiB was answered {}", bytes >> 20, statuses[sender]));
+        }
+    }
+
+    RawConnection small(server->Port());
+    const std::string fields = "deviceId=chunked&manufacturer=soak&uuid=chunked";
+    small.Send(RequestHead("/member/login", "Transfer-Encoding: chunked") +
+               fmt::format("{:x}\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", 9, fields.substr(0, 9), fields.size() - 9,
+                           fields.substr(9)));
+    const std::string answer = small.ReceiveAll(10);
+    if (StatusOf(answer) != 200 || answer.find("\"token\"") == std::string::npos) {
+        throw AttackFault("a small chunked login was not answered with a token: " + answer.substr(0, 300));
+    }
+    ExpectLoginAnswered(server->Port(), "chunked bodies too long");
+}
+
+const RegisterAttack oversized("oversized-body", PlayOversizedBodies);
+const RegisterAttack chunked("chunked-body", PlayChunkedBodies);
+
+} // namespace
+} // namespace Tavrelo::Soak

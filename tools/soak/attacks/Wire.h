@@ -1,0 +1,58 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace Tavrelo::Soak {
+
+// An answer of the server: status 0 when none came in time.
+struct Answer {
+    int status = 0;
+    nlohmann::json envelope;
+    double seconds = 0;
+};
+
+// A player as the server's login answered.
+struct Player {
+    std::string id;
+    std::string shortId;
+    std::string token;
+};
+
+// A POST of form fields to "/v1" plus the path, as the game sends it.
+Answer PostForm(int port, const std::string& path, const httplib::Params& fields,
+                const std::string& token = {}, double seconds = 10);
+// The answer's data; throws AttackFault, naming what was asked, unless the envelope tells of success.
+nlohmann::json DataOf(const Answer& answer, std::string_view asked);
+// Logs in as the phone with that device id, a new player the first time.
+Player LogIn(int port, const std::string& deviceId);
+
+// A connection that a case writes to byte by byte as it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection();
+
+    // False once the server has closed the connection or stopped reading it for that long.
+    bool Send(std::string_view bytes, double seconds = 10);
+    // Whether the server has answered or closed, within that long.
+    bool Readable(double seconds) const;
+    // What the server sends until it closes, or until that long has passed.
+    std::string ReceiveAll(double seconds);
+
+private:
+    int m_socket = -1;
+};
+
+// The status of an HTTP answer's first line, or 0.
+int StatusOf(std::string_view answer);
+// The highest resident memory that the process has had, in megabytes.
+double PeakMemoryMegabytes(pid_t process);
+
+} // namespace Tavrelo::Soak
