@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "server/Api.h"
+#include "server/RequestGate.h"
 
 #include <httplib.h>
 
@@ -50,25 +51,35 @@ LocalServer::LocalServer(ServerOptions options)
     // An idle connection would hold one of the few threads, and hold up quitting.
     m_http->set_keep_alive_max_count(1);
     m_http->set_tcp_nodelay(true);
-    // The library's default would let a second server share the port and half of the players.
-    m_http->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
 
-    const int wanted = m_options.port;
-    m_options.port = wanted == 0 ? m_http->bind_to_any_port(m_options.host) : wanted;
-    if (m_options.port < 0 || (wanted != 0 && !m_http->bind_to_port(m_options.host, wanted))) {
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", m_options.host, wanted));
+    // The library reads a chunked body without its limit, and lets a slow sender hold a thread for as long
+    // as it trickles, so the players reach it only through the gate, which hands it each request whole.
+    const int answeringPort = m_http->bind_to_any_port("127.0.0.1");
+    if (answeringPort < 0) {
+        throw std::runtime_error("Cannot listen on a port of this machine's own");
     }
     m_listener = std::thread([this] { m_http->listen_after_bind(); });
     // A stop that came before the listener runs would be lost.
     while (!m_http->is_running()) {
         std::this_thread::yield();
     }
+    try {
+        m_gate = std::make_unique<RequestGate>(
+            m_options.host, m_options.port, answeringPort, GateLimits{.maxBodyBytes = MAX_BODY_BYTES},
+            [](int status) {
+                const std::string reason = fmt::format("The request was refused ({}).", status);
+                return ApiError(ErrorCode::MISSING_REQUIRED_PARAM, reason).Envelope().Dump();
+            });
+    } catch (...) {
+        m_http->stop();
+        m_listener.join();
+        throw;
+    }
+    m_options.port = m_gate->Port();
 }
 
 LocalServer::~LocalServer() {
+    m_gate.reset();
     m_http->stop();
     m_listener.join();
 }

@@ -12,6 +12,7 @@ class Server;
 namespace Tavrelo::Server {
 
 class Api;
+class RequestGate;
 
 struct ServerOptions {
     // Holds server.db.
@@ -42,6 +43,7 @@ private:
     ServerOptions m_options;
     std::unique_ptr<Api> m_api;
     std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<RequestGate> m_gate;
     std::thread m_listener;
 };
 

@@ -52,6 +52,7 @@ void PlaySlowConnections(AttackRound& round) {
                      {{"deviceId", fmt::format("player-{}", logins)}, {"manufacturer", "soak"}}, {}, 10);
         ++logins;
         slowest = std::max(slowest, answer.seconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (answer.status != 200 && failure.empty()) {
             failure = fmt::format("a login while {} connections trickled got {} after {:.1f} s", TRICKLING,
                                   answer.status, answer.seconds);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace Tavrelo::Server {
+
+// How much and how long one request may take.
+struct GateLimits {
+    // Every body, by its length or in chunks.
+    size_t maxBodyBytes = 4 << 20;
+    size_t maxHeadBytes = 64 << 10;
+    // From the connection's start, for its headers and for its whole request.
+    double headSeconds = 10;
+    double requestSeconds = 30;
+    // For the answer to be taken once it is ready.
+    double answerSeconds = 30;
+    // Connections open at once from one address, and from all.
+    int connectionsPerPeer = 32;
+    int connections = 256;
+};
+
+// Reads each request whole on one thread of its own, holding it to the limits, before it passes it on to the
+// server that answers: so a client that sends slowly, or without end, holds none of that server's workers.
+class RequestGate {
+public:
+    // The body of an answer that refuses a request with that HTTP status.
+    using Refusal = std::function<std::string(int status)>;
+
+    // Listens by the time it returns, on the port or on a free one for 0; throws when it cannot.
+    RequestGate(const std::string& host, int port, int answeringPort, GateLimits limits, Refusal refusal);
+    RequestGate(const RequestGate&) = delete;
+    ~RequestGate();
+
+    int Port() const { return m_port; }
+
+private:
+    struct Connection;
+    void Run();
+
+    GateLimits m_limits;
+    Refusal m_refusal;
+    int m_answeringPort;
+    int m_listener = -1;
+    int m_port = 0;
+    int m_wake[2] = {-1, -1};
+    std::thread m_thread;
+};
+
+} // namespace Tavrelo::Server
