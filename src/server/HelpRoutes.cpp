@@ -1,13 +1,19 @@
 #include "engine/core/Clock.h"
 #include "server/Social.h"
 
+#include <algorithm>
+#include <limits>
+
 // How friends help each other: orders with their donations, and residents with their explorers.
 namespace Tavrelo::Server {
 namespace {
 
 constexpr size_t MAX_SUB_ORDERS = 3;
 constexpr size_t MAX_ORDER_BYTES = 8 << 10;
-constexpr int MAX_TRIP_SECONDS = 24 * 3600;
+// The game draws a trip to a friend's resident from its explorers' table, between ten minutes and two hours;
+// a shorter one would let a second account send explorers without end for the owner's wake-up pay.
+constexpr int SHORTEST_TRIP_SECONDS = 600;
+constexpr int LONGEST_TRIP_SECONDS = 7200;
 constexpr int VISITS_UNTIL_ASLEEP = 3;
 
 Json Resident(std::int64_t returnTime, int sendTimes) {
@@ -66,7 +72,8 @@ Json Donate(Call& call) {
 Json SendExplorer(Call& call) {
     Member host = FriendOfCaller(call, call.request.Required("friendId"));
     const size_t index = call.request.Integer("residentId", 1, MAX_RESIDENTS) - 1;
-    const int seconds = call.request.Integer("timeNeeded", 0, MAX_TRIP_SECONDS);
+    const int seconds = std::clamp(call.request.Integer("timeNeeded", 0, std::numeric_limits<int>::max()),
+                                   SHORTEST_TRIP_SECONDS, LONGEST_TRIP_SECONDS);
     const Json resident = host.residents[index];
     const DateTime now = Clock::UtcNow();
     if (resident["status"] != "awake" || resident["returnTime"].Int64Or() > now.ToUnixMilliseconds()) {

@@ -78,13 +78,31 @@ Json AddAnnouncement(Call& call) {
 
 } // namespace
 
+namespace {
+
+// The unread notes of one kind from one sender become the latest of them, so that a stranger who adds and
+// removes a player again and again leaves one note in the inbox rather than one for each time. Donations are
+// not repeated so: each fills a sub-order of its own.
+void PostInPlaceOfEarlier(Store& store, const std::string& recipient, const std::string& type,
+                          const std::string& sender, Json note) {
+    if (type == "addFriend") {
+        store.Execute("delete from messages where member = ? and json_extract(message, '$.type') = ? "
+                      "and json_extract(message, '$.userId') = ?",
+                      {recipient, type, sender});
+    }
+    store.Post(recipient, std::move(note));
+}
+
+} // namespace
+
 void Notify(Store& store, const std::string& recipient, const std::string& type, const Member& sender) {
-    store.Post(recipient, Json::Object({
-                              {"type", type},
-                              {"userId", sender.id},
-                              {"name", sender.statistics["userName"].StringOr()},
-                              {"thumbnail", sender.statistics["userProfileImage"].StringOr()},
-                          }));
+    PostInPlaceOfEarlier(store, recipient, type, sender.id,
+                         Json::Object({
+                             {"type", type},
+                             {"userId", sender.id},
+                             {"name", sender.statistics["userName"].StringOr()},
+                             {"thumbnail", sender.statistics["userProfileImage"].StringOr()},
+                         }));
 }
 
 std::vector<Route> MessageRoutes() {

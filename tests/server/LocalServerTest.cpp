@@ -159,6 +159,12 @@ TEST_F(LocalServerTest, FriendshipIsOneWayAndShowsOnlyPublicData) {
 
     EXPECT_EQ(Post(host, "/message/get")["data"]["messages"][0]["userId"], visitor.id);
     EXPECT_EQ(Post(host, "/message/get")["data"]["messages"].Size(), 0u);
+    // Adding again and again leaves one note.
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(Code(visitor, "/social/removeFriendByGameId", {{"friendId", host.id}}), 0);
+        EXPECT_EQ(Code(visitor, "/social/addFriendByGameId", {{"friendId", host.id}}), 0);
+    }
+    EXPECT_EQ(Post(host, "/message/get")["data"]["messages"].Size(), 1u);
 
     const auto recommended = [&] {
         return Post(host, "/social/getRecommendedFriends", {{"excludeIds", "[]"}})["data"]["members"].Size();
@@ -192,15 +198,17 @@ TEST_F(LocalServerTest, AResidentTakesExplorersWhileHomeAndAwake) {
     const Phone host = Login("host");
     Upload(host, 1);
     const Phone visitor = FriendOf(host, "visitor");
-    const auto explore = [&](const char* resident) {
+    const auto explore = [&](const char* resident, const char* seconds = "900") {
         return Code(visitor, "/social/requestResident",
-                    {{"friendId", host.id}, {"residentId", resident}, {"timeNeeded", "60"}}) == 0;
+                    {{"friendId", host.id}, {"residentId", resident}, {"timeNeeded", seconds}}) == 0;
     };
     EXPECT_FALSE(explore("3"));
-    for (int visit = 0; visit < 3; ++visit) {
-        EXPECT_TRUE(explore("2"));
-        EXPECT_FALSE(explore("2"));
-        Clock::Advance(TimeSpan::FromSeconds(60));
+    // Trips are held to the explorers' table, from ten minutes to two hours.
+    for (const auto& [seconds, away] : {std::pair{"0", 600}, {"900", 900}, {"86400", 7200}}) {
+        EXPECT_TRUE(explore("2", seconds));
+        Clock::Advance(TimeSpan::FromSeconds(away - 1));
+        EXPECT_FALSE(explore("2")) << seconds;
+        Clock::Advance(TimeSpan::FromSeconds(1));
     }
     EXPECT_FALSE(explore("2"));
 
