@@ -39,6 +39,17 @@ void ShowInvitation(const httplib::Request& request, httplib::Response& response
         "text/html");
 }
 
+// A new folder that only this user may enter, short enough for a socket's path.
+std::filesystem::path MakePrivateFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path base = runtime && *runtime ? runtime : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "lumfern-server-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error(fmt::format("Cannot make a folder in {}", base.string()));
+    }
+    return pattern;
+}
+
 } // namespace
 
 LocalServer::LocalServer(ServerOptions options)
@@ -53,10 +64,15 @@ LocalServer::LocalServer(ServerOptions options)
     m_http->set_tcp_nodelay(true);
 
     // The library reads a chunked body without its limit, and lets a slow sender hold a thread for as long
-    // as it trickles, so the players reach it only through the gate, which hands it each request whole.
-    const int answeringPort = m_http->bind_to_any_port("127.0.0.1");
-    if (answeringPort < 0) {
-        throw std::runtime_error("Cannot listen on a port of this machine's own");
+    // as it trickles, so the players reach it only through the gate, which hands it each request whole. It
+    // listens on a local socket in a folder of this user's alone, so that nobody can go round the gate.
+    m_socketFolder = MakePrivateFolder();
+    const std::string answeringSocket = (m_socketFolder / "answers").string();
+    // The library asks a socket bound to port 0 which port it took, which a local socket has none of.
+    m_http->set_address_family(AF_UNIX);
+    if (!m_http->bind_to_port(answeringSocket, 1)) {
+        std::filesystem::remove_all(m_socketFolder);
+        throw std::runtime_error("Cannot listen on a socket of this machine's own");
     }
     m_listener = std::thread([this] { m_http->listen_after_bind(); });
     // A stop that came before the listener runs would be lost.
@@ -65,7 +81,7 @@ LocalServer::LocalServer(ServerOptions options)
     }
     try {
         m_gate = std::make_unique<RequestGate>(
-            m_options.host, m_options.port, answeringPort, GateLimits{.maxBodyBytes = MAX_BODY_BYTES},
+            m_options.host, m_options.port, answeringSocket, GateLimits{.maxBodyBytes = MAX_BODY_BYTES},
             [](int status) {
                 const std::string reason = fmt::format("The request was refused ({}).", status);
                 return ApiError(ErrorCode::MISSING_REQUIRED_PARAM, reason).Envelope().Dump();
@@ -73,6 +89,7 @@ LocalServer::LocalServer(ServerOptions options)
     } catch (...) {
         m_http->stop();
         m_listener.join();
+        std::filesystem::remove_all(m_socketFolder);
         throw;
     }
     m_options.port = m_gate->Port();
@@ -82,6 +99,8 @@ LocalServer::~LocalServer() {
     m_gate.reset();
     m_http->stop();
     m_listener.join();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_socketFolder, ignored);
 }
 
 std::string LocalServer::Url() const {

@@ -44,6 +44,8 @@ private:
     std::unique_ptr<Api> m_api;
     std::unique_ptr<httplib::Server> m_http;
     std::unique_ptr<RequestGate> m_gate;
+    // Holds the socket on which the requests that pass the gate are answered.
+    std::filesystem::path m_socketFolder;
     std::thread m_listener;
 };
 

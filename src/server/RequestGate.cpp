@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,9 +97,9 @@ struct RequestGate::Connection {
     size_t written = 0;
 };
 
-RequestGate::RequestGate(const std::string& host, int port, int answeringPort, GateLimits limits,
+RequestGate::RequestGate(const std::string& host, int port, std::string answeringSocket, GateLimits limits,
                          Refusal refusal)
-    : m_limits(limits), m_refusal(std::move(refusal)), m_answeringPort(answeringPort) {
+    : m_limits(limits), m_refusal(std::move(refusal)), m_answeringSocket(std::move(answeringSocket)) {
     addrinfo hints{
         .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
@@ -283,14 +284,14 @@ void RequestGate::Run() {
         c.written = 0;
         c.stage = Stage::Passing;
         c.until = After(SteadyClock::now(), PASS_SECONDS);
-        c.answering = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(m_answeringPort))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int yes = 1;
-        setsockopt(c.answering, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        // Connecting to a local socket waits only while its listener's queue is full, which it empties as
+        // fast as connections come.
+        c.answering = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{.sun_family = AF_UNIX};
+        m_answeringSocket.copy(address.sun_path, sizeof(address.sun_path) - 1);
         if (c.answering < 0 ||
-            (connect(c.answering, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 &&
-             errno != EINPROGRESS)) {
+            connect(c.answering, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            fcntl(c.answering, F_SETFL, fcntl(c.answering, F_GETFL) | O_NONBLOCK) != 0) {
             refuse(c, 503);
         }
     };

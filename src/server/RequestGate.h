@@ -29,7 +29,9 @@ public:
     using Refusal = std::function<std::string(int status)>;
 
     // Listens by the time it returns, on the port or on a free one for 0; throws when it cannot.
-    RequestGate(const std::string& host, int port, int answeringPort, GateLimits limits, Refusal refusal);
+    // The answering server listens on the local socket at that path.
+    RequestGate(const std::string& host, int port, std::string answeringSocket, GateLimits limits,
+                Refusal refusal);
     RequestGate(const RequestGate&) = delete;
     ~RequestGate();
 
@@ -41,7 +43,7 @@ private:
 
     GateLimits m_limits;
     Refusal m_refusal;
-    int m_answeringPort;
+    std::string m_answeringSocket;
     int m_listener = -1;
     int m_port = 0;
     int m_wake[2] = {-1, -1};
