@@ -9,6 +9,13 @@
 // Members of enumerations by name, without regard to case.
 namespace Tavrelo::Framework::EnumExtension {
 
+// The member's name, or none for a value that is no member.
+template <NamedEnum E>
+std::optional<std::string> ToNameString(E value) {
+    const std::string* name = TableOf<E>().NameOf(ToInt(value));
+    return name ? std::optional(*name) : std::nullopt;
+}
+
 template <NamedEnum E>
 std::optional<E> TryParse(std::string_view text) {
     for (const EnumTable::Member& member : TableOf<E>().Members()) {

@@ -53,6 +53,9 @@ void MessageCenter::RemoveAllListeners() {
 }
 
 void MessageCenter::SendMessage(const Message& message) {
+    if (message.Name.empty()) {
+        return;
+    }
     const auto found = m_listeners.find(message.Name);
     if (found == m_listeners.end()) {
         return;
@@ -83,11 +86,18 @@ void MessageCenter::LogMessageEventDic() const {
 }
 
 void TypableMessageCenter::AddListener(MessageCenter& bus, MessageType type, MessageEvent handler) {
-    bus.AddListener(ToNameString(type), std::move(handler));
+    const std::optional<std::string> name = MessageTypeExtension::ToNameString(type);
+    if (!name) {
+        Log::Error("No handler can listen to message type {}, which is no member", ToInt(type));
+        return;
+    }
+    bus.AddListener(*name, std::move(handler));
 }
 
 void TypableMessageCenter::RemoveListener(MessageCenter& bus, MessageType type, const MessageEvent& handler) {
-    bus.RemoveListener(ToNameString(type), handler);
+    if (const std::optional<std::string> name = MessageTypeExtension::ToNameString(type)) {
+        bus.RemoveListener(*name, handler);
+    }
 }
 
 void Send(MessageType type, Params values, Object* sender) {

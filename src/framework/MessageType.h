@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "framework/EnumExtension.h"
 #include "framework/Namespaces.h"
 
 namespace Tavrelo::Framework {
@@ -301,5 +302,12 @@ LUMFERN_ENUM(MessageType,
     Events_EventUpdateButton,
     Events_EventUpdateCollectionButton);
 // clang-format on
+
+namespace MessageTypeExtension {
+// The name on the bus, or none for a value that is no member, which no handler can be registered under.
+inline std::optional<std::string> ToNameString(MessageType type) {
+    return EnumExtension::ToNameString(type);
+}
+} // namespace MessageTypeExtension
 
 } // namespace Tavrelo::Framework

@@ -1,4 +1,5 @@
 #include "framework/MessageCenter.h"
+#include "support/ExpectedError.h"
 
 namespace Tavrelo::Framework {
 namespace {
@@ -58,6 +59,26 @@ TEST(MessageCenter, AFailingHandlerEndsTheDeliveryAndReachesTheSender) {
     Send(NEWS);
     EXPECT_EQ(log, "a"
                    "ab");
+}
+
+TEST(MessageCenter, AValueThatIsNoMessageTypeHasNoNameAndReachesNobody) {
+    const auto stray = static_cast<MessageType>(TableOf<MessageType>().Members().size());
+    EXPECT_EQ(MessageTypeExtension::ToNameString(MessageType::Day_Changed), "Day_Changed");
+    EXPECT_EQ(MessageTypeExtension::ToNameString(stray), std::nullopt);
+    EXPECT_EQ(EnumExtension::ToNameString(static_cast<MessageType>(-1)), std::nullopt);
+
+    std::string log;
+    Reader byNumber(log, 'n');
+    MessageCenter::Instance().AddListener(std::to_string(ToInt(stray)),
+                                          MessageEvent(&byNumber, &Reader::Read));
+    Reader byType(log, 't');
+    {
+        const ExpectedError refused("no member");
+        Subscribe(stray, &byType, &Reader::Read);
+    }
+    Send(stray);
+    EXPECT_FALSE(TypableMessage(stray).Is(stray));
+    EXPECT_EQ(log, "");
 }
 
 } // namespace
