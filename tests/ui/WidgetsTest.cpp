@@ -71,6 +71,22 @@ TEST(LocalizedTextFont, ChoosesFontAndSizesByLanguage) {
     }
 }
 
+TEST(LocalizedTextFont, AHeldRangeKeepsItsTopAndStopsChineseAndJapaneseShrinking) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
+    Text& label = BuildWidget<Text>("", R"(<Text size="40" minSize="20" bestFit="true"/>
+        <LocalizedTextFont IsNoNeedsOverrideBestFit="true" holdBestFitSize="true"/>)");
+    label.SetMaxSize(36);
+    for (const auto& [language, sizeMinAndMax] :
+         {std::pair{LanguageInfo::Russian, std::tuple(28, 20, 36)},
+          std::pair{LanguageInfo::Japanese, std::tuple(40, 36, 36)},
+          std::pair{LanguageInfo::Chinese_Hant, std::tuple(40, 36, 36)}}) {
+        LocalizationService::Instance().SetLanguage(language);
+        EXPECT_EQ(std::tuple(label.FontSize(), label.MinSize(), label.MaxSize()), sizeMinAndMax)
+            << language.Name;
+        EXPECT_TRUE(label.BestFit());
+    }
+}
+
 TEST(ButtonCom, ClicksOnceAsItsKindAllows) {
     struct Case {
         const char* component;

@@ -85,14 +85,25 @@ GameFontStyle LocalizedTextFont::ForcedStyle(const LanguageInfo& language) const
 
 void LocalizedTextFont::UpdateSize(const LanguageInfo& language) {
     Text& label = GetText();
+    const int authoredMax = label.MaxSize();
     const int size = m_normalSize - (language == LanguageInfo::Russian ? RUSSIAN_SIZE_REDUCTION : 0);
     label.SetFontSize(size);
-    label.SetBestFit(IsNoNeedsOverrideBestFit ? m_isBestFit : true);
-    if (!IsWrittenInIdeographs(language)) {
-        label.SetMinSize(Text::DEFAULT_MIN_SIZE);
+    if (IsNoNeedsOverrideBestFit) {
+        label.SetBestFit(m_isBestFit);
+        if (holdBestFitSize) {
+            // A held range keeps its top, and Chinese and Japanese do not shrink below it.
+            label.SetMaxSize(authoredMax);
+            if (IsWrittenInIdeographs(language)) {
+                label.SetMinSize(authoredMax);
+            }
+            return;
+        }
     } else {
-        label.SetMinSize(IsNoNeedsOverrideBestFit && holdBestFitSize ? size : size - IDEOGRAPH_SHRINK_RANGE);
+        label.SetBestFit(true);
     }
+    label.SetMaxSize(size);
+    label.SetMinSize(IsWrittenInIdeographs(language) ? size - IDEOGRAPH_SHRINK_RANGE
+                                                     : Text::DEFAULT_MIN_SIZE);
 }
 
 } // namespace Tavrelo::Framework
