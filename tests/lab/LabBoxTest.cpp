@@ -70,6 +70,16 @@ TEST_F(LabBoxTest, OnlyUnlockedWorldsHaveTheirPowerupsDrawn) {
     EXPECT_THAT(worlds, testing::ElementsAre("", "world_desert", "world_greenbelt"));
 }
 
+TEST_F(LabBoxTest, BoxesKeepOutEveryPowerupOfALockedWorldEvenThoseWithoutARow) {
+    const std::vector<std::string> excluded = User().GetLabBoxExcludePowerups();
+    EXPECT_EQ(excluded.size(), 23);
+    EXPECT_THAT(excluded, testing::Not(testing::Contains("lab_powerup_06")));
+    EXPECT_THAT(excluded, testing::Not(testing::Contains("lab_powerup_56")));
+    EXPECT_THAT(std::vector(excluded.begin(), excluded.begin() + 3),
+                testing::ElementsAre("lab_powerup_07", "lab_powerup_10", "lab_powerup_57"));
+    EXPECT_EQ(excluded.back(), "lab_powerup_165");
+}
+
 TEST_F(LabBoxTest, OpeningPaysMarksWhatIsNewAndTellsTheCounters) {
     const MessageLog sent{MessageType::Lab_PowerupLevelUp, MessageType::TutorialTask_Lab,
                           MessageType::Model_OpenLabBox};

@@ -90,16 +90,30 @@ void LabBoxRules::GeneranteExtraPowerupSubBoxes(LabBoxModel& box, const LabIngre
     }
 }
 
-std::vector<std::string> LabBoxRules::GetLabBoxExcludePowerups() const {
-    std::set<std::string> ownedWorlds;
-    for (const auto& world : Model().Worlds()) {
-        ownedWorlds.insert(world->ConfigId);
-    }
+const std::vector<LabBoxRules::WorldPowerups> LabBoxRules::s_WorldPowerupMaps{
+    {"world_greenbelt", {"lab_powerup_06", "lab_powerup_09", "lab_powerup_56"}},
+    {"world_desert", {"lab_powerup_07", "lab_powerup_10", "lab_powerup_57"}},
+    {"world_sea", {"lab_powerup_08", "lab_powerup_11", "lab_powerup_58"}},
+    {"world_tropic", {"lab_powerup_50", "lab_powerup_53", "lab_powerup_59"}},
+    {"world_zoo", {"lab_powerup_51", "lab_powerup_54", "lab_powerup_60"}},
+    {"world_ice", {"lab_powerup_52", "lab_powerup_55", "lab_powerup_61"}},
+    {"world_music", {"lab_powerup_156", "lab_powerup_162"}},
+    {"world_candy", {"lab_powerup_157", "lab_powerup_163"}},
+    {"world_fire", {"lab_powerup_158", "lab_powerup_164"}},
+    {"world_witch", {"lab_powerup_159", "lab_powerup_165"}},
+};
 
+std::vector<std::string> LabBoxRules::GetLabBoxExcludePowerups() const {
     std::vector<std::string> excluded;
-    for (const LabPowerupConfig& powerup : AppContext::Instance().labConfigDatabase().LabPowerupConfigs()) {
-        if (!powerup.effetcUserData.empty() && !ownedWorlds.contains(powerup.effetcUserData)) {
-            excluded.push_back(powerup.configId);
+    for (const WorldPowerups& world : s_WorldPowerupMaps) {
+        excluded.insert(excluded.end(), world.powerupIds.begin(), world.powerupIds.end());
+    }
+    for (const auto& owned : Model().Worlds()) {
+        const auto found = std::ranges::find(s_WorldPowerupMaps, owned->ConfigId, &WorldPowerups::worldId);
+        if (found != s_WorldPowerupMaps.end()) {
+            std::erase_if(excluded, [&](const std::string& id) {
+                return std::ranges::find(found->powerupIds, id) != found->powerupIds.end();
+            });
         }
     }
     return excluded;

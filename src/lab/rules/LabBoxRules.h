@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavrelo::Game {
@@ -17,6 +18,14 @@ struct LabSubBoxModel;
 // Drawing the contents of lab boxes, and paying them out.
 class LabBoxRules : public UserContextPart {
 public:
+    struct WorldPowerups {
+        std::string_view worldId;
+        std::vector<std::string_view> powerupIds;
+    };
+    // The power-ups that belong to each world, in world order. Six of them have no row in the power-up
+    // table and serve only to be kept out of boxes.
+    static const std::vector<WorldPowerups> s_WorldPowerupMaps;
+
     // Drawing. A box never holds two parts of one power-up, nor one of a world that is still locked.
     std::shared_ptr<LabBoxModel> GenerateLabBoxForIngrediantModel(const LabIngrediantModel& flask) const;
     std::vector<std::string> GetLabBoxExcludePowerups() const;
