@@ -16,6 +16,8 @@ namespace {
 
 constexpr int LOADING_TIP_COUNT = 10;
 constexpr int TAPS_TO_OPEN_CONSOLE = 3;
+// The fill runs from the left edge of its frame.
+constexpr float FULL_BAR_WIDTH = 360;
 
 // These stay loaded for the rest of the process.
 void PreLoaderAssetBundles() {
@@ -68,7 +70,9 @@ void LoadingProgress::OnCreate() {
 void LoadingProgress::SetProgressValue(float progress) {
     progress = std::min(progress, 1.0f);
     SetTextAt("Border/Text", fmt::format("{}%", std::ceil(progress * 100.0f)));
-    Child<Image>("Border/Value").SetFillAmount(progress);
+    Node& fill = Child("Border/Value");
+    fill.SetActive(progress > 0);
+    fill.SetWidth(progress * FULL_BAR_WIDTH);
 }
 
 } // namespace Tavrelo::Game
