@@ -6,6 +6,7 @@
 #include "store/rules/RandomPackModel.h"
 #include "store/rules/SkinsController.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -120,6 +121,12 @@ TEST_F(StorePages, TheLuckyPackAlertClosesWithItsLastPack) {
     Play(R"(open AppleWatchLuckyPackAlertCanvas prefab_alert AppleWatchLuckyPackAlertCanvas
             expect pack_0/count " +350"
             expect pack_2/count " +1")");
+    const auto& background = UIManager::Instance()
+                                 .GetOpenUI(UIType::AppleWatchLuckyPackAlertCanvas)
+                                 ->Child<AlphaChannelSplitableImage>("root/bg_alert");
+    EXPECT_EQ(background.SpriteRGB().Name(), "bg_soil_greenbelt_RGB.png");
+    EXPECT_EQ(background.GetMaterial()->name, "world_greenbelt_sheets_Material_AlphaChannelSplit");
+    EXPECT_EQ(background.GetColor(), Color::White());
     Look("AppleWatchLuckyPackAlertCanvas", "lucky");
     Play(R"(tap LeftButton
             expect pack_0/count " +0"

@@ -12,11 +12,14 @@ public:
     Navigations GetNavigations() override {
         return {[this] { ClosePage(); }};
     }
+    void SetUIParams(const Params& params) override;
 
 protected:
     void OnEnable() override;
 
 private:
+    // The soil of the first world.
+    void ShowBackground();
     void UpdateContent();
     void OnClickSubmit();
 };
