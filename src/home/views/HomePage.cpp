@@ -84,10 +84,17 @@ void HomePage::OnFirstFrame() {
     player.TryStartFestivalEvents();
     GroundRules::RecountOrders();
     AppContext::Instance().OnRelaunchAppStateHandle();
-    player.CheckCompenstatePopup();
-    player.CheckVariationPlantChipsMigratePopupPopup();
+    StartRoutine(ShowUpdateNotices());
     GreetPlayer();
     player.ShowDelayedLevelUpPopup();
+}
+
+Routine HomePage::ShowUpdateNotices() {
+    Player().CheckCompenstatePopup();
+    co_await Until([] { return !UIManager::Instance().HasOpenUI(UIType::CompenstateAlertCanvas); });
+    if (HasPlayer()) {
+        Player().CheckVariationPlantChipsMigratePopupPopup();
+    }
 }
 
 void HomePage::StartTimers() {

@@ -62,6 +62,8 @@ private:
     void StartTimers();
     void GreetPlayer();
     Routine OpenDueTutorial();
+    // The chip notice waits until the compensation has been closed.
+    Routine ShowUpdateNotices();
     void OnUncovered(const Message& message);
     void SetHomePageDisable() { SetHomePageActive(false); }
     void OnButtonsStatesChanged(const Message& message);
