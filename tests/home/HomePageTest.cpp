@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/UIManager.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
@@ -27,6 +28,32 @@ TEST_F(HomePageTest, BarButtonsAppearLockedBeforeTheyOpen) {
             tap ExploreBarButton
             until AlertCanvas/**/Detail "*: 4")");
     EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
+}
+
+TEST_F(HomePageTest, TheChosenTabsTitleTakesItsPagesColour) {
+    const auto titles = [](UIType page, const std::string& bar) {
+        std::vector<Color> colours;
+        for (const Node* tab : UIManager::Instance().GetOpenUI(page)->Child(bar).ChildSpan()) {
+            colours.push_back(tab->Child<Text>("Text").GetColor());
+        }
+        return colours;
+    };
+    using testing::ElementsAre;
+    const Color white = Color::White();
+    const Color green = Color::FromRgb(0x9cdd36);
+    const Color brown = Color::FromRgb(0x9c5931);
+    EnterGarden(12);
+    Play("tap SettingBarButton\nuntil SettingCanvas\nwait 100ms");
+    const std::string settingTabs = "root/panel/content/tabs/TabBar";
+    EXPECT_THAT(titles(UIType::SettingCanvas, settingTabs), ElementsAre(green, white, white));
+    Play("tap tab_account\nwait 100ms");
+    EXPECT_THAT(titles(UIType::SettingCanvas, settingTabs), ElementsAre(white, green, white));
+
+    Play("back\nuntil-no SettingCanvas\ntap WarehouseBarButton\nuntil WarehouseCanvas\nwait 100ms");
+    const std::string warehouseTabs = "root/bottle/frame/TabBarViewController/TabBar";
+    EXPECT_THAT(titles(UIType::WarehouseCanvas, warehouseTabs), ElementsAre(white, brown, white));
+    Play("tap tab_upgrade\nwait 100ms");
+    EXPECT_THAT(titles(UIType::WarehouseCanvas, warehouseTabs), ElementsAre(white, white, brown));
 }
 
 TEST_F(HomePageTest, TheShopButtonCountsDownTheEarliestSale) {

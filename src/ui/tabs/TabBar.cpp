@@ -14,6 +14,12 @@ std::vector<TabBarItem*> TabBar::TabBarItems() const {
     return items;
 }
 
+void TabBar::ColourTitles(const TabBarItem& chosen, Color chosenColour, Color otherColour) const {
+    for (TabBarItem* item : TabBarItems()) {
+        item->TitleText().SetColor(item == &chosen ? chosenColour : otherColour);
+    }
+}
+
 void TabBar::Init() {
     RemoveButtonListeners();
     AddButtonListeners();

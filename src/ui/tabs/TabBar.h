@@ -16,6 +16,9 @@ public:
     const std::vector<Color>& TabColors() const { return m_tabColors; }
     HorizontalLayoutGroup& GetHorizontalLayoutGroup() const { return Sibling<HorizontalLayoutGroup>(); }
 
+    // The chosen tab's title in one colour, the others' in another.
+    void ColourTitles(const TabBarItem& chosen, Color chosenColour, Color otherColour) const;
+
     // Chooses a tab from code, without the click sound.
     void Select(int index) { OnTabBarItemSelected(Item(index)); }
     void OnTabBarItemSelected(TabBarItem& item) { onSelect.Raise(*this, item); }

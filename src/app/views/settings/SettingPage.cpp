@@ -1,7 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "framework/BasePage.h"
 #include "framework/MessageCenter.h"
-#include "ui/tabs/TabBarViewController.h"
 
 namespace Tavrelo::Game {
 
@@ -15,9 +14,6 @@ public:
 
 protected:
     void OnCreate() override { WhenClicked(CLOSE_BUTTON_PATH, &SettingPage::OnCloseButtonClicked); }
-    void OnFirstFrame() override {
-        Child<TabBarViewController>("root/panel/content/tabs").GetTabBar().Select(0);
-    }
 
 private:
     void OnCloseButtonClicked() {

@@ -1,6 +1,7 @@
 #include "collection/views/warehouse/WarehouseTabsView.h"
 
 #include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
 #include "framework/LocalizationService.h"
 #include "ui/tabs/TabBarViewController.h"
 
@@ -8,10 +9,16 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(WarehouseTabsView);
 
+namespace {
+constexpr std::string_view CHOSEN_TITLE_COLOUR = "#9c5931";
+} // namespace
+
 void WarehouseTabsView::OnFirstFrame() {
     TabBar& tabs = Sibling<TabBarViewController>().GetTabBar();
-    tabs.onSelect.Add(this,
-                      [this](TabBar&, TabBarItem& tab) { ShowDescription(tab.GetNode().SiblingIndex()); });
+    tabs.onSelect.Add(this, [this](TabBar& bar, TabBarItem& tab) {
+        bar.ColourTitles(tab, ColorUtil::HexColor(CHOSEN_TITLE_COLOUR), Color::White());
+        ShowDescription(tab.GetNode().SiblingIndex());
+    });
     tabs.Select(SHELF_TAB);
 }
 
