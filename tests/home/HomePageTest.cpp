@@ -54,6 +54,9 @@ TEST_F(HomePageTest, TheChosenTabsTitleTakesItsPagesColour) {
     EXPECT_THAT(titles(UIType::WarehouseCanvas, warehouseTabs), ElementsAre(white, brown, white));
     Play("tap tab_upgrade\nwait 100ms");
     EXPECT_THAT(titles(UIType::WarehouseCanvas, warehouseTabs), ElementsAre(white, white, brown));
+
+    ASSERT_TRUE(AppContext::CommonUpdateButtonPrefab());
+    Play("expect UpgradeButton/CommonUpdateButton/**/energy_cost_panel/Text \"*\"");
 }
 
 TEST_F(HomePageTest, TheShopButtonCountsDownTheEarliestSale) {

@@ -21,8 +21,6 @@ LUMFERN_COMPONENT(EnergyUpgradeContentView);
 
 namespace {
 
-constexpr std::string_view UPGRADE_BUTTON = "UpdateButton/CommonUpdateButton";
-
 int PresentContainerLevel() {
     return Player().GetUserModel().GetEnergyModel().StepsCollectionLevel;
 }
@@ -36,8 +34,10 @@ void EnergyUpgradeContentView::OnEnable() {
         Subscribe(type, this, &EnergyUpgradeContentView::UpdateContents);
     }
     UpdateContents();
-    WhenClicked(UPGRADE_BUTTON,
-                [this] { StepOffers::BuyLargerContainer(Guard(this, [this] { OnUpgraded(); })); });
+    Button& button = UpgradeButton();
+    button.onClick.Remove(this);
+    button.onClick.Add(this,
+                       [this] { StepOffers::BuyLargerContainer(Guard(this, [this] { OnUpgraded(); })); });
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", true}});
 }
 
@@ -49,10 +49,14 @@ void EnergyUpgradeContentView::UpdateContents() {
     SetActiveAt("UpdateButton", !isLargest);
     if (!isLargest) {
         const CurrencyPriceModel price = Player().GetNeededEnergyForUpgradeStepsContainer();
-        auto& button = Child<CommonUpdateButton>(UPGRADE_BUTTON);
+        CommonUpdateButton& button = UpgradeButton();
         button.UpdateComponents(CommonUpdateButton::PageType::Energy, price);
         button.MarkUnaffordable(price);
     }
+}
+
+CommonUpdateButton& EnergyUpgradeContentView::UpgradeButton() {
+    return CommonUpdateButton::PlacedIn(Child("UpdateButton"));
 }
 
 void EnergyUpgradeContentView::ShowCapacity() {

@@ -1,5 +1,6 @@
 #include "state/views/CommonUpdateButton.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "framework/LocalizationService.h"
@@ -20,6 +21,19 @@ const char* CostButtonFace(CommonUpdateButton::PageType type) {
 } // namespace
 
 LUMFERN_COMPONENT(CommonUpdateButton);
+
+CommonUpdateButton& CommonUpdateButton::PlacedIn(Node& holder) {
+    for (Node* child : holder.ChildSpan()) {
+        if (auto* button = child->Get<CommonUpdateButton>()) {
+            return *button;
+        }
+    }
+    Node& button = AppContext::CommonUpdateButtonPrefab().Instantiate(&holder);
+    button.SetName("CommonUpdateButton");
+    button.SetLocalScale(1);
+    button.SetLocalPosition({0, 0});
+    return button.Require<CommonUpdateButton>();
+}
 
 void CommonUpdateButton::UpdateComponents(PageType type, CustomDouble energyCost, CustomDouble gemCost,
                                           CustomDouble rubyCost, bool showFreeEnergy, bool showFreeRuby) {

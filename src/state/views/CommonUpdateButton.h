@@ -13,6 +13,9 @@ public:
     // The last two show gains, written with a plus.
     enum class PageType { Dish, Energy, Warehouse, ADAlert, Compenstate };
 
+    // The upgrade pages' button: the holder's first one, made from the shared template on first use.
+    static CommonUpdateButton& PlacedIn(Node& holder);
+
     // A cost of 0 or less is hidden, unless it is to be shown as free.
     void UpdateComponents(PageType type, CustomDouble energyCost, CustomDouble gemCost, CustomDouble rubyCost,
                           bool showFreeEnergy = false, bool showFreeRuby = false);

@@ -18,7 +18,9 @@ LUMFERN_COMPONENT(WarehouseUpgradeContentView);
 
 void WarehouseUpgradeContentView::OnEnable() {
     Subscribe(MessageType::Model_CurrencyChanged, this, &WarehouseUpgradeContentView::UpdateContents);
-    WhenClicked("UpgradeButton/CommonUpdateButton", &WarehouseUpgradeContentView::OnUpgradeButtonClicked);
+    Button& button = UpgradeButton();
+    button.onClick.Remove(this);
+    button.onClick.Add(this, [this] { OnUpgradeButtonClicked(); });
     UpdateContents();
 }
 
@@ -39,9 +41,13 @@ void WarehouseUpgradeContentView::UpdateContents() {
     SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity", room, nextRoom - room));
 
     const CurrencyPriceModel price = Player().GetNeededEnergyForUpgradeWarehouse();
-    auto& button = Child<CommonUpdateButton>("UpgradeButton/CommonUpdateButton");
+    CommonUpdateButton& button = UpgradeButton();
     button.UpdateComponents(CommonUpdateButton::PageType::Warehouse, price);
     button.MarkUnaffordable(price);
+}
+
+CommonUpdateButton& WarehouseUpgradeContentView::UpgradeButton() {
+    return CommonUpdateButton::PlacedIn(Child("UpgradeButton"));
 }
 
 void WarehouseUpgradeContentView::OnUpgradeButtonClicked() {

@@ -5,6 +5,8 @@
 
 namespace Tavrelo::Game {
 
+class CommonUpdateButton;
+
 // The warehouse's room, what the next level adds, and its price.
 class WarehouseUpgradeContentView : public BaseBehaviour {
 public:
@@ -14,6 +16,7 @@ protected:
     void OnEnable() override;
 
 private:
+    CommonUpdateButton& UpgradeButton();
     void OnUpgradeButtonClicked();
 };
 
