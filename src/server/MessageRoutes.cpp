@@ -49,14 +49,42 @@ Json InWords(Json message, std::string_view language) {
     return message;
 }
 
-Json TakeMessages(Call& call) {
-    Json messages = Json::Array();
-    for (const std::string& text :
-         call.store.Texts("select message from messages where member = ? order by rowid", {call.caller.id})) {
-        messages.Add(InWords(Json::Parse(text), call.request.language));
+// The field by which a phone names the last message that it has kept.
+constexpr const char* LAST_KEPT_FIELD = "lastMessageId";
+
+// The messages after the one named, which is let go of with all before it. When it is not found, because it
+// was let go of already or a later note took its place, all are sent: the phone drops those that it has
+// received before, and names the last of them the next time.
+Json::Items MessagesAfter(Call& call, const std::string& lastKept) {
+    const std::vector<Database::Row> rows = call.store.Query(
+        "select rowid, message from messages where member = ? order by rowid", {call.caller.id});
+    Json::Items messages;
+    for (const Database::Row& row : rows) {
+        Json message = Json::Parse(row[1].AsString());
+        if (!lastKept.empty() && message["id"].StringOr() == lastKept) {
+            call.store.Execute("delete from messages where member = ? and rowid <= ?",
+                               {call.caller.id, row[0]});
+            messages.clear();
+        } else {
+            message.Remove(Store::SENT_MARK);
+            messages.push_back(InWords(std::move(message), call.request.language));
+        }
     }
-    call.store.Execute("delete from messages where member = ?", {call.caller.id});
-    return Json::Object({{"messages", messages}});
+    call.store.Execute("update messages set message = json_set(message, ?, json('true')) where member = ?",
+                       {fmt::format("$.{}", Store::SENT_MARK), call.caller.id});
+    return messages;
+}
+
+// A message stays until the phone names it as kept, so that an answer lost on the way loses nothing. A phone
+// that names nothing is of an older release, which forgets what it has claimed and would pay it again: what
+// it is sent leaves the inbox at once, as it always did.
+Json TakeMessages(Call& call) {
+    const bool namesKept = call.request.fields.contains(LAST_KEPT_FIELD);
+    Json::Items messages = MessagesAfter(call, call.request.Optional(LAST_KEPT_FIELD));
+    if (!namesKept) {
+        call.store.Execute("delete from messages where member = ?", {call.caller.id});
+    }
+    return Json::Object({{"messages", Json::Array(std::move(messages))}});
 }
 
 Json RefuseToPlayers(Call&) {

@@ -111,6 +111,12 @@ void Store::Post(const std::string& id, Json message) {
     Execute("insert into messages values (?, ?)", {id, message.Set("id", unique).Dump()});
 }
 
+int Store::UnreadMessageCount(const std::string& id) {
+    return Query("select count(*) from messages where member = ? and json_extract(message, ?) is null",
+                 {id, fmt::format("$.{}", SENT_MARK)})[0][0]
+        .AsInt();
+}
+
 std::vector<std::string> Store::Texts(const std::string& sql, const Row& values) {
     std::vector<std::string> texts;
     for (const Row& row : Query(sql, values)) {

@@ -40,8 +40,12 @@ public:
     std::vector<std::string> FriendIds(const std::string& id);
     bool IsFriend(const std::string& id, const std::string& friendId);
 
-    // Puts a message into an inbox, from which it is delivered once.
+    // Puts a message into an inbox, where it stays until the phone has kept it.
     void Post(const std::string& id, Json message);
+    // Those not yet sent to the phone.
+    int UnreadMessageCount(const std::string& id);
+    // Messages that have been sent once carry this member, which is not sent.
+    static constexpr std::string_view SENT_MARK = "sent";
 
     // The first column of each row.
     std::vector<std::string> Texts(const std::string& sql, const Row& values = {});

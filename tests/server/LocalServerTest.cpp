@@ -238,6 +238,40 @@ TEST_F(LocalServerTest, BadRequestsGetAnErrorEnvelopeAndChangeNothing) {
     EXPECT_FALSE(entry.Has("socialOrder"));
 }
 
+TEST_F(LocalServerTest, TheInboxKeepsWhatComesAfterTheMessageThatThePhoneNamesAsKept) {
+    Phone host = Login("host");
+    const auto announce = [&] {
+        EXPECT_EQ(Code(host, "/message/addAnnouncement", {{"shortId", host.shortId}, {"title", "News"}}), 0);
+    };
+    const auto fetch = [&](const std::string& lastKept) {
+        std::vector<std::string> ids;
+        const Json answer = Post(host, "/message/get", {{"lastMessageId", lastKept}});
+        for (const Json& message : answer["data"]["messages"].GetItems()) {
+            EXPECT_FALSE(message.Has("sent"));
+            ids.push_back(message["id"].AsString());
+        }
+        return ids;
+    };
+    const auto unreadAtLogin = [&] {
+        host = Login("host", host.id);
+        return login["member"]["unreadMessageCount"].AsInt();
+    };
+    announce();
+    announce();
+    EXPECT_EQ(unreadAtLogin(), 2);
+    const std::vector<std::string> all = fetch("");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(fetch("unknown"), all);
+    EXPECT_EQ(unreadAtLogin(), 0);
+
+    EXPECT_THAT(fetch(all[0]), testing::ElementsAre(all[1]));
+    EXPECT_THAT(fetch(all[0]), testing::ElementsAre(all[1]));
+    EXPECT_THAT(fetch(all[1]), testing::IsEmpty());
+    announce();
+    EXPECT_EQ(unreadAtLogin(), 1);
+    EXPECT_EQ(fetch(all[1]).size(), 1u);
+}
+
 TEST(Schedule, FestivalsRecurAndEachMonthHasItsOwnLottery) {
     const Schedule schedule;
     const auto ids = [&](DateTime now) {

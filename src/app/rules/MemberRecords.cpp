@@ -78,6 +78,7 @@ void ApplyUpdateInfo(const Json& updateInfo, UserModel& record) {
 
 void CopyLocalDataToServerData(UserModel& server, UserModel& local) {
     server.SocialMessageList() = local.SocialMessageList();
+    server.ReceivedSocialMessageIds() = local.ReceivedSocialMessageIds();
     server.RangeIndex = local.RangeIndex;
     server.isNotificationModified = local.isNotificationModified;
     server.isNotificationTrigged = local.isNotificationTrigged;

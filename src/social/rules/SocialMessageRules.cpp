@@ -8,11 +8,16 @@
 #include "framework/LogUtil.h"
 #include "social/rules/PlayerEntry.h"
 #include "state/rules/Player.h"
+#include "state/storage/DBController.h"
 #include "store/rules/SkinsConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
 namespace {
+
+// Enough for the longest answer that a phone could lose, and not so many that the record grows with each
+// fetch.
+constexpr size_t MAX_RECEIVED_MESSAGE_IDS = 200;
 
 CustomDouble ReadMessageQuantity(const Json& message) {
     return static_cast<double>(PlayerEntry::ReadWholeNumber(message["quantity"]));
@@ -85,10 +90,36 @@ SocialMessagePtr SocialMessageRules::ParseSocialMessageJson(const Json& message)
 }
 
 void SocialMessageRules::OnReceiveServerMessage(const Json& message) {
-    const SocialMessagePtr model = ParseSocialMessageJson(message);
-    if (!HoldsMessage(Model().SocialMessageList(), model->id)) {
-        Model().SocialMessageList().push_back(model);
+    const std::string id = message["id"].StringOr();
+    std::vector<std::string>& received = Model().ReceivedSocialMessageIds();
+    // A message that was claimed or deleted is no longer held, but the server may send it again when the
+    // fetch that named it as kept was lost.
+    const bool isKnown =
+        std::ranges::count(received, id) > 0 || HoldsMessage(Model().SocialMessageList(), id);
+    if (!isKnown) {
+        Model().SocialMessageList().push_back(ParseSocialMessageJson(message));
     }
+    if (!id.empty()) {
+        std::erase(received, id);
+        received.push_back(id);
+        if (received.size() > MAX_RECEIVED_MESSAGE_IDS) {
+            received.erase(received.begin());
+        }
+    }
+}
+
+void SocialMessageRules::KeepReceivedSocialMessages() {
+    User().SaveUserColumns({"m_socialMessageList", "m_receivedSocialMessageIds", "HasNewSocialMessage"});
+    // A failed write leaves the last id that is known to be written, and the server sends the rest again.
+    if (DBController::Drain()) {
+        const std::vector<std::string>& received = Model().ReceivedSocialMessageIds();
+        m_lastKeptMessageId = received.empty() ? "" : received.back();
+    }
+}
+
+std::string SocialMessageRules::LastKeptSocialMessageId() const {
+    const std::vector<std::string>& received = Model().ReceivedSocialMessageIds();
+    return m_lastKeptMessageId.value_or(received.empty() ? "" : received.back());
 }
 
 void SocialMessageRules::OnReceiveSystemMessages(const Json& messages) {

@@ -11,8 +11,13 @@ class SocialMessageRules : public UserContextPart {
 public:
     // A gift's reward is drawn here, anew at each reading.
     SocialMessagePtr ParseSocialMessageJson(const Json& message) const;
-    // A message whose id is stored already is dropped.
+    // A message whose id is stored already, or that this phone has received before, is dropped.
     void OnReceiveServerMessage(const Json& message);
+    // Writes what the inbox has received, and waits until it is on the disk: the server keeps each message
+    // until a fetch names it as kept, and lets go of it then.
+    void KeepReceivedSocialMessages();
+    // What a fetch names: the last message received that is known to be on the disk. Empty before the first.
+    std::string LastKeptSocialMessageId() const;
     // The login's list replaces the last one.
     void OnReceiveSystemMessages(const Json& messages);
 
@@ -23,6 +28,9 @@ public:
 
 private:
     void GrantMessageReward(const std::string& name, CustomDouble amount);
+
+    // None until this context has written the inbox: the record as loaded is on the disk.
+    std::optional<std::string> m_lastKeptMessageId;
 };
 
 } // namespace Tavrelo::Game

@@ -107,13 +107,14 @@ void SocialRequests::RequestSocialMessage() {
                 Player().OnReceiveServerMessage(message);
             }
             Player().GetUserModel().HasNewSocialMessage = false;
-            // The server delivers each message once.
-            Player().SaveUserColumns({"m_socialMessageList", "HasNewSocialMessage"});
+            Player().KeepReceivedSocialMessages();
         }
         SocialAnswer::Report(response, MessageType::Model_Social_ServerMessageSuccessed,
                              MessageType::Model_Social_ServerMessageFailed);
     };
-    APIManager::Request_SocialMessage({}, onAnswer).Send(Player());
+    // The server keeps what comes after the message named, and lets go of the rest.
+    const HttpFields fields{{"lastMessageId", Player().LastKeptSocialMessageId()}};
+    APIManager::Request_SocialMessage(fields, onAnswer).Send(Player());
 }
 
 void SocialRequests::RequestTestServerMessage() {

@@ -315,6 +315,9 @@ struct UserData {
     // Social
     std::vector<std::string> m_friendUserIDList;
     List<SocialMessageModel> m_socialMessageList;
+    // The ids of the last inbox messages received, newest last, also of those claimed or deleted since: the
+    // server sends a message until the phone names it as kept.
+    std::vector<std::string> m_receivedSocialMessageIds;
     List<SocialMessageModel> m_systemMessageList;
     List<FriendModel> m_friendModelList;
     List<FriendModel> m_recommendedFriendlList;

@@ -102,6 +102,7 @@ struct UserModel : UserData {
     List<FriendModel>& FriendsModelList() { return m_friendModelList; }
     List<FriendModel>& RecommendedFriendlList() { return m_recommendedFriendlList; }
     List<SocialMessageModel>& SocialMessageList() { return m_socialMessageList; }
+    std::vector<std::string>& ReceivedSocialMessageIds() { return m_receivedSocialMessageIds; }
     List<SocialMessageModel>& SystemMessageList() { return m_systemMessageList; }
     SystemFriendModel& GetSystemFriendModel();
 

@@ -313,6 +313,7 @@ const DBTable& DBModelOf<UserModel>::Table() {
                        Member("totalStepsCollected", &UserModel::TotalStepCollected),
                        Member("totalOrdersFinished", &UserModel::TotalOrderFinished),
                        Member("eventStartTime", &UserModel::_mEventStart),
+                       "m_receivedSocialMessageIds",
                    });
     return table;
 }
