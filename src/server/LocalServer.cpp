@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "server/Api.h"
+#include "server/InvitePage.h"
 #include "server/RequestGate.h"
 
 #include <httplib.h>
@@ -29,14 +30,10 @@ void Answer(httplib::Response& response, const Json& envelope) {
     response.set_content(envelope.Dump(), "application/json");
 }
 
-// What a friend sees who opens an invitation in a browser.
 void ShowInvitation(const httplib::Request& request, httplib::Response& response) {
-    const std::string link = "lumfern://addFriend?id=" + UrlEncode(request.get_param_value("id"));
     response.set_content(
-        fmt::format("<!doctype html><meta charset=utf-8><title>Lumfern</title>"
-                    "<p>A friend has invited you. <a href=\"{}\">Open Lumfern</a> to join them.",
-                    link),
-        "text/html");
+        InvitePage(request.get_param_value("id"), request.get_header_value("Accept-Language")),
+        "text/html; charset=utf-8");
 }
 
 // A new folder that only this user may enter, short enough for a socket's path.

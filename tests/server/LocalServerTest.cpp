@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
 #include "server/Schedule.h"
 #include "support/TempFolder.h"
 
@@ -270,6 +271,30 @@ TEST_F(LocalServerTest, TheInboxKeepsWhatComesAfterTheMessageThatThePhoneNamesAs
     announce();
     EXPECT_EQ(unreadAtLogin(), 1);
     EXPECT_EQ(fetch(all[1]).size(), 1u);
+}
+
+TEST_F(LocalServerTest, TheInvitationPageShowsTheCodeInTheBrowsersLanguageAndEscapesIt) {
+    const auto page = [&](const std::string& id, const std::string& languages) {
+        const auto answer = httplib::Client(server.Url())
+                                .Get("/v1/invite?id=" + UrlEncode(id), {{"Accept-Language", languages}});
+        return answer ? answer->body : "";
+    };
+    const std::string german = page("ABCD2345", "xx, de-AT;q=0.8, en;q=0.5");
+    EXPECT_THAT(german, HasSubstr(R"(lang="de")"));
+    EXPECT_THAT(german, HasSubstr("<b>ABCD2345</b>"));
+    EXPECT_THAT(german, HasSubstr(R"(href="lumfern://addFriend?id=ABCD2345")"));
+    EXPECT_THAT(page("A", "zh-TW"), HasSubstr("開啟 Lumfern"));
+    EXPECT_THAT(page("A", "zh"), HasSubstr("打开 Lumfern"));
+    EXPECT_THAT(page("A", "fr;q=0, ru"), HasSubstr(R"(lang="ru")"));
+    EXPECT_THAT(page("A", ""), HasSubstr("Open Lumfern"));
+
+    const std::string hostile = page(R"("><script>alert(1)</script>&)", "en");
+    EXPECT_THAT(hostile, Not(HasSubstr("<script")));
+    EXPECT_THAT(hostile, HasSubstr("<b>&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;</b>"));
+    EXPECT_THAT(
+        hostile,
+        HasSubstr(R"(href="lumfern://addFriend?id=%22%3E%3Cscript%3Ealert%281%29%3C%2Fscript%3E%26")"));
+    EXPECT_THAT(page(std::string(100, 'A'), "en"), Not(HasSubstr("AAAA")));
 }
 
 TEST(Schedule, FestivalsRecurAndEachMonthHasItsOwnLottery) {
