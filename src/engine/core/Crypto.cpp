@@ -26,6 +26,16 @@ unsigned char* WritableBytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
+Owned<EVP_PKEY> PrivateEd25519Key(std::string_view privateKey) {
+    Owned<EVP_PKEY> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, Bytes(privateKey), privateKey.size()),
+        EVP_PKEY_free);
+    if (!key) {
+        throw std::runtime_error("The private key is malformed");
+    }
+    return key;
+}
+
 std::string DigestHex(const EVP_MD* kind, std::string_view bytes) {
     std::string digest(EVP_MD_get_size(kind), '\0');
     if (!EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), nullptr, kind, nullptr)) {
@@ -132,6 +142,31 @@ bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::st
     return key && EVP_DigestVerifyInit(verifier.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
            EVP_DigestVerify(verifier.get(), Bytes(signature), signature.size(), Bytes(message),
                             message.size()) == 1;
+}
+
+std::string Ed25519PublicKey(std::string_view privateKey) {
+    const Owned<EVP_PKEY> key = PrivateEd25519Key(privateKey);
+    std::string publicKey(KEY_BYTES, '\0');
+    size_t length = publicKey.size();
+    if (EVP_PKEY_get_raw_public_key(key.get(), WritableBytes(publicKey), &length) != 1 ||
+        length != KEY_BYTES) {
+        throw std::runtime_error("The public key could not be derived");
+    }
+    return publicKey;
+}
+
+std::string SignEd25519(std::string_view privateKey, std::string_view message) {
+    constexpr size_t SIGNATURE_BYTES = 64;
+    const Owned<EVP_PKEY> key = PrivateEd25519Key(privateKey);
+    const Owned<EVP_MD_CTX> signer(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::string signature(SIGNATURE_BYTES, '\0');
+    size_t length = signature.size();
+    if (EVP_DigestSignInit(signer.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(signer.get(), WritableBytes(signature), &length, Bytes(message), message.size()) !=
+            1) {
+        throw std::runtime_error("The message could not be signed");
+    }
+    return signature;
 }
 
 } // namespace Tavrelo::Crypto

@@ -26,7 +26,9 @@ std::string Sha256Hex(std::string_view bytes);
 std::string Seal(std::string_view key, std::string_view plain);
 std::optional<std::string> Open(std::string_view key, std::string_view sealed);
 
-// The public key is its 32 raw bytes.
+// Keys are their 32 raw bytes; a private key is drawn with RandomBytes(KEY_BYTES).
 bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature);
+std::string Ed25519PublicKey(std::string_view privateKey);
+std::string SignEd25519(std::string_view privateKey, std::string_view message);
 
 } // namespace Tavrelo::Crypto
