@@ -8,16 +8,24 @@
 namespace Tavrelo::Device {
 namespace {
 
-class TemporaryDataFolder {
+class TemporaryFolder {
 public:
-    TemporaryDataFolder() : path(Files::MakeTemporaryFolder("lumfern-data")) {}
+    explicit TemporaryFolder(std::string_view prefix) : path(Files::MakeTemporaryFolder(prefix)) {}
 
-    ~TemporaryDataFolder() {
+    ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
 
     std::filesystem::path path;
+};
+
+struct TemporaryDataFolder : TemporaryFolder {
+    TemporaryDataFolder() : TemporaryFolder("lumfern-data") {}
+};
+
+struct TemporaryAccountsFolder : TemporaryFolder {
+    TemporaryAccountsFolder() : TemporaryFolder("lumfern-accounts") {}
 };
 
 std::string ValueIn(const Settings::Table& table, std::string_view name) {
@@ -139,6 +147,14 @@ std::filesystem::path DataFolder() {
     std::filesystem::path& folder = Settings::Current().dataFolder;
     if (folder.empty()) {
         folder = Static<TemporaryDataFolder>().path;
+    }
+    return folder;
+}
+
+std::filesystem::path AccountsFolder() {
+    std::filesystem::path& folder = Settings::Current().accountsFolder;
+    if (folder.empty()) {
+        folder = Static<TemporaryAccountsFolder>().path;
     }
     return folder;
 }

@@ -32,6 +32,9 @@ struct Settings {
     void Load(std::string_view configuration);
 
     std::filesystem::path dataFolder;
+    // Where the sign-in stand-ins keep their pretend accounts: the desktop user's, beside the data folders
+    // that are their phones.
+    std::filesystem::path accountsFolder;
     Edition edition = Edition::China;
     Platform platform = Platform::Android;
     int systemLevel = 33;
@@ -58,5 +61,7 @@ bool IsIOS();
 // The application's private folder, where the stand-ins keep their files too. With none set it is a
 // temporary one that the next reset removes.
 std::filesystem::path DataFolder();
+// The stand-ins' accounts. With none set it is a temporary one, so that no test reaches the desktop user's.
+std::filesystem::path AccountsFolder();
 
 } // namespace Tavrelo::Device

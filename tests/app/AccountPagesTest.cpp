@@ -13,11 +13,13 @@ namespace {
 constexpr const char* LINK_ACCOUNT =
     "tap SettingBarButton\ntap tab_account\ntap BindingButton\ntap text:Alder\n";
 
-// A first phone has bound an account and backed up a garden of twelve kinds; the test plays a second phone.
+// A first phone has bound an account and backed up a garden of twelve kinds; the test plays a second phone of
+// the same desktop user.
 class SecondPhone : public ScreenTest {
 protected:
     SecondPhone() {
         m_options.game.server = server.Url();
+        m_options.game.accountsDir = desktopUser.GetPath();
         PlayOnNewPhone(1, fmt::format("grant kinds 12\ngrant tutorials\n{}until text:Linked\ntap \"text:Back "
                                       "up now\"\nuntil \"text:Last: 2*\"",
                                       LINK_ACCOUNT));
@@ -41,6 +43,7 @@ protected:
 
     TempFolder serverFolder;
     Server::LocalServer server{{.dataFolder = serverFolder.GetPath()}};
+    TempFolder desktopUser;
 };
 
 TEST_F(SecondPhone, CanTakeOverTheAccountsGarden) {

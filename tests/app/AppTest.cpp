@@ -20,6 +20,7 @@ std::string ValueSent(const HttpFields& fields, const std::string& name) {
 
 AppTest::AppTest() {
     options.dataDir = folder.GetPath();
+    options.accountsDir = accounts.GetPath();
     options.configFile = folder / "configuration.json";
     options.server = SCRIPTED_SERVER;
     options.language = "en";

@@ -42,6 +42,8 @@ protected:
     std::string DataFile(const std::string& name) const { return Files::Read(folder / name).value_or(""); }
 
     TempFolder folder;
+    // The desktop user's pretend accounts, outside the phone's folder.
+    TempFolder accounts;
     GameOptions options;
     Json configuration = Json::Object();
     std::unique_ptr<Application> game;

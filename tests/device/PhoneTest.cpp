@@ -1,8 +1,11 @@
+#include "device/AccountService.h"
 #include "device/Browser.h"
 #include "device/KeyStore.h"
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
 #include "device/desktop/DataFolderLock.h"
+#include "device/desktop/SimulatedAccounts.h"
+#include "engine/core/Crypto.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +77,35 @@ TEST(KeyStore, KeepsAKeyForItsOwnerAloneWhateverItsName) {
     EXPECT_TRUE(Files::List(DataFolder()).empty());
     EXPECT_EQ(std::filesystem::status(DataFolder() / "keystore").permissions(),
               std::filesystem::perms::owner_all);
+}
+
+TEST(SimulatedAccounts, AreTheDesktopUsersAndProveOnlyTheirOwn) {
+    const TempFolder desktopUser;
+    const TempFolder otherUser;
+    Settings::Current().accountsFolder = desktopUser.GetPath();
+    const std::string alder = SimulatedAccountId("taptap", "Alder");
+    const AccountClaim claim{"/account/connect", "TapTap", alder, "phone"};
+    const std::optional<AccountProof> proof = Service<AccountService>().Prove(claim);
+
+    EXPECT_THAT(alder, testing::StartsWith("taptap-Alder-"));
+    EXPECT_EQ(SimulatedAccountId("taptap", "Alder"), alder);
+    EXPECT_NE(SimulatedAccountId("facebook", "Alder"), SimulatedAccountId("facebook", "Birch"));
+    ASSERT_TRUE(proof);
+    AccountClaim signedClaim = claim;
+    signedClaim.unixSeconds = proof->unixSeconds;
+    EXPECT_TRUE(IsAccountOfKey(alder, proof->publicKey));
+    EXPECT_TRUE(Crypto::VerifyEd25519(proof->publicKey, signedClaim.Statement(), proof->signature));
+    EXPECT_TRUE(Files::List(DataFolder()).empty());
+    EXPECT_EQ(std::filesystem::status(desktopUser / "taptap-Alder.key").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const char* guess : {"taptap-Alder", "taptap-Dogwood-0123456789abcdef01234567", "../taptap-Alder"}) {
+        EXPECT_FALSE(Service<AccountService>().Prove({"/account/connect", "TapTap", guess, "phone"}))
+            << guess;
+    }
+
+    Settings::Current().accountsFolder = otherUser.GetPath();
+    EXPECT_NE(SimulatedAccountId("taptap", "Alder"), alder);
+    EXPECT_FALSE(Service<AccountService>().Prove(claim));
 }
 
 TEST(Browser, OpensWebAddressesOnly) {

@@ -193,6 +193,8 @@ TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
     const Server::LocalServer server({.dataFolder = folder / "server"});
     Drive::DriverOptions options;
     options.game.server = server.Url();
+    // Both phones are one desktop user's, who holds the account.
+    options.game.accountsDir = folder / "accounts";
     {
         Drive::Driver first(options);
         SignIn(first, "Nimbus");

@@ -18,9 +18,10 @@ mkfifo "$folder/server.out"
 serving=$!
 read -r _ _ url <"$folder/server.out"
 
-# on PHONE: plays the standard input on that phone.
+# on PHONE: plays the standard input on that phone. Both are the same desktop user's, with the same accounts.
 on() {
-    "$drive" --edition china --server "$url" --data-dir "$folder/$1" --seed "${#1}" --no-shots -
+    "$drive" --edition china --server "$url" --data-dir "$folder/$1" --accounts-dir "$folder/accounts" \
+        --seed "${#1}" --no-shots -
 }
 
 # rename NAME, and back the garden up.

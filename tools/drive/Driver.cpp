@@ -70,14 +70,20 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_dice(m_
     if (m_options.game.dataDir.empty()) {
         m_options.game.dataDir = m_temporaryFolder = Files::MakeTemporaryFolder("lumfern-drive");
     }
+    // Scenarios never sign in to the desktop user's own pretend accounts.
+    if (m_options.game.accountsDir.empty()) {
+        m_options.game.accountsDir = m_temporaryAccounts = Files::MakeTemporaryFolder("lumfern-accounts");
+    }
     Launch();
 }
 
 Driver::~Driver() {
     m_application.reset();
-    if (!m_temporaryFolder.empty()) {
+    for (const Path& folder : {m_temporaryFolder, m_temporaryAccounts}) {
         std::error_code ignored;
-        std::filesystem::remove_all(m_temporaryFolder, ignored);
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder, ignored);
+        }
     }
 }
 

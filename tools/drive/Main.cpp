@@ -37,9 +37,10 @@ void DeclareOptions(CLI::App& commandLine, DriverOptions& options, std::string& 
                     "A logged error that reads so, with * for anything, fails nothing; may be repeated")
         ->allow_extra_args(false);
     commandLine.add_option("file", file, "The scenario; - is standard input");
-    commandLine.footer(fmt::format("A first line \"{} ...\" gives options. Without --data-dir the run gets a "
-                                   "temporary folder.\n\nCommands:\n{}",
-                                   OPTIONS_COMMENT, Command::Help()));
+    commandLine.footer(fmt::format(
+        "A first line \"{} ...\" gives options. Without --data-dir the run gets a "
+        "temporary folder, and without --accounts-dir temporary pretend accounts.\n\nCommands:\n{}",
+        OPTIONS_COMMENT, Command::Help()));
 }
 
 std::string OptionsIn(const std::string& file) {

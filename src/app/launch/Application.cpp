@@ -19,6 +19,7 @@ namespace Tavrelo::Game {
 Application::Application(GameOptions options)
     : m_options(std::move(options)), m_settings(m_options.MakeSettings()) {
     m_settings.dataFolder = m_options.DataFolder();
+    m_settings.accountsFolder = m_options.AccountsFolder();
     m_lock = std::make_unique<Device::DataFolderLock>(m_settings.dataFolder);
 }
 

@@ -37,6 +37,18 @@ void ReadWindowSize(const std::string& text, GameOptions& options) {
     }
 }
 
+// As the desktop's conventions name it, with a fallback under the home folder.
+std::filesystem::path UserFolder(const char* variable, const char* inHome, const char* option) {
+    std::filesystem::path folder = EnvironmentValue(variable);
+    if (!folder.is_absolute()) {
+        folder = std::filesystem::path(EnvironmentValue("HOME")) / inHome;
+    }
+    if (!folder.is_absolute()) {
+        throw std::runtime_error(fmt::format("there is no home folder; give one with {}", option));
+    }
+    return folder;
+}
+
 std::string CheckServerUrl(const std::string& url) {
     return IsPermittedUrl(url) ? "" : "needs an https address, or an http address of this machine";
 }
@@ -58,6 +70,10 @@ void GameOptions::AddTo(CLI::App& commandLine, LinkArgument linkArgument) {
         return fmt::format("{}: {}\n", program->get_name(), error.what());
     });
     commandLine.add_option("--data-dir", dataDir, "Folder for saves (default: under XDG_DATA_HOME)")
+        ->option_text("DIR");
+    commandLine
+        .add_option("--accounts-dir", accountsDir,
+                    "Folder for the pretend sign-in accounts (default: under XDG_CONFIG_HOME)")
         ->option_text("DIR");
     commandLine
         .add_option_function<std::string>("--edition", readEdition, "Edition to play (default: china)")
@@ -82,14 +98,15 @@ std::filesystem::path GameOptions::DataFolder() const {
     if (!dataDir.empty()) {
         return std::filesystem::absolute(dataDir);
     }
-    std::filesystem::path home = EnvironmentValue("XDG_DATA_HOME");
-    if (!home.is_absolute()) {
-        home = std::filesystem::path(EnvironmentValue("HOME")) / ".local/share";
+    return UserFolder("XDG_DATA_HOME", ".local/share", "--data-dir") / "lumfern" /
+           (edition == Device::Edition::China ? "china" : "world");
+}
+
+std::filesystem::path GameOptions::AccountsFolder() const {
+    if (!accountsDir.empty()) {
+        return std::filesystem::absolute(accountsDir);
     }
-    if (!home.is_absolute()) {
-        throw std::runtime_error("there is no home folder; give one for the saves with --data-dir");
-    }
-    return home / "lumfern" / (edition == Device::Edition::China ? "china" : "world");
+    return UserFolder("XDG_CONFIG_HOME", ".config", "--accounts-dir") / "lumfern" / "accounts";
 }
 
 void GameOptions::FollowRunningGame() {

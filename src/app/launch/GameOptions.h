@@ -21,12 +21,15 @@ struct GameOptions {
 
     // The folder given, or else the edition's own under XDG_DATA_HOME.
     std::filesystem::path DataFolder() const;
+    // The folder given, or else the desktop user's under XDG_CONFIG_HOME, which all their data folders share.
+    std::filesystem::path AccountsFolder() const;
     // The desktop opens a link with no options, so a link alone goes to the edition whose game runs.
     void FollowRunningGame();
     // The phone that the options and their configuration file describe. Throws a one-line reason.
     Device::Settings MakeSettings() const;
 
     std::filesystem::path dataDir;
+    std::filesystem::path accountsDir;
     Device::Edition edition = Device::Edition::China;
     bool isEditionChosen = false;
     // With none, and no host in the configuration, the game runs a server of its own.

@@ -4,6 +4,8 @@
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
 #include "app/rules/MemberRecords.h"
+#include "device/AccountService.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/FieldTable.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -18,6 +20,22 @@ namespace {
 
 HttpFields AccountFields(const SNSUserModel& account) {
     return {{"service", ToString(account.snsPlatform)}, {"accountId", account.snsUserId}};
+}
+
+// The server binds, moves or unbinds an account only for a phone that shows it holds the account: the
+// account service signs the request, as a social sign-in gives a token. The proof goes beside the fields.
+void AddAccountProof(HttpFields& fields, const APIPath& path, const SNSUserModel& account) {
+    const std::string& deviceId = AppContext::Instance().deviceUniqueIdentifier();
+    if (std::ranges::find(fields, "deviceId", &HttpFields::value_type::first) == fields.end()) {
+        fields.emplace_back("deviceId", deviceId);
+    }
+    const std::optional<Device::AccountProof> proof = Device::Service<Device::AccountService>().Prove(
+        {path.path, ToString(account.snsPlatform), account.snsUserId, deviceId});
+    if (proof) {
+        fields.emplace_back("accountKey", Crypto::ToHex(proof->publicKey));
+        fields.emplace_back("proofTime", std::to_string(proof->unixSeconds));
+        fields.emplace_back("accountProof", Crypto::ToHex(proof->signature));
+    }
 }
 
 void SendAccountResult(MessageType type, const APIResponse& answer) {
@@ -93,6 +111,7 @@ void AppAccounts::AccountConnect(SNSPlatform platform, const std::string& accoun
     };
     HttpFields fields = AccountFields(account);
     fields.emplace_back("deviceId", AppContext::Instance().deviceUniqueIdentifier());
+    AddAccountProof(fields, APIManager::Request_AccountConnect, account);
     APIManager::Request_AccountConnect(std::move(fields), onAnswer).Send(Player());
 }
 
@@ -100,6 +119,7 @@ void AppAccounts::AccountReplace(SNSPlatform platform, const std::string& accoun
     const SNSUserModel account{platform, accountId};
     HttpFields fields = AccountFields(account);
     fields.emplace_back("member", ToJsonText(Player().GetUserModel()));
+    AddAccountProof(fields, APIManager::Request_AccountReplace, account);
     APIManager::Request_AccountReplace(std::move(fields), [account](const APIResponse& answer) {
         if (answer.isSuccess) {
             Player().GetUserModel().AddSNSUser(account);
@@ -113,7 +133,9 @@ void AppAccounts::AccountReplace(SNSPlatform platform, const std::string& accoun
 void AppAccounts::AccountDisconnect(SNSPlatform platform, const std::string& accountId, bool silent,
                                     std::function<void(bool)> completion) {
     const SNSUserModel account{platform, accountId};
-    APIManager::Request_AccountDisconnect(AccountFields(account), [=](const APIResponse& answer) {
+    HttpFields fields = AccountFields(account);
+    AddAccountProof(fields, APIManager::Request_AccountDisconnect, account);
+    APIManager::Request_AccountDisconnect(std::move(fields), [=](const APIResponse& answer) {
         if (answer.isSuccess) {
             Player().GetUserModel().RemoveSNSUser(account);
             Player().GetTaskAchievementController().UpdateAchievementForSNSConnect(true);

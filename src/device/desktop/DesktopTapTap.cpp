@@ -31,10 +31,11 @@ public:
 
     void Login() override {
         ShowSignInSheet("TapTap", [listener = m_listener](const std::string& person, bool cancelled) {
-            if (person.empty()) {
+            const std::string openId = SimulatedAccountId("taptap", person);
+            if (openId.empty()) {
                 listener.onLoginFailed(cancelled ? "cancelled" : "failed");
             } else {
-                listener.onLoginSuccess(SimulatedAccountId("taptap", person));
+                listener.onLoginSuccess(openId);
             }
         });
     }

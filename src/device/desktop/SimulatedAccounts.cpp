@@ -1,23 +1,106 @@
 #include "device/desktop/SimulatedAccounts.h"
 
+#include "device/AccountService.h"
+#include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
+#include <unistd.h>
+
+// Each pretend account is a key pair, as an account service holds a credential for each account. The keys
+// stay in the desktop user's accounts folder, which only they may read; a phone's data folder, its logs and
+// its saves never hold them.
 namespace Tavrelo::Device {
+namespace {
+
+constexpr std::array<std::string_view, 3> SERVICES{"taptap", "facebook", "googleplay"};
+
+bool IsSimulatedAccountName(std::string_view name) {
+    return std::ranges::any_of(SERVICES, [&](std::string_view service) {
+        return std::ranges::any_of(SIMULATED_PEOPLE, [&](std::string_view person) {
+            return name == fmt::format("{}-{}", service, person);
+        });
+    });
+}
+
+Path KeyFile(std::string_view name) {
+    return AccountsFolder() / fmt::format("{}.key", name);
+}
+
+std::optional<std::string> ReadKey(std::string_view name) {
+    std::optional<std::string> key = Files::Read(KeyFile(name));
+    if (key && key->size() != Crypto::KEY_BYTES) {
+        Log::Warning("The pretend account {} is damaged; its sign-in fails until {} is removed", name,
+                     KeyFile(name).string());
+        return std::nullopt;
+    }
+    return key;
+}
+
+// A key is never replaced, since the account's id is its own: of two phones that make one at once, the first
+// to finish wins, and the other takes it.
+std::optional<std::string> ReadOrMakeKey(std::string_view name) {
+    const Path file = KeyFile(name);
+    if (Files::Exists(file)) {
+        return ReadKey(name);
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, failure);
+    const Path made = Path(file).concat(fmt::format(".{}.new", Crypto::ToHex(Crypto::RandomBytes(8))));
+    const bool isMade = Files::Write(made, Crypto::RandomBytes(Crypto::KEY_BYTES));
+    const bool isKept = isMade && (link(made.c_str(), file.c_str()) == 0 || errno == EEXIST);
+    std::filesystem::remove(made, failure);
+    if (!isKept) {
+        Log::Warning("The pretend account {} cannot be kept in {}", name, file.parent_path().string());
+        return std::nullopt;
+    }
+    return ReadKey(name);
+}
+
+class SimulatedAccountService : public AccountService {
+public:
+    std::optional<AccountProof> Prove(AccountClaim claim) override {
+        const size_t fingerprintStart = claim.accountId.rfind('-');
+        const std::string name = claim.accountId.substr(0, fingerprintStart);
+        const std::optional<std::string> key =
+            fingerprintStart != std::string::npos && IsSimulatedAccountName(name) ? ReadKey(name)
+                                                                                  : std::nullopt;
+        if (!key || !IsAccountOfKey(claim.accountId, Crypto::Ed25519PublicKey(*key))) {
+            return std::nullopt;
+        }
+        claim.unixSeconds = Clock::UtcNow().ToUnixMilliseconds() / 1000;
+        return AccountProof{Crypto::Ed25519PublicKey(*key), claim.unixSeconds,
+                            Crypto::SignEd25519(*key, claim.Statement())};
+    }
+};
+
+} // namespace
 
 std::string SimulatedAccountId(std::string_view service, std::string_view person) {
-    return person.empty() ? "" : fmt::format("{}-{}", service, person);
+    const std::string name = fmt::format("{}-{}", service, person);
+    const std::optional<std::string> key = person.empty() ? std::nullopt : ReadOrMakeKey(name);
+    return key ? AccountIdOfKey(name, Crypto::Ed25519PublicKey(*key)) : "";
 }
 
 void ShowSignInSheet(const std::string& service,
                      std::function<void(const std::string& person, bool cancelled)> onChosen) {
-    SimulatedSheet sheet{service + " sign-in",
-                         {"Choose a pretend account.", "The same name is the same account on every phone."}};
+    SimulatedSheet sheet{
+        service + " sign-in",
+        {"Choose a pretend account.", "The same name is the same account on each of your phones."}};
     for (const std::string_view person : SIMULATED_PEOPLE) {
         sheet.outcomes.push_back({std::string(person), [=] { onChosen(std::string(person), false); }});
     }
     sheet.outcomes.push_back({"Fail", [=] { onChosen("", false); }});
     sheet.outcomes.push_back({"Cancel", [=] { onChosen("", true); }});
     SimulatedSheets::Instance().Show(std::move(sheet));
+}
+
+std::unique_ptr<AccountService> AccountService::Create() {
+    return std::make_unique<SimulatedAccountService>();
 }
 
 } // namespace Tavrelo::Device
