@@ -1,5 +1,7 @@
+#include "engine/core/AccountClaim.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/Strings.h"
 #include "server/Social.h"
 
 // Logging in, the backup of the player's record, and accounts.
@@ -9,6 +11,8 @@ namespace {
 constexpr size_t TOKEN_BYTES = 32;
 constexpr size_t MAX_CRASH_REPORT_BYTES = 64 << 10;
 constexpr int KEPT_CRASH_REPORTS = 200;
+// How far the time of an account's proof may be from the server's, either way.
+constexpr std::int64_t PROOF_LIFETIME_SECONDS = 300;
 
 Json MemberRecord(Store& store, const Member& member) {
     Json accounts = Json::Array();
@@ -110,6 +114,26 @@ Json UpdateWithResident(Call& call) {
     return Update(call);
 }
 
+// A sign-in proves the account: the account service signs, with the key that the account's id names, that
+// this phone asks for this path now. An id alone, however it was learnt, moves nothing.
+void RequireProof(const Call& call, std::string_view purpose) {
+    const Request& request = call.request;
+    const std::optional<std::string> key = Crypto::FromHex(request.Optional("accountKey"));
+    const std::optional<std::string> signature = Crypto::FromHex(request.Optional("accountProof"));
+    const std::optional<std::int64_t> time = ParseInt64(request.Optional("proofTime"));
+    const AccountClaim claim{std::string(purpose), request.Required("service"), request.Required("accountId"),
+                             request.Optional("deviceId"), time.value_or(0)};
+    const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds() / 1000;
+    const bool isProven = key && signature && time && std::abs(now - *time) <= PROOF_LIFETIME_SECONDS &&
+                          Crypto::Sha256Hex(claim.deviceId) == call.deviceHash &&
+                          IsAccountOfKey(claim.accountId, *key) &&
+                          Crypto::VerifyEd25519(*key, claim.Statement(), *signature);
+    if (!isProven) {
+        throw ApiError(ErrorCode::ACCOUNT_UNPROVEN,
+                       "The sign-in could not be confirmed. Please sign in again.");
+    }
+}
+
 Json BindAccount(Call& call) {
     const std::string service = call.request.Required("service");
     call.store.Execute("delete from accounts where member = ? and service = ?", {call.caller.id, service});
@@ -125,6 +149,7 @@ std::optional<Member> OtherOwnerOfAccount(Call& call) {
 }
 
 Json ConnectAccount(Call& call) {
+    RequireProof(call, "/account/connect");
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
     // Without a backup there is no other garden to choose.
     if (!owner || !call.store.GameData(owner->id)) {
@@ -138,6 +163,7 @@ Json ConnectAccount(Call& call) {
 }
 
 Json ReplaceAccount(Call& call) {
+    RequireProof(call, "/account/replace");
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
     if (owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?",
                                     {owner->id, call.deviceHash}) == 0) {
@@ -149,10 +175,16 @@ Json ReplaceAccount(Call& call) {
     return BindAccount(call);
 }
 
+// An account that is not bound to the caller is already as the caller wants it, proof or none.
 Json DisconnectAccount(Call& call) {
-    call.store.Execute(
-        "delete from accounts where service = ? and accountId = ? and member = ?",
-        {call.request.Required("service"), call.request.Required("accountId"), call.caller.id});
+    const Store::Row account{call.request.Required("service"), call.request.Required("accountId"),
+                             call.caller.id};
+    if (call.store.Query("select 1 from accounts where service = ? and accountId = ? and member = ?", account)
+            .empty()) {
+        return Json::Object();
+    }
+    RequireProof(call, "/account/disconnect");
+    call.store.Execute("delete from accounts where service = ? and accountId = ? and member = ?", account);
     return Json::Object();
 }
 

@@ -15,6 +15,8 @@ enum class ErrorCode {
     AUTH_INVALID_TOKEN = 2001,
     AUTH_UNAUTHORIZED = 2002,
     ACCOUNT_EXIST = 3001,
+    // The request did not prove that the caller holds the account.
+    ACCOUNT_UNPROVEN = 3003,
     FRIEND_ALREADY_EXIST = 4001,
     DONATE_BY_ELSE = 4002,
     RESIDENT_UNAVAILABLE = 4003,

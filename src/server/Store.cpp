@@ -1,5 +1,6 @@
 #include "server/Store.h"
 
+#include "engine/core/AccountClaim.h"
 #include "engine/core/Strings.h"
 
 namespace Tavrelo::Server {
@@ -54,7 +55,18 @@ Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "ser
         for (const char* statement : SCHEMA) {
             Execute(statement);
         }
+        ForgetUnprovableAccounts();
     });
+}
+
+// Accounts were once bound by their id alone, and such ids were easy to guess. No proof can be made for them,
+// so they are unbound, and their players bind their accounts again with a proof.
+void Store::ForgetUnprovableAccounts() {
+    for (const Row& account : Query("select service, accountId from accounts")) {
+        if (!HasKeyFingerprint(account[1].StringOr())) {
+            Execute("delete from accounts where service = ? and accountId = ?", account);
+        }
+    }
 }
 
 Member Store::CreateMember() {

@@ -51,6 +51,7 @@ public:
     std::vector<std::string> Texts(const std::string& sql, const Row& values = {});
 
 private:
+    void ForgetUnprovableAccounts();
     std::optional<Member> FindWhere(const std::string& condition, const std::string& value);
 
     Random m_random;

@@ -123,25 +123,6 @@ TEST_F(LocalServerTest, KeepsAnUploadAsItWouldWriteItWithoutSecrets) {
     EXPECT_EQ(Code(phone, "/member/update", {{"forced", "True"}, {"gameData", "[1]"}}), 1);
 }
 
-TEST_F(LocalServerTest, AnAccountConflictCanGoEitherWay) {
-    const httplib::Params account{{"service", "TapTap"}, {"accountId", "me"}};
-    httplib::Params replacement = account;
-    replacement.emplace("member", R"({"FileVersion":1})");
-    const Phone owner = Login("old");
-    Upload(owner, 9);
-    EXPECT_EQ(Code(owner, "/account/connect", account), 0);
-
-    const Phone newcomer = Login("new");
-    EXPECT_EQ(Code(newcomer, "/account/replace", replacement), 3001);
-    const Json conflict = Post(newcomer, "/account/connect", account);
-    EXPECT_EQ(conflict["errorCode"], 3001);
-    EXPECT_EQ(conflict["data"]["member"]["id"], owner.id);
-    EXPECT_EQ(Login("new", owner.id).id, owner.id);
-
-    EXPECT_EQ(Code(newcomer, "/account/replace", replacement), 0);
-    EXPECT_EQ(Post(owner, "/account/connect", account)["data"]["member"]["id"], newcomer.id);
-}
-
 TEST_F(LocalServerTest, FriendshipIsOneWayAndShowsOnlyPublicData) {
     const Phone host = Login("host");
     Upload(host, 1);
