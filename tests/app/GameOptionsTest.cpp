@@ -18,7 +18,10 @@ GameOptions ParseOptions(const std::string& arguments) {
 
 TEST(GameOptions, EachEditionHasItsOwnFolderAndServer) {
     setenv("XDG_DATA_HOME", "/data", 1);
+    setenv("XDG_CONFIG_HOME", "/settings", 1);
     EXPECT_EQ(ParseOptions("").DataFolder(), "/data/lumfern/china");
+    EXPECT_EQ(ParseOptions("--edition world --data-dir /ann").AccountsFolder(), "/settings/lumfern/accounts");
+    EXPECT_EQ(ParseOptions("--accounts-dir /people").AccountsFolder(), "/people");
 
     const GameOptions options = ParseOptions(
         "--edition world --server http://localhost:9 --window 768x1024 lumfern://addFriend?id=A");
