@@ -1,0 +1,114 @@
+// Players who name another's account, guess one of the old ids, or forge the proof that a sign-in gives, to
+// take the account's garden: every attempt must get nothing and change nothing.
+#include "engine/core/AccountClaim.h"
+#include "engine/core/Crypto.h"
+#include "soak/attacks/AttackCase.h"
+#include "soak/attacks/Wire.h"
+
+#include <fmt/format.h>
+
+namespace Tavrelo::Soak {
+namespace {
+
+constexpr const char* CONNECT = "/account/connect";
+constexpr const char* REPLACE = "/account/replace";
+constexpr const char* DISCONNECT = "/account/disconnect";
+// The time at which the round's servers stand still.
+constexpr std::int64_t SERVER_SECONDS = 1741780800;
+
+struct HeldAccount {
+    std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
+    std::string id = AccountIdOfKey("taptap-Alder", Crypto::Ed25519PublicKey(privateKey));
+};
+
+// The fields of a proof, made as the attacker likes.
+httplib::Params Signed(const std::string& accountId, const std::string& key, const std::string& purpose,
+                       const std::string& deviceId, std::int64_t secondsAway = 0) {
+    const AccountClaim claim{purpose, "TapTap", accountId, deviceId, SERVER_SECONDS + secondsAway};
+    return {{"service", "TapTap"},
+            {"accountId", accountId},
+            {"deviceId", deviceId},
+            {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},
+            {"proofTime", std::to_string(claim.unixSeconds)},
+            {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))}};
+}
+
+// The owner's garden, bound to the account with a true proof.
+Player Owner(int port, const HeldAccount& account) {
+    const Player owner = LogIn(port, "owner");
+    DataOf(PostForm(port, "/member/update",
+                    {{"forced", "True"}, {"gameData", R"({"FileVersion": 9, "userName": "Nimbus"})"}},
+                    owner.token),
+           "the owner's backup");
+    DataOf(PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner"), owner.token),
+           "the owner's proven account");
+    return owner;
+}
+
+// Whatever the thief sent, the owner's garden and account are as they were.
+void ExpectUntouched(int port, const Player& owner, const HeldAccount& account) {
+    const auto logIn = [&](const std::string& deviceId) {
+        return DataOf(PostForm(port, "/member/login", {{"deviceId", deviceId}, {"id", owner.id}}),
+                      "a login with the owner's id");
+    };
+    if (logIn("thief")["member"]["id"] == owner.id) {
+        throw AttackFault("the thief logged in as the account's owner");
+    }
+    const nlohmann::json login = logIn("owner");
+    if (login["member"]["gameData"].get<std::string>().find("Nimbus") == std::string::npos) {
+        throw AttackFault("the owner's garden was overwritten");
+    }
+    const Answer mine = PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner"),
+                                 login["token"].get<std::string>());
+    if (!mine.envelope.value("isSuccess", false)) {
+        throw AttackFault("the owner's account was moved away: " + mine.envelope.dump());
+    }
+}
+
+void Refused(const Answer& answer, const std::string& attempt) {
+    if (answer.envelope.value("isSuccess", false) || answer.envelope["data"].contains("member")) {
+        throw AttackFault(fmt::format("{} was answered {}", attempt, answer.envelope.dump()));
+    }
+}
+
+void PlayGuessedAccounts(AttackRound& round) {
+    const auto server = round.StartServer("guessed-account");
+    const int port = server->Port();
+    const HeldAccount account;
+    const Player owner = Owner(port, account);
+    const Player thief = LogIn(port, "thief");
+    for (const std::string& id : {account.id, std::string("taptap-Alder")}) {
+        const httplib::Params named{{"service", "TapTap"}, {"accountId", id}, {"deviceId", "thief"}};
+        Refused(PostForm(port, CONNECT, named, thief.token), "a connect naming " + id);
+        httplib::Params replacement = named;
+        replacement.emplace("member", R"({"FileVersion": 99, "userName": "Thief"})");
+        Refused(PostForm(port, REPLACE, replacement, thief.token), "a replace naming " + id);
+    }
+    ExpectUntouched(port, owner, account);
+}
+
+void PlayForgedAccounts(AttackRound& round) {
+    const auto server = round.StartServer("forged-account");
+    const int port = server->Port();
+    const HeldAccount account;
+    const HeldAccount own;
+    const Player owner = Owner(port, account);
+    const Player thief = LogIn(port, "thief");
+    const std::vector<std::pair<std::string, httplib::Params>> forgeries{
+        {"a proof by another key", Signed(account.id, own.privateKey, CONNECT, "thief")},
+        {"the owner's proof", Signed(account.id, account.privateKey, CONNECT, "owner")},
+        {"a proof for unbinding", Signed(account.id, account.privateKey, DISCONNECT, "thief")},
+        {"a proof of an hour ago", Signed(account.id, account.privateKey, CONNECT, "thief", -3600)},
+        {"a proof of the old id", Signed("taptap-Alder", own.privateKey, CONNECT, "thief")},
+    };
+    for (const auto& [forgery, fields] : forgeries) {
+        Refused(PostForm(port, CONNECT, fields, thief.token), "a connect with " + forgery);
+    }
+    ExpectUntouched(port, owner, account);
+}
+
+const RegisterAttack guessedAccount("guessed-account", PlayGuessedAccounts);
+const RegisterAttack forgedAccount("forged-account", PlayForgedAccounts);
+
+} // namespace
+} // namespace Tavrelo::Soak
