@@ -93,6 +93,25 @@ TEST_P(DiarySync, CreditsEveryStepOnceAcrossDaysClockChangesAndRestarts) {
     EXPECT_EQ(StepsAfterSync(), 2531);
 }
 
+TEST_P(DiarySync, AClockSetBackAndForwardPaysADayOnce) {
+    Walk(3000);
+    Connect(GetParam());
+    ASSERT_EQ(Energy().TotalSteps, 3000);
+    const DateTime lastSync = Energy().LastSyncDate;
+
+    for (const int days : {-1, 1, -2, 2}) {
+        Clock::ShiftWallClock(TimeSpan::FromDays(days));
+        Hours(0.5);
+        for (int sync = 0; sync < 3; ++sync) {
+            EXPECT_EQ(StepsAfterSync(), 3000) << days;
+        }
+        EXPECT_GE(Energy().LastSyncDate, lastSync);
+    }
+    Walk(200);
+    EXPECT_EQ(StepsAfterSync(), 3200);
+    EXPECT_EQ(StepsAfterSync(), 3200);
+}
+
 TEST_P(DiarySync, ARefusalStopsSyncsUntilThePlayerAllowsThem) {
     const MessageLog failed(MessageType::Model_CollectedEnergyFromStepsFail);
     Walk(500);

@@ -35,7 +35,11 @@ void ClearDayRecords(EnergyModel& energy) {
 }
 
 // The day records count steps of LastSyncDate's day. Carried into another day they would eat its steps.
+// A clock set back never takes it back, or the days since would be read, and paid, once more.
 void MoveLastSyncDate(EnergyModel& energy, DateTime time) {
+    if (time <= energy.LastSyncDate) {
+        return;
+    }
     if (!IsSameLocalDay(energy.LastSyncDate, time)) {
         ClearDayRecords(energy);
     }
@@ -196,7 +200,8 @@ void StepSyncRules::SyncSteps() {
         energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
         return;
     }
-    const DateTime end = now.ToLocalTime();
+    // With the clock behind the last sync, only that sync's own day is read again.
+    const DateTime end = std::max(now, energy.LastSyncDate).ToLocalTime();
     const DateTime start = energy.LastSyncDate.IsNever() ? end.Date() : energy.LastSyncDate.ToLocalTime();
     const StepSyncWindow window{++Static<StepSyncIds>().last, source, start, end};
     m_syncInFlight = SyncInFlight{window.id, now};

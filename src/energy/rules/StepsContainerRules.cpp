@@ -38,7 +38,8 @@ void StepsContainerRules::CollectionSteps(CustomDouble stepsCount, std::optional
     const double cap = EnergyModelDatabase::Instance().GetMaxStepsValueByLevel(energy.StepsCollectionLevel);
     stepsCountWatchAds = TruncateTo(static_cast<float>(stepsCount) * VIDEO_BONUS_SHARE);
     energy.TotalSteps = std::min(energy.TotalSteps + stepsCount, cap);
-    energy.LastSyncDate = lastSyncTime.value_or(AppContext::UtcNow());
+    // The next window starts here, so a clock set back must not move it back.
+    energy.LastSyncDate = std::max(energy.LastSyncDate, lastSyncTime.value_or(AppContext::UtcNow()));
     if (!std::exchange(Model().HasConvertEnergyBefore, true)) {
         Analytics::LogEvent("first_energy_converted");
     }

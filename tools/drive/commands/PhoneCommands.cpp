@@ -3,6 +3,7 @@
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"
 #include "drive/NodeSearch.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
@@ -39,6 +40,17 @@ void RestartDamaged(Driver& driver, Arguments&) {
 
 void Walk(Driver& driver, Arguments& arguments) {
     driver.App().Walk(arguments.Integer());
+    driver.Step(ANSWER_FRAMES);
+}
+
+// As the player would in the phone's settings. The game takes its time from its server at the next login.
+void SetPhoneClock(Driver& driver, Arguments& arguments) {
+    const std::string way = arguments.Word();
+    if (way != "back" && way != "ahead") {
+        Fail("the clock goes back or ahead, as in: clock back 1d");
+    }
+    const double seconds = arguments.Seconds();
+    Clock::ShiftWallClock(TimeSpan::FromSeconds(way == "back" ? -seconds : seconds));
     driver.Step(ANSWER_FRAMES);
 }
 
@@ -91,6 +103,8 @@ const Command s_reinstall("reinstall", "", "starts as on a new phone, with the s
 const Command s_restartDamaged("restart-damaged", "", "quits, spoils the saved garden, and launches again",
                                &RestartDamaged);
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
+const Command s_clock("clock", "back|ahead TIME", "sets the phone's clock, which its next login follows",
+                      &SetPhoneClock);
 const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
 const Command s_expectOpened("expect-opened", "TEXT", "the browser last opened a page that reads so",
