@@ -1,5 +1,6 @@
 #include "support/GardenTest.h"
 
+#include "device/GoogleFit.h"
 #include "device/SimulatedSheets.h"
 #include "device/StepSensor.h"
 #include "device/desktop/StepDiary.h"
@@ -27,6 +28,19 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::function<void(const std::string&)>> queries;
+};
+
+// Google Fit, answering when the test says so.
+class ScriptedFit : public Device::GoogleFit {
+public:
+    bool HasPermissions() override { return true; }
+    void RequestPermissions(Answer) override {}
+    void QuerySteps(std::int64_t, std::int64_t, Answer onAnswer) override {
+        queries.push_back(std::move(onAnswer));
+    }
+    bool IsInstalled(const std::string&) override { return true; }
+
+    std::vector<Answer> queries;
 };
 
 // Every test starts at noon on 12 March.
@@ -225,6 +239,14 @@ TEST_F(StepSync, AnAnswerThatArrivesAfterMidnightStillBelongsToItsDay) {
     StepsAfterSync();
     sensor.queries.at(1)(R"([{"date":"2025-03-12","steps":5010},{"date":"2025-03-13","steps":20}])");
     EXPECT_EQ(Energy().TotalSteps, 5030);
+}
+
+TEST_F(StepSync, GoogleFitCountsOnlyTheDaysOfItsWindow) {
+    auto& fit = Device::Install<Device::GoogleFit, ScriptedFit>();
+    Connect(GoogleFit);
+    fit.queries.at(0)(R"({"success":true,"steps":{"2025-03-11":"900","2025-03-12":"100","2025-03-13":"5"}})");
+    EXPECT_EQ(Energy().TotalSteps, 100);
+    EXPECT_EQ(Energy().RecordsGoogleFit, 100);
 }
 
 TEST_F(StepSync, AOneDayQueryAndASyncGetTheirOwnAnswers) {

@@ -89,12 +89,14 @@ void GoogleFitService::SyncSteps(const StepSyncWindow& window) {
                      [window](const std::string& message) { OnQueryStepsFinished(window, message); });
 }
 
-// A failed query passes in silence: the next sync reads the same window again.
+// A failed query passes in silence: the next sync reads the same window again. Days outside the window
+// would be credited a second time.
 void GoogleFitService::OnQueryStepsFinished(const StepSyncWindow& window, const std::string& message) {
     if (!HasPlayer() || !Player().EndStepSync(window)) {
         return;
     }
-    if (const std::optional<DayTotals> totals = ReadFitDays(Json::TryParse(message).value_or(Json()))) {
+    if (std::optional<DayTotals> totals = ReadFitDays(Json::TryParse(message).value_or(Json()))) {
+        KeepDaysOfWindow(window, *totals);
         Player().CreditDayTotals(window, *totals);
     }
 }

@@ -190,10 +190,7 @@ void PedometerManagerWrapper::OnQueryPedometerDataFinished(const StepSyncWindow&
         HandleQueryPedometerFail("Query Pedometer Fail");
         return;
     }
-    const std::string firstDay = DateTimeUtil::ToDayString(window.start);
-    const std::string lastDay = DateTimeUtil::ToDayString(window.end);
-    std::erase_if(*totals,
-                  [&](const auto& total) { return total.first < firstDay || total.first > lastDay; });
+    KeepDaysOfWindow(window, *totals);
     Player().CreditDayTotals(window, *totals);
 }
 

@@ -22,4 +22,7 @@ struct StepSyncWindow {
 // Whole-day step totals by their day, written "yyyy-MM-dd".
 using DayTotals = std::map<std::string, int>;
 
+// Drops the days of an answer that lie outside the window, which a source may send as well.
+void KeepDaysOfWindow(const StepSyncWindow& window, DayTotals& totals);
+
 } // namespace Tavrelo::Game
