@@ -94,6 +94,24 @@ TEST_F(ReminderTest, TheDailyReminderNeedsAStepSourceAndKeepsItsHourEvenWhenPast
     EXPECT_EQ(reminder.repeatMilliseconds, 24 * 3600 * 1000);
 }
 
+TEST_F(ReminderTest, ARepeatByAUnitThePhoneCannotKeepSchedulesNothing) {
+    auto& notifications = Device::Service<Device::Notifications>();
+    const auto schedule = [](CalendarUnit unit) {
+        PushController::ScheduleLocalPush({.alertID = 7,
+                                           .alertBody = "Steps are waiting",
+                                           .fireDate = Clock::Now().AddHours(1),
+                                           .repeatInterval = unit});
+    };
+    using enum CalendarUnit;
+    for (const CalendarUnit unit : {Era, Year, Weekday, WeekdayOrdinal, Quarter}) {
+        schedule(unit);
+        EXPECT_TRUE(notifications.Pending().empty()) << ToString(unit);
+    }
+    schedule(Week);
+    ASSERT_EQ(notifications.Pending().size(), 1u);
+    EXPECT_EQ(notifications.Pending()[0].repeatMilliseconds, 7 * 24 * 3600 * 1000);
+}
+
 TEST_F(ReminderTest, ANewPlayersSwitchesComeOnOnceAndThenStayTheirs) {
     EXPECT_TRUE(Model().OpenPackageStoreRefreshNotification);
     EXPECT_TRUE(Model().OpenMergeNotification);

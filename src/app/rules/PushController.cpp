@@ -3,6 +3,7 @@
 #include "app/rules/AppConstants.h"
 #include "device/Notifications.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -11,8 +12,11 @@ struct NotificationPermission {
     bool requested = false;
 };
 
-TimeSpan PeriodOf(CalendarUnit unit) {
+// None for a unit that the phone cannot repeat by.
+std::optional<TimeSpan> PeriodOf(CalendarUnit unit) {
     switch (unit) {
+    case CalendarUnit::None:
+        return TimeSpan();
     case CalendarUnit::Month:
         return TimeSpan::FromDays(30);
     case CalendarUnit::Week:
@@ -25,20 +29,24 @@ TimeSpan PeriodOf(CalendarUnit unit) {
         return TimeSpan::FromMinutes(1);
     case CalendarUnit::Second:
         return TimeSpan::FromSeconds(1);
-    case CalendarUnit::None:
-        break;
+    default:
+        return std::nullopt;
     }
-    return {};
 }
 
 } // namespace
 
 void PushController::ScheduleLocalPush(const LocalPush& push) {
+    const std::optional<TimeSpan> period = PeriodOf(push.repeatInterval);
+    if (!period) {
+        Log::Warning("not support repeatInterval : {}", ToString(push.repeatInterval));
+        return;
+    }
     const auto delaySeconds = static_cast<std::int64_t>((push.fireDate - Clock::Now()).TotalSeconds());
     Device::Service<Device::Notifications>().Schedule({
         .id = push.alertID,
         .delayMilliseconds = delaySeconds * 1000,
-        .repeatMilliseconds = static_cast<std::int64_t>(PeriodOf(push.repeatInterval).TotalMilliseconds()),
+        .repeatMilliseconds = static_cast<std::int64_t>(period->TotalMilliseconds()),
         .title = AppConstants::PRODUCT_NAME,
         .message = push.alertBody,
     });

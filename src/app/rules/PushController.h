@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
 
 namespace Tavrelo::Game {
 
-enum class CalendarUnit { None = 0, Month = 8, Day = 16, Hour = 32, Minute = 64, Second = 128, Week = 256 };
+// How often a notification repeats; None for once. The phone repeats only some of these.
+LUMFERN_ENUM(CalendarUnit, None = 0, Era = 2, Year = 4, Month = 8, Day = 16, Hour = 32, Minute = 64,
+             Second = 128, Week = 256, Weekday = 512, WeekdayOrdinal = 1024, Quarter = 2048);
 
 struct LocalPush {
     int alertID = 0;
