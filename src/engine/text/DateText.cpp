@@ -3,21 +3,52 @@
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
-namespace Tavrelo {
+#include <algorithm>
 
-std::string MonthAndDayText(DateTime date, const std::string& culture) {
+namespace Tavrelo {
+namespace {
+
+// The fonts lack the narrow and thin spaces that some cultures use, and have the plain one.
+constexpr UChar32 NARROW_SPACES[] = {0x202F, 0x2009};
+constexpr UChar32 SPACE = 0x0020;
+
+// The date and time are written as they read, whatever their zone. Empty when the culture has no such form.
+std::string Format(DateTime date, const char* skeleton, const std::string& culture) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
-        "MMMMd", icu::Locale::createCanonical(culture.c_str()), status));
+        skeleton, icu::Locale::createCanonical(culture.c_str()), status));
     if (U_FAILURE(status)) {
-        return date.ToString("MM-dd");
+        return {};
     }
-    // The date is written as it reads, whatever its zone.
     format->setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString written;
     format->format(static_cast<UDate>(date.WithKind(DateTimeKind::Utc).ToUnixMilliseconds()), written);
+    for (const UChar32 space : NARROW_SPACES) {
+        written.findAndReplace(icu::UnicodeString(space), icu::UnicodeString(SPACE));
+    }
     std::string text;
     return written.toUTF8String(text);
+}
+
+bool IsBareNumber(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::string MonthAndDayText(DateTime date, const std::string& culture) {
+    const std::string text = Format(date, "MMMMd", culture);
+    return text.empty() ? date.ToString("MM-dd") : text;
+}
+
+std::string HourOfDayText(int hour, const std::string& culture) {
+    const DateTime time(2000, 1, 1, std::clamp(hour, 0, 23));
+    const std::string text = Format(time, "j", culture);
+    if (text.empty() || IsBareNumber(text)) {
+        const std::string withMinutes = Format(time, "jmm", culture);
+        return withMinutes.empty() ? time.ToString("HH:mm") : withMinutes;
+    }
+    return text;
 }
 
 } // namespace Tavrelo

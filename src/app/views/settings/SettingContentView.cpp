@@ -2,6 +2,7 @@
 #include "app/views/settings/NotificationSwitches.h"
 #include "app/views/settings/SettingListView.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/DateText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
@@ -68,8 +69,9 @@ private:
     }
 
     static Row HourRow(int hour) {
+        const std::string& language = LocalizationService::Instance().Language().Abbreviation;
         const std::string time =
-            fmt::format("{} {}", hour % 12 == 0 ? 12 : hour % 12, hour < 12 ? "AM" : "PM");
+            HourOfDayText(hour, Localization::CultureUtil::GetSpecificCultureName(language));
         return TwoLineRow("icon_energytime_setting", "setting.setting.notification.energyTipsTime",
                           Tr("setting.setting.notification.energyTipsTimeData", time),
                           Event::EnergyTipsTimeNotificationButtonClicked);
