@@ -102,8 +102,10 @@ TEST_P(DiarySync, CreditsEveryStepOnceAcrossDaysClockChangesAndRestarts) {
     const MessageLog credited(MessageType::Model_CollectedEnergyFromStepsSuccess);
     User().CheckAsyncSteps(false);
     EXPECT_EQ(StepsAfterSync(), 2531);
-    EXPECT_EQ(credited.Count(), 1);
-    EXPECT_EQ(credited.Last().Get<std::int64_t>("StepsCount"), 2001);
+    // The sync asked for while the first ran follows it, and finds nothing new.
+    ASSERT_EQ(credited.Count(), 2);
+    EXPECT_EQ(credited[0].Get<std::int64_t>("StepsCount"), 2001);
+    EXPECT_EQ(credited[1].Get<std::int64_t>("StepsCount"), 0);
     EXPECT_EQ(StepsAfterSync(), 2531);
 }
 
@@ -229,6 +231,20 @@ TEST_F(StepSync, ASilentQueryTimesOutAndItsLateAnswerIsDropped) {
     sensor.queries[1](days);
     EXPECT_EQ(Energy().TotalSteps, 120);
     EXPECT_EQ(Energy().RecordsStepsAndroid, 20);
+}
+
+TEST_F(StepSync, ASyncAskedForWhileOneRunsFollowsIt) {
+    ScriptedSensor& sensor = ConnectScriptedSensor();
+    User().CheckAsyncSteps(false);
+    User().CheckAsyncSteps(false);
+    ASSERT_EQ(sensor.queries.size(), 1u);
+    sensor.queries[0](R"([{"date":"2025-03-12","steps":100}])");
+    PassTime(0.1);
+    ASSERT_EQ(sensor.queries.size(), 2u);
+    sensor.queries[1](R"([{"date":"2025-03-12","steps":350}])");
+    PassTime(0.1);
+    EXPECT_EQ(Energy().TotalSteps, 350);
+    EXPECT_EQ(sensor.queries.size(), 2u);
 }
 
 TEST_F(StepSync, AnAnswerThatArrivesAfterMidnightStillBelongsToItsDay) {

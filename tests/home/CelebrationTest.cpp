@@ -62,6 +62,28 @@ TEST_F(Celebration, WalkedStepsAndANewKindTakeTurns) {
             until CollectNewPlantPopupCanvas)");
 }
 
+TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsJoinIt) {
+    Play(R"(grant kinds 8
+            grant tutorials
+            tap EnergyBarButton
+            tap TabBar/item_2
+            tap "text:This phone"
+            tap text:Allow
+            until setting_content/**/tip *Connected*
+            wait 3s
+            tap TabBar/item_1)");
+    for (int walk = 0; walk < 8; ++walk) {
+        Play("walk 1000");
+    }
+    Play(R"(wait 1s
+            expect StepsCollectionAlertCanvas/**/stepText +8K
+            expect StepsCollectionAlertCanvas/**/adsText +9.60K
+            expect-state EnergyModel.TotalSteps 8000
+            tap button_panel/button
+            wait 1s
+            expect-no StepsCollectionAlertCanvas)");
+}
+
 TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {
     Play("grant kinds 12\ngrant tutorials\ngrant ruby 5000");
     Player().GetUserModel().is_collectAllCurrencyButtonHasProssessed = true;

@@ -9,7 +9,6 @@
 #include "framework/DateTimeUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
-#include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialGuideType.h"
 #include "ui/alerts/AlertPage.h"
@@ -88,7 +87,7 @@ bool StepSyncRules::SwitchToSync(EnergySyncOptions option) {
     }
     energy.CurrentOption = option;
     energy.EnergySyncOptionsStateus[option] = EnergySyncOptionAuthState::NotAuthed;
-    m_syncInFlight.reset();
+    ForgetSync();
     return true;
 }
 
@@ -117,7 +116,7 @@ void StepSyncRules::ResetAuthState(EnergyModel& energyModel, bool clearTotalStep
     MoveLastSyncDate(energyModel, AppContext::UtcNow());
     energyModel.SyncOptionConverted = false;
     energyModel.LastOptionConvertedTagTime = AppContext::UtcNow();
-    m_syncInFlight.reset();
+    ForgetSync();
 }
 
 void StepSyncRules::ShowAuthDailog(EnergySyncOptions option) {
@@ -163,7 +162,7 @@ void StepSyncRules::CompleteSourceChange(DateTime time) {
     MoveLastSyncDate(energy, time);
     energy.SyncOptionConverted = false;
     energy.TargetOption = EnergySyncOptions::None;
-    m_syncInFlight.reset();
+    ForgetSync();
     if (time <= AppContext::UtcNow()) {
         SyncSteps();
     } else {
@@ -172,10 +171,10 @@ void StepSyncRules::CompleteSourceChange(DateTime time) {
     }
 }
 
+// Steps walked while the steps popup shows are read as well: the popup adds them to what it shows.
 void StepSyncRules::CheckAsyncSteps(bool showAuthTip) {
     EnergyModel& energy = Model().GetEnergyModel();
-    if (energy.CurrentOption == EnergySyncOptions::None ||
-        UIManager::Instance().HasOpenUI(UIType::StepsCollectionCanvas)) {
+    if (energy.CurrentOption == EnergySyncOptions::None) {
         return;
     }
     const bool isChanging = energy.SyncOptionConverted;
@@ -197,7 +196,14 @@ void StepSyncRules::SyncSteps() {
     const EnergySyncOptions source = energy.CurrentOption;
     const DateTime now = AppContext::UtcNow();
     if (!energy.FindDayRecord(source) ||
-        energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed || !CanStartSync(now)) {
+        energy.GetAuthState(source) == EnergySyncOptionAuthState::AuthFailed) {
+        return;
+    }
+    if (IsSyncInFlight(now)) {
+        m_isSyncWanted = true;
+        return;
+    }
+    if (!CanStartSync(now)) {
         return;
     }
     // With the clock behind the last sync, only that sync's own day is read again.
@@ -205,6 +211,7 @@ void StepSyncRules::SyncSteps() {
     const DateTime start = energy.LastSyncDate.IsNever() ? end.Date() : energy.LastSyncDate.ToLocalTime();
     const StepSyncWindow window{++Static<StepSyncIds>().last, source, start, end};
     m_syncInFlight = SyncInFlight{window.id, now};
+    m_isSyncWanted = false;
 
     if (source == EnergySyncOptions::GoogleFit) {
         GoogleFitService::RequestPermissionThenSyncSteps(window);
@@ -215,11 +222,17 @@ void StepSyncRules::SyncSteps() {
     }
 }
 
+bool StepSyncRules::IsSyncInFlight(DateTime now) const {
+    return m_syncInFlight &&
+           std::abs((now - m_syncInFlight->startedAt).TotalSeconds()) < STEP_SYNC_TIMEOUT_SECONDS;
+}
+
+void StepSyncRules::ForgetSync() {
+    m_syncInFlight.reset();
+    m_isSyncWanted = false;
+}
+
 bool StepSyncRules::CanStartSync(DateTime now) const {
-    if (m_syncInFlight &&
-        std::abs((now - m_syncInFlight->startedAt).TotalSeconds()) < STEP_SYNC_TIMEOUT_SECONDS) {
-        return false;
-    }
     // After a change of source in the last second of a day, the new source's first day has yet to begin.
     const DateTime lastSync = Model().GetEnergyModel().LastSyncDate;
     return lastSync <= now || lastSync - now > CHANGE_LEEWAY || IsSameLocalDay(lastSync, now);
@@ -265,6 +278,10 @@ bool StepSyncRules::EndStepSync(const StepSyncWindow& window) {
         return false;
     }
     m_syncInFlight.reset();
+    if (std::exchange(m_isSyncWanted, false)) {
+        // Steps walked while this sync ran are read as soon as its own have been credited.
+        Scheduler::After(this, 0, [this] { CheckAsyncSteps(false); });
+    }
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     // Completes a change of source when it is due, and answers the time left until then.
     TimeSpan CheckDeviceOptionCouldBeChanged();
 
-    // Reading. One sync is in flight at a time.
+    // Reading. One sync is in flight at a time; one asked for meanwhile follows it.
     void CheckAsyncSteps(bool showAuthTip);
     void SyncSteps();
     // The answer is the message Model_ReceiveCachedSteps.
@@ -53,9 +53,13 @@ private:
     };
 
     void CompleteSourceChange(DateTime time);
+    bool IsSyncInFlight(DateTime now) const;
     bool CanStartSync(DateTime now) const;
+    void ForgetSync();
 
     std::optional<SyncInFlight> m_syncInFlight;
+    // A sync was asked for while another ran.
+    bool m_isSyncWanted = false;
 };
 
 } // namespace Tavrelo::Game

@@ -39,20 +39,33 @@ void PayStepBonus(int steps) {
 
 } // namespace
 
-void StepsCollectionAlertPage::Announce(int steps) {
-    if (steps < 1 || IsBusyWithTutorial()) {
-        return;
-    }
+Params StepsCollectionAlertPage::MakeParams(CustomDouble got, int extraGot) {
     const CustomDouble held =
         std::min(Player().GetUserModel().GetEnergyModel().TotalSteps, StepOffers::Capacity());
-    const CustomDouble before = std::max(held - steps, 0.0);
-    const std::string sum = fmt::format("{}<color=#9CDD36FF>+{}</color>", before, CustomDouble(steps));
+    const CustomDouble before = std::max(held - got, 0.0);
+    const std::string sum = fmt::format("{}<color=#9CDD36FF>+{}</color>", before, got);
+    return {{"Collection", Tr("home.popup.energy.desc", sum, StepOffers::Capacity())},
+            {"Got", got},
+            {"Percentage", StepOffers::Fullness()},
+            {"ExtraGot", extraGot},
+            {"AdsGot", got + extraGot}};
+}
+
+void StepsCollectionAlertPage::Announce(int steps) {
+    if (steps < 1) {
+        return;
+    }
+    // Steps walked while it shows join what it shows, with their own fifth for the video.
+    const Node* open = UIManager::Instance().GetOpenUI(UIType::StepsCollectionCanvas);
+    if (auto* page = open ? open->Get<StepsCollectionAlertPage>() : nullptr) {
+        page->SetUIParams(MakeParams(page->m_got + steps, page->m_ExtraGot + Player().stepsCountWatchAds));
+        return;
+    }
+    if (IsBusyWithTutorial()) {
+        return;
+    }
     UIManager::Instance().OpenUI(UIType::StepsCollectionCanvas,
-                                 {{"Collection", Tr("home.popup.energy.desc", sum, StepOffers::Capacity())},
-                                  {"Got", steps},
-                                  {"Percentage", StepOffers::Fullness()},
-                                  {"ExtraGot", Player().stepsCountWatchAds},
-                                  {"AdsGot", Player().stepsCountWatchAds + steps}});
+                                 MakeParams(steps, Player().stepsCountWatchAds));
     TutorialPage::OpenTutorial(TutorialPageMode::StepCollection);
 }
 
@@ -70,8 +83,10 @@ void StepsCollectionAlertPage::OnEnable() {
 
 void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    const bool isFirstShow = m_got == 0;
     const auto got = params.Get<CustomDouble>("Got");
     const auto fullness = params.Get<float>("Percentage");
+    m_got = got;
     m_ExtraGot = params.Get<int>("ExtraGot");
     SetTextAt("root/bg_alert/progress_panel/stepscollection_text", params.Get<std::string>("Collection"));
     Child<ProgressBar>("root/bg_alert/progress_panel/progressBar").SetProgress(fullness);
@@ -83,7 +98,9 @@ void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     OnADVideoAvailabilityChanged();
 
     auto& jar = Child<StepsJarView>("root/bg_alert/jar");
-    jar.SetFill(Clamp01(fullness - static_cast<float>(got / StepOffers::Capacity())));
+    if (isFirstShow) {
+        jar.SetFill(Clamp01(fullness - static_cast<float>(got / StepOffers::Capacity())));
+    }
     jar.PourTo(fullness);
     jar.Cheer();
 }

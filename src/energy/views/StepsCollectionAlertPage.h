@@ -2,13 +2,15 @@
 
 #include "framework/BasePage.h"
 #include "framework/Namespaces.h"
+#include "state/rules/CustomDouble.h"
 
 namespace Tavrelo::Game {
 
 // Tells how many steps a sync brought, and offers a video for a fifth more.
 class StepsCollectionAlertPage : public BasePage {
 public:
-    // For steps that have just been credited. Tutorials come first, and then nothing shows.
+    // For steps that have just been credited. Tutorials come first, and then nothing shows; while the popup
+    // shows, the steps join it.
     static void Announce(int steps);
 
     UIType GetUIType() const override { return UIType::StepsCollectionCanvas; }
@@ -20,11 +22,13 @@ protected:
     void OnEnable() override;
 
 private:
+    static Params MakeParams(CustomDouble got, int extraGot);
     void UpdateButtonComponent(bool isShowAdsButton);
     void OnADVideoAvailabilityChanged();
     void OnButtonClicked();
     void OnButtonWatchAdClicked();
 
+    CustomDouble m_got = 0;
     int m_ExtraGot = 0;
 };
 

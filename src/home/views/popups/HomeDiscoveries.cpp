@@ -39,9 +39,15 @@ Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
     }
 }
 
+// Steps that arrive while their popup shows join it.
+bool IsScreenFreeForSteps() {
+    const std::vector<UIType> popups = OpenPopups();
+    return popups.empty() || popups == std::vector{UIType::StepsCollectionCanvas};
+}
+
 // Steps often arrive with the return to the game, as do the kinds that were found meanwhile.
 Routine AnnounceSteps(int steps) {
-    co_await Until(&IsScreenFreeForPopup);
+    co_await Until(&IsScreenFreeForSteps);
     StepsCollectionAlertPage::Announce(steps);
 }
 
