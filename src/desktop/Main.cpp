@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstring>
 #include <iostream>
 
 namespace Tavrelo::Game {
@@ -26,6 +27,18 @@ void PlayOnDesktop(GameOptions options) {
     DesktopShell(application, options).Run();
 }
 
+// Every user of the machine may read a program's arguments, and a link may carry a sign-in's token, so once
+// the options hold a copy only the address stays there.
+void HideLinkFields(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        const size_t fields = argument.find_first_of("?#");
+        if (argument.starts_with("lumfern://") && fields != std::string_view::npos) {
+            std::memset(argv[index] + fields, 0, argument.size() - fields);
+        }
+    }
+}
+
 } // namespace
 } // namespace Tavrelo::Game
 
@@ -36,6 +49,7 @@ int main(int argc, char** argv) {
     options.AddTo(commandLine);
     try {
         commandLine.parse(argc, argv);
+        Tavrelo::Game::HideLinkFields(argc, argv);
         Tavrelo::Game::PlayOnDesktop(options);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
