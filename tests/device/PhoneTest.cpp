@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace Tavrelo::Device {
 namespace {
 
@@ -147,6 +149,32 @@ TEST(DataFolderLock, ASecondLaunchHandsItsLinksToTheFirst) {
     }
     EXPECT_TRUE(DataFolderLock(folder / "new").IsHeld());
     EXPECT_THROW(DataFolderLock(folder / "new/lock/below"), std::runtime_error);
+}
+
+TEST(DataFolderLock, RefusesAFolderThatAnotherUserMayChange) {
+    using std::filesystem::perms;
+    const TempFolder folder;
+    const std::filesystem::path shared = folder / "shared";
+    std::filesystem::create_directory(shared);
+    for (const perms mode : {perms::all, perms::owner_all | perms::others_all}) {
+        std::filesystem::permissions(shared, mode);
+        try {
+            const DataFolderLock lock(shared);
+            ADD_FAILURE() << "took a folder that others may write to";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("every user may write to it"));
+        }
+        EXPECT_FALSE(Files::Exists(shared / "lock"));
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+        std::filesystem::permissions(shared, perms::owner_all);
+        EXPECT_THROW(DataFolderLock{shared}, std::runtime_error);
+        ASSERT_EQ(chown(shared.c_str(), 0, 0), 0);
+    }
+
+    std::filesystem::permissions(shared, perms::owner_all | perms::group_read | perms::others_read);
+    EXPECT_TRUE(DataFolderLock(shared).IsHeld());
 }
 
 } // namespace

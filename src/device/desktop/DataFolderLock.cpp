@@ -21,6 +21,22 @@ std::runtime_error UnusableFolder(const std::filesystem::path& folder, const std
     return std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
 }
 
+// Another user who may write to the folder could put links in it, through which the game would write over the
+// player's other files or read a key of that user's choosing.
+std::string FindStranger(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (status.st_uid != geteuid()) {
+        return "it belongs to another user";
+    }
+    if ((status.st_mode & S_IWOTH) != 0) {
+        return "every user may write to it";
+    }
+    return "";
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : m_inboxPath(folder / "links") {
@@ -30,6 +46,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : m_inboxPat
     }
     if (error) {
         throw UnusableFolder(folder, error.message());
+    }
+    if (const std::string stranger = FindStranger(folder); !stranger.empty()) {
+        throw UnusableFolder(folder, stranger);
     }
     m_lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0) {
