@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
+#include "framework/StringCustomFormat.h"
 
 namespace Tavrelo {
 namespace {
@@ -23,6 +24,23 @@ TEST(TextsFit, EveryPlantNameIsLegibleInAnOrderInEveryLanguage) {
                 EXPECT_GE(name.FittedSize(), SMALLEST_LEGIBLE_SIZE)
                     << language.Name << " " << key << " " << text;
             }
+        }
+    }
+}
+
+// A place for another order reads alike in every row of the list, whether one plant or a dozen are left, and
+// keeps to the two lines that its text breaks into.
+TEST(TextsFit, EveryLockedOrderPlaceReadsAlikeWhateverItsCount) {
+    Node& cell = Template::Load("prefab_task/TaskOrderEmptyCellView").Instantiate();
+    Text& text = cell.Child("content/Text").Require<Text>();
+    for (const LanguageInfo& language : LanguageInfo::All) {
+        LocalizationService texts;
+        texts.SetLanguage(language);
+        for (const int count : {3, 17}) {
+            text.SetText(
+                Localization::StringCustomFormat::CustomFormat(texts.Get("task.order.unlock"), count));
+            EXPECT_EQ(text.FittedSize(), float(text.FontSize())) << language.Name << " " << count;
+            EXPECT_EQ(text.LineCount(), 2) << language.Name << " " << count;
         }
     }
 }
