@@ -23,7 +23,7 @@ void TaskOrderPlantItemView::UpdateContents(const TaskPlantSubOrder& subOrder, b
     auto& card = Child<BasePlantElementView>(ORDERED_PLANT_CARD);
     card.UpdateContents(
         {.plantConfig = AppContext::Instance().GetPlantConfigForConfigId(subOrder.PlantConfigId),
-         .growthStage = PlantModel::MAX_GROWTH_STAGE,
+         .growthStage = PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP,
          .addButtonEnabled = true});
     card.IconImage().GetNode().SetActive(isKnown);
     card.baseImage().GetNode().SetActive(isKnown);
