@@ -12,7 +12,9 @@ namespace {
 const char* CostButtonFace(CommonUpdateButton::PageType type) {
     switch (type) {
     case CommonUpdateButton::PageType::Dish:
-        return "kit/button_blue";
+        return "ui_dish_sheets/btn_blue";
+    case CommonUpdateButton::PageType::Warehouse:
+        return "ui_warehouse_sheets/btn_brown_l";
     default:
         return "ui_common_sheets/btn_green_l";
     }

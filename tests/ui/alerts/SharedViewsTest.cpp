@@ -100,14 +100,17 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     EXPECT_EQ(item({77, 0, 1}, 2000), "no picture");
 
     using Page = CommonUpdateButton::PageType;
-    const auto costs = [this](Page page, CurrencyPriceModel price, bool showFree, float y) {
+    std::vector<std::string> faces;
+    const auto costs = [this, &faces](Page page, CurrencyPriceModel price, bool showFree, float y) {
         auto& button = Put<CommonUpdateButton>("CostButton", {0, y});
         button.UpdateComponents(page, price, showFree, false);
+        faces.push_back(button.GetNode().Get<Image>()->GetSprite().Name());
         return Drive::TextsOf(button.GetNode());
     };
     EXPECT_THAT(costs(Page::Dish, {0, 0, -1}, true, -120), ElementsAre("FREE"));
     EXPECT_THAT(costs(Page::Warehouse, {1200, 7, 30}, false, -290), ElementsAre("1.20K", "30", "7"));
     EXPECT_THAT(costs(Page::ADAlert, {0, 5, 0}, true, -460), ElementsAre("+0", "+5"));
+    EXPECT_THAT(faces, ElementsAre("btn_blue.png", "btn_brown_l.png", "btn_green_l.png"));
     auto& resource = Put<ResourceItemCellView>("ResourceItem", {400, -290});
     resource.UpdateItemView({DisplayAssets::GetCurrencyIconSprite(CurrencyType::Ruby), "+12", "#FFCE43", 60});
     EXPECT_THAT(Drive::TextsOf(resource.GetNode()), ElementsAre("+12"));
