@@ -191,13 +191,24 @@ Node& Driver::Require(std::string_view path) {
     return *FindNode(path);
 }
 
+// A player taps what has come to rest, or what has kept moving for as long as a fan takes to open.
 Vec2 Driver::Reach(std::string_view path) {
+    constexpr int MOVING_TARGET_FRAMES = 20;
     std::optional<Vec2> position;
+    std::optional<Rect> lastPlace;
+    int framesSeen = 0;
     const auto findPosition = [&] {
         Layout::Flush();
         const Node* target = FindNode(path);
         position = target ? FindTouchPoint(*target) : std::nullopt;
-        return position.has_value();
+        if (!position) {
+            lastPlace.reset();
+            return false;
+        }
+        const Rect place = Screen::RectOf(*target);
+        const bool isAtRest = lastPlace == place;
+        lastPlace = place;
+        return isAtRest || ++framesSeen > MOVING_TARGET_FRAMES;
     };
     if (WaitUntil(findPosition, TARGET_PATIENCE_SECONDS)) {
         return *position;
