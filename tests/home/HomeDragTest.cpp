@@ -107,6 +107,19 @@ TEST_F(HomeDragTest, TheTopRowsButtonsOpenOverTheArrowsAndTheGenerators) {
     }
 }
 
+TEST_F(HomeDragTest, TheButtonsFanOutSlowlyThenFast) {
+    EnterGarden(3);
+    Play("plant 7 1\nwait 1s");
+    const Vec2 plant = Phone().Reach("PlantCellSlot_07");
+    Pointer::Press(plant);
+    Pointer::Release(plant);
+    const Node& info = CellIn(7)->Child("ActionButtons/PlantInfoButton");
+    Phone().Step(9);
+    EXPECT_LT(info.LocalScale().x, 0.1f);
+    Play("wait 500ms");
+    EXPECT_EQ(info.LocalScale().x, 1.0f);
+}
+
 TEST_F(HomeDragTest, ABubbleEarnedDuringALongPressShows) {
     EnterGarden(3);
     Play("plant 1 3\naway 10m\nuntil-home\nuntil PlantCellSlot_01/**/PlantCollectButton");

@@ -23,10 +23,8 @@ void PlaceInFan(Node& child, Vec2 position, float scale, bool animate) {
         child.SetLocalScale(scale);
         return;
     }
-    // Opening answers a tap, so it starts at once.
-    const Ease ease = scale > 0 ? Ease::OutBack : Ease::OutQuint;
-    AnchorMoveTo(child, position, FAN_SECONDS).SetEase(ease);
-    ScaleTo(child, scale, FAN_SECONDS).SetEase(ease);
+    AnchorMoveTo(child, position, FAN_SECONDS).SetEase(Ease::InQuint);
+    ScaleTo(child, scale, FAN_SECONDS).SetEase(Ease::InQuint);
 }
 
 } // namespace
