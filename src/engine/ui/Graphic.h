@@ -24,6 +24,8 @@ public:
     void SetRaycastTarget(bool raycastTarget) { m_raycastTarget = raycastTarget; }
     // Lets a small graphic be touched this far outside its rectangle.
     void SetTouchMargin(float margin) { m_touchMargin = margin; }
+    // A round picture is touched only within the ellipse that fits its rectangle.
+    void SetRoundTouch(bool round) { m_roundTouch = round; }
     virtual bool Covers(Vec2 localPoint) const;
 
     virtual void Draw(Painter& painter) = 0;
@@ -36,6 +38,7 @@ private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
     float m_touchMargin = 0;
+    bool m_roundTouch = false;
     bool m_raycastTarget = true;
 };
 

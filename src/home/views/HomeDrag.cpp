@@ -83,14 +83,20 @@ void PerformMoveIntoWarehouseAnimation(Node& cell, Node& button) {
 
 } // namespace
 
+// A plant drawn over a neighbour's ground belongs to its own cell, and so does its bubble.
 PlantCellContentView* HomeDrag::CellAt(Vec2 screenPoint) const {
+    PlantCellContentView* aroundPoint = nullptr;
     for (const Node* hit : Pointer::HitsAt(screenPoint)) {
         PlantCellContentView* cell = hit->GetInParents<PlantCellContentView>();
-        if (cell && cell->slotView()) {
+        if (!cell || !cell->slotView()) {
+            continue;
+        }
+        if (hit != &cell->GetNode()) {
             return cell;
         }
+        aroundPoint = aroundPoint ? aroundPoint : cell;
     }
-    return nullptr;
+    return aroundPoint;
 }
 
 void HomeDrag::OnPointerDown(const PointerEvent& event) {

@@ -67,6 +67,10 @@ Rect PlantImageView::GetEmotionDrawingDimensions() const {
     return {body.x + offset.x, body.y + body.height - offset.y - size.y, size.x, size.y};
 }
 
+bool PlantImageView::Covers(Vec2 localPoint) const {
+    return GetSprite() && GetBodyDrawingDimensions().Contains(localPoint);
+}
+
 void PlantImageView::BuildMesh(Mesh& mesh) {
     if (GetSprite() && m_emotionSprite) {
         GenerateSimpleSprite(mesh);

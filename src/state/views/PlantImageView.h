@@ -21,6 +21,8 @@ public:
     // Where the two parts are drawn, in local space.
     Rect GetBodyDrawingDimensions() const;
     Rect GetEmotionDrawingDimensions() const;
+    // Only where the plant is drawn, so that one plant standing over another never takes its touches.
+    bool Covers(Vec2 localPoint) const override;
 
 protected:
     void OnCreate() override { SetPreserveAspect(true); }

@@ -31,6 +31,23 @@ void Drag(Driver& driver, Arguments& arguments) {
     driver.DragBetween(from, to);
 }
 
+// A point that far from the middle of a node, in canvas units, whatever lies there.
+Vec2 BesideCentre(Driver& driver, Arguments& arguments) {
+    const Vec2 centre = Screen::CentreOf(driver.Require(arguments.Word()));
+    const double right = arguments.Number();
+    const double up = arguments.Number();
+    return centre + Vec2(right, up) * Screen::CanvasScale();
+}
+
+void TapBeside(Driver& driver, Arguments& arguments) {
+    driver.TapAt(BesideCentre(driver, arguments));
+}
+
+void DragBeside(Driver& driver, Arguments& arguments) {
+    const Vec2 from = BesideCentre(driver, arguments);
+    driver.DragBetween(from, Screen::CentreOf(driver.Require(arguments.Word())));
+}
+
 void Swipe(Driver& driver, Arguments& arguments) {
     const Vec2 from = driver.Reach(arguments.Word());
     const double right = arguments.Number();
@@ -58,6 +75,11 @@ void EraseTyped(Driver& driver, Arguments& arguments) {
 
 const Command s_tap("tap", "PATH", "taps it; fails if it stays covered or off screen", &Tap);
 const Command s_tapOver("tap-over", "PATH", "taps its middle, whatever covers it", &TapOver);
+const Command s_tapBeside("tap-at", "PATH RIGHT UP", "taps that many canvas units from its middle",
+                          &TapBeside);
+const Command s_dragBeside("drag-at", "PATH RIGHT UP PATH",
+                           "drags from that many canvas units beside the first's middle onto the second",
+                           &DragBeside);
 const Command s_hold("hold", "PATH TIME", "presses it for that long", &Hold);
 const Command s_drag("drag", "PATH PATH", "drags the first onto the second", &Drag);
 const Command s_swipe("swipe", "PATH RIGHT UP", "drags it by that many canvas units", &Swipe);

@@ -82,6 +82,7 @@ void PlantCellContentView::OnCreate() {
     WhenClicked(CELL_RUBY_BUTTON, &PlantCellContentView::OnRubyBoostButtonClicked);
     WhenClicked(CELL_VIDEO_BUTTON, &PlantCellContentView::OnRubyVideoButtonClicked);
     WhenClicked(CELL_UNLOCK_BUTTON, &PlantCellContentView::OnUnlockButtonClicked);
+    m_actionFanPosition = ActionFan().GetNode().AnchoredPosition();
 }
 
 void PlantCellContentView::SetPlantModel(PlantPtr plant, bool updateContentsNow) {
@@ -255,9 +256,13 @@ void PlantCellContentView::UpdateActionButtonsContents() {
 }
 
 void PlantCellContentView::PlayActionButtonsShowAnimation() {
+    // The key alone stands on the dome, within its own cell, where it leaves the plant above in sight.
+    constexpr float KEY_LOWERING = 199;
+    const bool isLocked = m_PlantModel->State == EnumPlantState::Locked;
     UpdateActionButtonsContents();
     UpdateLabels();
     DismissActionButtonsImmediately();
+    ActionFan().GetNode().SetAnchoredPosition(m_actionFanPosition - Vec2(0, isLocked ? KEY_LOWERING : 0));
     ActionFan().UpdateChildrenLayout(true, true, m_PositionSideType);
 }
 
