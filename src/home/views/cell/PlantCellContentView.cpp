@@ -52,6 +52,12 @@ PlantCellStyle OpenedStyleOf(PlantCellStyle resting) {
     }
 }
 
+// The stage is reached as the time runs out, so the last second reads 1 and never rests at 0.
+std::string GrowthCountdown(const PlantModel& plant) {
+    const double left = plant.GrowthNextNeedSeconds() - plant.ActiveSeconds(PlantTimerType::Growth);
+    return Util::ToCountDownFormatString(std::max(std::ceil(left), 0.0));
+}
+
 bool TutorialWantsCountdowns() {
     UserModel& user = Player().GetUserModel();
     return !user.HasTutorialFinished(TutorialPageMode::Main) ||
@@ -320,8 +326,7 @@ void PlantCellContentView::UpdateLabels() {
         SetTextAt("SynthesisName/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
     } else if (m_CellStyle == PlantCellStyle::NormalTouchUpInside && m_PlantModel->IsGrowable()) {
-        SetTextAt("GrowthName/GrowthNameText",
-                  Util::ToCountDownFormatString(m_PlantModel->GrowthNextRemainSeconds()));
+        SetTextAt("GrowthName/GrowthNameText", GrowthCountdown(*m_PlantModel));
     } else {
         return;
     }
@@ -338,8 +343,7 @@ void PlantCellContentView::UpdateTutorialLabels() {
         SetTextAt("SynthesisName_Tutorial/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
     } else if (shows) {
-        SetTextAt("GrowthName_Tutorial/GrowthNameText",
-                  Util::ToCountDownFormatString(m_PlantModel->GrowthNextRemainSeconds()));
+        SetTextAt("GrowthName_Tutorial/GrowthNameText", GrowthCountdown(*m_PlantModel));
     }
 }
 
