@@ -25,7 +25,30 @@ public:
         }
     }
 
+    // What the pointer would have clicked had the root not been there.
+    Node* ClickTakerBeneath() const {
+        bool behindRoot = false;
+        for (Node* hit : Pointer::HitsAt(m_data.position)) {
+            if (behindRoot) {
+                return NearestClickTaker(hit);
+            }
+            behindRoot = m_root == hit;
+        }
+        return nullptr;
+    }
+
 private:
+    static Node* NearestClickTaker(Node* node) {
+        for (; node; node = node->Parent()) {
+            for (Component* component : node->Components()) {
+                if (component->IsActiveAndEnabled() && dynamic_cast<PointerClickHandler*>(component)) {
+                    return node;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     Ref<Node> m_root;
     PointerEvent m_data;
 };

@@ -75,8 +75,7 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             expect VerastileBar 10
             tap "seeds (1)/versatile")play");
     Look("DishCanvas", "store-sold-out");
-    Play(R"(tap-over CloseUIButton
-            tap TabBar/item_2)");
+    Play("tap-over TabBar/item_2");
     EXPECT_TRUE(Phone()
                     .Require("variation_content/TipText")
                     .Require<Text>()

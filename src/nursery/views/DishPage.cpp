@@ -1,6 +1,7 @@
 #include "nursery/views/DishPage.h"
 
 #include "engine/scene/Registry.h"
+#include "framework/ForwardPointerEvent.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/PackagestoreController.h"
 #include "nursery/rules/TaskPlantsAlertController.h"
@@ -41,7 +42,7 @@ void DishPage::OnCloseButtonClicked() {
 void DishPage::OnEnable() {
     BaseCurrencyPage::OnEnable();
     WhenClicked(CLOSE_BUTTON_PATH, &DishPage::OnCloseButtonClicked);
-    WhenClicked("dishpage_clip", &DishPage::OnBlockSpaceClicked);
+    WhenClicked("dishpage_clip", &DishPage::OnBlockSpaceTapped);
     Subscribe(MessageType::View_Dish_UpdateVerastileBar, this, &DishPage::OnUpdateVerastileBar);
     Subscribe(MessageType::View_Dish_UnlockPlants, this, &DishPage::OnUnlockPlant);
     Subscribe(MessageType::View_Dish_UpdateTabbedage, this, &DishPage::UpdateTabBadge);
@@ -128,6 +129,17 @@ void DishPage::SubscribeToTips() {
 void DishPage::ShowTips(std::string_view panel) {
     SetActiveAt("dishpage_clip", true);
     SetActiveAt(panel, true);
+}
+
+// The tap that puts a tip away also reaches what it landed on, so that no tap is lost on a tip.
+void DishPage::OnBlockSpaceTapped() {
+    const Ref<Node> beneath =
+        Framework::ForwardPointerEvent(Child("dishpage_clip"), {.position = Pointer::Position()})
+            .ClickTakerBeneath();
+    OnBlockSpaceClicked();
+    if (beneath) {
+        Pointer::Click(*beneath);
+    }
 }
 
 void DishPage::OnBlockSpaceClicked() {

@@ -26,6 +26,7 @@ private:
 
     void SubscribeToTips();
     void ShowTips(std::string_view panel);
+    void OnBlockSpaceTapped();
     void OnBlockSpaceClicked();
     void OnUpdateVerastileBar(const Message& message);
     void OnUnlockPlant(const Message& message);
