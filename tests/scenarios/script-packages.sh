@@ -1,5 +1,6 @@
 #!/bin/bash
-# A signed script package runs, and one changed after signing is refused. Usage: script-packages.sh LUMFERN-DRIVE
+# A signed script package runs, and one changed after signing is refused, as is one that holds a link, which
+# leaves nothing behind. Usage: script-packages.sh LUMFERN-DRIVE
 set -euo pipefail
 drive=$1
 folder=$(mktemp -d)
@@ -38,3 +39,21 @@ if cmp -s signed.zip tampered.zip; then
     exit 1
 fi
 play tampered tampered.zip Settings
+
+python3 - <<'END'
+import zipfile
+with zipfile.ZipFile("linked.zip", "w") as archive:
+    link = zipfile.ZipInfo("link")
+    link.create_system = 3
+    link.external_attr = 0o120777 << 16
+    archive.writestr(link, "/tmp")
+    archive.writestr("link/main.lua", 'game.set_text("setting.title", "Linked")')
+END
+openssl pkeyutl -sign -rawin -inkey private.pem -in linked.zip -out linked.signature
+cat linked.zip linked.signature >signed-linked.zip
+play linked signed-linked.zip Settings
+left=$(find linked -path linked/server -prune -o -path '*lua*' -print)
+if [[ -n $left ]]; then
+    echo "The refused package left $left" >&2
+    exit 1
+fi

@@ -67,10 +67,17 @@ bool Install(std::string_view package) {
     try {
         const std::string_view bytes = VerifiedArchive(package);
         const ZipArchive archive(bytes);
-        if (!Files::Write(PersistentLuaTempFolderPath() / PACKAGE_FILE, bytes)) {
+        const Path downloaded = PersistentLuaTempFolderPath() / PACKAGE_FILE;
+        if (!Files::Write(downloaded, bytes)) {
             throw std::runtime_error("it could not be written");
         }
-        archive.ExtractTo(PersistentLuaFolderPath());
+        try {
+            archive.ExtractTo(PersistentLuaFolderPath());
+        } catch (const std::runtime_error&) {
+            std::error_code ignored;
+            std::filesystem::remove(downloaded, ignored);
+            throw;
+        }
         return true;
     } catch (const std::runtime_error& error) {
         Log::Warning("The script package is refused: {}", error.what());

@@ -15,12 +15,13 @@ public:
         std::string content;
     };
 
-    // Throws when the archive is damaged or too large, or when an entry's path would leave its folder.
+    // Throws when the archive is damaged or too large, when an entry's path would leave its folder, or when
+    // an entry is a link or anything else but a plain file.
     explicit ZipArchive(std::string_view bytes);
 
     const std::vector<Entry>& Entries() const { return m_entries; }
 
-    // Replaces files of the same name and leaves the others in place.
+    // Replaces files of the same name and leaves the others in place: all of them, or, when it throws, none.
     void ExtractTo(const std::filesystem::path& folder) const;
 
 private:

@@ -5,8 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace Tavrelo {
 namespace {
+
+// An archive whose entry "link" is a symbolic link to the target, followed by a file through it.
+std::string ZipWithLink(const std::string& target) {
+    const TempFolder folder;
+    const Path path = folder / "archive.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    const std::string main = "print('through the link')";
+    const zip_int64_t link =
+        zip_file_add(archive, "link", zip_source_buffer(archive, target.data(), target.size(), 0), 0);
+    zip_file_set_external_attributes(archive, link, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    zip_file_add(archive, "link/main.lua", zip_source_buffer(archive, main.data(), main.size(), 0), 0);
+    zip_close(archive);
+    return Files::Read(path).value();
+}
+
+std::vector<std::string> Listing(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST(ZipArchive, ReplacesItsOwnFilesAndLeavesOthers) {
     const TempFolder folder;
@@ -26,10 +51,25 @@ TEST(ZipArchive, RefusesDamageAndPathsThatLeaveTheFolder) {
         {"altered", ReplaceAll(sound, "content", "CONTENT")},
         {"parent", MakeZip({{"a.lua", "fine"}, {"deep/../../b.lua", "outside"}})},
         {"absolute", MakeZip({{"/tmp/b.lua", "outside"}})},
+        {"link", ZipWithLink("/tmp")},
+        {"file and folder", MakeZip({{"deep", "a file"}, {"deep/main.lua", "inside it"}})},
     };
     for (const auto& [reason, bytes] : refused) {
         EXPECT_THROW(ZipArchive{bytes}, std::runtime_error) << reason;
     }
+}
+
+TEST(ZipArchive, AnUnpackingThatFailsLeavesTheFolderAsItWas) {
+    const TempFolder folder;
+    const Path scripts = folder / "lua";
+    ZipArchive(MakeZip({{"main.lua", "old"}, {"deep", "a file in the way"}})).ExtractTo(scripts);
+    const std::vector<std::string> before = Listing(folder.GetPath());
+
+    const ZipArchive blocked(MakeZip({{"a.lua", "new"}, {"main.lua", "new"}, {"deep/b.lua", "new"}}));
+    EXPECT_THROW(blocked.ExtractTo(scripts), std::runtime_error);
+
+    EXPECT_EQ(Listing(folder.GetPath()), before);
+    EXPECT_EQ(Files::Read(scripts / "main.lua"), "old");
 }
 
 TEST(Preferences, ValuesOutlastTheProcessEvenAfterADamagedFile) {
