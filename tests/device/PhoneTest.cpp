@@ -110,6 +110,16 @@ TEST(SimulatedAccounts, AreTheDesktopUsersAndProveOnlyTheirOwn) {
     EXPECT_FALSE(Service<AccountService>().Prove(claim));
 }
 
+TEST(KeyStore, AFileInThePlaceOfItsFolderIsSetAside) {
+    ASSERT_TRUE(Files::Write(DataFolder() / "keystore", "not a folder"));
+
+    const std::string key = KeyStore::Create()->SecretKey("database");
+
+    EXPECT_EQ(KeyStore::Create()->SecretKey("database"), key);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "keystore"));
+    EXPECT_EQ(Files::Read(DataFolder() / "keystore_backup"), "not a folder");
+}
+
 TEST(Browser, OpensWebAddressesOnly) {
     for (const char* address : {"", "file:///etc/passwd", "--help"}) {
         Service<Browser>().Open(address);
