@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppModel.h"
 #include "app/rules/CrashCapture.h"
+#include "app/rules/DataNotices.h"
 #include "app/scripts/ScriptPackage.h"
 #include "device/Facebook.h"
 #include "device/Firebase.h"
@@ -61,6 +62,8 @@ void AppContext::Init() {
     HandleDataMigrate();
     m_crashCapture = std::make_unique<CrashCapture>();
     m_crashCapture->RegisterLogException();
+    m_dataNotices = std::make_unique<DataNotices>();
+    m_dataNotices->Start();
     StartSocialServices();
     SetDefaultLanguage();
 }

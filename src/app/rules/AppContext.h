@@ -33,6 +33,7 @@ struct LanguageInfo;
 namespace Tavrelo::Game {
 
 class CrashCapture;
+class DataNotices;
 class UserContext;
 struct UserModel;
 
@@ -70,6 +71,8 @@ public:
     void DropUserContext();
 
     Framework::TimerManager& GetTimerManager();
+    // What the player is told of their own files.
+    DataNotices& dataNotices() { return *m_dataNotices; }
 
     // Fetches the script package, and installs and runs it if its signature holds.
     static void DownloadLuaZipFile(const std::string& playerId);
@@ -87,6 +90,8 @@ public:
     bool IsInOpenAnimation = false;
     // Until the offer of fourfold energy for an order has been taken or declined.
     bool isNewSessionToEernEnergyOrder = true;
+    // The server inside the game found its file damaged and began a new one, which knows no player yet.
+    bool isOwnServerNew = false;
 
 protected:
     void Init() override;
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<Framework::TimerManager> m_TimerManager;
     std::shared_ptr<UserContext> m_currentUserContext;
     std::unique_ptr<CrashCapture> m_crashCapture;
+    std::unique_ptr<DataNotices> m_dataNotices;
 };
 
 } // namespace Tavrelo::Game

@@ -4,6 +4,7 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
+#include "app/rules/DataNotices.h"
 #include "app/rules/MemberRecords.h"
 #include "device/Facebook.h"
 #include "engine/core/Log.h"
@@ -46,8 +47,9 @@ bool NeedsRestore(const std::string& id) {
     return true;
 }
 
-// A damaged file is set aside. A disk that is only busy or full fails the login, and the file stays.
-std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id) {
+// A damaged file is set aside, and wasDamaged tells so. A disk that is only busy or full fails the login,
+// and the file stays.
+std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id, bool* wasDamaged = nullptr) {
     try {
         return UserContext::LoadUserModelFromCache_DB(id);
     } catch (const DatabaseUnavailable& error) {
@@ -55,8 +57,24 @@ std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id) {
     } catch (const std::exception& error) {
         Log::Warning("The phone's copy of the player is damaged: {}", error.what());
         UserContext::BackupUserDBFile(id);
+        if (wasDamaged) {
+            *wasDamaged = true;
+        }
         return nullptr;
     }
+}
+
+// The player loses what the damaged file held beyond the copy that took its place, and hears so.
+void TellOfRestore(const std::string& id, const std::shared_ptr<UserModel>& chosen,
+                   const std::shared_ptr<UserModel>& server) {
+    std::optional<DateTime> cloudCopyTime;
+    if (server && chosen == server) {
+        cloudCopyTime =
+            server->BackupTimeServerUTC.IsNever()
+                ? DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(server->LastSaveDBAllTime) * 1000)
+                : server->BackupTimeServerUTC;
+    }
+    AppContext::Instance().dataNotices().Restored(DBController::GetUserDBPath(id), cloudCopyTime);
 }
 
 std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
@@ -68,9 +86,32 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
     return record;
 }
 
+// A server that began anew knows nobody and makes a new member, while the phone still holds the player.
+std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member) {
+    const std::string previous = AppContext::Instance().CurrentUserId();
+    if (!AppContext::Instance().isOwnServerNew || !member["gameData"].IsNull() ||
+        previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
+        !DBController::IsUserDBExists(previous)) {
+        return nullptr;
+    }
+    const std::shared_ptr<UserModel> record = LoadLocalRecord(previous);
+    if (record) {
+        Log::Warning("The server knows the player {} no more, who goes on as {}", previous,
+                     member["id"].StringOr());
+        record->Id = member["id"].StringOr();
+        record->shortId = member["shortId"].StringOr();
+    }
+    return record;
+}
+
 std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
-    std::shared_ptr<UserModel> local = LoadLocalRecord(member["id"].StringOr());
+    const std::string id = member["id"].StringOr();
+    bool wasDamaged = false;
+    std::shared_ptr<UserModel> local = LoadLocalRecord(id, &wasDamaged);
+    if (!local) {
+        local = AdoptRecordForgottenByServer(member);
+    }
     if (!local) {
         local = AdoptOfflineRecord(member);
     }
@@ -79,7 +120,11 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
         // A new player would overwrite the backup with the first upload.
         throw LoginFailure{};
     }
-    return MemberRecords::GetActiveUserModel(server, local, member);
+    std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
+    if (wasDamaged) {
+        TellOfRestore(id, chosen, server);
+    }
+    return chosen;
 }
 
 // Someone else's Facebook session must not act for this player.
@@ -163,8 +208,12 @@ void LogInOffline(bool isDebugPlayer) {
                                              : AppContext::UID_SELF_SERVER_DOWN_MODE;
     const char* shortId =
         isDebugPlayer ? AppContext::SHORTID_DEBUG_OFFLINE_MODE : AppContext::SHORTID_SELF_SERVER_DOWN_MODE;
-    const std::shared_ptr<UserModel> stored = LoadLocalRecord(id);
+    bool wasDamaged = false;
+    const std::shared_ptr<UserModel> stored = LoadLocalRecord(id, &wasDamaged);
     app.InitUserContext(stored ? stored : std::make_shared<UserModel>(id, shortId));
+    if (wasDamaged) {
+        TellOfRestore(id, nullptr, nullptr);
+    }
     Player().GetUserModel().token.clear();
     Player().GetUserModel().tokenIssued.clear();
     Player().SaveUserModel_DB_All();

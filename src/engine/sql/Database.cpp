@@ -43,6 +43,12 @@ bool SaysNothingAgainstTheFile(int result) {
 } // namespace
 
 Database::Database(Path path, Mode mode) : m_path(std::move(path)) {
+    // SQLite would only say that it cannot open it, as it says of a busy disk, and every later try fails
+    // alike.
+    if (std::error_code failure; std::filesystem::is_directory(m_path, failure)) {
+        throw DatabaseDamaged(
+            fmt::format("{}: a folder stands where the file should be", m_path.filename().string()));
+    }
     const int access =
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int result =
@@ -114,6 +120,12 @@ void Database::Check(int result) const {
     }
     const std::string reason =
         fmt::format("{}: {}", m_path.filename().string(), sqlite3_errmsg(m_connection));
+    if (const int primary = result & 0xff; primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+        throw DatabaseReadOnly(reason);
+    }
+    if ((result & 0xff) == SQLITE_FULL) {
+        throw DatabaseFull(reason);
+    }
     if (SaysNothingAgainstTheFile(result)) {
         throw DatabaseUnavailable(reason);
     }

@@ -22,6 +22,18 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The file or its folder may be read but not written.
+class DatabaseReadOnly : public DatabaseUnavailable {
+public:
+    using DatabaseUnavailable::DatabaseUnavailable;
+};
+
+// The disk has no room for what is written.
+class DatabaseFull : public DatabaseUnavailable {
+public:
+    using DatabaseUnavailable::DatabaseUnavailable;
+};
+
 // The file itself is damaged: what it holds cannot all be read or written.
 class DatabaseDamaged : public DatabaseError {
 public:

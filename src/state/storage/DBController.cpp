@@ -52,6 +52,10 @@ bool DBController::Drain() {
     return !Worker().TakeFailure();
 }
 
+std::optional<SaveFailure> DBController::Failing() {
+    return Worker().Failing();
+}
+
 void DBController::StopDBWorker() {
     Worker().Stop();
 }

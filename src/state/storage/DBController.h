@@ -19,6 +19,8 @@ public:
     static void StartDBWorker();
     // Waits until all that is queued is written. False when a write has failed since the last call.
     static bool Drain();
+    // Why the writes to a player's file fail, until one succeeds again.
+    static std::optional<SaveFailure> Failing();
     // For quitting: drains, ends the thread and closes the file.
     static void StopDBWorker();
 

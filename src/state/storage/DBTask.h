@@ -20,4 +20,12 @@ struct DBTask {
     std::string ToString() const;
 };
 
+LUMFERN_ENUM(SaveFailureCause, ReadOnly, DiskFull, Other);
+
+// Why the writes to a player's file fail, as the player is told.
+struct SaveFailure {
+    Path file;
+    SaveFailureCause cause = SaveFailureCause::Other;
+};
+
 } // namespace Tavrelo::Game

@@ -103,12 +103,20 @@ bool DBWorker::Execute(DBTask& task) {
         return false;
     }
     bool succeeded = false;
+    bool waitsForFullSave = false;
+    SaveFailureCause cause = SaveFailureCause::Other;
     try {
         if (awaitsFullSave) {
             SetAside(task.dbPath);
         }
         Connect(task.dbPath).Run(task);
         succeeded = true;
+    } catch (const DatabaseReadOnly& failure) {
+        Log::Exception(failure, "The save failed");
+        cause = SaveFailureCause::ReadOnly;
+    } catch (const DatabaseFull& failure) {
+        Log::Exception(failure, "The save failed");
+        cause = SaveFailureCause::DiskFull;
     } catch (const DatabaseDamaged& damage) {
         // The state in memory is whole, so a full save starts a new file. A part leaves the file in place,
         // as it holds the last whole state, until the next full save replaces it.
@@ -122,12 +130,30 @@ bool DBWorker::Execute(DBTask& task) {
             m_connection.reset();
             const std::scoped_lock lock(m_locker);
             m_awaitingFullSave.insert(task.dbPath);
+            waitsForFullSave = true;
         }
     } catch (const std::exception& failure) {
         Log::Exception(failure, "The save failed");
     }
+    if (!waitsForFullSave) {
+        Record(task, succeeded, cause);
+    }
     LogUtil::Log(SectionFlags::DB, "exec end ..");
     return succeeded;
+}
+
+void DBWorker::Record(const DBTask& task, bool succeeded, SaveFailureCause cause) {
+    const std::scoped_lock lock(m_locker);
+    if (!succeeded) {
+        m_failing = SaveFailure{task.dbPath, cause};
+    } else if (m_failing && m_failing->file == task.dbPath) {
+        m_failing.reset();
+    }
+}
+
+std::optional<SaveFailure> DBWorker::Failing() {
+    const std::scoped_lock lock(m_locker);
+    return m_failing;
 }
 
 bool DBWorker::AwaitsFullSave(const Path& path) {
@@ -145,7 +171,10 @@ void DBWorker::SetAside(const Path& file) {
     m_connection.reset();
     for (const Path& part : {file, Path(file.string() + "-journal")}) {
         std::error_code missing;
-        std::filesystem::rename(part, part.string() + "_backup", missing);
+        if (std::filesystem::exists(std::filesystem::symlink_status(part, missing))) {
+            std::filesystem::remove_all(part.string() + "_backup", missing);
+            std::filesystem::rename(part, part.string() + "_backup", missing);
+        }
     }
 }
 

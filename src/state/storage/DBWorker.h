@@ -21,6 +21,8 @@ public:
     void WaitUntilIdle();
     // Whether a task has failed since the last call.
     bool TakeFailure();
+    // Why the last write failed, until a later one succeeds.
+    std::optional<SaveFailure> Failing();
     // Whether a part of the state found the file damaged, which only a full save replaces.
     bool AwaitsFullSave(const Path& path);
     // Writes what is queued first.
@@ -34,6 +36,7 @@ private:
     void DoWork();
     bool Execute(DBTask& task);
     static bool IsFullSave(const DBTask& task);
+    void Record(const DBTask& task, bool succeeded, SaveFailureCause cause);
     // Moves a damaged file and its journal aside, as a load that finds it damaged does.
     void SetAside(const Path& file);
     UserDatabase& Connect(const Path& path);
@@ -44,6 +47,7 @@ private:
     std::deque<DBTask> m_tasks;
     bool m_isStopping = false;
     bool m_hasFailed = false;
+    std::optional<SaveFailure> m_failing;
     // Damaged files that a part found and left in place, as they still hold the last whole state.
     std::set<Path> m_awaitingFullSave;
     std::thread m_thread;

@@ -27,8 +27,10 @@ Path WithSuffix(Path path, std::string_view suffix) {
     return path.concat(suffix);
 }
 
+// An older copy gives way, whether it is a file or, as a damaged folder leaves it, a folder.
 void MoveAside(const Path& file) {
-    if (Files::Exists(file)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+        std::filesystem::remove_all(WithSuffix(file, "_backup"));
         std::filesystem::rename(file, WithSuffix(file, "_backup"));
     }
 }

@@ -1,0 +1,82 @@
+#include "app/rules/DataNotices.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
+#include "state/rules/Player.h"
+#include "state/storage/DBController.h"
+#include "ui/alerts/AlertController.h"
+#include "ui/alerts/AlertPage.h"
+
+namespace Tavrelo::Game {
+namespace {
+
+std::string FailureText(SaveFailureCause cause, const Path& file) {
+    switch (cause) {
+    case SaveFailureCause::ReadOnly:
+        return Tr("alert.savefailed.readonly", file.filename().string());
+    case SaveFailureCause::DiskFull:
+        return Tr("alert.savefailed.full", file.filename().string());
+    default:
+        return Tr("alert.savefailed.other", file.filename().string());
+    }
+}
+
+} // namespace
+
+void DataNotices::Start() {
+    FrameLoop::Add(FramePhase::Services, this, [this] { Update(); });
+}
+
+void DataNotices::Restored(const Path& file, std::optional<DateTime> cloudCopyTime) {
+    const std::string name = file.filename().string();
+    m_waiting.push_back({Tr("alert.restored.title"),
+                         cloudCopyTime ? Tr("alert.restored.cloud", name,
+                                            cloudCopyTime->ToLocalTime().ToString("yyyy-MM-dd HH:mm"))
+                                       : Tr("alert.restored.new", name)});
+}
+
+void DataNotices::Update() {
+    WatchSaves();
+    ShowWaiting();
+}
+
+// A failing save is tried again from time to time, as the player may free the disk or mend the file.
+void DataNotices::WatchSaves() {
+    const std::optional<SaveFailure> failing = DBController::Failing();
+    if (!failing) {
+        m_toldOfFailure.reset();
+        m_nextRetry.reset();
+        return;
+    }
+    const DateTime now = Clock::UtcNow();
+    if (m_toldOfFailure != failing->file) {
+        m_toldOfFailure = failing->file;
+        m_waiting.push_back({Tr("alert.savefailed.title"), FailureText(failing->cause, failing->file)});
+        m_nextRetry = now.AddSeconds(RETRY_SECONDS);
+    }
+    if (m_nextRetry && now >= *m_nextRetry && HasPlayer() && Player().HasUserModel() &&
+        DBController::GetUserDBPath(Player().UserId()) == failing->file) {
+        m_nextRetry = now.AddSeconds(RETRY_SECONDS);
+        Log::Catching([] { Player().SaveUserModel_DB_All(); }, "Saving again");
+    }
+}
+
+void DataNotices::ShowWaiting() {
+    const Framework::UIManager& pages = Framework::UIManager::Instance();
+    if (m_waiting.empty() || !pages.HasOpenUI(Framework::UIType::HomeCanvas) ||
+        pages.HasOpenUI(Framework::UIType::AlertCanvas)) {
+        return;
+    }
+    const Notice notice = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    // Above a tutorial, whose shade would hold the button out of reach.
+    AlertController::ShowAlert_SingleActionButtonStyle(notice.title, notice.detail, Tr("alert.ruby.okay"),
+                                                       &AlertPage::OnCloseClicked,
+                                                       static_cast<int>(CanvasLayer::Waiting));
+}
+
+} // namespace Tavrelo::Game

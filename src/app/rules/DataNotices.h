@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
+#include "engine/core/Object.h"
+
+#include <deque>
+#include <optional>
+
+namespace Tavrelo::Game {
+
+// Tells the player, once and in their language, what became of their own files: a save that cannot be
+// written, and a damaged save that was replaced. Notices wait until home is up and no other alert shows.
+class DataNotices : public Object {
+public:
+    // Seconds between two tries of a save that failed.
+    static constexpr double RETRY_SECONDS = 30;
+
+    void Start();
+
+    // The phone's copy was damaged and set aside; the cloud copy of that time, or, without one, a new garden
+    // took its place.
+    void Restored(const Path& file, std::optional<DateTime> cloudCopyTime);
+
+private:
+    struct Notice {
+        std::string title;
+        std::string detail;
+    };
+
+    void Update();
+    void WatchSaves();
+    void ShowWaiting();
+
+    std::deque<Notice> m_waiting;
+    // The file whose saves the player has been told fail, until one succeeds again.
+    std::optional<Path> m_toldOfFailure;
+    std::optional<DateTime> m_nextRetry;
+};
+
+} // namespace Tavrelo::Game
