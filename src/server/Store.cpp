@@ -45,6 +45,11 @@ Json ParseColumn(const Json& column) {
 } // namespace
 
 Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "server.db") {
+    // A damaged page would otherwise fail the answers that read it, one player at a time.
+    const std::vector<Row> check = Query("pragma quick_check");
+    if (check.empty() || check.front().front().StringOr() != "ok") {
+        throw DatabaseDamaged("server.db: " + (check.empty() ? "" : check.front().front().StringOr()));
+    }
     Execute("pragma foreign_keys = on");
     // Writes go to a log beside the file, which reaches the disk at checkpoints rather than with every
     // answer: an upload rewrites the member's whole row. What a crash of the program leaves is whole and

@@ -11,6 +11,7 @@
 #include "engine/core/Statics.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/sql/Database.h"
 #include "server/LocalServer.h"
 #include "state/storage/DBController.h"
 
@@ -51,6 +52,7 @@ void Application::Launch() {
     HttpClient::Instance().SetLockstep(Clock::IsVirtual());
 
     AppContext& app = AppContext::Instance();
+    app.isOwnServerNew = std::exchange(m_isServerNew, false);
     DefineGameScenes();
     Scene::Load(AppContext::LOADING_SCENE);
     FrameLoop::Add(FramePhase::Input, this, [this] { OpenHandedOverLinks(); });
@@ -76,10 +78,26 @@ void Application::StartOwnServer() {
     const auto ifPresent = [&](const char* name) {
         return Files::Exists(folder / name) ? folder / name : Path();
     };
-    m_server = std::make_unique<Server::LocalServer>(
-        Server::ServerOptions{.dataFolder = folder,
-                              .scheduleFile = ifPresent("schedule.json"),
-                              .packageFile = ifPresent("lua.zip")});
+    const auto start = [&] {
+        m_server = std::make_unique<Server::LocalServer>(
+            Server::ServerOptions{.dataFolder = folder,
+                                  .scheduleFile = ifPresent("schedule.json"),
+                                  .packageFile = ifPresent("lua.zip")});
+    };
+    try {
+        start();
+    } catch (const DatabaseDamaged& damage) {
+        // It holds only what the phone uploaded, so the game carries on with a new one, as the player's
+        // own copy is whole.
+        Log::Warning("The server's file is damaged, and is set aside: {}", damage.what());
+        for (const char* part : {"server.db", "server.db-wal", "server.db-shm"}) {
+            std::error_code missing;
+            std::filesystem::remove(folder / (std::string(part) + "_backup"), missing);
+            std::filesystem::rename(folder / part, folder / (std::string(part) + "_backup"), missing);
+        }
+        start();
+        m_isServerNew = true;
+    }
     Device::Settings::Current().SetGameServer(m_server->Url());
 }
 

@@ -56,6 +56,7 @@ private:
     Device::Settings m_settings;
     std::unique_ptr<Device::DataFolderLock> m_lock;
     std::unique_ptr<Server::LocalServer> m_server;
+    bool m_isServerNew = false;
     bool m_isLaunched = false;
     bool m_isPaused = false;
 };

@@ -1,0 +1,109 @@
+#!/bin/bash
+# Damage to the player's own files never hangs, loops or stops the game, nor loses progress in silence: it
+# carries on, or says once what happened and to which file. Usage: damaged-files.sh LUMFERN-DRIVE
+set -euo pipefail
+drive=$1
+folder=$(mktemp -d)
+frozen=()
+cleanup() {
+    for file in "${frozen[@]}"; do
+        chattr -i "$file" 2>/dev/null || true
+    done
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+cd "$folder"
+
+# play NAME [OPTION...]: plays standard input on the player's copy NAME.
+play() {
+    local name=$1
+    shift
+    "$drive" --data-dir "$name" --no-shots "$@" - >"$name.log" 2>&1 || {
+        echo "$name:" >&2
+        tail -5 "$name.log" >&2
+        exit 1
+    }
+}
+
+kinds() {
+    grep -o '"discoveredPlantsCount":[0-9]*' "$1.log" | tail -1
+}
+
+mkdir player
+play player <<END
+until-home
+grant tutorials
+grant kinds 12
+wait 3s
+state
+END
+database=$(basename "$(ls player/*.db | grep -v plants_info)")
+copy() {
+    rm -rf "$1"
+    cp -r player "$1"
+}
+
+# A file that cannot be written: the player hears once, and the game tries again.
+copy read-only
+if [[ $(id -u) == 0 ]]; then
+    chattr +i "read-only/$database"
+    frozen+=("read-only/$database")
+else
+    chmod a-w "read-only/$database"
+fi
+play read-only --expect-error='*The save failed*' <<END
+until-home
+until key:alert.savefailed.title
+expect "text:*$database*"
+tap key:alert.ruby.okay
+wait 2m
+expect-no key:alert.savefailed.title
+END
+if (($(grep -c 'The save failed' read-only.log) < 3)); then
+    echo "read-only: the game did not try the save again" >&2
+    exit 1
+fi
+
+# A folder in the file's place, and a file that is not a database, give way to the cloud copy, and the
+# player is told so.
+copy folder
+rm "folder/$database"
+mkdir "folder/$database"
+copy garbage
+head -c 20000 /dev/urandom >"garbage/$database"
+for name in folder garbage; do
+    play $name <<END
+until-home
+until key:alert.restored.title
+expect "text:*$database*"
+tap key:alert.ruby.okay
+restart
+until-home
+wait 5s
+expect-no key:alert.restored.title
+END
+done
+
+# A key store that is a file, and a damaged file of the server inside the game, are set aside and made anew;
+# the garden goes on as it was.
+copy keystore
+rm -rf keystore/keystore
+echo "not a folder" >keystore/keystore
+copy server
+head -c 4096 player/server/server.db >server/server.db
+head -c 8192 /dev/urandom >>server/server.db
+rm -f server/server/server.db-wal server/server/server.db-shm
+for name in keystore server; do
+    play $name <<END
+until-home
+wait 5s
+restart
+until-home
+wait 3s
+state
+END
+    if [[ $(kinds $name) != $(kinds player) ]]; then
+        echo "$name: the garden had $(kinds player) and has $(kinds $name)" >&2
+        exit 1
+    fi
+done
