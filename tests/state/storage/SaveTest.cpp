@@ -75,10 +75,13 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
     }
     EXPECT_EQ(Load()->FileVersion, version);
     EXPECT_EQ(Load()->CurrentWorld()->Plants[position]->Id, merged->Id);
+    ASSERT_TRUE(DBController::Failing());
+    EXPECT_EQ(DBController::Failing()->file, DBController::GetUserDBPath(USER_ID));
 
     Sql("drop trigger refuse");
     User().SaveAndDeletePlants({merged});
     EXPECT_EQ(Sql("select 1 from PlantModel where Id = '" + merged->Id + "'").size(), 0u);
+    EXPECT_FALSE(DBController::Failing());
 }
 
 TEST_F(SaveTest, AFullSaveWritesOnlyTheRowsThatChangedSinceItsLast) {
@@ -245,6 +248,14 @@ TEST_F(SaveTest, DamageIsToldApartFromABusyDisk) {
     Database other(DBController::GetUserDBPath(USER_ID));
     other.Execute("begin exclusive");
     EXPECT_THROW(Load(), DatabaseUnavailable);
+    other.Execute("rollback");
+
+    Database reader(DBController::GetUserDBPath(USER_ID), Database::Mode::ReadOnly);
+    EXPECT_THROW(reader.Execute("delete from UserModel"), DatabaseReadOnly);
+    DBController::DisposeUserConnection();
+    std::filesystem::remove(DBController::GetUserDBPath(USER_ID));
+    std::filesystem::create_directory(DBController::GetUserDBPath(USER_ID));
+    EXPECT_THROW(Load(), DatabaseDamaged);
 }
 
 TEST_F(SaveTest, AnOlderFileGainsItsMissingColumnsEmpty) {
