@@ -84,6 +84,9 @@ void Application::StartOwnServer() {
                                   .scheduleFile = ifPresent("schedule.json"),
                                   .packageFile = ifPresent("lua.zip")});
     };
+    // A server without its file knows nobody, as one whose file was damaged.
+    std::error_code missing;
+    m_isServerNew = std::filesystem::file_size(folder / "server.db", missing) == 0 || missing;
     try {
         start();
     } catch (const DatabaseDamaged& damage) {
