@@ -33,10 +33,13 @@ void DataNotices::Start() {
 
 void DataNotices::Restored(const Path& file, std::optional<DateTime> cloudCopyTime) {
     const std::string name = file.filename().string();
-    m_waiting.push_back({Tr("alert.restored.title"),
-                         cloudCopyTime ? Tr("alert.restored.cloud", name,
-                                            cloudCopyTime->ToLocalTime().ToString("yyyy-MM-dd HH:mm"))
-                                       : Tr("alert.restored.new", name)});
+    if (cloudCopyTime) {
+        m_waiting.push_back(
+            {Tr("alert.restored.title"),
+             Tr("alert.restored.cloud", name, cloudCopyTime->ToLocalTime().ToString("yyyy-MM-dd HH:mm"))});
+    } else {
+        m_waiting.push_back({Tr("alert.restored.new.title"), Tr("alert.restored.new", name)});
+    }
 }
 
 void DataNotices::Update() {
