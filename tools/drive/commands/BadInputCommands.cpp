@@ -90,6 +90,14 @@ void ReachHome(Driver& driver, Arguments& arguments) {
     std::cerr << "reach-home: alerts answered " << messages << "\n";
 }
 
+// Answers the phone's sheets that stand above the game, as reach-home does.
+void AnswerSheets(Driver& driver, Arguments&) {
+    Device::SimulatedSheets& sheets = Device::SimulatedSheets::Instance();
+    while (sheets.Choose("Allow") || sheets.Dismiss()) {
+        driver.Step();
+    }
+}
+
 // Presses back until home is the only page left, for a run that cannot know which pages it reached.
 void BackToHome(Driver& driver, Arguments&) {
     constexpr int MOST_PRESSES = 12;
@@ -126,6 +134,8 @@ const Command s_expectError("expect-error", "TEXT",
 const Command s_try("try", "COMMAND", "plays the command and goes on if it fails", &Try);
 const Command s_signInToFitbit("sign-in-fitbit", "TOKEN",
                                "takes the steps from Fitbit, signed in with the token", &SignInToFitbit);
+const Command s_answerSheets("answer-sheets", "", "allows or dismisses every sheet of the phone",
+                             &AnswerSheets);
 const Command s_backToHome("back-to-home", "", "presses back until no page is left over home", &BackToHome);
 const Command s_reachHome("reach-home", "TIME",
                           "answers alerts until the main scene is up, for that long at most", &ReachHome);

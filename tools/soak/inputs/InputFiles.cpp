@@ -5,8 +5,13 @@
 #include "soak/inputs/Mutation.h"
 #include "support/MakeZip.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -176,6 +181,51 @@ void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages
     DamageDatabase(PlayerDatabase(dataFolder), dice, damages, "db-");
 }
 
+void FreezePlayerDatabase(const Path& dataFolder, bool frozen) {
+    const Path file = PlayerDatabase(dataFolder);
+    if (geteuid() != 0) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                     frozen ? std::filesystem::perm_options::remove
+                                            : std::filesystem::perm_options::add);
+        return;
+    }
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    const bool changed =
+        descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+        ioctl(descriptor, FS_IOC_SETFLAGS,
+              (flags = frozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, &flags)) == 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!changed) {
+        throw std::runtime_error("cannot make " + file.string() + (frozen ? " read-only" : " writable"));
+    }
+}
+
+void ReplacePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages) {
+    const Path file = PlayerDatabase(dataFolder);
+    std::filesystem::remove(file);
+    if (dice.Range(0, 2) == 0) {
+        std::filesystem::create_directory(file);
+        WriteOrThrow(file / "inside", "a folder where the file should be");
+        Count(damages, "db-folder");
+    } else {
+        std::string bytes(dice.Range(1, 20000), '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(dice.Range(0, 256));
+        }
+        WriteOrThrow(file, bytes);
+        Count(damages, "db-garbage");
+    }
+}
+
+void ReplaceKeyStore(const Path& dataFolder, Damages& damages) {
+    std::filesystem::remove_all(dataFolder / "keystore");
+    WriteOrThrow(dataFolder / "keystore", "a file where the folder should be");
+    Count(damages, "keystore-file");
+}
+
 void DamageGameTables(const Path& dataFolder, Random& dice, Damages& damages) {
     DamageDatabase(dataFolder / "plants_info.db", dice, damages, "tables-");
 }
@@ -259,6 +309,26 @@ std::string PackageSigner::Sign(const std::string& archive) const {
     return archive + signature;
 }
 
+namespace {
+
+// An archive whose entry "link" is a symbolic link out of the package's folder, and a script written through
+// it.
+std::string ZipWithLink(const std::string& script) {
+    const TempFolder folder;
+    const Path path = folder / "linked.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    const std::string target = "/tmp";
+    const zip_int64_t link =
+        zip_file_add(archive, "link", zip_source_buffer(archive, target.data(), target.size(), 0), 0);
+    zip_file_set_external_attributes(archive, link, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    zip_file_add(archive, "link/main.lua", zip_source_buffer(archive, script.data(), script.size(), 0), 0);
+    zip_file_add(archive, "main.lua", zip_source_buffer(archive, script.data(), script.size(), 0), 0);
+    zip_close(archive);
+    return Files::Read(path).value_or("");
+}
+
+} // namespace
+
 std::string PackageSigner::DamagedPackage(Random& dice, Damages& damages) const {
     const std::vector<std::pair<std::string, std::string>> scripts = {
         {"script-loop", "while true do end"},
@@ -276,7 +346,8 @@ std::string PackageSigner::DamagedPackage(Random& dice, Damages& damages) const 
     const auto& [kind, script] = Choose(scripts, dice);
     std::map<std::string, std::string> files = {{"main.lua", script}};
     std::string counted = kind;
-    switch (dice.Range(0, 6)) {
+    bool hasLink = false;
+    switch (dice.Range(0, 7)) {
     case 0:
         files = {{"../main.lua", script}, {"/tmp/main.lua", script}};
         counted = "package-outside";
@@ -285,10 +356,13 @@ std::string PackageSigner::DamagedPackage(Random& dice, Damages& damages) const 
         files = {{"other.lua", script}};
         counted = "package-no-main";
         break;
+    case 2:
+        hasLink = true;
+        break;
     default:
         break;
     }
-    std::string archive = MakeZip(files);
+    std::string archive = hasLink ? ZipWithLink(script) : MakeZip(files);
     switch (dice.Range(0, 8)) {
     case 0:
         counted = "package-unsigned";
@@ -305,7 +379,8 @@ std::string PackageSigner::DamagedPackage(Random& dice, Damages& damages) const 
         archive = Sign(archive);
         break;
     }
-    Count(damages, counted);
+    // A link is refused however the package is signed.
+    Count(damages, hasLink ? "package-link" : counted);
     return archive;
 }
 

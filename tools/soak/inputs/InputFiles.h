@@ -17,6 +17,13 @@ void DamageStepFile(const Path& dataFolder, Random& dice, Damages& damages);
 // Either changes bytes of the player's database, as a bad disk would, or gives its cells values of the
 // wrong type or range, as an older or a broken game would have written.
 void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages);
+// Makes the player's database read-only, or writable again. For root, whom file modes do not stop, the file
+// is made immutable.
+void FreezePlayerDatabase(const Path& dataFolder, bool frozen);
+// Puts a folder, or bytes that are no database, in the place of the player's database.
+void ReplacePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages);
+// Puts a file in the place of the key store's folder.
+void ReplaceKeyStore(const Path& dataFolder, Damages& damages);
 // The same for the copy of the game's plant tables that the data folder holds.
 void DamageGameTables(const Path& dataFolder, Random& dice, Damages& damages);
 // Damages one of the JSON files of the installation: its model, its preferences or the phone's memory.

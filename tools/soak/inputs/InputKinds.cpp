@@ -129,6 +129,22 @@ std::vector<InputKind> InputKinds(PlayLength length) {
     kinds.push_back({.name = "save-db", .play = Joined(Restarts(1), wander), .keepsProgress = false});
     kinds.push_back({.name = "game-tables", .play = Joined(Restarts(1), Joined(garden, wander))});
     kinds.push_back({.name = "save-json", .play = Joined(Restarts(1), wander), .keepsProgress = false});
+    // The player hears once what became of their file, and the game carries on. A sheet of the phone may
+    // stand above the alert.
+    const auto told = [](const std::string& title) {
+        return std::vector<std::string>{"until key:" + title, "wait 3s", "answer-sheets",
+                                        "tap key:alert.ruby.okay"};
+    };
+    const std::vector<std::string> toldOfRestore = told("alert.restored.title");
+    kinds.push_back(
+        {.name = "save-read-only",
+         .expectedErrors = {"*The save failed*"},
+         .play = Joined(told("alert.savefailed.title"),
+                        Joined({"wait 2m", "expect-no key:alert.savefailed.title"}, Restarts(1)))});
+    kinds.push_back({.name = "save-replaced",
+                     .play = Joined(toldOfRestore, Joined(Restarts(1), wander)),
+                     .keepsProgress = false});
+    kinds.push_back({.name = "keystore-file", .play = Joined(Restarts(1), wander)});
     kinds.push_back({.name = "links", .play = wander});
     kinds.push_back(
         {.name = "packages", .expectedErrors = {"Script error: *"}, .play = Joined(Restarts(3), wander)});

@@ -305,6 +305,13 @@ private:
             DamagePlayerDatabase(data, dice, damages);
         } else if (run.kind.name == "game-tables") {
             DamageGameTables(data, dice, damages);
+        } else if (run.kind.name == "save-read-only") {
+            FreezePlayerDatabase(data, true);
+            ++damages["db-read-only"];
+        } else if (run.kind.name == "save-replaced") {
+            ReplacePlayerDatabase(data, dice, damages);
+        } else if (run.kind.name == "keystore-file") {
+            ReplaceKeyStore(data, damages);
         } else if (run.kind.name == "save-json") {
             DamageJsonFiles(data, dice, damages);
         } else if (run.kind.name == "links") {
@@ -361,6 +368,9 @@ private:
         }
         const int status =
             Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed, configuration);
+        if (run.kind.name == "save-read-only") {
+            FreezePlayerDatabase(data, false);
+        }
         proxy.SetWatcher(nullptr);
         CountRun(proxy, damages, run.folder / "bad.log");
         CountRun(fitbitProxy, {}, {}, "fitbit-");
@@ -373,6 +383,10 @@ private:
         m_figures.playersLeft += playerMayChange;
         if (status != 0) {
             return Describe(status, run.folder / "bad.log");
+        }
+        if (damages.contains("package-link") &&
+            std::filesystem::exists(std::filesystem::symlink_status(data / "lua" / "link"))) {
+            return "the refused package left lua/link behind";
         }
         if (const std::optional<std::string> lost = LostSave(run, FirstState(run.folder / "bad.log"))) {
             return "during the bad input: " + *lost;

@@ -1,5 +1,6 @@
-// Kills the game at random moments of play, runs it on a disk that is full, and cuts its player's file, and
-// checks after each run that the next start carries on from the last save that was finished.
+// Kills the game at random moments of play, runs it on a disk that is full, cuts its player's file and the
+// file of the server inside it, and checks after each run that the next start carries on from the last save
+// that was finished.
 #include "Child.h"
 #include "Ledger.h"
 #include "Server.h"
@@ -40,12 +41,13 @@ constexpr int PROGRESS_RUNS = 100;
 constexpr size_t WARNING_GIST_LENGTH = 60;
 constexpr long LONGEST_FILE_GROWTH_PAGES = 8;
 
-enum class Trouble { Kill, FullDisk, Cut };
+enum class Trouble { Kill, FullDisk, Cut, ServerCut };
 
 struct Figures {
     int kills = 0;
     int fullDiskRuns = 0;
     int cuts = 0;
+    int serverCuts = 0;
     int runsToTheirEnd = 0;
 };
 
@@ -223,10 +225,31 @@ bool CutPlayerFile(Round& round) {
     return true;
 }
 
+// The server inside the game holds only what the phone uploaded: the game sets a damaged file aside and goes
+// on with the player's own copy. Its log goes too, as what it holds would mend the cut.
+bool CutServerFile(Round& round) {
+    const Path file = round.Data() / "server" / "server.db";
+    const long size = FileSize(file);
+    if (size == 0) {
+        return false;
+    }
+    const long length = round.Whole(size - 1);
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(length));
+    for (const char* part : {"server.db-wal", "server.db-shm"}) {
+        std::filesystem::remove(round.Data() / "server" / part);
+    }
+    std::cerr << fmt::format("cut server.db from {} to {} bytes\n", size, length);
+    round.mustStart = true;
+    return true;
+}
+
 std::optional<std::string> PlayWith(Round& round, Trouble trouble, int count) {
     for (int i = 0; i < count; ++i) {
         if (trouble == Trouble::Cut && !round.ledger.LastFile().empty() && CutPlayerFile(round)) {
             ++round.figures.cuts;
+        }
+        if (trouble == Trouble::ServerCut && CutServerFile(round)) {
+            ++round.figures.serverCuts;
         }
         if (std::optional<std::string> fault = PlayOnce(round, trouble)) {
             return fault;
@@ -257,6 +280,7 @@ void PrintFigures(const Round& round, int faults, double seconds) {
         {"full_disk_runs", round.figures.fullDiskRuns},
         {"failed_saves", ledger.FailedSaves()},
         {"cuts", round.figures.cuts},
+        {"server_cuts", round.figures.serverCuts},
         {"whole_after_cut", ledger.WholeAfterDamage()},
         {"older_after_cut", ledger.OlderAfterDamage()},
         {"new_player_after_cut", ledger.NewPlayersAfterDamage()},
@@ -274,6 +298,8 @@ struct Lengths {
     int kills = 24;
     int fullDiskRuns = 12;
     int cuts = 12;
+    // Each leaves the player's file of the forgotten member behind, so a long round plays fewer.
+    int serverCuts = 6;
 };
 
 int Play(const Path& build, const Lengths& lengths, std::uint64_t seed) {
@@ -286,6 +312,7 @@ int Play(const Path& build, const Lengths& lengths, std::uint64_t seed) {
     std::optional<std::string> fault = PlayWith(round, Trouble::Kill, lengths.kills);
     fault = fault ? fault : PlayWith(round, Trouble::FullDisk, lengths.fullDiskRuns);
     fault = fault ? fault : PlayWith(round, Trouble::Cut, lengths.cuts);
+    fault = fault ? fault : PlayWith(round, Trouble::ServerCut, lengths.serverCuts);
     const std::chrono::duration<double> seconds = Child::Clock::now() - started;
     PrintFigures(round, fault ? 1 : 0, std::round(seconds.count()));
     for (const auto& [gist, count] : round.warnings) {
@@ -323,7 +350,8 @@ int main(int argc, char** argv) {
         constexpr int FULL_LENGTH = 1000;
         Tavrelo::Soak::Lengths lengths;
         if (const int each = count.value_or(isFull && !isShort ? FULL_LENGTH : 0); each > 0) {
-            lengths = {each, each, each};
+            constexpr int MOST_SERVER_CUTS = 100;
+            lengths = {each, each, each, std::min(each, MOST_SERVER_CUTS)};
         }
         return Tavrelo::Soak::Play(build, lengths, seed);
     } catch (const std::exception& failure) {
