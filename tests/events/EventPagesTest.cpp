@@ -45,6 +45,28 @@ TEST_P(EventPagesLanguageTest, EveryLabelFits) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventPagesLanguageTest, testing::Values("en", "zh-Hans"));
 
+// Chinese and Japanese descriptions keep their full size; the other languages may shrink theirs.
+class EventDescriptionsTest : public EventPagesTest,
+                              public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(EventDescriptionsTest, HoldTheirSizeInChineseAndJapanese) {
+    const auto [language, held] = GetParam();
+    Begin(language);
+    for (const auto& [page, path] :
+         {std::pair{"LoopPassCanvas", "descView/tip"}, std::pair{"LoopPassCanvas", "descView/text"},
+          std::pair{"LotteryCanvas", "panel/desc"}}) {
+        Play(fmt::format("open {}\nwait 100ms", page));
+        const Text& label = Phone().Require(fmt::format("{}/**/{}", page, path)).Require<Text>();
+        EXPECT_EQ(label.MaxSize(), label.FontSize()) << path;
+        EXPECT_EQ(label.MinSize() == label.MaxSize(), held) << path;
+        Play("close " + std::string(page));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventDescriptionsTest,
+                         testing::Values(std::pair{"ja", true}, std::pair{"zh-Hans", true},
+                                         std::pair{"en", false}));
+
 TEST_F(EventPagesTest, TheSeasonsBarRunsFromColumnToColumn) {
     Begin();
     const std::pair<int, float> lengthsByPoints[] = {{0, 0}, {10, 105}, {20, 210}, {85, 860}, {1200, 6840}};

@@ -10,6 +10,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 namespace Tavrelo::Game {
 
@@ -22,6 +23,7 @@ void LotteryContentView::OnEnable() {
     SetUpDrawButton("btns/singleBtn", 1);
     SetUpDrawButton("btns/multiBtn", SERIES_DRAW_COUNT);
     SetTextAt("panel/desc", Tr("lottery.page.desc", LotteryDefines::TicketExchangeRate));
+    Child<LocalizedTextFont>("panel/desc").UpdateHoldBestFitSize(true);
     UpdateTickets();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 namespace Tavrelo::Game {
 
@@ -46,6 +47,8 @@ void LoopPassContentView::UpdateInfo() {
     SetSpriteAt("descView/icon", Sprite::Load(fmt::format("ui_event_sheets/icon_theme_{}", cycle.Theme)));
     SetTextAt("descView/tip", Tr("loopPass.page.tip", cycle.Point));
     SetTextAt("descView/text", cycle.GetThemeDesc());
+    Child<LocalizedTextFont>("descView/tip").UpdateHoldBestFitSize(true);
+    Child<LocalizedTextFont>("descView/text").UpdateHoldBestFitSize(true);
     SetTextAt("rewardView/points", std::to_string(cycle.Point));
     SetTextAt("rewardView/left/btn/price", std::to_string(LoopPassDefines::ADVANCE_PASS_COST));
 }
