@@ -169,6 +169,9 @@ Json ReplaceAccount(Call& call) {
                                     {owner->id, call.deviceHash}) == 0) {
         throw ApiError(ErrorCode::ACCOUNT_EXIST, "Sign in with this account first.");
     }
+    if (owner) {
+        call.store.ReleaseMessagesHeldFor(owner->id, call.deviceHash);
+    }
     const Json last = call.caller.updateInfo;
     KeepRecord(call, call.request.JsonObject("member"), nullptr, last["deviceName"].StringOr(),
                last["deviceModel"].StringOr());

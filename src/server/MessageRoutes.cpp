@@ -52,37 +52,55 @@ Json InWords(Json message, std::string_view language) {
 // The field by which a phone names the last message that it has kept.
 constexpr const char* LAST_KEPT_FIELD = "lastMessageId";
 
+// The messages that this phone may be sent: those sent to no phone yet and those held for it. One sent to
+// another phone of the member is held for that one until it names it as kept, so that it is paid once.
+constexpr std::string_view FOR_THIS_PHONE =
+    "(json_type(message, ?2) is null or json_type(message, ?2) = 'true' "
+    "or json_extract(message, ?2) = ?3)";
+
+Database::Row MemberAndPhone(const Call& call) {
+    return {call.caller.id, fmt::format("$.{}", Store::SENT_MARK), call.deviceHash};
+}
+
 // The messages after the one named, which is let go of with all before it. When it is not found, because it
 // was let go of already or a later note took its place, all are sent: the phone drops those that it has
 // received before, and names the last of them the next time.
 Json::Items MessagesAfter(Call& call, const std::string& lastKept) {
     const std::vector<Database::Row> rows = call.store.Query(
-        "select rowid, message from messages where member = ? order by rowid", {call.caller.id});
+        fmt::format("select rowid, message from messages where member = ?1 and {} order by rowid",
+                    FOR_THIS_PHONE),
+        MemberAndPhone(call));
     Json::Items messages;
     for (const Database::Row& row : rows) {
         Json message = Json::Parse(row[1].AsString());
         if (!lastKept.empty() && message["id"].StringOr() == lastKept) {
-            call.store.Execute("delete from messages where member = ? and rowid <= ?",
-                               {call.caller.id, row[0]});
+            Database::Row values = MemberAndPhone(call);
+            values.push_back(row[0]);
+            call.store.Execute(
+                fmt::format("delete from messages where member = ?1 and {} and rowid <= ?4", FOR_THIS_PHONE),
+                values);
             messages.clear();
         } else {
             message.Remove(Store::SENT_MARK);
             messages.push_back(InWords(std::move(message), call.request.language));
         }
     }
-    call.store.Execute("update messages set message = json_set(message, ?, json('true')) where member = ?",
-                       {fmt::format("$.{}", Store::SENT_MARK), call.caller.id});
+    call.store.Execute(
+        fmt::format("update messages set message = json_set(message, ?2, ?3) where member = ?1 and {}",
+                    FOR_THIS_PHONE),
+        MemberAndPhone(call));
     return messages;
 }
 
 // A message stays until the phone names it as kept, so that an answer lost on the way loses nothing. A phone
 // that names nothing is of an older release, which forgets what it has claimed and would pay it again: what
-// it is sent leaves the inbox at once, as it always did.
+// it is sent leaves the inbox at once, as it always did, and what is held for another phone stays for that.
 Json TakeMessages(Call& call) {
     const bool namesKept = call.request.fields.contains(LAST_KEPT_FIELD);
     Json::Items messages = MessagesAfter(call, call.request.Optional(LAST_KEPT_FIELD));
     if (!namesKept) {
-        call.store.Execute("delete from messages where member = ?", {call.caller.id});
+        call.store.Execute(fmt::format("delete from messages where member = ?1 and {}", FOR_THIS_PHONE),
+                           MemberAndPhone(call));
     }
     return Json::Object({{"messages", Json::Array(std::move(messages))}});
 }

@@ -134,6 +134,13 @@ int Store::UnreadMessageCount(const std::string& id) {
         .AsInt();
 }
 
+void Store::ReleaseMessagesHeldFor(const std::string& id, const std::string& deviceHash) {
+    const std::string mark = fmt::format("$.{}", SENT_MARK);
+    Execute("update messages set message = json_remove(message, ?2) where member = ?1 and "
+            "json_extract(message, ?2) = ?3",
+            {id, mark, deviceHash});
+}
+
 std::vector<std::string> Store::Texts(const std::string& sql, const Row& values) {
     std::vector<std::string> texts;
     for (const Row& row : Query(sql, values)) {

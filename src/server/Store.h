@@ -44,8 +44,11 @@ public:
     void Post(const std::string& id, Json message);
     // Those not yet sent to the phone.
     int UnreadMessageCount(const std::string& id);
-    // Messages that have been sent once carry this member, which is not sent.
+    // A message that has been sent carries this member, which is not sent: the digest of the device that it
+    // is held for until that phone names it as kept.
     static constexpr std::string_view SENT_MARK = "sent";
+    // Lets the messages held for a device that leaves the member go to its other phones.
+    void ReleaseMessagesHeldFor(const std::string& id, const std::string& deviceHash);
 
     // The first column of each row.
     std::vector<std::string> Texts(const std::string& sql, const Row& values = {});

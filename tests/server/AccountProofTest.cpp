@@ -219,6 +219,35 @@ TEST_F(AccountProofTest, TheHolderOfTheAccountReachesItsGardenFromAnotherPhone) 
     EXPECT_EQ(Code(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId})), 0);
 }
 
+// A message sent to one phone of a garden is held for that phone until it names it as kept; when that phone
+// leaves the garden, the garden's other phone is sent it.
+TEST_F(AccountProofTest, AMessageHeldForAPhoneThatLeavesTheGardenGoesToItsOtherPhone) {
+    const PretendAccount account;
+    const SignedInPhone owner = OwnerOf(account);
+    const SignedInPhone second = Login("second-phone");
+    EXPECT_EQ(Code(second, CONNECT, Proven(account, {CONNECT, second.deviceId})), 3001);
+    const SignedInPhone secondInGarden = Login(second.deviceId, owner.id);
+    const Json ownerLogin =
+        Post({}, "/member/login", {{"deviceId", owner.deviceId}, {"id", owner.id}})["data"];
+    const SignedInPhone ownerPhone{owner.deviceId, owner.id, ownerLogin["token"].AsString()};
+    ASSERT_EQ(Code(ownerPhone, "/message/addAnnouncement",
+                   {{"shortId", ownerLogin["member"]["shortId"].AsString()}, {"title", "News"}}),
+              0);
+    const auto titles = [&](const SignedInPhone& phone) {
+        const Json inbox = Post(phone, "/message/get", {{"lastMessageId", ""}});
+        std::vector<std::string> sent;
+        for (const Json& message : inbox["data"]["messages"].GetItems()) {
+            sent.push_back(message["title"].StringOr());
+        }
+        return sent;
+    };
+
+    EXPECT_THAT(titles(secondInGarden), testing::ElementsAre("News"));
+    EXPECT_THAT(titles(ownerPhone), testing::IsEmpty());
+    EXPECT_EQ(Code(second, REPLACE, WithMember(Proven(account, {REPLACE, second.deviceId}), "Moss")), 0);
+    EXPECT_THAT(titles(ownerPhone), testing::ElementsAre("News"));
+}
+
 TEST_F(AccountProofTest, AnAccountBoundByItsGuessableIdOnAnOlderServerIsUnboundForGood) {
     server.reset();
     const SignedInPhone owner{"owner-phone"};

@@ -1,7 +1,5 @@
 // Players who name another's account, guess one of the old ids, or forge the proof that a sign-in gives, to
 // take the account's garden: every attempt must get nothing and change nothing.
-#include "engine/core/AccountClaim.h"
-#include "engine/core/Crypto.h"
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
@@ -13,26 +11,6 @@ namespace {
 constexpr const char* CONNECT = "/account/connect";
 constexpr const char* REPLACE = "/account/replace";
 constexpr const char* DISCONNECT = "/account/disconnect";
-// The time at which the round's servers stand still.
-constexpr std::int64_t SERVER_SECONDS = 1741780800;
-
-struct HeldAccount {
-    std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
-    std::string id = AccountIdOfKey("taptap-Alder", Crypto::Ed25519PublicKey(privateKey));
-};
-
-// The fields of a proof, made as the attacker likes.
-httplib::Params Signed(const std::string& accountId, const std::string& key, const std::string& purpose,
-                       const std::string& deviceId, std::int64_t secondsAway = 0) {
-    const AccountClaim claim{purpose, "TapTap", accountId, deviceId, SERVER_SECONDS + secondsAway};
-    return {{"service", "TapTap"},
-            {"accountId", accountId},
-            {"deviceId", deviceId},
-            {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},
-            {"proofTime", std::to_string(claim.unixSeconds)},
-            {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))}};
-}
-
 // The owner's garden, bound to the account with a true proof.
 Player Owner(int port, const HeldAccount& account) {
     const Player owner = LogIn(port, "owner");

@@ -1,10 +1,14 @@
 // A phone whose inbox answers are lost on the way: each fetch is answered, and the connection drops before
 // the phone has read a byte. The next fetch must still bring every message, and once the phone names the last
-// as kept, none of them comes again.
+// as kept, none of them comes again. Two phones of one player must not both be sent a message, or both pay
+// it.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <optional>
 
 namespace Tavrelo::Soak {
 namespace {
@@ -63,7 +67,68 @@ void PlayLostAnswers(AttackRound& round) {
     }
 }
 
+void Announce(int port, const Player& player, const std::string& title) {
+    DataOf(PostForm(port, "/message/addAnnouncement", {{"shortId", player.shortId}, {"title", title}},
+                    player.token),
+           "posting an announcement");
+}
+
+// The player's second phone, which signs in with the account that the first has bound.
+Player SecondPhone(int port, const Player& first) {
+    const HeldAccount account;
+    DataOf(PostForm(port, "/member/update", {{"forced", "True"}, {"gameData", R"({"FileVersion": 9})"}},
+                    first.token),
+           "the first phone's backup");
+    DataOf(PostForm(port, "/account/connect",
+                    Signed(account.id, account.privateKey, "/account/connect", "first"), first.token),
+           "binding the account");
+    const Player newcomer = LogIn(port, "second");
+    PostForm(port, "/account/connect", Signed(account.id, account.privateKey, "/account/connect", "second"),
+             newcomer.token);
+    const nlohmann::json login = DataOf(
+        PostForm(port, "/member/login", {{"deviceId", "second"}, {"id", first.id}}), "the second login");
+    if (login["member"]["id"] != first.id) {
+        throw AttackFault("The second phone could not sign in to the account's garden");
+    }
+    return {first.id, first.shortId, login["token"].get<std::string>()};
+}
+
+void PlayTwoPhones(AttackRound& round) {
+    const auto server = round.StartServer("two-phones");
+    const int port = server->Port();
+    const Player first = LogIn(port, "first");
+    const Player second = SecondPhone(port, first);
+    // The id of the last message sent, after checking that the titles sent are those.
+    const auto expect = [&](const Player& phone, const std::optional<std::string>& lastKept,
+                            const std::vector<std::string>& titles, std::string_view when) {
+        httplib::Params fields;
+        if (lastKept) {
+            fields.emplace(LAST_KEPT_FIELD, *lastKept);
+        }
+        const nlohmann::json messages =
+            DataOf(PostForm(port, INBOX, fields, phone.token), "the inbox")["messages"];
+        std::vector<std::string> sent;
+        for (const nlohmann::json& message : messages) {
+            sent.push_back(message.value("title", ""));
+        }
+        if (sent != titles) {
+            throw AttackFault(fmt::format("{}, the {} phone was sent [{}], not [{}]", when,
+                                          &phone == &first ? "first" : "second", fmt::join(sent, ", "),
+                                          fmt::join(titles, ", ")));
+        }
+        return messages.empty() ? std::string() : messages.back().value("id", "");
+    };
+    Announce(port, first, "Reward");
+    const std::string held = expect(first, "", {"Reward"}, "After a message came");
+    expect(second, "", {}, "While the first phone held a message");
+    Announce(port, first, "News");
+    expect(second, std::nullopt, {"News"}, "While the first phone held a message");
+    expect(first, held, {}, "Once the first phone had kept its message");
+    expect(second, "", {}, "Once the first phone had kept its message");
+}
+
 const RegisterAttack lostAnswers("lost-answers", PlayLostAnswers);
+const RegisterAttack twoPhones("two-phones", PlayTwoPhones);
 
 } // namespace
 } // namespace Tavrelo::Soak

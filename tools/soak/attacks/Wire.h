@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/AccountClaim.h"
+#include "engine/core/Crypto.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +34,15 @@ Answer PostForm(int port, const std::string& path, const httplib::Params& fields
 nlohmann::json DataOf(const Answer& answer, std::string_view asked);
 // Logs in as the phone with that device id, a new player the first time.
 Player LogIn(int port, const std::string& deviceId);
+
+// An account of the sign-in service, whose key the case holds.
+struct HeldAccount {
+    std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
+    std::string id = AccountIdOfKey("taptap-Alder", Crypto::Ed25519PublicKey(privateKey));
+};
+// The fields of a proof of the account for that purpose and phone, made as the case likes.
+httplib::Params Signed(const std::string& accountId, const std::string& key, const std::string& purpose,
+                       const std::string& deviceId, std::int64_t secondsAway = 0);
 
 // A connection that a case writes to byte by byte as it likes.
 class RawConnection {
