@@ -1,5 +1,6 @@
 #include "server/InvitePage.h"
 
+#include "engine/core/Html.h"
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
@@ -147,32 +148,6 @@ a.open:active{transform:translateY(3px);box-shadow:inset 0 -5px 0 #54a02c,0 3px 
 )css";
 
 } // namespace
-
-std::string EscapeHtml(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        switch (letter) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += letter;
-        }
-    }
-    return escaped;
-}
 
 std::string InvitePage(std::string_view inviterId, std::string_view acceptLanguage) {
     const InviteTexts& texts = TextsFor(acceptLanguage);

@@ -10,7 +10,4 @@ namespace Tavrelo::Server {
 // The words follow the browser's "Accept-Language", in English where the game has none.
 std::string InvitePage(std::string_view inviterId, std::string_view acceptLanguage);
 
-// Text made safe to stand inside an HTML element or a quoted attribute.
-std::string EscapeHtml(std::string_view text);
-
 } // namespace Tavrelo::Server

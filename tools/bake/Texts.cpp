@@ -1,6 +1,7 @@
 #include "bake/Texts.h"
 
 #include "bake/Workshop.h"
+#include "engine/core/Html.h"
 
 #include <fmt/format.h>
 
@@ -94,32 +95,6 @@ void WriteLanguage(std::string_view language, const TextsByKey& translation, con
         output.Write(Path("Resources/Localization") / language / table, rows);
 }
 
-std::string EscapedForHtml(const std::string& text) {
-    std::string escaped;
-    for (const char letter : text) {
-        switch (letter) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += letter;
-        }
-    }
-    return escaped;
-}
-
 // The game's own pages for the browser: each "{{key}}" of a source is that key's text in the language.
 void WritePages(Workshop& workshop, std::string_view language, const TextsByKey& translation,
                 const TextsByKey& english) {
@@ -135,7 +110,7 @@ void WritePages(Workshop& workshop, std::string_view language, const TextsByKey&
                 break;
             }
             const TextEntry& entry = translated == translation.end() ? original->second : translated->second;
-            const std::string text = EscapedForHtml(entry.text);
+            const std::string text = EscapeHtml(entry.text);
             html.replace(open, close + 2 - open, text);
             open += text.size();
         }
