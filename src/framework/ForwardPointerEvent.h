@@ -37,6 +37,17 @@ public:
         return nullptr;
     }
 
+    // Puts away the cover that is the root, then lets the tap reach what it lands on, as if the cover had not
+    // been there.
+    template <typename PutAway>
+    static void PutAwayAndPassOn(Node& cover, Vec2 position, PutAway&& putAway) {
+        const Ref<Node> beneath = ForwardPointerEvent(cover, {.position = position}).ClickTakerBeneath();
+        putAway();
+        if (beneath && beneath->ActiveInScene()) {
+            Pointer::Click(*beneath);
+        }
+    }
+
 private:
     static Node* NearestClickTaker(Node* node) {
         for (; node; node = node->Parent()) {

@@ -64,4 +64,9 @@ Node* LabTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     return powerup != m_PowerupModel && powerup->IsOwned() ? icon : nullptr;
 }
 
+bool LabTipAlertView::IsOnSubjectKind(Vec2 screenPoint) const {
+    return Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon") !=
+           nullptr;
+}
+
 } // namespace Tavrelo::Game

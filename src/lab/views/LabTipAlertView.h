@@ -18,6 +18,7 @@ public:
 private:
     void ShowPart(Vec2 position);
     Node* FindNextSubject(Vec2 screenPoint) const override;
+    bool IsOnSubjectKind(Vec2 screenPoint) const override;
 
     // One of the two is set.
     std::shared_ptr<LabPowerupModel> m_PowerupModel;

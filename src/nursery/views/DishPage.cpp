@@ -133,13 +133,8 @@ void DishPage::ShowTips(std::string_view panel) {
 
 // The tap that puts a tip away also reaches what it landed on, so that no tap is lost on a tip.
 void DishPage::OnBlockSpaceTapped() {
-    const Ref<Node> beneath =
-        Framework::ForwardPointerEvent(Child("dishpage_clip"), {.position = Pointer::Position()})
-            .ClickTakerBeneath();
-    OnBlockSpaceClicked();
-    if (beneath) {
-        Pointer::Click(*beneath);
-    }
+    Framework::ForwardPointerEvent::PutAwayAndPassOn(Child("dishpage_clip"), Pointer::Position(),
+                                                     [this] { OnBlockSpaceClicked(); });
 }
 
 void DishPage::OnBlockSpaceClicked() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/input/Pointer.h"
+#include "framework/ForwardPointerEvent.h"
 #include "state/views/TipBubble.h"
 
 namespace Tavrelo::Game {
@@ -17,8 +18,11 @@ void TipAlertView::ShowAt(Vec2 position) {
 void TipAlertView::OnPointerDown(const PointerEvent& event) {
     if (Node* subject = FindNextSubject(event.position)) {
         Pointer::Click(*subject);
-    } else {
+    } else if (IsOnSubjectKind(event.position)) {
         HideTipAlert();
+    } else {
+        Framework::ForwardPointerEvent::PutAwayAndPassOn(GetNode(), event.position,
+                                                         [this] { HideTipAlert(); });
     }
 }
 

@@ -80,4 +80,8 @@ Node* SkinStoreTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     return card && card->Skin() != m_skin ? icon : nullptr;
 }
 
+bool SkinStoreTipAlertView::IsOnSubjectKind(Vec2 screenPoint) const {
+    return Pointer::HitWithTag(screenPoint, "SkinStoreItemView_Icon") != nullptr;
+}
+
 } // namespace Tavrelo::Game

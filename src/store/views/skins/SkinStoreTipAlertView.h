@@ -13,6 +13,7 @@ public:
 protected:
     void OnEnable() override;
     Node* FindNextSubject(Vec2 screenPoint) const override;
+    bool IsOnSubjectKind(Vec2 screenPoint) const override;
 
 private:
     // Shows a line of the bubble with its caption, or hides both when there is no value.

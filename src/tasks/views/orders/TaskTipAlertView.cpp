@@ -40,4 +40,8 @@ Node* TaskTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     return row && row->Order() != m_taskOrder && row->HasBonusTip() ? rewards : nullptr;
 }
 
+bool TaskTipAlertView::IsOnSubjectKind(Vec2 screenPoint) const {
+    return Pointer::HitWithTag(screenPoint, "TaskOrderReward") != nullptr;
+}
+
 } // namespace Tavrelo::Game

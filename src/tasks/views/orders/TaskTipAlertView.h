@@ -14,6 +14,7 @@ public:
 
 private:
     Node* FindNextSubject(Vec2 screenPoint) const override;
+    bool IsOnSubjectKind(Vec2 screenPoint) const override;
 
     std::shared_ptr<TaskOrderModel> m_taskOrder;
 };
