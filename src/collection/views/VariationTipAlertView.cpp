@@ -4,6 +4,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/text/CaseText.h"
+#include "framework/ForwardPointerEvent.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "nursery/views/TipPlacement.h"
@@ -35,7 +36,10 @@ void VariationTipAlertView::ShowTipAlert(Vec2 position, PlantPtr plantModel, con
 }
 
 void VariationTipAlertView::OnCreate() {
-    WhenClicked("", &VariationTipAlertView::HideTipAlert);
+    WhenClicked("", [this] {
+        Framework::ForwardPointerEvent::PutAwayAndPassOn(GetNode(), Pointer::Position(),
+                                                         [this] { HideTipAlert(); });
+    });
     WhenClicked(SUPER_TIP + "Hint/Button", &VariationTipAlertView::OnHintButtonClicked);
 }
 
