@@ -163,5 +163,19 @@ TEST_F(BakeTest, APageTakesEachLanguagesTextsMadeSafeForHtml) {
     EXPECT_THAT(Run().errors, ElementsAre(AllOf(HasSubstr("pages/help.html"), HasSubstr("page.lost"))));
 }
 
+TEST_F(BakeTest, PagesShareTheirFrameAndItsKeysTakeEachPagesName) {
+    Source("text/English/pages.csv", "page.help.title,Help\npage.privacy.title,Privacy\npage.body,Walk\n");
+    Source("pages/frame.template", "<title>{{page.@.title}}</title><h1>{{page.@.title}}</h1>{{@body}}<hr>");
+    Source("pages/help.html", "<p>{{page.body}}</p>");
+    Source("pages/privacy.html", "<p>{{page.privacy.title}}</p>");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    const Path pages = m_folder / "out/Resources/Pages/English";
+    EXPECT_EQ(Bake::ReadFile(pages / "help.html"), "<title>Help</title><h1>Help</h1><p>Walk</p><hr>");
+    EXPECT_EQ(Bake::ReadFile(pages / "privacy.html"),
+              "<title>Privacy</title><h1>Privacy</h1><p>Privacy</p><hr>");
+    EXPECT_FALSE(std::filesystem::exists(pages / "frame.template"));
+}
+
 } // namespace
 } // namespace Tavrelo::Bake

@@ -95,11 +95,30 @@ void WriteLanguage(std::string_view language, const TextsByKey& translation, con
         output.Write(Path("Resources/Localization") / language / table, rows);
 }
 
+// A page's source set in the frame that the pages share, if there is one: "{{@body}}" stands for the source,
+// and "@" in a key for the page's name, so that "{{page.@.title}}" of help.html is "{{page.help.title}}".
+std::string FramedPage(const Workshop& workshop, const Path& page) {
+    const std::string body = ReadFile(workshop.sources / "pages" / page);
+    const Path frameFile = workshop.sources / "pages" / "frame.template";
+    if (!std::filesystem::exists(frameFile)) {
+        return body;
+    }
+    std::string html = ReadFile(frameFile);
+    const std::string named = "{{page." + page.stem().string() + ".";
+    for (size_t at = html.find("{{page.@."); at != html.npos; at = html.find("{{page.@.", at)) {
+        html.replace(at, std::string_view("{{page.@.").size(), named);
+    }
+    if (const size_t at = html.find("{{@body}}"); at != html.npos) {
+        html.replace(at, std::string_view("{{@body}}").size(), body);
+    }
+    return html;
+}
+
 // The game's own pages for the browser: each "{{key}}" of a source is that key's text in the language.
 void WritePages(Workshop& workshop, std::string_view language, const TextsByKey& translation,
                 const TextsByKey& english) {
     for (const Path& page : FilesBelow(workshop.sources / "pages", ".html")) {
-        std::string html = ReadFile(workshop.sources / "pages" / page);
+        std::string html = FramedPage(workshop, page);
         for (size_t open = html.find("{{"); open != html.npos; open = html.find("{{", open)) {
             const size_t close = html.find("}}", open);
             const std::string key = html.substr(open + 2, close == html.npos ? close : close - open - 2);

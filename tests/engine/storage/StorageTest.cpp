@@ -12,16 +12,7 @@ namespace {
 
 // An archive whose entry "link" is a symbolic link to the target, followed by a file through it.
 std::string ZipWithLink(const std::string& target) {
-    const TempFolder folder;
-    const Path path = folder / "archive.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    const std::string main = "print('through the link')";
-    const zip_int64_t link =
-        zip_file_add(archive, "link", zip_source_buffer(archive, target.data(), target.size(), 0), 0);
-    zip_file_set_external_attributes(archive, link, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
-    zip_file_add(archive, "link/main.lua", zip_source_buffer(archive, main.data(), main.size(), 0), 0);
-    zip_close(archive);
-    return Files::Read(path).value();
+    return MakeZip({{"link/main.lua", "print('through the link')"}}, {{"link", target}});
 }
 
 std::vector<std::string> Listing(const Path& folder) {

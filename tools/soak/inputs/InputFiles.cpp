@@ -314,17 +314,7 @@ namespace {
 // An archive whose entry "link" is a symbolic link out of the package's folder, and a script written through
 // it.
 std::string ZipWithLink(const std::string& script) {
-    const TempFolder folder;
-    const Path path = folder / "linked.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    const std::string target = "/tmp";
-    const zip_int64_t link =
-        zip_file_add(archive, "link", zip_source_buffer(archive, target.data(), target.size(), 0), 0);
-    zip_file_set_external_attributes(archive, link, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
-    zip_file_add(archive, "link/main.lua", zip_source_buffer(archive, script.data(), script.size(), 0), 0);
-    zip_file_add(archive, "main.lua", zip_source_buffer(archive, script.data(), script.size(), 0), 0);
-    zip_close(archive);
-    return Files::Read(path).value_or("");
+    return MakeZip({{"link/main.lua", script}, {"main.lua", script}}, {{"link", "/tmp"}});
 }
 
 } // namespace
