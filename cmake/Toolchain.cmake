@@ -14,3 +14,5 @@ set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_DEPEND=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 add_link_options(-fuse-ld=mold)
+# Every test program carries the whole game, so its debug sections are kept compressed.
+add_link_options(-Wl,--compress-debug-sections=zlib)
