@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
+#include "engine/gfx/PictureFiles.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -16,6 +17,9 @@ namespace Tavrelo::Framework {
 namespace {
 
 constexpr int HTTP_OK = 200;
+// Avatars show at a few hundred pixels at most. A larger picture, which another player may name, would
+// take its whole size in memory for every row that shows it.
+constexpr int LARGEST_FETCHED_SIDE = 1024;
 
 std::string CacheFileName(const std::string& url) {
     const std::string firstFourBytes = Crypto::Md5Hex(url).substr(0, 8);
@@ -33,9 +37,14 @@ std::filesystem::file_time_type FileClockNow() {
     return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(sinceEpoch));
 }
 
+std::shared_ptr<Texture> DecodeFetched(std::string_view bytes) {
+    std::optional<Bitmap> pixels = DecodePicture(bytes, LARGEST_FETCHED_SIDE);
+    return pixels ? Texture::FromPixels(std::move(*pixels)) : nullptr;
+}
+
 std::shared_ptr<Texture> DecodeAndStore(const HttpResponse* response, const Path& file) {
     const bool answered = response && response->status == HTTP_OK;
-    std::shared_ptr<Texture> texture = answered ? Texture::FromEncoded(response->body) : nullptr;
+    std::shared_ptr<Texture> texture = answered ? DecodeFetched(response->body) : nullptr;
     if (texture && Files::Write(file, response->body)) {
         std::error_code ignored;
         std::filesystem::last_write_time(file, FileClockNow(), ignored);
@@ -59,7 +68,7 @@ void AppImageCacheManager::LoadLocalOrDownload(const std::string& url, const Obj
                                                Callback callback) {
     const Path file = m_pathImageCache / CacheFileName(url);
     const std::optional<std::string> stored = Files::Read(file);
-    const std::shared_ptr<Texture> cached = stored ? Texture::FromEncoded(*stored) : nullptr;
+    const std::shared_ptr<Texture> cached = stored ? DecodeFetched(*stored) : nullptr;
     if (cached || !IsWebAddress(url)) {
         FrameLoop::Post(Guard(host, [callback, cached] { callback(cached); }));
         return;

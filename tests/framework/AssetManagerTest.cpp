@@ -148,5 +148,16 @@ TEST_F(ImageCacheTest, LocalFilesAreNotFetchedAndRubbishIsNotKept) {
     EXPECT_EQ(CachedFiles(), 0u);
 }
 
+// Another player names the address, and a small file can unpack to hundreds of megabytes.
+TEST_F(ImageCacheTest, APictureLargerThanAnyAvatarIsNeitherShownNorKept) {
+    Bitmap(1025, 2).SavePng(m_folder / "wide.png");
+    m_served = *Files::Read(m_folder / "wide.png");
+    EXPECT_EQ(Fetch("https://example.test/wide.png"), 0);
+    EXPECT_EQ(CachedFiles(), 0u);
+    Bitmap(1024, 2).SavePng(m_folder / "large.png");
+    m_served = *Files::Read(m_folder / "large.png");
+    EXPECT_EQ(Fetch("https://example.test/large.png"), 1024);
+}
+
 } // namespace
 } // namespace Tavrelo::Framework

@@ -62,14 +62,18 @@ std::vector<Footprint> Footprints(int source, int reduced) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_width(width), m_height(height), m_pixels(std::size_t(width) * height, fill) {}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> DecodePicture(std::string_view bytes, int largestSide) {
     if (IsPng(bytes)) {
-        return DecodePng(bytes);
+        return DecodePng(bytes, largestSide);
     }
     if (IsJpeg(bytes)) {
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, largestSide);
     }
     return std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    return DecodePicture(bytes, LARGEST_SIDE);
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {

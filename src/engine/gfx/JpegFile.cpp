@@ -34,15 +34,14 @@ struct JpegReader {
 };
 
 // Holds no object of its own with a destructor, since libjpeg's errors jump straight back here.
-bool ReadJpeg(JpegReader& reader, std::string_view bytes) {
+bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide) {
     if (setjmp(reader.errors.jump) != 0) {
         return false;
     }
     jpeg_create_decompress(&reader.info);
     jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&reader.info, TRUE);
-    if (reader.info.image_width > unsigned(Bitmap::LARGEST_SIDE) ||
-        reader.info.image_height > unsigned(Bitmap::LARGEST_SIDE)) {
+    if (reader.info.image_width > unsigned(largestSide) || reader.info.image_height > unsigned(largestSide)) {
         return false;
     }
     reader.info.out_color_space = JCS_EXT_RGBA;
@@ -62,9 +61,9 @@ bool IsJpeg(std::string_view bytes) {
     return bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF";
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, int largestSide) {
     JpegReader reader;
-    if (!ReadJpeg(reader, bytes)) {
+    if (!ReadJpeg(reader, bytes, largestSide)) {
         return std::nullopt;
     }
     return std::move(reader.bitmap);

@@ -24,11 +24,10 @@ bool IsPng(std::string_view bytes) {
            png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, PNG_SIGNATURE_SIZE) == 0;
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes) {
+std::optional<Bitmap> DecodePng(std::string_view bytes, int largestSide) {
     PngImage png;
     if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) ||
-        png.image.width > unsigned(Bitmap::LARGEST_SIDE) ||
-        png.image.height > unsigned(Bitmap::LARGEST_SIDE)) {
+        png.image.width > unsigned(largestSide) || png.image.height > unsigned(largestSide)) {
         return std::nullopt;
     }
     png.image.format = PNG_FORMAT_RGBA;
