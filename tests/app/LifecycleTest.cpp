@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "app/rules/APIManager.h"
+#include "energy/rules/EnergyModel.h"
 #include "energy/rules/FitbitFuncs.h"
 #include "engine/core/Strings.h"
 #include "framework/UIManager.h"
@@ -167,6 +168,18 @@ TEST_F(LifecycleTest, TheWatchsPacksLeaveOutWhatWasOpened) {
 
     App().OnWatchSessionDidReceiveMessage(R"({"ActionType": "UpdateMessage"})");
     EXPECT_EQ(App().TotalLuckPacksCount(), 0);
+}
+
+TEST_F(LifecycleTest, TheWatchsStepsCountOnlyWhenTheyAreACount) {
+    const auto steps = [] { return double(Model().GetEnergyModel().TotalSteps); };
+    const double before = steps();
+    for (const char* count : {"-5000", "1e400", "\"300\""}) {
+        App().OnWatchSessionDidReceiveMessage(
+            fmt::format(R"({{"ActionType": "QueryWatchStepsFinished", "StepsCount": {}}})", count));
+        EXPECT_EQ(steps(), before) << count;
+    }
+    App().OnWatchSessionDidReceiveMessage(R"({"ActionType": "QueryWatchStepsFinished", "StepsCount": 300})");
+    EXPECT_EQ(steps(), before + 300);
 }
 
 } // namespace

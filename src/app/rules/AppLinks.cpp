@@ -11,6 +11,8 @@
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
 
+#include <cmath>
+
 namespace Tavrelo::Game {
 namespace {
 
@@ -46,6 +48,11 @@ void ReplaceLuckyPacks(const Json& packsByLevel, AppModel& model) {
         }
     }
     model.OpenedLuckyPackUUIDs = std::move(stillReported);
+}
+
+// A count below zero would take steps away, and one without end would fill the container at once.
+bool IsStepCount(const Json& count) {
+    return count.IsNumber() && std::isfinite(count.AsDouble()) && count.AsDouble() >= 0;
 }
 
 } // namespace
@@ -88,7 +95,7 @@ void AppLinks::OnAddShareFriendFromLink() {
 void AppLinks::OnWatchSessionDidReceiveMessage(const std::string& json) {
     const Json message = Json::TryParse(json).value_or(Json());
     const std::string action = message["ActionType"].StringOr();
-    if (action == "QueryWatchStepsFinished" && message["StepsCount"].IsNumber() && HasPlayer()) {
+    if (action == "QueryWatchStepsFinished" && IsStepCount(message["StepsCount"]) && HasPlayer()) {
         PedometerManagerWrapper::HandleQueryPedometerSuccess(message["StepsCount"].AsDouble());
     } else if (action == "UpdateMessage") {
         ReplaceLuckyPacks(message["LuckyPacks"], AppContext::Instance().appModel());
