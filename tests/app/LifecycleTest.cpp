@@ -170,6 +170,14 @@ TEST_F(LifecycleTest, TheWatchsPacksLeaveOutWhatWasOpened) {
     EXPECT_EQ(App().TotalLuckPacksCount(), 0);
 }
 
+TEST_F(LifecycleTest, APackThatTheWatchNamesTwiceIsOfferedOnce) {
+    App().OnWatchSessionDidReceiveMessage(R"({"ActionType": "UpdateMessage", "LuckyPacks": {
+        "0": [{"uuid": "one", "energyCount": 40}, {"uuid": "one", "energyCount": 40}],
+        "2": [{"uuid": "one", "level": 2}, {"uuid": "two", "level": 2}]}})");
+    EXPECT_EQ(App().TotalLuckPacksCount(), 2);
+    EXPECT_EQ(App().appModel().luckyPacksFromAppleWatch.at(0).size(), 1u);
+}
+
 TEST_F(LifecycleTest, TheWatchsStepsCountOnlyWhenTheyAreACount) {
     const auto steps = [] { return double(Model().GetEnergyModel().TotalSteps); };
     const double before = steps();

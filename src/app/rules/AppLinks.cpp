@@ -12,6 +12,7 @@
 #include "state/rules/Player.h"
 
 #include <cmath>
+#include <set>
 
 namespace Tavrelo::Game {
 namespace {
@@ -24,13 +25,15 @@ void OpenFriendsTab() {
                                  AssetSourceType::AssetBundle, "prefab_social", "SocialCanvas");
 }
 
-// An opened pack is remembered only for as long as the watch still reports it.
+// An opened pack is remembered only for as long as the watch still reports it. A pack that the message
+// names twice is offered once, as it is paid once.
 void ReplaceLuckyPacks(const Json& packsByLevel, AppModel& model) {
     model.luckyPacksFromAppleWatch.clear();
     if (!packsByLevel.IsObject()) {
         return;
     }
     std::vector<std::string> stillReported;
+    std::set<std::string> offered;
     for (const auto& [key, packs] : packsByLevel.GetMembers()) {
         const std::optional<int> level = ParseInt(key);
         if (!level) {
@@ -39,6 +42,9 @@ void ReplaceLuckyPacks(const Json& packsByLevel, AppModel& model) {
         std::vector<LuckyPackModel>& unopened = model.luckyPacksFromAppleWatch[*level];
         for (const Json& pack : packs.GetItems()) {
             const std::string uuid = pack["uuid"].StringOr();
+            if (!offered.insert(uuid).second) {
+                continue;
+            }
             if (std::ranges::count(model.OpenedLuckyPackUUIDs, uuid) > 0) {
                 stillReported.push_back(uuid);
             } else {
