@@ -4,6 +4,7 @@
 //   lumfern-soak-inputs --short|--full BUILD_FOLDER [--case KIND:SEED]...
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/gfx/Bitmap.h"
 #include "soak/inputs/FitbitStandIn.h"
 #include "soak/inputs/InputCase.h"
 #include "soak/inputs/InputFiles.h"
@@ -43,6 +44,8 @@ struct Figures {
     int serverDeaths = 0;
     // Runs in which the player deleted or switched the account, so that no save is owed.
     int playersLeft = 0;
+    // For each kind that bounds the game's memory, the most that it held in any run.
+    std::map<std::string, double> peakMegabytes;
     std::vector<std::string> faults;
 };
 
@@ -213,6 +216,7 @@ private:
         if (!status) {
             return -1;
         }
+        m_lastPeakMegabytes = process.PeakMegabytes();
         return *status;
     }
 
@@ -346,6 +350,9 @@ private:
         MutatingProxy fitbitProxy(fitbit.Port());
         ProxyPlan plan = run.kind.plan;
         plan.seed = run.seed;
+        if (run.kind.plan.faults == std::vector<std::string>{"avatar"}) {
+            plan.picture = HugePicture();
+        }
         (run.kind.fromFitbit ? fitbitProxy : proxy).SetPlan(plan);
         configuration = run.folder / "config.json";
         const std::string hosts = fmt::format(
@@ -370,6 +377,14 @@ private:
             Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed, configuration);
         if (run.kind.name == "save-read-only") {
             FreezePlayerDatabase(data, false);
+        }
+        // The sanitizer's own bookkeeping takes memory of its own.
+        if (run.kind.mostMegabytes > 0 && run.driver != m_options.sanitizedDriver) {
+            double& peak = m_figures.peakMegabytes[run.kind.name];
+            peak = std::max(peak, m_lastPeakMegabytes);
+            if (m_lastPeakMegabytes > run.kind.mostMegabytes) {
+                return fmt::format("the game held {:.0f} MB", m_lastPeakMegabytes);
+            }
         }
         proxy.SetWatcher(nullptr);
         CountRun(proxy, damages, run.folder / "bad.log");
@@ -480,13 +495,30 @@ private:
         fmt::print("inputs_runs {}\n", m_figures.runs);
         fmt::print("inputs_runs_account_left {}\n", m_figures.playersLeft);
         fmt::print("inputs_sanitized_runs {}\n", m_figures.sanitizedRuns);
+        for (const auto& [kind, peak] : m_figures.peakMegabytes) {
+            fmt::print("inputs_peak_memory_mb_{} {:.0f}\n", ReplaceAll(kind, "-", "_"), peak);
+        }
         fmt::print("inputs_faults {}\n", m_figures.faults.size());
         fmt::print("inputs_seconds {:.0f}\n", seconds);
         std::fflush(stdout);
     }
 
+    // A picture of the largest size that the game decodes at all, in a file of a few hundred kilobytes.
+    const std::string& HugePicture() {
+        if (m_hugePicture.empty()) {
+            const Path file = m_work / "huge.png";
+            if (!Bitmap(Bitmap::LARGEST_SIDE, Bitmap::LARGEST_SIDE).SavePng(file)) {
+                throw std::runtime_error("the huge picture cannot be written");
+            }
+            m_hugePicture = ReadText(file);
+        }
+        return m_hugePicture;
+    }
+
     RoundOptions m_options;
     Path m_work;
+    std::string m_hugePicture;
+    double m_lastPeakMegabytes = 0;
     std::vector<Template> m_templates;
     Figures m_figures;
 };

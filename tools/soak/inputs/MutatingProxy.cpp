@@ -114,6 +114,27 @@ int Connect(int port) {
     return server;
 }
 
+// Points every avatar of an answer, also in JSON carried in JSON, at an address of the proxy's own.
+std::string RepointAvatars(std::string body, const std::string& base) {
+    constexpr std::string_view KEY = "userProfileImage";
+    int count = 0;
+    for (size_t at = body.find(KEY); at != std::string::npos; at = body.find(KEY, at + 1)) {
+        const bool escaped = at >= 2 && body.compare(at - 2, 2, "\\\"") == 0;
+        const std::string quote = escaped ? "\\\"" : "\"";
+        const std::string opening = quote + ":" + quote;
+        if (body.compare(at + KEY.size(), opening.size(), opening) != 0) {
+            continue;
+        }
+        const size_t start = at + KEY.size() + opening.size();
+        const size_t end = body.find(quote, start);
+        if (end == std::string::npos) {
+            break;
+        }
+        body.replace(start, end - start, fmt::format("{}/soak/picture/{}.png", base, ++count));
+    }
+    return body;
+}
+
 } // namespace
 
 struct MutatingProxy::Request {
@@ -277,6 +298,17 @@ std::string MutatingProxy::Respond(int client) {
     const size_t pathStart = request.head.find(' ') + 1;
     request.path = request.head.substr(pathStart, request.head.find_first_of(" ?", pathStart) - pathStart);
 
+    if (request.path.starts_with("/soak/picture/")) {
+        std::string picture;
+        {
+            const std::scoped_lock lock(m_mutex);
+            picture = m_plan.picture;
+        }
+        WriteAll(client, fmt::format("HTTP/1.1 200 Soak\r\nContent-Type: image/png\r\nContent-Length: {}\r\n"
+                                     "Connection: close\r\n\r\n{}",
+                                     picture.size(), picture));
+        return "picture";
+    }
     const std::string fault = ChooseFault(request.path);
     std::uint64_t seed = 0;
     double stallSeconds = 0;
@@ -303,7 +335,9 @@ std::string MutatingProxy::Respond(int client) {
         Reset(client);
         return "server-down";
     }
-    if (fault == "status") {
+    if (fault == "avatar") {
+        answer.body = RepointAvatars(std::move(answer.body), Url());
+    } else if (fault == "status") {
         answer.status = std::vector{500, 502, 503, 404, 413, 204}[dice.Range(0, 6)];
     } else if (fault == "delay") {
         std::this_thread::sleep_for(std::chrono::duration<double>(dice.NextDouble() * delaySeconds));

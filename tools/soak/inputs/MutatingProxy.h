@@ -21,7 +21,8 @@ struct ProxyPlan {
     // Prefixes of the paths whose answers are damaged; empty for every path.
     std::vector<std::string> paths;
     // Kinds of damage to choose from: those of Mutation, and "status", "delay", "slow", "stall", "reset",
-    // "drop" and "truncate", which the network and the server's front do.
+    // "drop" and "truncate", which the network and the server's front do, and "avatar", which another
+    // player's choice of picture does.
     std::vector<std::string> faults;
     // A damaged answer is damaged up to this many times over.
     int mostMutations = 3;
@@ -31,6 +32,9 @@ struct ProxyPlan {
     double delaySeconds = 3;
     // How long a stalled answer keeps the connection open before it drops it.
     double stallSeconds = 5;
+    // What the proxy answers at its own addresses under /soak/picture/, to which the "avatar" fault points
+    // every avatar of an answer.
+    std::string picture;
 };
 
 // Sits between the game and a real server on this machine, and damages the server's answers by its plan.

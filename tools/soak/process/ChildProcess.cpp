@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,9 +48,11 @@ std::optional<int> ChildProcess::Wait(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!m_status) {
         int status = 0;
-        const pid_t ended = waitpid(m_process, &status, WNOHANG);
+        rusage usage{};
+        const pid_t ended = wait4(m_process, &status, WNOHANG, &usage);
         if (ended == m_process) {
             m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            m_peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
         } else if (std::chrono::steady_clock::now() >= until) {
             return std::nullopt;
         } else {

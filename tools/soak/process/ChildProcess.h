@@ -20,6 +20,8 @@ public:
     pid_t Id() const { return m_process; }
     // The exit code, 128 and the signal for a killed one, or nothing if it still runs after that long.
     std::optional<int> Wait(double seconds);
+    // The most memory that it held, once it has ended.
+    double PeakMegabytes() const { return m_peakMegabytes; }
     void Kill();
     // Asks it to end, and kills it if it does not.
     void Stop();
@@ -27,6 +29,7 @@ public:
 private:
     pid_t m_process = 0;
     std::optional<int> m_status;
+    double m_peakMegabytes = 0;
 };
 
 // What a program's status tells.
