@@ -18,10 +18,25 @@ struct JpegErrors {
     static void Ignore(j_common_ptr) {}
 };
 
+// A progressive file may repeat its scans without end, and each one is another pass over the whole picture,
+// so that a small file could hold the game for minutes. Encoders write about ten.
+constexpr int MOST_SCANS = 100;
+
+struct JpegProgress {
+    jpeg_progress_mgr manager{.progress_monitor = &Check};
+
+    static void Check(j_common_ptr info) {
+        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MOST_SCANS) {
+            info->err->error_exit(info);
+        }
+    }
+};
+
 // Lives outside the function that sets the jump, so that a jump back leaves all of it as it was.
 struct JpegReader {
     jpeg_decompress_struct info{};
     JpegErrors errors;
+    JpegProgress progress;
     std::optional<Bitmap> bitmap;
 
     JpegReader() {
@@ -39,6 +54,8 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide) {
         return false;
     }
     jpeg_create_decompress(&reader.info);
+    // Set after creating, which clears all but the error handler.
+    reader.info.progress = &reader.progress.manager;
     jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&reader.info, TRUE);
     if (reader.info.image_width > unsigned(largestSide) || reader.info.image_height > unsigned(largestSide)) {

@@ -17,7 +17,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 // A JPEG of one flat colour, made with libjpeg itself.
-std::string FlatJpeg(int width, int height, Pixel colour, bool grey = false) {
+std::string FlatJpeg(int width, int height, Pixel colour, bool grey = false, bool progressive = false) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -31,6 +31,9 @@ std::string FlatJpeg(int width, int height, Pixel colour, bool grey = false) {
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row;
     for (int x = 0; x < width; ++x) {
@@ -111,6 +114,20 @@ TEST(Bitmaps, RefuseDamagedForeignAndOversizedPictures) {
     EXPECT_TRUE(Bitmap::Decode(png));
     EXPECT_TRUE(Bitmap::Decode(jpeg));
     EXPECT_FALSE(Bitmap::Load(folder / "missing.png"));
+}
+
+// A decoder passes over the whole picture for each scan, so that one small file that repeats its last scan
+// would take minutes.
+TEST(Bitmaps, RefuseAProgressiveJpegThatRepeatsItsScans) {
+    const std::string jpeg = FlatJpeg(64, 64, {9, 9, 9, 255}, false, true);
+    EXPECT_TRUE(Bitmap::Decode(jpeg));
+    const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const std::size_t end = jpeg.size() - 2;
+    std::string repeating = jpeg.substr(0, end);
+    for (int scan = 0; scan < 5000; ++scan) {
+        repeating += jpeg.substr(lastScan, end - lastScan);
+    }
+    EXPECT_FALSE(Bitmap::Decode(repeating + jpeg.substr(end)));
 }
 
 } // namespace
