@@ -24,8 +24,10 @@ struct InputKind {
     // Whether what was saved before must all be there afterwards. Not for damage to the saved cells
     // themselves, which the game cannot tell from a real value.
     bool keepsProgress = true;
-    // The most memory that the game may hold while it plays, or 0 for no bound.
+    // The most memory that the game may hold while it plays, and the longest that the play may take, or 0
+    // for no bound.
     double mostMegabytes = 0;
+    double mostSeconds = 0;
 };
 
 // How long each run plays.

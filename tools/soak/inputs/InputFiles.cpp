@@ -5,7 +5,9 @@
 #include "soak/inputs/Mutation.h"
 #include "support/MakeZip.h"
 
+#include <cstdio>
 #include <fcntl.h>
+#include <jpeglib.h>
 #include <linux/fs.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
@@ -276,6 +278,39 @@ std::vector<std::string> DamagedLinks(const std::string& shortId, Random& dice, 
         links.push_back(written);
     }
     return links;
+}
+
+std::string RepeatingScansJpeg(int side, int repeats) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &data, &size);
+    info.image_width = unsigned(side);
+    info.image_height = unsigned(side);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(size_t(side) * 3, 120);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const std::string jpeg(reinterpret_cast<const char*>(data), size);
+    std::free(data);
+    const size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const size_t end = jpeg.size() - 2;
+    std::string repeating = jpeg.substr(0, end);
+    for (int scan = 0; scan < repeats; ++scan) {
+        repeating.append(jpeg, lastScan, end - lastScan);
+    }
+    return repeating + jpeg.substr(end);
 }
 
 PackageSigner::PackageSigner() {

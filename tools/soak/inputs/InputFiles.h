@@ -30,6 +30,8 @@ void DamageGameTables(const Path& dataFolder, Random& dice, Damages& damages);
 void DamageJsonFiles(const Path& dataFolder, Random& dice, Damages& damages);
 // Links of the game's own scheme, most of them damaged, one to a line of a scenario.
 std::vector<std::string> DamagedLinks(const std::string& shortId, Random& dice, Damages& damages);
+// A progressive JPEG of a flat colour whose last scan comes that many times over.
+std::string RepeatingScansJpeg(int side, int repeats);
 
 // Signs packages for the game, which trusts the key that Configuration gives.
 class PackageSigner {

@@ -146,11 +146,13 @@ std::vector<InputKind> InputKinds(PlayLength length) {
                      .keepsProgress = false});
     kinds.push_back({.name = "keystore-file", .play = Joined(Restarts(1), wander)});
     kinds.push_back({.name = "links", .play = wander});
-    // Every avatar of the friends' answers is a small file of a huge picture.
+    // Every avatar of the friends' answers is a small file of a huge picture, or of one that is slow to
+    // decode.
     kinds.push_back({.name = "avatars",
                      .plan = Damaging({"/social/", "/message/"}, 1, {"avatar"}),
                      .play = Joined(SocialPlay(), SocialPlay()),
-                     .mostMegabytes = 400});
+                     .mostMegabytes = 400,
+                     .mostSeconds = 30});
     kinds.push_back(
         {.name = "packages", .expectedErrors = {"Script error: *"}, .play = Joined(Restarts(3), wander)});
     return kinds;

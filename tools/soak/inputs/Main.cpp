@@ -46,6 +46,7 @@ struct Figures {
     int playersLeft = 0;
     // For each kind that bounds the game's memory, the most that it held in any run.
     std::map<std::string, double> peakMegabytes;
+    std::map<std::string, double> slowestSeconds;
     std::vector<std::string> faults;
 };
 
@@ -351,7 +352,7 @@ private:
         ProxyPlan plan = run.kind.plan;
         plan.seed = run.seed;
         if (run.kind.plan.faults == std::vector<std::string>{"avatar"}) {
-            plan.picture = HugePicture();
+            plan.pictures = {HugePicture(), SlowPicture()};
         }
         (run.kind.fromFitbit ? fitbitProxy : proxy).SetPlan(plan);
         configuration = run.folder / "config.json";
@@ -373,8 +374,11 @@ private:
                 }
             });
         }
+        const auto started = std::chrono::steady_clock::now();
         const int status =
             Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed, configuration);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (run.kind.name == "save-read-only") {
             FreezePlayerDatabase(data, false);
         }
@@ -384,6 +388,13 @@ private:
             peak = std::max(peak, m_lastPeakMegabytes);
             if (m_lastPeakMegabytes > run.kind.mostMegabytes) {
                 return fmt::format("the game held {:.0f} MB", m_lastPeakMegabytes);
+            }
+        }
+        if (run.kind.mostSeconds > 0 && run.driver != m_options.sanitizedDriver) {
+            double& slowest = m_figures.slowestSeconds[run.kind.name];
+            slowest = std::max(slowest, seconds);
+            if (seconds > run.kind.mostSeconds) {
+                return fmt::format("the play took {:.0f} seconds", seconds);
             }
         }
         proxy.SetWatcher(nullptr);
@@ -498,6 +509,9 @@ private:
         for (const auto& [kind, peak] : m_figures.peakMegabytes) {
             fmt::print("inputs_peak_memory_mb_{} {:.0f}\n", ReplaceAll(kind, "-", "_"), peak);
         }
+        for (const auto& [kind, slowest] : m_figures.slowestSeconds) {
+            fmt::print("inputs_slowest_play_seconds_{} {:.0f}\n", ReplaceAll(kind, "-", "_"), slowest);
+        }
         fmt::print("inputs_faults {}\n", m_figures.faults.size());
         fmt::print("inputs_seconds {:.0f}\n", seconds);
         std::fflush(stdout);
@@ -515,9 +529,18 @@ private:
         return m_hugePicture;
     }
 
+    // A progressive JPEG that repeats its last scan thousands of times, each a pass over the whole picture.
+    const std::string& SlowPicture() {
+        if (m_slowPicture.empty()) {
+            m_slowPicture = RepeatingScansJpeg(1024, 60000);
+        }
+        return m_slowPicture;
+    }
+
     RoundOptions m_options;
     Path m_work;
     std::string m_hugePicture;
+    std::string m_slowPicture;
     double m_lastPeakMegabytes = 0;
     std::vector<Template> m_templates;
     Figures m_figures;

@@ -130,7 +130,7 @@ std::string RepointAvatars(std::string body, const std::string& base) {
         if (end == std::string::npos) {
             break;
         }
-        body.replace(start, end - start, fmt::format("{}/soak/picture/{}.png", base, ++count));
+        body.replace(start, end - start, fmt::format("{}/soak/picture/{}", base, ++count));
     }
     return body;
 }
@@ -299,10 +299,13 @@ std::string MutatingProxy::Respond(int client) {
     request.path = request.head.substr(pathStart, request.head.find_first_of(" ?", pathStart) - pathStart);
 
     if (request.path.starts_with("/soak/picture/")) {
+        const int number = ParseInt(request.path.substr(request.path.rfind('/') + 1)).value_or(0);
         std::string picture;
         {
             const std::scoped_lock lock(m_mutex);
-            picture = m_plan.picture;
+            if (!m_plan.pictures.empty()) {
+                picture = m_plan.pictures[size_t(number) % m_plan.pictures.size()];
+            }
         }
         WriteAll(client, fmt::format("HTTP/1.1 200 Soak\r\nContent-Type: image/png\r\nContent-Length: {}\r\n"
                                      "Connection: close\r\n\r\n{}",

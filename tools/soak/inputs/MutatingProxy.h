@@ -33,8 +33,8 @@ struct ProxyPlan {
     // How long a stalled answer keeps the connection open before it drops it.
     double stallSeconds = 5;
     // What the proxy answers at its own addresses under /soak/picture/, to which the "avatar" fault points
-    // every avatar of an answer.
-    std::string picture;
+    // every avatar of an answer: the first at the first address, the next at the next, and so on round.
+    std::vector<std::string> pictures;
 };
 
 // Sits between the game and a real server on this machine, and damages the server's answers by its plan.
