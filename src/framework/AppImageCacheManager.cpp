@@ -21,9 +21,11 @@ constexpr int HTTP_OK = 200;
 // take its whole size in memory for every row that shows it.
 constexpr int LARGEST_FETCHED_SIDE = 1024;
 
+// Another player chooses the address of their picture. With a name of 32 bits they could find one that
+// shares its name with a friend's address and have their picture shown in the friend's place, so the name is
+// the address's whole SHA-256.
 std::string CacheFileName(const std::string& url) {
-    const std::string firstFourBytes = Crypto::Md5Hex(url).substr(0, 8);
-    return std::to_string(static_cast<std::int32_t>(std::stoul(firstFourBytes, nullptr, 16)));
+    return Crypto::Sha256Hex(url);
 }
 
 bool IsWebAddress(const std::string& url) {

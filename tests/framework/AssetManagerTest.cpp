@@ -159,5 +159,15 @@ TEST_F(ImageCacheTest, APictureLargerThanAnyAvatarIsNeitherShownNorKept) {
     EXPECT_EQ(Fetch("https://example.test/large.png"), 1024);
 }
 
+// Both addresses begin with the same four bytes of their MD5, so a short name would let one player's picture
+// stand in for another's.
+TEST_F(ImageCacheTest, EachAddressKeepsItsOwnPicture) {
+    EXPECT_EQ(Fetch("https://pics.example/a148156.png"), 3);
+    Bitmap(5, 2).SavePng(m_folder / "other.png");
+    m_served = *Files::Read(m_folder / "other.png");
+    EXPECT_EQ(Fetch("https://pics.example/a178293.png"), 5);
+    EXPECT_EQ(CachedFiles(), 2u);
+}
+
 } // namespace
 } // namespace Tavrelo::Framework
