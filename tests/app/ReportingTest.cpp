@@ -73,6 +73,18 @@ TEST_F(ReportingTest, OnlyAPlayersErrorsAreReportedAndWithoutTheToken) {
     EXPECT_EQ(DataFile("crash.json"), "");
 }
 
+// The error-log service refuses a report over 64 KiB for good, so a long error must not make one.
+TEST_F(ReportingTest, ALongErrorIsReportedShortened) {
+    const ExpectedError errors("fault");
+    Start();
+    // The cut falls within the two bytes of the accented letter.
+    Log::Error("{}", "fault " + std::string((16 << 10) - 7, 'x') + "\u00e9" + std::string(200'000, 'y'));
+    RunFrames(3);
+    const std::string body = RequestsTo(ERROR_LOG).at(0).body;
+    EXPECT_LT(body.size(), 64u << 10);
+    EXPECT_EQ(Json::Parse(body)["message"].AsString(), "fault " + std::string((16 << 10) - 7, 'x'));
+}
+
 TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
     const ExpectedError errors("fault");
     answers[ERROR_LOG] = std::nullopt;

@@ -8,6 +8,22 @@
 namespace Tavrelo::Device {
 namespace {
 
+// The error-log service takes reports of up to 64 KiB, and refuses a longer one for good: a report that long
+// would be sent again at every login, and no later error would be recorded while it waits.
+constexpr size_t LONGEST_TEXT_BYTES = 16 << 10;
+
+// The text cut to the limit, at the start of a character.
+std::string Shortened(const std::string& text) {
+    if (text.size() <= LONGEST_TEXT_BYTES) {
+        return text;
+    }
+    size_t end = LONGEST_TEXT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
 // Keeps the first error since the last upload, since later ones tend to follow from it.
 class DesktopCrashReporter : public CrashReporter {
 public:
@@ -23,9 +39,9 @@ public:
         Json report = m_player;
         report.Set("deviceModel", Settings::Current().deviceModel);
         report.Set("time", crash.time);
-        report.Set("message", crash.message);
-        report.Set("stackTrace", crash.stackTrace);
-        report.Set("gameData", crash.gameData);
+        report.Set("message", Shortened(crash.message));
+        report.Set("stackTrace", Shortened(crash.stackTrace));
+        report.Set("gameData", Shortened(crash.gameData));
         if (!Files::Write(LogFilePath(), report.Dump())) {
             Log::Warning("The crash log could not be written");
         }
