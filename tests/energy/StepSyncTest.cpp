@@ -128,6 +128,52 @@ TEST_P(DiarySync, AClockSetBackAndForwardPaysADayOnce) {
     EXPECT_EQ(StepsAfterSync(), 3200);
 }
 
+TEST_P(DiarySync, StepsWalkedWhileTheClockIsBackOrAheadArePaidOnce) {
+    Walk(3000);
+    Connect(GetParam());
+    Hours(24);
+    ASSERT_EQ(StepsAfterSync(), 3000);
+
+    // Each walk lands on the day that the phone's clock shows, which the sensor files it under.
+    const std::pair<int, int> moves[] = {{-1, 500}, {0, 0}, {8, 200}, {-7, 100}, {-1, 50}, {0, 0}, {1, 10}};
+    double expected = 3000;
+    for (const auto& [days, steps] : moves) {
+        Clock::ShiftWallClock(TimeSpan::FromDays(days));
+        Hours(0.5);
+        Walk(steps);
+        expected += steps;
+        EXPECT_EQ(StepsAfterSync(), expected) << days;
+        EXPECT_EQ(StepsAfterSync(), expected) << days;
+    }
+    Hours(24 * 9);
+    Walk(7);
+    EXPECT_EQ(StepsAfterSync(), expected + 7);
+
+    // A day before the source was chosen is read once the clock shows it, and from then on pays.
+    Clock::ShiftWallClock(TimeSpan::FromDays(-12));
+    Walk(40);
+    EXPECT_EQ(StepsAfterSync(), expected + 7);
+    Walk(60);
+    EXPECT_EQ(StepsAfterSync(), expected + 67);
+}
+
+TEST_P(DiarySync, AFlightAcrossTheDateLinePaysEachDayOnce) {
+    ASSERT_TRUE(Clock::SetTimeZone("Asia/Tokyo"));
+    Walk(1000);
+    Connect(GetParam());
+    Hours(4);
+    Walk(300);
+    ASSERT_EQ(StepsAfterSync(), 1300);
+
+    ASSERT_TRUE(Clock::SetTimeZone("Pacific/Honolulu"));
+    Walk(200);
+    EXPECT_EQ(StepsAfterSync(), 1500);
+    Hours(24);
+    Walk(50);
+    EXPECT_EQ(StepsAfterSync(), 1550);
+    EXPECT_EQ(StepsAfterSync(), 1550);
+}
+
 TEST_P(DiarySync, ARefusalStopsSyncsUntilThePlayerAllowsThem) {
     const MessageLog failed(MessageType::Model_CollectedEnergyFromStepsFail);
     Walk(500);

@@ -32,6 +32,7 @@ const FieldTable<EnergyModel>& EnergyModel::Fields() {
         {"SyncOptionConverted", &EnergyModel::SyncOptionConverted},
         {"LastOptionConvertedTagTime", &EnergyModel::LastOptionConvertedTagTime},
         {"hasChangedDeviceAuthBefore", &EnergyModel::hasChangedDeviceAuthBefore},
+        {"RecordsByDay", &EnergyModel::RecordsByDay},
     };
     return fields;
 }
@@ -51,6 +52,13 @@ int* EnergyModel::FindDayRecord(EnergySyncOptions option) {
     default:
         return nullptr;
     }
+}
+
+void EnergyModel::ForgetDayRecords(EnergySyncOptions option) {
+    if (int* record = FindDayRecord(option)) {
+        *record = 0;
+    }
+    RecordsByDay.erase(option);
 }
 
 } // namespace Tavrelo::Game

@@ -6,6 +6,7 @@
 #include "engine/core/OrderedMap.h"
 #include "state/rules/CustomDouble.h"
 
+#include <map>
 #include <string>
 
 namespace Tavrelo::Game {
@@ -33,6 +34,9 @@ struct EnergyModel {
     int RecordsAppleWatch = 0;
     int RecordsGoogleFit = 0;
     DateTime LastSyncDate;
+    // What each source reported of the days lately read, by "yyyy-MM-dd". A day that a clock set back or a
+    // change of time zone comes back to pays only the steps that it has gained since.
+    OrderedMap<EnergySyncOptions, std::map<std::string, int>> RecordsByDay;
 
     // A change of source is pending; it completes at the midnight after the last authorisation.
     bool SyncOptionConverted = false;
@@ -48,6 +52,8 @@ struct EnergyModel {
     void ResetAuthStates();
     // Null for a source that does not report day totals.
     int* FindDayRecord(EnergySyncOptions option);
+    // Its day record and the days it reported: another source's steps count from nothing.
+    void ForgetDayRecords(EnergySyncOptions option);
 };
 
 } // namespace Tavrelo::Game

@@ -5,6 +5,7 @@
 #include "energy/rules/FitbitFuncs.h"
 #include "energy/rules/GoogleFitService.h"
 #include "energy/rules/PedometerManagerWrapper.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/DateTimeUtil.h"
 #include "framework/LocalizationService.h"
@@ -19,6 +20,9 @@ namespace {
 // A pending change of source completes this close to its midnight, so that the countdown never shows zero.
 constexpr TimeSpan CHANGE_LEEWAY{TimeSpan::TICKS_PER_SECOND};
 
+// How far before the last sync's day a clock set back is still read, and its days remembered.
+constexpr int DAYS_READ_AGAIN = 31;
+
 struct StepSyncIds {
     int last = 0;
 };
@@ -31,6 +35,46 @@ void ClearDayRecords(EnergyModel& energy) {
     energy.RecordsSteps = 0;
     energy.RecordsStepsAndroid = 0;
     energy.RecordsGoogleFit = 0;
+}
+
+std::string LocalDay(DateTime time) {
+    return DateTimeUtil::ToDayString(time.ToLocalTime());
+}
+
+// The day from which the last sync left steps to read: its own, or today for the first.
+std::string DayReadFrom(const EnergyModel& energy, const StepSyncWindow& window) {
+    return energy.LastSyncDate.IsNever() ? DateTimeUtil::ToDayString(window.end)
+                                         : LocalDay(energy.LastSyncDate);
+}
+
+// A sensor files steps under the day that the phone's own clock shows, which may lie before the trusted time
+// and before the last sync, so the days that the source has reported are read again, back to a limit.
+DateTime ReadFrom(const EnergyModel& energy, EnergySyncOptions source, DateTime now, DateTime end) {
+    const DateTime from = energy.LastSyncDate.IsNever() ? end.Date() : energy.LastSyncDate.ToLocalTime();
+    if (!energy.RecordsByDay.contains(source) || energy.RecordsByDay.at(source).empty()) {
+        return from;
+    }
+    const DateTime limit = from.Date().AddDays(-DAYS_READ_AGAIN);
+    return std::max(std::min({from, now.ToLocalTime(), Clock::Now()}), limit);
+}
+
+// The steps of a day that the source has reported before. One before the day read from that it has not is
+// taken as paid, since its total may hold steps of before the source was chosen, or of a pending change.
+int CountedBefore(int record, const std::map<std::string, int>& counted, const std::string& dayReadFrom,
+                  const std::string& day, int steps) {
+    if (const auto found = counted.find(day); found != counted.end()) {
+        return found->second;
+    }
+    if (day == dayReadFrom) {
+        return counted.empty() ? record : 0;
+    }
+    return day < dayReadFrom ? steps : 0;
+}
+
+void ForgetOldDays(const EnergyModel& energy, std::map<std::string, int>& counted) {
+    // One more day, for a change of time zone.
+    const DateTime oldest = energy.LastSyncDate.ToLocalTime().Date().AddDays(-DAYS_READ_AGAIN - 1);
+    counted.erase(counted.begin(), counted.lower_bound(DateTimeUtil::ToDayString(oldest)));
 }
 
 // The day records count steps of LastSyncDate's day. Carried into another day they would eat its steps.
@@ -112,6 +156,7 @@ void StepSyncRules::ResetAuthState(EnergyModel& energyModel, bool clearTotalStep
     if (clearTotalSteps) {
         energyModel.TotalSteps = 0;
         ClearDayRecords(energyModel);
+        energyModel.RecordsByDay.clear();
     }
     MoveLastSyncDate(energyModel, AppContext::UtcNow());
     energyModel.SyncOptionConverted = false;
@@ -148,9 +193,7 @@ TimeSpan StepSyncRules::CheckDeviceOptionCouldBeChanged() {
     const DateTime due = energy.LastOptionConvertedTagTime.ToLocalTime().Date().AddDays(1).ToUniversalTime();
     const TimeSpan left = due - now;
     if (left <= CHANGE_LEEWAY) {
-        if (int* record = energy.FindDayRecord(energy.CurrentOption)) {
-            *record = 0;
-        }
+        energy.ForgetDayRecords(energy.CurrentOption);
         // The day that is ending belongs to the old source, which may have credited it already.
         CompleteSourceChange(std::max(now, due));
     }
@@ -206,9 +249,9 @@ void StepSyncRules::SyncSteps() {
     if (!CanStartSync(now)) {
         return;
     }
-    // With the clock behind the last sync, only that sync's own day is read again.
+    // With the clock behind the last sync, the window still reaches the last sync's day.
     const DateTime end = std::max(now, energy.LastSyncDate).ToLocalTime();
-    const DateTime start = energy.LastSyncDate.IsNever() ? end.Date() : energy.LastSyncDate.ToLocalTime();
+    const DateTime start = ReadFrom(energy, source, now, end);
     const StepSyncWindow window{++Static<StepSyncIds>().last, source, start, end};
     m_syncInFlight = SyncInFlight{window.id, now};
     m_isSyncWanted = false;
@@ -285,21 +328,29 @@ bool StepSyncRules::EndStepSync(const StepSyncWindow& window) {
     return true;
 }
 
+// Each day pays what it has gained since the source last reported it, so that no step is paid twice
+// however the clock or the time zone moves.
 void StepSyncRules::CreditDayTotals(const StepSyncWindow& window, const DayTotals& totals) {
     EnergyModel& energy = Model().GetEnergyModel();
     int& record = *energy.FindDayRecord(window.source);
-    std::int64_t walked = -record;
+    std::map<std::string, int>& counted = energy.RecordsByDay[window.source];
+    const std::string dayReadFrom = DayReadFrom(energy, window);
+    std::int64_t walked = 0;
     for (const auto& [day, steps] : totals) {
-        walked += steps;
+        walked += std::max(0, steps - CountedBefore(record, counted, dayReadFrom, day, steps));
+    }
+    for (const auto& [day, steps] : totals) {
+        counted[day] = steps;
     }
     // An answer that arrives after midnight still speaks of the day on which it was asked for.
     const DateTime readUntil = IsSameLocalDay(window.end, AppContext::UtcNow())
                                    ? AppContext::UtcNow()
                                    : window.end.ToUniversalTime();
     MoveLastSyncDate(energy, readUntil);
+    ForgetOldDays(energy, counted);
     const auto lastDay = totals.find(DateTimeUtil::ToDayString(window.end));
     record = lastDay == totals.end() ? 0 : lastDay->second;
-    CreditWalkedSteps(static_cast<double>(std::max<std::int64_t>(walked, 0)), readUntil);
+    CreditWalkedSteps(static_cast<double>(walked), readUntil);
 }
 
 void StepSyncRules::CreditWalkedSteps(CustomDouble steps, std::optional<DateTime> lastSyncTime) {

@@ -98,6 +98,7 @@ const DBTable& DBModelOf<EnergyModel>::Table() {
                                                 "SyncOptionConverted",
                                                 "LastOptionConvertedTagTime",
                                                 "hasChangedDeviceAuthBefore",
+                                                "RecordsByDay",
                                             });
     return table;
 }
