@@ -16,6 +16,10 @@ constexpr double LAB_TIMER_TRIGGER = -1;
 void CountFlaskTime(LabIngrediantModel& flask, BoostTimerAffectedFlag process) {
     const DateTime now = AppContext::Instance().UtcNow();
     const double elapsed = (now - flask.CheckPointTime.ToUniversalTime()).TotalSeconds();
+    // A clock set back counts nothing, and the time already counted waits for it to catch up.
+    if (elapsed < 0) {
+        return;
+    }
     flask.activeSeconds += Player().GetConvertedDeltaSecondsWithBoostTimer(elapsed, process);
     flask.CheckPointTime = now;
 }

@@ -56,7 +56,7 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
         model.FreeRefreshRecordsTime = model.FreeRefreshRecordsTime.AddSeconds(FREE_REFRESH_SECONDS);
     }
     model.FreeRefreshTime =
-        TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(elapsed, FREE_REFRESH_SECONDS));
+        TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(std::max(elapsed, 0.0), FREE_REFRESH_SECONDS));
     if (cycles > 0) {
         store.RefreshAllPiecesOfSeeds(false, true);
         report +=

@@ -130,7 +130,7 @@ void BoostRules::OnBoostTimerTimedEvent() {
         return;
     }
     UserModel& record = Model();
-    record.boostTimerRemainSeconds -= AdvanceCheckPoint(record.boostTimerCheckPointTime);
+    record.boostTimerRemainSeconds -= SpendCheckPoint(record.boostTimerCheckPointTime);
     record.boostTimerHasAffectedFlag = 0;
     if (record.boostTimerRemainSeconds <= 0) {
         record.boostTimerRemainSeconds = 0;

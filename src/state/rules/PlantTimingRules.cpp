@@ -22,7 +22,9 @@ constexpr int MOST_COUNTED_MERGES = 3;
 void PlantTimingRules::AddActiveSecondsForPlant(PlantPtr plant, double deltaSeconds,
                                                 PlantTimerType timerType) {
     plant->ActiveSecondsDict[timerType] += deltaSeconds;
-    plant->CheckPointTime = AppContext::UtcNow();
+    // Never back: the seconds up to the checkpoint were counted, and a clock set back must not count them
+    // again.
+    plant->CheckPointTime = std::max(plant->CheckPointTime, AppContext::UtcNow());
     if (timerType == PlantTimerType::Synthesis) {
         HandleAddActiveSecondsForSynthesisPlant(plant);
     } else if (timerType == PlantTimerType::Growth) {

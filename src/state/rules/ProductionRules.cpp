@@ -88,12 +88,13 @@ void ProductionRules::Handle_CalculateCurrencyPlant_Logic(const PlantPtr& plant)
     if (plant->GenerateCurrencyCheckPointTime.IsNever()) {
         plant->GenerateCurrencyCheckPointTime = now;
     }
-    if (plant->IsFullyStoredCurrency()) {
+    // A clock set back counts no time, and what was produced until the checkpoint waits for it to catch up.
+    if (plant->IsFullyStoredCurrency() || now < plant->GenerateCurrencyCheckPointTime) {
         return;
     }
 
-    // A clock that was set back counts no time, and nothing is produced during the main tutorial.
-    const double realSeconds = std::max((now - plant->GenerateCurrencyCheckPointTime).TotalSeconds(), 0.0);
+    // Nothing is produced during the main tutorial.
+    const double realSeconds = (now - plant->GenerateCurrencyCheckPointTime).TotalSeconds();
     const double seconds = Model().HasTutorialFinished(TutorialPageMode::Main)
                                ? User().GetConvertedDeltaSecondsWithBoostTimer(
                                      realSeconds, BoostTimerAffectedFlag::CurrencyGenerator)
@@ -116,7 +117,8 @@ void ProductionRules::CollectStoredCurrency(PlantPtr plant) {
     // Emptied first: a handler of the earning or of a level-up may save, or collect again.
     const CurrencyPriceModel collected = std::exchange(plant->StoredCurrency, CurrencyPriceModel());
     plant->StoredActivedSeconds = 0;
-    plant->GenerateCurrencyCheckPointTime = AppContext::UtcNow();
+    plant->GenerateCurrencyCheckPointTime =
+        std::max(plant->GenerateCurrencyCheckPointTime, AppContext::UtcNow());
 
     User().EarnCurrency(collected);
     const int exp =
@@ -170,7 +172,7 @@ void ProductionRules::RunFreeTryTimer() {
 
 void ProductionRules::On_CollectAllButtonFreeTry_TimerTimedEvent() {
     double& remaining = Model().collectAllCurrencyButton_FreeTry_RemainSeconds;
-    remaining -= AdvanceCheckPoint(Model().collectAllCurrencyButton_FreeTry_CheckPointTime);
+    remaining -= SpendCheckPoint(Model().collectAllCurrencyButton_FreeTry_CheckPointTime);
     if (remaining <= 0) {
         remaining = 0;
         AppContext::Instance().GetTimerManager().RemoveListener(

@@ -4,6 +4,7 @@
 #include "app/rules/AppContext.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
+#include "state/rules/CheckPoint.h"
 #include "state/rules/Player.h"
 #include "store/rules/NewPurpleTreeModel.h"
 
@@ -80,8 +81,7 @@ void PurpleTreeRules::StopNewPurpleTreeCharging() {
 
 void PurpleTreeRules::OnNewPurpleTreeChargingEvent() {
     NewPurpleTreeModel& tree = *Model().newPurpleTreeModel;
-    const DateTime now = AppContext::UtcNow();
-    tree.chargingSeconds -= (now - std::exchange(tree.chargingCheckPointTime, now)).TotalSeconds();
+    tree.chargingSeconds -= AdvanceCheckPoint(tree.chargingCheckPointTime);
     if (tree.chargingSeconds > 0) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
+#include "state/rules/CheckPoint.h"
 #include "state/rules/GameFormulas.h"
 #include "state/rules/Player.h"
 #include "state/rules/RewardPackModel.h"
@@ -132,9 +133,7 @@ void RewardPackRules::ResumeRewardPackCoolDown() {
 
 void RewardPackRules::OnRewardPackCoolDownEvent() {
     RewardPackModel& pack = *Model().rewardPackModel;
-    const DateTime now = AppContext::UtcNow();
-    pack.rewardPackCoolDownSeconds -=
-        (now - std::exchange(pack.rewardPackCheckPointTime, now)).TotalSeconds();
+    pack.rewardPackCoolDownSeconds -= AdvanceCheckPoint(pack.rewardPackCheckPointTime);
     if (pack.rewardPackCoolDownSeconds > 0) {
         return;
     }

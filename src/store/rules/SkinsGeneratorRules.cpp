@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
+#include "state/rules/CheckPoint.h"
 #include "state/rules/Player.h"
 #include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
@@ -81,9 +82,7 @@ bool SkinsGeneratorRules::IsRunning_SkinsCurrencyGeneratorTimer() const {
 }
 
 void SkinsGeneratorRules::CheckSkinsCurrencyGenerated() {
-    const DateTime now = AppContext::UtcNow();
-    const double elapsed =
-        (now - std::exchange(Model().collectNextPurplegem_CheckPointTime, now)).TotalSeconds();
+    const double elapsed = AdvanceCheckPoint(Model().collectNextPurplegem_CheckPointTime);
     const double delta =
         User().GetConvertedDeltaSecondsWithBoostTimer(elapsed, BoostTimerAffectedFlag::SkinsEffective);
     User().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::SkinsEffective);

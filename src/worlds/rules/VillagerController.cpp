@@ -101,6 +101,10 @@ void VillagerController::OnResearchTimedEvent() {
             continue;
         }
         const double elapsed = (now - slot->CheckPointTime).TotalSeconds();
+        // A clock set back counts nothing, and the time already counted waits for it to catch up.
+        if (elapsed < 0) {
+            continue;
+        }
         slot->activeSeconds +=
             m_user.GetConvertedDeltaSecondsWithBoostTimer(elapsed, BoostTimerAffectedFlag::VillagerResearch);
         slot->CheckPointTime = now;

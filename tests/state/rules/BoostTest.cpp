@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "lab/rules/LabConfigDatabase.h"
 #include "lab/rules/LabController.h"
 #include "lab/rules/LabSlotModel.h"
@@ -154,6 +155,38 @@ TEST_F(BoostTest, ChargesComeBackDuringAnAbsence) {
         PassTime(1);
         EXPECT_EQ(Model().boostTimerLeftCount, row.uses);
         EXPECT_EQ(Model().boostTimerCoolDownSeconds, row.coolDownLeft);
+    }
+}
+
+TEST_F(BoostTest, AClockSetBackAndForwardAgainCountsOnlyTheTimeThatPassed) {
+    StartSlowProcesses();
+    const PlantPtr producing = PlantGrown(1);
+    User().StartNewBoostTimer();
+    PassTime(10);
+    const double boostLeft = Model().boostTimerRemainSeconds;
+    const auto counted = [&] {
+        return std::vector<double>{User().GetAllWaitingOrders().at(0)->ActiveSeconds,
+                                   Model().labResearchSlots_v2[0]->ingrediantModel->activeSeconds,
+                                   Model().freeLabResearchSlots->ingrediantModel->activeSeconds,
+                                   Model().villagerSlotModels[0]->activeSeconds,
+                                   -Model().collectNextPurplegem_RemainSeconds,
+                                   producing->StoredActivedSeconds,
+                                   -Model().boostTimerCoolDownSeconds};
+    };
+    const std::vector<double> before = counted();
+
+    Clock::ShiftWallClock(TimeSpan::FromDays(-1));
+    PassTime(10);
+    // The boost goes on being spent; nothing else goes back, nor on.
+    EXPECT_NEAR(Model().boostTimerRemainSeconds, boostLeft - 10, 1);
+    EXPECT_EQ(counted(), before);
+
+    Clock::ShiftWallClock(TimeSpan::FromDays(1));
+    PassTime(10);
+    const std::vector<double> after = counted();
+    for (size_t process = 0; process < before.size(); ++process) {
+        EXPECT_GE(after[process], before[process]) << process;
+        EXPECT_LE(after[process] - before[process], 20 * 18 + 1) << process;
     }
 }
 
