@@ -135,6 +135,12 @@ TEST_F(SeasonPassTest, EveryNewDateBringsOneFreeRefresh) {
     User().CheckPassTaskRefresh();
     EXPECT_EQ(Season().FreeRefreshCount, 0);
     EXPECT_EQ(Season().Tasks.at(0)->progress, 0);
+
+    for (const int days : {-1, 1}) {
+        Clock::ShiftWallClock(TimeSpan::FromDays(days));
+        User().CheckPassTaskRefresh();
+        EXPECT_EQ(Season().FreeRefreshCount, 0) << days;
+    }
 }
 
 TEST_F(SeasonPassTest, AReachedLevelPaysOnceEvenAfterTheSeason) {

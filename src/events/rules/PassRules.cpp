@@ -109,7 +109,8 @@ void PassRules::RefreshPassTask() {
 void PassRules::CheckPassTaskRefresh() {
     PassModel& season = Season();
     const DateTime now = AppContext::Instance().UtcNow();
-    if (season.TaskRefreshTime.ToLocalTime().Date() == now.ToLocalTime().Date()) {
+    // Only a later date brings one: a clock set back a day, and forward again, would bring two.
+    if (now.ToLocalTime().Date() <= season.TaskRefreshTime.ToLocalTime().Date()) {
         return;
     }
     season.TaskRefreshTime = now;

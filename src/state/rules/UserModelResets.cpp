@@ -19,10 +19,11 @@ DateTime LocalMondayOf(DateTime utc) {
     return day.AddDays(-daysSinceMonday);
 }
 
-// Stamps the current week, and tells whether the stamp was of another one.
+// Stamps the current week, and tells whether the stamp was of an earlier one. A clock set back to an earlier
+// week begins none, or going back and forth would renew what the week allows again and again.
 bool BeginNewWeek(DateTime& stamp) {
     const DateTime now = AppContext::UtcNow();
-    if (!stamp.IsNever() && stamp.Year() == now.Year() && LocalMondayOf(stamp) == LocalMondayOf(now)) {
+    if (!stamp.IsNever() && now.Year() <= stamp.Year() && LocalMondayOf(now) <= LocalMondayOf(stamp)) {
         return false;
     }
     stamp = now;
@@ -33,7 +34,8 @@ bool BeginNewWeek(DateTime& stamp) {
 
 void UserModel::SetAsyncTime() {
     const DateTime now = AppContext::UtcNow();
-    if (!LastAsyncTime.IsNever() && LocalDateOf(LastAsyncTime) == LocalDateOf(now)) {
+    // Only a later day begins the count anew: a clock set back would give the day's videos again.
+    if (!LastAsyncTime.IsNever() && LocalDateOf(now) <= LocalDateOf(LastAsyncTime)) {
         return;
     }
     m_playAdvertiseTimeToday = 0;

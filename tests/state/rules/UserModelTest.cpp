@@ -169,6 +169,23 @@ TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
     EXPECT_FALSE(progressSurvives({2025, 12, 30}, {2026, 1, 2}));
 }
 
+TEST_F(UserModelTest, AClockSetBackBeginsNeitherAWeekNorADay) {
+    SetClock(2025, 3, 17, 12);
+    Model().TaskDailyModels().at(0)->currentQuantity = 1;
+    Model().SetAsyncTime();
+    Model().SetPlayRubyAdvertiseTimeToday(3);
+    for (const int day : {16, 10, 17}) {
+        SetClock(2025, 3, day, 12);
+        EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 1) << day;
+        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday(), 3) << day;
+    }
+    SetClock(2025, 3, 18, 12);
+    EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday(), 0);
+    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 1);
+    SetClock(2025, 3, 24, 12);
+    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0);
+}
+
 TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {
     for (const GiftPackConfig& config : GiftPackConfigDatabase::Instance().GiftPackConfigs()) {
         Model().GiftPackModels().push_back(std::make_shared<GiftPackModel>(GiftPackModel{config.id, 1, 1}));
