@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "framework/UIManager.h"
 #include "store/StoreTest.h"
 #include "store/rules/RandomPackConfigDatabase.h"
@@ -65,6 +66,16 @@ TEST_F(RandomOffers, DrawsAreSpacedAndLimitedAndStartAgainEachDay) {
     EXPECT_EQ(drawsAfter(3 * HOUR), 5);
     EXPECT_EQ(drawsAfter(12 * HOUR), 1);
     EXPECT_EQ(Offers().Vitality, 900);
+}
+
+TEST_F(RandomOffers, AClockSetBackStartsNoNewDayOfDraws) {
+    Offers().DrawCount = 5;
+    Offers().CheckTime = AppContext::UtcNow();
+    for (const int days : {-1, 1}) {
+        Clock::ShiftWallClock(TimeSpan::FromDays(days));
+        User().CheckRandomPackRefresh();
+        EXPECT_EQ(Offers().DrawCount, 5) << days;
+    }
 }
 
 TEST_F(RandomOffers, ADrawNeverRepeatsTheOpenOffer) {

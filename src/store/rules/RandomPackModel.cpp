@@ -39,7 +39,8 @@ bool RandomPackModel::IsValid() const {
 }
 
 bool RandomPackModel::NeedReset() const {
-    return CheckTime.ToLocalTime().Date() != AppContext::UtcNow().ToLocalTime().Date();
+    // Only a later date: a clock set back a day, and forward again, would give two more days of draws.
+    return AppContext::UtcNow().ToLocalTime().Date() > CheckTime.ToLocalTime().Date();
 }
 
 bool RandomPackModel::CanDrawChest() const {
