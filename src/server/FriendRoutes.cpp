@@ -83,9 +83,13 @@ Json AddByAccounts(Call& call) {
     return Json::Object({{"friends", added}});
 }
 
+// The player removed is not told of an add that they have not yet read.
 Json RemoveFriend(Call& call) {
-    call.store.Execute("delete from friends where member = ? and friend = ?",
-                       {call.caller.id, call.request.Required("friendId")});
+    const std::string friendId = call.request.Required("friendId");
+    if (call.store.Execute("delete from friends where member = ? and friend = ?",
+                           {call.caller.id, friendId}) > 0) {
+        TakeBackNote(call.store, friendId, "addFriend", call.caller.id);
+    }
     return Json::Object();
 }
 

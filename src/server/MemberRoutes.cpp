@@ -55,6 +55,7 @@ Json Login(Call& call) {
     const std::string token = Crypto::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
     call.store.Execute("insert or replace into devices values (?, ?, ?)",
                        {member.id, deviceHash, Crypto::Sha256Hex(token)});
+    call.store.ReleaseMessagesOfLostPhones(member.id, deviceHash);
     return Json::Object({
         {"token", token},
         {"tokenIssued", TimeText(now)},

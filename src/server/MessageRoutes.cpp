@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "server/Social.h"
 
 // The inbox.
@@ -52,14 +53,21 @@ Json InWords(Json message, std::string_view language) {
 // The field by which a phone names the last message that it has kept.
 constexpr const char* LAST_KEPT_FIELD = "lastMessageId";
 
-// The messages that this phone may be sent: those sent to no phone yet and those held for it. One sent to
-// another phone of the member is held for that one until it names it as kept, so that it is paid once.
+// The messages that this phone may be sent: those sent to no phone yet and those held for it, but not those
+// for another phone alone. One sent to another phone of the member is held for that one until it names it as
+// kept, so that it is paid once.
 constexpr std::string_view FOR_THIS_PHONE =
     "(json_type(message, ?2) is null or json_type(message, ?2) = 'true' "
-    "or json_extract(message, ?2) = ?3)";
+    "or json_extract(message, ?2) = ?3) and (json_type(message, ?4) is null or json_extract(message, ?4) = "
+    "?3)";
+
+std::int64_t UnixSeconds() {
+    return Clock::UtcNow().ToUnixMilliseconds() / 1000;
+}
 
 Database::Row MemberAndPhone(const Call& call) {
-    return {call.caller.id, fmt::format("$.{}", Store::SENT_MARK), call.deviceHash};
+    return {call.caller.id, fmt::format("$.{}", Store::SENT_MARK), call.deviceHash,
+            fmt::format("$.{}", Store::ONLY_FOR)};
 }
 
 // The messages after the one named, which is let go of with all before it. When it is not found, because it
@@ -77,18 +85,23 @@ Json::Items MessagesAfter(Call& call, const std::string& lastKept) {
             Database::Row values = MemberAndPhone(call);
             values.push_back(row[0]);
             call.store.Execute(
-                fmt::format("delete from messages where member = ?1 and {} and rowid <= ?4", FOR_THIS_PHONE),
+                fmt::format("delete from messages where member = ?1 and {} and rowid <= ?5", FOR_THIS_PHONE),
                 values);
             messages.clear();
         } else {
             message.Remove(Store::SENT_MARK);
+            message.Remove(Store::SENT_TIME);
+            message.Remove(Store::ONLY_FOR);
             messages.push_back(InWords(std::move(message), call.request.language));
         }
     }
-    call.store.Execute(
-        fmt::format("update messages set message = json_set(message, ?2, ?3) where member = ?1 and {}",
-                    FOR_THIS_PHONE),
-        MemberAndPhone(call));
+    Database::Row values = MemberAndPhone(call);
+    values.emplace_back(fmt::format("$.{}", Store::SENT_TIME));
+    values.emplace_back(UnixSeconds());
+    call.store.Execute(fmt::format("update messages set message = json_set(message, ?2, ?3, ?5, ?6) "
+                                   "where member = ?1 and {}",
+                                   FOR_THIS_PHONE),
+                       values);
     return messages;
 }
 
@@ -96,6 +109,7 @@ Json::Items MessagesAfter(Call& call, const std::string& lastKept) {
 // that names nothing is of an older release, which forgets what it has claimed and would pay it again: what
 // it is sent leaves the inbox at once, as it always did, and what is held for another phone stays for that.
 Json TakeMessages(Call& call) {
+    call.store.ReleaseMessagesOfLostPhones(call.caller.id, call.deviceHash);
     const bool namesKept = call.request.fields.contains(LAST_KEPT_FIELD);
     Json::Items messages = MessagesAfter(call, call.request.Optional(LAST_KEPT_FIELD));
     if (!namesKept) {
@@ -127,19 +141,25 @@ Json AddAnnouncement(Call& call) {
 namespace {
 
 // The unread notes of one kind from one sender become the latest of them, so that a stranger who adds and
-// removes a player again and again leaves one note in the inbox rather than one for each time. Donations are
-// not repeated so: each fills a sub-order of its own.
+// removes a player again and again leaves one note in the inbox rather than one for each time. A note that a
+// phone has been sent stays until that phone names it as kept; the phone shows the latest of them. Donations
+// are not repeated so: each fills a sub-order of its own.
 void PostInPlaceOfEarlier(Store& store, const std::string& recipient, const std::string& type,
                           const std::string& sender, Json note) {
     if (type == "addFriend") {
-        store.Execute("delete from messages where member = ? and json_extract(message, '$.type') = ? "
-                      "and json_extract(message, '$.userId') = ?",
-                      {recipient, type, sender});
+        TakeBackNote(store, recipient, type, sender);
     }
     store.Post(recipient, std::move(note));
 }
 
 } // namespace
+
+void TakeBackNote(Store& store, const std::string& recipient, const std::string& type,
+                  const std::string& sender) {
+    store.Execute("delete from messages where member = ? and json_extract(message, '$.type') = ? "
+                  "and json_extract(message, '$.userId') = ? and json_type(message, ?) is null",
+                  {recipient, type, sender, fmt::format("$.{}", Store::SENT_MARK)});
+}
 
 void Notify(Store& store, const std::string& recipient, const std::string& type, const Member& sender) {
     PostInPlaceOfEarlier(store, recipient, type, sender.id,

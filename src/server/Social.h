@@ -23,5 +23,8 @@ bool IsOrderFinished(const Json& order);
 
 // Tells a player what another has done: "addFriend", "donateOrder" or "completeOrder".
 void Notify(Store& store, const std::string& recipient, const std::string& type, const Member& sender);
+// Takes back the notes of that kind from that sender that no phone of the recipient has been sent yet.
+void TakeBackNote(Store& store, const std::string& recipient, const std::string& type,
+                  const std::string& sender);
 
 } // namespace Tavrelo::Server

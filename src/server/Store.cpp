@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include "engine/core/AccountClaim.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 
 namespace Tavrelo::Server {
@@ -20,6 +21,11 @@ constexpr std::array SCHEMA{
     "create table if not exists messages (member text references members on delete cascade, message text)",
     "create table if not exists crashes (time text, report text)",
 };
+
+// A phone that has not fetched the inbox for this long is taken to be lost: what it was sent and never named
+// as kept goes to the member's other phones, and should it come back it is told to let go of those that it
+// still holds unclaimed.
+constexpr std::int64_t LOST_PHONE_SECONDS = 30 * 24 * 3600;
 
 // Without the letters and digits that are easily taken for each other.
 constexpr std::string_view SHORT_ID_LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -129,16 +135,46 @@ void Store::Post(const std::string& id, Json message) {
 }
 
 int Store::UnreadMessageCount(const std::string& id) {
-    return Query("select count(*) from messages where member = ? and json_extract(message, ?) is null",
-                 {id, fmt::format("$.{}", SENT_MARK)})[0][0]
+    return Query("select count(*) from messages where member = ? and json_type(message, ?) is null "
+                 "and json_type(message, ?) is null",
+                 {id, fmt::format("$.{}", SENT_MARK), fmt::format("$.{}", ONLY_FOR)})[0][0]
         .AsInt();
 }
 
 void Store::ReleaseMessagesHeldFor(const std::string& id, const std::string& deviceHash) {
     const std::string mark = fmt::format("$.{}", SENT_MARK);
-    Execute("update messages set message = json_remove(message, ?2) where member = ?1 and "
+    Execute("update messages set message = json_remove(message, ?2, ?4) where member = ?1 and "
             "json_extract(message, ?2) = ?3",
-            {id, mark, deviceHash});
+            {id, mark, deviceHash, fmt::format("$.{}", SENT_TIME)});
+    Execute("delete from messages where member = ?1 and json_extract(message, ?2) = ?3",
+            {id, fmt::format("$.{}", ONLY_FOR), deviceHash});
+}
+
+void Store::ReleaseMessagesOfLostPhones(const std::string& id, const std::string& askingDevice) {
+    const std::string mark = fmt::format("$.{}", SENT_MARK);
+    const std::string sentTime = fmt::format("$.{}", SENT_TIME);
+    const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds() / 1000;
+    Execute("update messages set message = json_set(message, ?3, ?4) where member = ?1 and "
+            "json_extract(message, ?2) = ?5",
+            {id, mark, sentTime, now, askingDevice});
+    // A notice for one phone alone stays for that phone.
+    const Row held{id, mark, sentTime, askingDevice, now - LOST_PHONE_SECONDS, fmt::format("$.{}", ONLY_FOR)};
+    constexpr std::string_view STALE =
+        "member = ?1 and json_type(message, ?2) = 'text' and json_extract(message, ?2) != ?4 and "
+        "json_extract(message, ?3) < ?5 and json_type(message, ?6) is null";
+    std::map<std::string, Json> released;
+    for (const Row& row :
+         Query(fmt::format("select json_extract(message, ?2), json_extract(message, '$.id') from messages "
+                           "where {} order by rowid",
+                           STALE),
+               held)) {
+        released.try_emplace(row[0].AsString(), Json::Array()).first->second.Add(row[1].StringOr());
+    }
+    Execute(fmt::format("update messages set message = json_remove(message, ?2, ?3) where {}", STALE), held);
+    for (auto& [device, ids] : released) {
+        Post(id,
+             Json::Object({{"type", "withdrawn"}, {"ids", std::move(ids)}, {std::string(ONLY_FOR), device}}));
+    }
 }
 
 std::vector<std::string> Store::Texts(const std::string& sql, const Row& values) {

@@ -47,8 +47,16 @@ public:
     // A message that has been sent carries this member, which is not sent: the digest of the device that it
     // is held for until that phone names it as kept.
     static constexpr std::string_view SENT_MARK = "sent";
+    // When it was last sent to that phone, in Unix seconds.
+    static constexpr std::string_view SENT_TIME = "sentAt";
+    // A message for one phone alone, named by its digest: the notice that messages it held went to the
+    // others.
+    static constexpr std::string_view ONLY_FOR = "onlyFor";
     // Lets the messages held for a device that leaves the member go to its other phones.
     void ReleaseMessagesHeldFor(const std::string& id, const std::string& deviceHash);
+    // Lets the messages held for a phone that has not fetched the inbox for a long time go to the member's
+    // other phones, and tells that phone which they were should it come back. The one asking is not lost.
+    void ReleaseMessagesOfLostPhones(const std::string& id, const std::string& askingDevice);
 
     // The first column of each row.
     std::vector<std::string> Texts(const std::string& sql, const Row& values = {});

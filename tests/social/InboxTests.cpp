@@ -111,6 +111,42 @@ TEST_F(Inbox, ASystemRewardStaysListedButPaysOnceAcrossLogins) {
     EXPECT_EQ(Model().SystemMessageList().size(), 2);
 }
 
+// The server gave the rewards held for this phone to the player's other phones, and sends the one still
+// unclaimed here again in the same answer, before its notice.
+TEST_F(Inbox, AWithdrawnMessageIsLetGoUnlessClaimedAndPaysOnce) {
+    Fetch(R"([{"id": "a", "type": "reward", "currency": "ruby", "quantity": 3},
+              {"id": "b", "type": "reward", "currency": "ruby", "quantity": 5},
+              {"id": "c", "type": "reward", "currency": "ruby", "quantity": 7}])");
+    const double before = Possessed(CurrencyType::Ruby);
+    EXPECT_TRUE(User().ClaimSocialMessage(Model().SocialMessageList()[1]));
+    Fetch(R"([{"id": "c", "type": "reward", "currency": "ruby", "quantity": 7},
+              {"id": "w", "type": "withdrawn", "ids": ["a", "b", "c"]}])");
+    ASSERT_EQ(Model().SocialMessageList().size(), 1);
+    EXPECT_EQ(User().LastKeptSocialMessageId(), "w");
+    Fetch(R"([{"id": "w", "type": "withdrawn", "ids": ["c"]}])");
+    ASSERT_EQ(Model().SocialMessageList().size(), 1);
+
+    Fetch(R"([{"id": "a", "type": "reward", "currency": "ruby", "quantity": 3},
+              {"id": "b", "type": "reward", "currency": "ruby", "quantity": 5}])");
+    while (!Model().SocialMessageList().empty()) {
+        EXPECT_TRUE(User().ClaimSocialMessage(Model().SocialMessageList().front()));
+    }
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), before + 15);
+}
+
+TEST_F(Inbox, ANewerAddNoteFromOnePlayerTakesThePlaceOfTheLast) {
+    Fetch(
+        R"([{"id": "1", "type": "addFriend", "userId": "s"}, {"id": "2", "type": "donateOrder", "userId": "s"},
+              {"id": "3", "type": "addFriend", "userId": "t"}])");
+    Fetch(
+        R"([{"id": "4", "type": "addFriend", "userId": "s"}, {"id": "5", "type": "donateOrder", "userId": "s"}])");
+    std::vector<std::string> ids;
+    for (const SocialMessagePtr& message : Model().SocialMessageList()) {
+        ids.push_back(message->id);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("2", "3", "4", "5"));
+}
+
 } // namespace
 
 } // namespace Tavrelo::Game

@@ -19,6 +19,9 @@ struct SocialMessageTypeDefines {
     static constexpr const char* addFriendDefines = "addFriend";
     static constexpr const char* donateOrderDefines = "donateOrder";
     static constexpr const char* completeOrderDefines = "completeOrder";
+    // Not shown: the server names, in "ids", messages that this phone was sent but did not fetch again for so
+    // long that they went to the player's other phones.
+    static constexpr const char* withdrawnDefines = "withdrawn";
 };
 
 // The words by which a reward names what it grants. A skin goes by its own name, which holds its type's.

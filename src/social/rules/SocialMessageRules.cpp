@@ -91,14 +91,58 @@ SocialMessagePtr SocialMessageRules::ParseSocialMessageJson(const Json& message)
 
 void SocialMessageRules::OnReceiveServerMessage(const Json& message) {
     const std::string id = message["id"].StringOr();
-    std::vector<std::string>& received = Model().ReceivedSocialMessageIds();
     // A message that was claimed or deleted is no longer held, but the server may send it again when the
     // fetch that named it as kept was lost.
-    const bool isKnown =
-        std::ranges::count(received, id) > 0 || HoldsMessage(Model().SocialMessageList(), id);
+    const bool isKnown = std::ranges::count(Model().ReceivedSocialMessageIds(), id) > 0 ||
+                         HoldsMessage(Model().SocialMessageList(), id);
     if (!isKnown) {
-        Model().SocialMessageList().push_back(ParseSocialMessageJson(message));
+        SocialMessagePtr model = ParseSocialMessageJson(message);
+        if (model->type == SocialMessageTypeDefines::addFriendDefines) {
+            std::erase_if(Model().SocialMessageList(), [&model](const SocialMessagePtr& earlier) {
+                return earlier->type == model->type && earlier->addFriendUserID == model->addFriendUserID;
+            });
+        }
+        Model().SocialMessageList().push_back(std::move(model));
     }
+    RememberReceived(id);
+}
+
+void SocialMessageRules::OnReceiveServerMessages(const std::vector<Json>& messages) {
+    const auto isWithdrawal = [](const Json& message) {
+        return message["type"] == SocialMessageTypeDefines::withdrawnDefines;
+    };
+    for (const Json& message : messages) {
+        if (isWithdrawal(message)) {
+            OnReceiveWithdrawal(message);
+        }
+    }
+    // In the answer's order, so that the next fetch names the last of them.
+    for (const Json& message : messages) {
+        if (isWithdrawal(message)) {
+            RememberReceived(message["id"].StringOr());
+        } else {
+            OnReceiveServerMessage(message);
+        }
+    }
+}
+
+// One that was claimed or deleted stays among those received, so that it is not taken again should it come. A
+// notice that comes again, because the fetch that named it as kept was lost, has been followed already.
+void SocialMessageRules::OnReceiveWithdrawal(const Json& notice) {
+    if (std::ranges::count(Model().ReceivedSocialMessageIds(), notice["id"].StringOr()) > 0) {
+        return;
+    }
+    for (const Json& withdrawn : notice["ids"].GetItems()) {
+        const std::string id = withdrawn.StringOr();
+        if (const SocialMessagePtr held = FindMessage(Model().SocialMessageList(), id)) {
+            std::erase(Model().SocialMessageList(), held);
+            std::erase(Model().ReceivedSocialMessageIds(), id);
+        }
+    }
+}
+
+void SocialMessageRules::RememberReceived(const std::string& id) {
+    std::vector<std::string>& received = Model().ReceivedSocialMessageIds();
     if (!id.empty()) {
         std::erase(received, id);
         received.push_back(id);

@@ -11,8 +11,12 @@ class SocialMessageRules : public UserContextPart {
 public:
     // A gift's reward is drawn here, anew at each reading.
     SocialMessagePtr ParseSocialMessageJson(const Json& message) const;
-    // A message whose id is stored already, or that this phone has received before, is dropped.
+    // A message whose id is stored already, or that this phone has received before, is dropped. A newer note
+    // that a player added this one takes the place of the last from that player.
     void OnReceiveServerMessage(const Json& message);
+    // One answer of the inbox: the messages withdrawn from this phone go before any is added, as the server
+    // may send one of them again in the same answer.
+    void OnReceiveServerMessages(const std::vector<Json>& messages);
     // Writes what the inbox has received, and waits until it is on the disk: the server keeps each message
     // until a fetch names it as kept, and lets go of it then.
     void KeepReceivedSocialMessages();
@@ -27,6 +31,9 @@ public:
     bool RemoveSocialMessage(SocialMessagePtr message);
 
 private:
+    // Lets go of the messages named that are held unclaimed: the player's other phones have them now.
+    void OnReceiveWithdrawal(const Json& notice);
+    void RememberReceived(const std::string& id);
     void GrantMessageReward(const std::string& name, CustomDouble amount);
 
     // None until this context has written the inbox: the record as loaded is on the disk.

@@ -103,9 +103,7 @@ struct ExplorerDeparture {
 void SocialRequests::RequestSocialMessage() {
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data["messages"].IsArray()) {
-            for (const Json& message : SocialAnswer::Entries(response, "messages")) {
-                Player().OnReceiveServerMessage(message);
-            }
+            Player().OnReceiveServerMessages(SocialAnswer::Entries(response, "messages"));
             Player().GetUserModel().HasNewSocialMessage = false;
             Player().KeepReceivedSocialMessages();
         }

@@ -12,7 +12,6 @@ namespace Tavrelo::Soak {
 namespace {
 
 constexpr std::string_view LISTENING = "Listening on http://127.0.0.1:";
-constexpr std::string_view TIME_OF_THE_RUNS = "2025-03-12T12:00:00Z";
 
 // The port of the last start that the log tells of.
 std::optional<int> ListeningPort(const Path& log, size_t from) {
@@ -39,13 +38,8 @@ ServerProcess::ServerProcess(Path program, Path dataFolder, Path log, Path packa
 void ServerProcess::Start() {
     std::error_code ignored;
     const size_t logged = std::filesystem::exists(m_log) ? std::filesystem::file_size(m_log, ignored) : 0;
-    std::vector<std::string> commandLine = {m_program,
-                                            "--data-dir",
-                                            m_dataFolder,
-                                            "--port",
-                                            std::to_string(m_port),
-                                            "--now",
-                                            std::string(TIME_OF_THE_RUNS)};
+    std::vector<std::string> commandLine = {
+        m_program, "--data-dir", m_dataFolder, "--port", std::to_string(m_port), "--now", m_now};
     if (!m_package.empty()) {
         commandLine.insert(commandLine.end(), {"--package", m_package});
     }

@@ -17,6 +17,8 @@ public:
     pid_t Id() const { return m_process ? m_process->Id() : 0; }
     // Waits until it listens. Throws when it does not.
     void Start();
+    // The time at which its clock stands from the next start, as "2025-03-12T12:00:00Z".
+    void SetClock(std::string utc) { m_now = std::move(utc); }
     // As a crash would: with SIGKILL, in the middle of whatever it does.
     void Kill() { m_process.reset(); }
     // Lets it finish what it does and end.
@@ -28,6 +30,7 @@ private:
     Path m_log;
     Path m_package;
     int m_port = 0;
+    std::string m_now = "2025-03-12T12:00:00Z";
     std::unique_ptr<ChildProcess> m_process;
 };
 
