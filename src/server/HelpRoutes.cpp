@@ -39,7 +39,15 @@ Json PublishOrder(Call& call) {
         order.Dump().size() > MAX_ORDER_BYTES) {
         throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "The order is malformed.");
     }
+    // Who gave a plant is the server's to write, as each donation comes.
+    Json::Items open = subOrders.GetItems();
+    for (Json& subOrder : open) {
+        if (subOrder.Has("MemberDonated")) {
+            subOrder.Set("MemberDonated", Json());
+        }
+    }
     call.caller.order = order;
+    call.caller.order.Set("SubOrders", Json::Array(std::move(open)));
     call.store.Save(call.caller);
     return Json::Object();
 }
