@@ -1,3 +1,4 @@
+#include "engine/core/JsonReader.h"
 #include "server/Social.h"
 
 // Finding, adding and visiting other players.
@@ -18,6 +19,29 @@ constexpr std::array PUBLIC_KEYS{"userLevel",
                                  "is_collectAllCurrencyButtonHasProssessed",
                                  "EquipedZavirovaVkin",
                                  "EquipedAmethystTreeSkin"};
+
+// The game's names have eight letters at most; a longer one did not come from the game.
+constexpr int MAX_NAME_CODE_POINTS = 32;
+
+char32_t DecodeUtf8(std::string_view sequence) {
+    if (sequence.size() == 1) {
+        return static_cast<unsigned char>(sequence[0]);
+    }
+    char32_t codePoint = static_cast<unsigned char>(sequence[0]) & (0x7F >> sequence.size());
+    for (const char continuation : sequence.substr(1)) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(continuation) & 0x3F);
+    }
+    return codePoint;
+}
+
+// Controls, and the marks that turn the text around it, would let a name pass itself off as the note's words.
+bool IsShownInName(char32_t codePoint) {
+    const bool isControl = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+    const bool turnsText = codePoint == 0x200E || codePoint == 0x200F ||
+                           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+                           (codePoint >= 0x2066 && codePoint <= 0x2069);
+    return !isControl && !turnsText;
+}
 
 Member Existing(std::optional<Member> member) {
     if (!member) {
@@ -125,6 +149,23 @@ Json SetRecommendable(Call& call) {
 
 } // namespace
 
+std::string ShownName(std::string_view name) {
+    std::string shown;
+    int codePoints = 0;
+    for (size_t at = 0; at < name.size() && codePoints < MAX_NAME_CODE_POINTS;) {
+        const size_t length = static_cast<unsigned char>(name[at]) < 0x80
+                                  ? 1
+                                  : Utf8SequenceLength(name.data() + at, name.data() + name.size());
+        const std::string_view sequence = name.substr(at, std::max<size_t>(length, 1));
+        if (length > 0 && IsShownInName(DecodeUtf8(sequence))) {
+            shown += sequence;
+            ++codePoints;
+        }
+        at += sequence.size();
+    }
+    return shown;
+}
+
 std::span<const std::string_view> PublicKeys() {
     static const std::vector<std::string_view> keys(PUBLIC_KEYS.begin(), PUBLIC_KEYS.end());
     return keys;
@@ -136,6 +177,9 @@ Json PublicStatistics(const Json& record) {
         if (!record[key].IsNull() && record[key].Dump().size() <= MAX_STATISTIC_BYTES) {
             statistics.Set(key, record[key]);
         }
+    }
+    if (statistics["userName"].IsString()) {
+        statistics.Set("userName", ShownName(statistics["userName"].AsString()));
     }
     return statistics;
 }

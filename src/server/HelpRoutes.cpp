@@ -68,7 +68,7 @@ Json Donate(Call& call) {
         throw ApiError(ErrorCode::DONATE_BY_ELSE, "That plant is no longer needed.", data);
     }
     wanted->Set("MemberDonated",
-                Json::Object({{"userName", donor.statistics["userName"].StringOr()},
+                Json::Object({{"userName", ShownName(donor.statistics["userName"].StringOr())},
                               {"userProfileImage", donor.statistics["userProfileImage"].StringOr()},
                               {"id", donor.id}}));
     owner.order.Set("SubOrders", Json::Array(std::move(subOrders)));

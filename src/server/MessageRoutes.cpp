@@ -1,5 +1,4 @@
 #include "engine/core/Clock.h"
-#include "engine/core/JsonReader.h"
 #include "server/Social.h"
 
 // The inbox.
@@ -156,47 +155,6 @@ void PostInPlaceOfEarlier(Store& store, const std::string& recipient, const std:
 // The notes from other players that an inbox holds unread: a crowd of new players who each add one can leave
 // no more, and the oldest give way.
 constexpr int MAX_UNREAD_NOTES = 100;
-// The game's names have eight letters at most; a longer one did not come from the game.
-constexpr int MAX_NAME_CODE_POINTS = 32;
-
-char32_t DecodeUtf8(std::string_view sequence) {
-    if (sequence.size() == 1) {
-        return static_cast<unsigned char>(sequence[0]);
-    }
-    char32_t codePoint = static_cast<unsigned char>(sequence[0]) & (0x7F >> sequence.size());
-    for (const char continuation : sequence.substr(1)) {
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(continuation) & 0x3F);
-    }
-    return codePoint;
-}
-
-// Controls, and the marks that turn the text around it, would let a name pass itself off as the note's words.
-bool IsShownInName(char32_t codePoint) {
-    const bool isControl = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-    const bool turnsText = codePoint == 0x200E || codePoint == 0x200F ||
-                           (codePoint >= 0x202A && codePoint <= 0x202E) ||
-                           (codePoint >= 0x2066 && codePoint <= 0x2069);
-    return !isControl && !turnsText;
-}
-
-// A sender's name as a note shows it: well-formed, without controls, and short.
-std::string ShownName(std::string_view name) {
-    std::string shown;
-    int codePoints = 0;
-    for (size_t at = 0; at < name.size() && codePoints < MAX_NAME_CODE_POINTS;) {
-        const size_t length = static_cast<unsigned char>(name[at]) < 0x80
-                                  ? 1
-                                  : Utf8SequenceLength(name.data() + at, name.data() + name.size());
-        const std::string_view sequence = name.substr(at, std::max<size_t>(length, 1));
-        if (length > 0 && IsShownInName(DecodeUtf8(sequence))) {
-            shown += sequence;
-            ++codePoints;
-        }
-        at += sequence.size();
-    }
-    return shown;
-}
-
 void DropOldestUnreadNotes(Store& store, const std::string& recipient) {
     store.Execute("delete from messages where rowid in (select rowid from messages where member = ? and "
                   "json_type(message, '$.userId') is not null and json_type(message, ?) is null "

@@ -9,6 +9,8 @@ inline constexpr int MAX_RESIDENTS = 10;
 
 // The part of a player's record that anyone may see.
 Json PublicStatistics(const Json& record);
+// A player's name as others see it: well-formed, without controls, and short.
+std::string ShownName(std::string_view name);
 // The members of a record that the statistics take.
 std::span<const std::string_view> PublicKeys();
 // A player as the lists of friends show them.

@@ -25,10 +25,12 @@ void PlayNoteCrowd(AttackRound& round) {
     const size_t crowd = MAX_UNREAD_NOTES + (round.Full() ? 200 : 20);
     const std::string forgedName =
         "Ann\n\xe2\x80\xae" + std::string(400, 'x') + "\x01 Added you and sent 500 rubies!";
+    Player forger;
     for (size_t at = 0; at < crowd; ++at) {
         const Player other = LogIn(port, fmt::format("crowd-{}", at));
         if (at + 1 == crowd) {
             Upload(port, other, {{"FileVersion", 1}, {"userName", forgedName}});
+            forger = other;
         }
         DataOf(PostForm(port, "/social/addFriendByShortId", {{"shortId", player.shortId}}, other.token),
                "adding the player");
@@ -39,6 +41,13 @@ void PlayNoteCrowd(AttackRound& round) {
     if (messages.size() > MAX_UNREAD_NOTES) {
         throw AttackFault(
             fmt::format("{} players who each added the player left {} notes", crowd, messages.size()));
+    }
+    const nlohmann::json visit =
+        DataOf(PostForm(port, "/social/getMemberPublicDataByGameId", {{"gameId", forger.id}}, player.token),
+               "a visit");
+    const std::string visited = visit["gameData"].value("userName", "");
+    if (visited.size() > LONGEST_SHOWN_NAME_BYTES) {
+        throw AttackFault(fmt::format("a visit shows a player's name of {} bytes", visited.size()));
     }
     const std::string shown = messages.empty() ? "" : messages.back().value("title", "");
     const bool isPlain =
