@@ -239,6 +239,40 @@ tap text:Remove
 until TextFriends "Friends 1/100"
 END
 
+# Bo adds Ann again, and again after taking it back: Ann is shown one note of it.
+add_ann() {
+    play Bo <<END
+tap InviteButton
+tap InputIDField
+type ${codes[Ann]}
+tap ButtonAdd
+until-no SocialInviteCanvas
+until TextFriends "Friends 2/100"
+END
+}
+add_ann
+play Ann <<END
+tap TabBar/item_1
+until "row:Bo/**/text:Added you*"
+tap TabBar/item_2
+END
+play Bo <<END
+tap row:Ann/**/ButtonDelete
+tap text:Remove
+until TextFriends "Friends 1/100"
+END
+add_ann
+play Ann <<END
+tap TabBar/item_1
+until-no WaitingIndicatorCanvas
+wait 1s
+shot together-added-again.png
+expect "row:Bo/**/text:Added you*"
+expect-no "row:Bo[2]"
+tap TabBar/item_2
+until row:Bo/**/VisitButton
+END
+
 # A visit that fails says so.
 stop_server
 play Ann <<END
