@@ -97,10 +97,19 @@ TEST_F(HelpOrders, APlayerWithoutAnOrderPostsOne) {
 TEST_F(HelpOrders, OrdersThatCannotBeShownAreSkipped) {
     const SocialTaskOrderModel unknownPlant = Order();
     unknownPlant.AllSubOrders()[0]->PlantConfigId = "from_a_later_version";
+    const auto pricedAt = [](CurrencyPriceModel price) {
+        SocialTaskOrderModel order = Order();
+        order.AllSubOrders()[1]->Price = price;
+        return order;
+    };
     FetchOrders({Asking("many", Order(4)), Asking("unknown", unknownPlant), Asking("empty", Order(0)),
                  Asking("done", Order(2, 2)), With(Entry("hole"), "socialOrder", R"({"SubOrders": [null]})"),
-                 With(Entry("broken"), "socialOrder", "{"), Asking("fine", Order(3))});
-    EXPECT_THAT(Slots(), ElementsAre("fine", "0", "", "", "", ""));
+                 With(Entry("broken"), "socialOrder", "{"),
+                 Asking("taking", pricedAt({CurrencyType::Ruby, -500})),
+                 Asking("lavish", pricedAt({CurrencyType::Ruby, 5})), Asking("both", pricedAt({1000, 1, 0})),
+                 Asking("tickets", pricedAt({CurrencyType::AdTicket, 3})),
+                 Asking("energetic", pricedAt({CurrencyType::Energy, 250000})), Asking("fine", Order(3))});
+    EXPECT_THAT(Slots(), ElementsAre("energetic", "fine", "0", "", "", ""));
 }
 
 TEST_F(HelpOrders, FriendsRotateThroughSixSlots) {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "framework/LocalizationService.h"
 #include "framework/LogUtil.h"
+#include "social/rules/SocialTaskOrderDatabase.h"
 #include "store/rules/SkinsConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
 
@@ -47,8 +48,30 @@ Record ReadEmbedded(const Json& text) {
     }
 }
 
+// What a donation may pay, as a friend's game writes it: one currency, none of it below 0, and no more rubies
+// or purple gems than the donors' table gives for any plant; so that another player's order can neither take
+// from the donor nor pay without end in the dearer currencies.
+bool IsPossibleDonorReward(const CurrencyPriceModel& price) {
+    constexpr int LONGEST_GROWTH_SECONDS = 999999;
+    const FinishFriendsOrderAwardConfig* most =
+        SocialTaskOrderDatabase::GetDonorAward(LONGEST_GROWTH_SECONDS);
+    int paid = 0;
+    for (const CurrencyType type : price.enabledCurrencyTypes()) {
+        const double amount = price[type];
+        const double limit = type == CurrencyType::Energy      ? std::numeric_limits<double>::max()
+                             : type == CurrencyType::Ruby      ? most->RubyCount
+                             : type == CurrencyType::Purplegem ? most->PurplegemCount
+                                                               : 0;
+        if (!(amount >= 0 && amount <= limit)) {
+            return false;
+        }
+        paid += amount > 0 ? 1 : 0;
+    }
+    return paid <= 1;
+}
+
 bool CanShowSubOrder(const SocialSubOrderPtr& subOrder) {
-    return subOrder && subOrder->PlantQuantity > 0 &&
+    return subOrder && subOrder->PlantQuantity > 0 && IsPossibleDonorReward(subOrder->Price) &&
            AppContext::Instance().GetPlantConfigForConfigId(subOrder->PlantConfigId);
 }
 
