@@ -221,6 +221,20 @@ TEST_F(Alerts, TheTallestOfferFitsATablet) {
     Play("tap AlertCanvas/**/RightButton\ntap AlertCanvas/**/btn_close\nexpect-no AlertCanvas");
 }
 
+TEST_F(Alerts, AToastRisesClearOfTheTallestAlertsTitle) {
+    m_options.game.windowWidth = 768;
+    m_options.game.windowHeight = 1024;
+    EnterGarden();
+    TinyTipsPage::OpenWithTips(Tr("tinytips.lab.slot.get.tip"));
+    AlertPage::Open(With(AlertWith(Buttons::Single), {{"AlertHeight", 1000}}));
+    for (int tenth = 0; tenth < 18; ++tenth) {
+        const Rect title = Phone().Require("AlertCanvas/**/TitleDetailAlert/Title").WorldRect();
+        const Rect toast = Phone().Require("TinytipsCanvas/root/tips").WorldRect();
+        EXPECT_FALSE(toast.Overlaps(title)) << "after " << tenth * 100 << " ms";
+        Play("wait 100ms");
+    }
+}
+
 TEST_F(Alerts, TheButtonThatTheTutorialPointsAtLiesOverTheCurrencyButton) {
     EnterGarden();
     AlertPage::Open(With(AlertWith(Buttons::Single_MultiCurrency), {{"AlertHeight", 1200}}));
