@@ -110,6 +110,19 @@ TEST_F(HomePageTest, ArrowsSwitchWorldsAndSlideAsideForALockedOne) {
     ExpectGridShowsWorld();
 }
 
+TEST_F(HomePageTest, AGrownPlantsWordRestsClearOfTheTimerAbove) {
+    m_options.game.language = "ja";
+    EnterGarden(3);
+    Play("plant 7 1\nwait 4s\nplant 3 1\ntap PlantCellSlot_03\nuntil PlantCellSlot_07/**/LevelupText");
+    Play("wait 2s\nexpect PlantCellSlot_03/**/GrowthName/GrowthNameText");
+    Text& word = Phone().Require("PlantCellSlot_07/**/LevelupText").Require<Text>();
+    const Rect box = word.GetNode().WorldRect();
+    const float unitsToWorld = box.height / word.GetNode().Height();
+    const float bottomOfLine = box.Center().y - word.PreferredHeight() / 2 * unitsToWorld;
+    const Rect timer = Phone().Require("PlantCellSlot_03/**/GrowthName").WorldRect();
+    EXPECT_GT(bottomOfLine, timer.y + timer.height + 10 * unitsToWorld);
+}
+
 TEST_F(HomePageTest, ANewKindCleansOneMorePieceOfScenery) {
     EnterGarden(5);
     World().AddPossessedPlantConfigId("plant_greenbelt_06", true);
