@@ -232,5 +232,41 @@ TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
 
 INSTANTIATE_TEST_SUITE_P(CloudOrLocal, DataConflictTest, testing::Bool());
 
+// The titles of a row of buttons read at one size, so that no word looks smaller than its neighbours.
+class BarTitlesTest : public HomeScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        m_options.game.language = GetParam();
+        m_options.game.edition = Device::Edition::World;
+    }
+
+    static void ExpectOneSize(const Node& row) {
+        std::vector<std::pair<std::string, float>> sizes;
+        for (Text* title : row.GetAllInChildren<Text>()) {
+            const std::string_view name = title->GetNode().Name();
+            if (title->IsActiveAndEnabled() && (name == "title" || name == "text" || name == "Text") &&
+                title->GetNode().Parent()->Name() != "badge") {
+                sizes.emplace_back(title->GetText(), title->FittedSize());
+            }
+        }
+        ASSERT_FALSE(sizes.empty());
+        const float largest = std::ranges::max(sizes, {}, &std::pair<std::string, float>::second).second;
+        for (const auto& [text, size] : sizes) {
+            EXPECT_GE(size, largest * 0.95f) << text << " in " << row.Name();
+        }
+    }
+};
+
+TEST_P(BarTitlesTest, EachBarsTitlesReadAtOneSize) {
+    EnterGarden(38);
+    Play("wait 2s");
+    ExpectOneSize(Home().Child("root/move_root/ui_root/topbar_action"));
+    ExpectOneSize(Home().Child("root/move_root/ui_root_front/bottombar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BarTitlesTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "fr", "de", "it", "pt", "ru", "es", "ja",
+                                         "ko"));
+
 } // namespace
 } // namespace Tavrelo::Game
