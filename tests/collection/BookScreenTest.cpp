@@ -1,4 +1,7 @@
 #include "app/rules/AppContext.h"
+#include "engine/text/CaseText.h"
+#include "engine/ui/Text.h"
+#include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/PlantConfig.h"
 #include "ui/alerts/GardenScreenTest.h"
@@ -35,6 +38,45 @@ TEST_F(BookScreen, EveryPageOfAFullBookIsLegibleAndOnlyAllSuperPlantsEarnTheSupe
         }
     }
 }
+
+// A name may take two lines, as its neighbours do, but no more room than that: a long compound breaks at a
+// soft hyphen rather than shrinking far below the others of its list.
+class BookNamesTest : public GardenScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { m_options.game.language = GetParam(); }
+
+    // In the cell's own label, one name after the other.
+    static void ExpectTwoLinesAtMost(const std::string& cell, const std::string& label,
+                                     const std::vector<std::string>& names) {
+        Node& node = AssetManager::LoadTemplate("prefab_book", cell).Instantiate();
+        Text& text = node.Child<Text>(label);
+        text.SetText("W\nW");
+        const float twoLines = text.FittedSize();
+        for (const std::string& name : names) {
+            text.SetText(UpperCaseText(name));
+            EXPECT_GE(text.FittedSize(), twoLines - 1) << name;
+        }
+        node.Destroy();
+    }
+};
+
+TEST_P(BookNamesTest, EachListsNamesReadAtNearlyOneSize) {
+    Play("wait 100ms");
+    std::vector<std::string> worlds;
+    for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        worlds.push_back(world.WorldName());
+        std::vector<std::string> plants;
+        for (const PlantConfig* kind : AppContext::Instance().GetAllPlantConfigsOfWorld(world.Id)) {
+            plants.push_back(kind->Name());
+        }
+        ExpectTwoLinesAtMost("BookPlantsCell", "white_bg/plantName", plants);
+    }
+    ExpectTwoLinesAtMost("BookWorldCell", "white_bg/worldName", worlds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BookNamesTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "fr", "de", "it", "pt", "ru", "es", "ja",
+                                         "ko"));
 
 } // namespace
 } // namespace Tavrelo::Game

@@ -9,6 +9,8 @@ constexpr float LINE_HEIGHT = 1.24f;
 constexpr float BASELINE = 0.99f;
 // Keeps a box that was sized from the preferred width from wrapping on a rounding error.
 constexpr float FIT_TOLERANCE = 0.05f;
+// Invisible, unless a line breaks at it: then it shows as a hyphen, as long compounds are split.
+constexpr char32_t SOFT_HYPHEN = U'\u00AD';
 
 float SizeOf(const StyledCharacter& character, const TextFormat& format, float size) {
     return character.size > 0 && format.size > 0 ? character.size * size / format.size : size;
@@ -22,6 +24,12 @@ bool TextLayout::Block::FitsIn(const Rect& box) const {
 
 void TextLayout::SetText(std::string_view text, const Font& font, bool tags) {
     StyleText(text, font, tags, m_characters);
+    m_hyphen = &font.Find(U'-');
+}
+
+bool TextLayout::BreaksAtHyphen(const Line& line) const {
+    return line.end > line.begin && line.end < m_characters.size() &&
+           m_characters[line.end - 1].codePoint == SOFT_HYPHEN;
 }
 
 bool TextLayout::LacksGlyph() const {
@@ -108,6 +116,9 @@ TextLayout::Block TextLayout::BreakLines(const TextFormat& format, float size, f
         if (line.size == 0) {
             line.size = size;
         }
+        if (BreaksAtHyphen(line)) {
+            line.width = used + m_hyphen->advance * SizeOf(m_characters[line.end - 1], format, size);
+        }
         begin = line.end;
         const bool last = begin == m_characters.size();
         block.splitsWord |= !last && !m_characters[begin].startsWord;
@@ -127,6 +138,10 @@ void TextLayout::PlaceLine(const Line& line, const TextFormat& format, Vec2 pen)
             m_glyphs.push_back({character.glyph, pen, size, character.color});
         }
         pen.x += character.advance * size;
+    }
+    if (BreaksAtHyphen(line)) {
+        m_glyphs.push_back({m_hyphen, pen, SizeOf(m_characters[line.end - 1], format, m_fittedSize),
+                            m_characters[line.end - 1].color});
     }
     m_endPen = pen;
 }

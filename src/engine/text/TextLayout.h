@@ -65,12 +65,15 @@ private:
         bool FitsIn(const Rect& box) const;
     };
 
+    // Whether the line ends at a soft hyphen that is not the text's last character.
+    bool BreaksAtHyphen(const Line& line) const;
     Block BreakLines(const TextFormat& format, float size, float width);
     std::size_t FindLineEnd(std::size_t begin, const TextFormat& format, float size, float width) const;
     float ChooseSize(const TextFormat& format, const Rect& box);
     void PlaceLine(const Line& line, const TextFormat& format, Vec2 pen);
 
     std::vector<StyledCharacter> m_characters;
+    const Font::Glyph* m_hyphen = nullptr;
     std::vector<Line> m_lines;
     std::vector<PlacedGlyph> m_glyphs;
     Vec2 m_endPen{};
