@@ -232,7 +232,8 @@ TEST_P(DataConflictTest, TheChosenGardenIsTheOneThatStays) {
 
 INSTANTIATE_TEST_SUITE_P(CloudOrLocal, DataConflictTest, testing::Bool());
 
-// The titles of a row of buttons read at one size, so that no word looks smaller than its neighbours.
+// The titles of a row of buttons read at one size, so that no word looks smaller than its neighbours, and
+// keep apart.
 class BarTitlesTest : public HomeScreenTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -240,28 +241,56 @@ protected:
         m_options.game.edition = Device::Edition::World;
     }
 
-    static void ExpectOneSize(const Node& row) {
-        std::vector<std::pair<std::string, float>> sizes;
-        for (Text* title : row.GetAllInChildren<Text>()) {
-            const std::string_view name = title->GetNode().Name();
-            if (title->IsActiveAndEnabled() && (name == "title" || name == "text" || name == "Text") &&
-                title->GetNode().Parent()->Name() != "badge") {
-                sizes.emplace_back(title->GetText(), title->FittedSize());
+    static void ExpectOneSize(const std::vector<Text*>& titles) {
+        float largest = 0;
+        for (Text* title : titles) {
+            largest = std::max(largest, title->FittedSize());
+        }
+        for (Text* title : titles) {
+            EXPECT_GE(title->FittedSize(), largest * 0.95f) << title->GetText();
+        }
+    }
+
+    std::vector<Text*> TopRow() {
+        std::vector<Text*> titles;
+        for (const char* path : {"EnergyBarButton/title", "BoostTimerBarButton/title", "events/bg_text/Text",
+                                 "reward_pack/title", "ADBarButton/title", "SettingBarButton/title"}) {
+            titles.push_back(&Text::LabelOf(Phone().Require(path)));
+        }
+        return titles;
+    }
+
+    static std::vector<Text*> BottomRow() {
+        std::vector<Text*> titles;
+        for (Node* button : Home().Child("root/move_root/ui_root_front/bottombar").ChildSpan()) {
+            if (button->ActiveInScene()) {
+                titles.push_back(&Text::LabelOf(button->Child("title")));
             }
         }
-        ASSERT_FALSE(sizes.empty());
-        const float largest = std::ranges::max(sizes, {}, &std::pair<std::string, float>::second).second;
-        for (const auto& [text, size] : sizes) {
-            EXPECT_GE(size, largest * 0.95f) << text << " in " << row.Name();
-        }
+        return titles;
     }
 };
 
 TEST_P(BarTitlesTest, EachBarsTitlesReadAtOneSize) {
     EnterGarden(38);
     Play("wait 2s");
-    ExpectOneSize(Home().Child("root/move_root/ui_root/topbar_action"));
-    ExpectOneSize(Home().Child("root/move_root/ui_root_front/bottombar"));
+    ExpectOneSize(TopRow());
+    ExpectOneSize(BottomRow());
+}
+
+TEST_P(BarTitlesTest, TheTopRowsTitlesKeepApart) {
+    EnterGarden(38);
+    Play("wait 2s");
+    const std::vector<Text*> titles = TopRow();
+    const float unitsToWorld = titles[0]->GetNode().WorldRect().width / titles[0]->GetNode().Width();
+    float previousEnd = -1e6f;
+    for (Text* title : titles) {
+        const float width = std::min(title->PreferredWidth() * title->FittedSize() / title->FontSize(),
+                                     title->GetNode().Width());
+        const float middle = title->GetNode().WorldRect().Center().x;
+        EXPECT_GT(middle - width / 2 * unitsToWorld - previousEnd, 10 * unitsToWorld) << title->GetText();
+        previousEnd = middle + width / 2 * unitsToWorld;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BarTitlesTest,
