@@ -224,16 +224,26 @@ TEST_F(HelpOrders, TheBuiltInFriendTakesEachPlantOnceAndAsksAgainLater) {
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
 }
 
-TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailure) {
+TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailureAfterAGrowingPause) {
     FetchOrders({Asking(USER_ID, Order())});
     PassTime(28790);
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
     PassTime(14);
-    EXPECT_GT(sent["donateForSocialOrder"].size(), 1);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
+    PassTime(25);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
+    PassTime(10);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
+    PassTime(50);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
+    PassTime(15);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 3);
+    PassTime(3600);
+    EXPECT_LT(sent["donateForSocialOrder"].size(), 12);
 
     sent.clear();
     AnswerDonation(Order(2, 1));
-    PassTime(10);
+    PassTime(600);
     EXPECT_THAT(sent["donateForSocialOrder"],
                 ElementsAre(Form{{"friendId", USER_ID}, {"plantConfigId", Kind(1).ConfigId}}));
     EXPECT_EQ(User().GetUserFirstDonateableData()->PlantConfigId, Kind(2).ConfigId);
