@@ -81,6 +81,19 @@ TEST_F(LoadingTest, WithoutAServerTheBarRestsUntilARetrySucceeds) {
     EXPECT_FALSE(IsAlertOpen());
 }
 
+TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeIsToldInThePlayersLanguageAndTheServersOwnTextAsItIs) {
+    const std::string serverText = "The server cannot answer just now.";
+    for (const auto& [body, detail] : std::vector<std::pair<std::string, std::string>>{
+             {"", Tr("alert.connectionerror.desc")},
+             {"<html><body>502 Bad Gateway</body></html>", Tr("alert.connectionerror.desc")},
+             {R"({"isSuccess": true})", Tr("alert.connectionerror.desc")},
+             {Failure(503, serverText), serverText}}) {
+        answers["/member/login"] = body;
+        Load();
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << body;
+    }
+}
+
 TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
     for (const auto& [code, title] :
          {std::pair{2, "alert.mustupgrade.title"}, {3, "alert.invalidpackage.title"}}) {

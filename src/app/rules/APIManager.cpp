@@ -13,6 +13,10 @@
 namespace Tavrelo::Game {
 namespace {
 
+constexpr std::string_view EMPTY_ANSWER = "Error: Response Data is empty";
+constexpr std::string_view NOT_JSON_ANSWER = "Error: Response Data is not json";
+constexpr std::string_view ANSWER_WITHOUT_DATA = "response data is null";
+
 struct DefaultHeaders {
     DefaultHeaders() {
         AppContext& app = AppContext::Instance();
@@ -49,11 +53,11 @@ APIResponse ReadEnvelope(const HttpResponse* response) {
         return {.errorMessage = Tr("alert.connectionerror.desc")};
     }
     if (response->body.empty()) {
-        return {.errorMessage = "Error: Response Data is empty", .raw = *response};
+        return {.errorMessage = std::string(EMPTY_ANSWER), .raw = *response};
     }
     const Json envelope = Json::TryParse(response->body).value_or(Json());
     if (!envelope.IsObject()) {
-        return {.errorMessage = "Error: Response Data is not json", .raw = *response};
+        return {.errorMessage = std::string(NOT_JSON_ANSWER), .raw = *response};
     }
     const Json& code = envelope["errorCode"];
     return {.isSuccess = envelope["isSuccess"].BoolOr(),
@@ -112,6 +116,12 @@ std::string APIManager::GetLogServerURLWithPath(std::string_view path) {
 
 std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
     return GetURLWithPath("/invite?id=" + UrlEncode(shortID));
+}
+
+std::string APIManager::ShownErrorMessage(const std::string& errorMessage) {
+    const bool isOwnText = errorMessage == EMPTY_ANSWER || errorMessage == NOT_JSON_ANSWER ||
+                           errorMessage == ANSWER_WITHOUT_DATA;
+    return isOwnText ? std::string() : errorMessage;
 }
 
 const HttpFields& APIManager::defaultHttpHeader() {

@@ -156,9 +156,10 @@ void AppAccounts::AccountDelete() {
     const auto onAnswer = [userId = AppContext::Instance().CurrentUserId()](const APIResponse& answer) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
         if (!answer.isSuccess) {
-            AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.ruby.title"), answer.errorMessage,
-                                                               Tr("alert.ruby.okay"),
-                                                               &AlertPage::OnCloseClicked);
+            const std::string reason = APIManager::ShownErrorMessage(answer.errorMessage);
+            AlertController::ShowAlert_SingleActionButtonStyle(
+                Tr("alert.ruby.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
+                Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
             return;
         }
         ForgetDeletedMember(userId);
