@@ -1,6 +1,7 @@
 #include "app/rules/SettingActions.h"
 
 #include "app/AppTest.h"
+#include "framework/LocalizationService.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -22,16 +23,37 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
     App().MemberUpdate(false);
     RunFrames(5);
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
+    EXPECT_FALSE(IsAlertOpen());
 
     toggle();
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
     EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+    PressAlert("LeftAction");
 
     App().runningMode = AppRunningMode::SelfServerDownMode;
     answers["/member/update"] = Success();
     toggle();
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
-    EXPECT_TRUE(IsAlertOpen());
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.maintainence.desc"));
+}
+
+TEST_F(SettingActionsTest, ABackupThatDoesNotReachTheServerIsToldOnce) {
+    Start();
+    for (const auto& [answer, isTold] : std::vector<std::pair<std::optional<std::string>, bool>>{
+             {std::nullopt, true}, {"<html>502</html>", true}, {Success(), false}}) {
+        answers["/member/update"] = answer;
+        SettingActions::BackUp();
+        RunFrames(5);
+        EXPECT_EQ(IsAlertOpen(), isTold) << answer.value_or("no answer");
+        if (isTold) {
+            EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+            PressAlert("LeftAction");
+        }
+        App().MemberUpdate(false);
+        RunFrames(5);
+        EXPECT_FALSE(IsAlertOpen());
+    }
 }
 
 TEST_F(SettingActionsTest, ANameIsMeasuredAsAReaderCountsIt) {

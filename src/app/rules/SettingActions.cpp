@@ -1,11 +1,13 @@
 #include "app/rules/SettingActions.h"
 
+#include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/Env.h"
 #include "app/rules/PushController.h"
 #include "engine/core/Statics.h"
 #include "engine/text/StyledText.h"
 #include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "framework/Util.h"
@@ -73,11 +75,13 @@ void SettingActions::ToggleOnServer(Switch notice) {
 
     UnsubscribeAll(this);
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, [this] { OnUploadEnded(true); });
-    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, [this] { OnUploadEnded(false); });
+    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, [this](const Message& outcome) {
+        OnUploadEnded(false, outcome.Get<std::string>("errorMessage"));
+    });
     AppContext::Instance().MemberUpdate(false);
 }
 
-void SettingActions::OnUploadEnded(bool succeeded) {
+void SettingActions::OnUploadEnded(bool succeeded, const std::string& errorMessage) {
     // Later uploads have nothing to do with this switch.
     UnsubscribeAll(this);
     const Switch notice = std::exchange(m_pendingSwitch, nullptr);
@@ -91,6 +95,7 @@ void SettingActions::OnUploadEnded(bool succeeded) {
         ScheduleLocalPushes();
     } else {
         (*record).*notice = !((*record).*notice);
+        TellUploadFailed(errorMessage);
     }
     RedrawSettings();
 }
@@ -104,11 +109,33 @@ bool SettingActions::Rename(const std::string& name) {
 }
 
 void SettingActions::BackUp() {
-    if (RequireServer()) {
-        UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
-        AppContext::Instance().MemberUpdate(true);
-        Player().SaveUserModel_DB_All();
+    if (!RequireServer()) {
+        return;
     }
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas);
+    SettingActions& self = Instance();
+    for (const MessageType outcome : {MessageType::Model_LoginFlow_MemberUpdateSuccessed,
+                                      MessageType::Model_LoginFlow_MemberUpdateFailed}) {
+        Unsubscribe(outcome, &self, &SettingActions::OnBackUpEnded);
+        Subscribe(outcome, &self, &SettingActions::OnBackUpEnded);
+    }
+    AppContext::Instance().MemberUpdate(true);
+    Player().SaveUserModel_DB_All();
+}
+
+void SettingActions::OnBackUpEnded(const Message& outcome) {
+    Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, &SettingActions::OnBackUpEnded);
+    Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, &SettingActions::OnBackUpEnded);
+    if (outcome.Is(MessageType::Model_LoginFlow_MemberUpdateFailed)) {
+        TellUploadFailed(outcome.Get<std::string>("errorMessage"));
+    }
+}
+
+void SettingActions::TellUploadFailed(const std::string& errorMessage) {
+    const std::string reason = APIManager::ShownErrorMessage(errorMessage);
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        Tr("alert.connectionerror.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
+        Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
 }
 
 void SettingActions::Rate() {

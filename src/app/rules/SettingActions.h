@@ -4,7 +4,13 @@
 #include "engine/core/Object.h"
 #include "state/rules/UserModel.h"
 
+namespace Tavrelo::Framework {
+class Message;
+}
+
 namespace Tavrelo::Game {
+
+using Framework::Message;
 
 // What the settings and the rating and follow prompts do to the player. The next full save stores it.
 class SettingActions : public Object {
@@ -25,6 +31,7 @@ public:
 
     // False, with nothing changed, for a name that is empty or too long.
     static bool Rename(const std::string& name);
+    // Tells the player when the backup did not reach the server.
     static void BackUp();
 
     // Each pays its reward once, and opens its page in the browser.
@@ -37,7 +44,9 @@ public:
 
 private:
     static void ScheduleLocalPushes();
-    void OnUploadEnded(bool succeeded);
+    void OnUploadEnded(bool succeeded, const std::string& errorMessage = {});
+    void OnBackUpEnded(const Message& outcome);
+    static void TellUploadFailed(const std::string& errorMessage);
 
     Switch m_pendingSwitch = nullptr;
     std::weak_ptr<UserModel> m_pendingPlayer;
