@@ -155,6 +155,28 @@ TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
     EXPECT_EQ(HeldOfFirstWish(), held);
 }
 
+TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
+    Begin();
+    OpenHelpTab({"a"});
+    const size_t held = HeldOfFirstWish();
+    Serve("donateForSocialOrder", "<html>502 Bad Gateway</html>");
+    Play(R"(tap "row:Name of a/**/ButtonDonate"
+            until "text:Please check your connection*"
+            tap key:social.connect.alert.okay
+            until-no AlertCanvas
+            expect-no WaitingIndicatorCanvas
+            expect "row:Name of a/**/ButtonDonate")");
+    EXPECT_EQ(HeldOfFirstWish(), held);
+
+    Serve("getFriendsOrders", "");
+    Play(R"(tap TabBar/item_2
+            tap TabBar/item_3
+            until "text:Please check your connection*"
+            tap key:social.connect.alert.okay
+            until-no AlertCanvas
+            expect-no WaitingIndicatorCanvas)");
+}
+
 TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
     Begin();
     OpenHelpTab({"a", "b", "c", "d", "e", "f"});

@@ -38,13 +38,14 @@ void SocialOrderContentView::AddOrderSection(Rows& rows) {
 void SocialOrderContentView::OnEnable() {
     using enum MessageType;
     using Self = SocialOrderContentView;
-    ReloadOn({Model_Social_GetFriendsOrderByGameIDSuccessed, Model_Social_GetFriendsOrderByGameIDFailed,
-              Model_Social_TaskOrder_NewOrderSuccessed, Model_Social_TaskOrder_NewOrderFailed,
-              View_Social_TaskOrder_SocialOrderEndWaiting, View_Social_TaskOrder_RefreshSlotEndWaiting,
-              Model_Social_TaskOrder_UpdateTaskSuccessed, Model_Social_TaskOrder_UpdateTaskFailed,
-              Model_Social_TaskOrder_DonateFailed, Model_Social_TaskOrder_SubmitFailed,
-              Model_Social_TaskOrder_DonateBySystemFriend, View_Social_TaskOrder_RefreshSlotWaiting,
-              View_Social_TaskOrder_SystemFriendNewOrder});
+    m_isDonating = false;
+    ReloadOn({Model_Social_GetFriendsOrderByGameIDSuccessed, Model_Social_TaskOrder_NewOrderSuccessed,
+              Model_Social_TaskOrder_NewOrderFailed, View_Social_TaskOrder_SocialOrderEndWaiting,
+              View_Social_TaskOrder_RefreshSlotEndWaiting, Model_Social_TaskOrder_UpdateTaskSuccessed,
+              Model_Social_TaskOrder_UpdateTaskFailed, Model_Social_TaskOrder_DonateBySystemFriend,
+              View_Social_TaskOrder_RefreshSlotWaiting, View_Social_TaskOrder_SystemFriendNewOrder});
+    ReloadOnFailure({Model_Social_GetFriendsOrderByGameIDFailed, Model_Social_TaskOrder_SubmitFailed});
+    Subscribe(Model_Social_TaskOrder_DonateFailed, this, &Self::OnDonateOrderFailed);
     Subscribe(View_Social_TaskOrder_ClickDonate, this, &Self::OnDonateSubOrder);
     Subscribe(Model_Social_TaskOrder_DonateSuccessed, this, &Self::OnDonateOrderSuccessed);
     Subscribe(Model_Social_TaskOrder_DonateByElse, this, &Self::OnDonateOrderFailedByElse);
@@ -87,15 +88,26 @@ void SocialOrderContentView::OnDonateSubOrder(const Message& message) {
         return;
     }
     BeginWaiting();
+    m_isDonating = true;
     AppContext::Instance().RequestDonateSocialTaskOrder(friendId, subOrder);
 }
 
 void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
+    m_isDonating = false;
     const bool wasPaid = message.Has("NewOrder");
     FlyThenReload(wasPaid ? message.Get<SocialSubOrderPtr>("SubOrder")->Price : CurrencyPriceModel());
 }
 
+// The built-in friend's donations to the player's order fail in silence: they are tried again later.
+void SocialOrderContentView::OnDonateOrderFailed(const Message& message) {
+    OnReload();
+    if (std::exchange(m_isDonating, false)) {
+        SocialDialogs::ShowFailure(message);
+    }
+}
+
 void SocialOrderContentView::OnDonateOrderFailedByElse(const Message& message) {
+    m_isDonating = false;
     OnReload();
     // It may also be the built-in friend who came too late to the player's own order.
     if (message.Get<std::string>("FriendID") != Player().UserId()) {

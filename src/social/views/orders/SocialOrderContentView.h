@@ -19,6 +19,7 @@ private:
     void AddOrderSection(Rows& rows);
     void OnDonateSubOrder(const Message& message);
     void OnDonateOrderSuccessed(const Message& message);
+    void OnDonateOrderFailed(const Message& message);
     void OnDonateOrderFailedByElse(const Message& message);
     void OnVisitDonateHome(const Message& message);
     void OnSubmitSociakTask(const Message& message);
@@ -30,6 +31,8 @@ private:
     Rows m_friendRows;
     // Of the last donation or claim, in world units.
     Vec2 m_centerLocation{};
+    // A donation of the player's own is under way, whose failure they hear of.
+    bool m_isDonating = false;
 };
 
 } // namespace Tavrelo::Game
