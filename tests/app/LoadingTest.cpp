@@ -81,13 +81,15 @@ TEST_F(LoadingTest, WithoutAServerTheBarRestsUntilARetrySucceeds) {
     EXPECT_FALSE(IsAlertOpen());
 }
 
-TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeIsToldInThePlayersLanguageAndTheServersOwnTextAsItIs) {
-    const std::string serverText = "The server cannot answer just now.";
+TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeOrABusyServerIsToldInThePlayersLanguage) {
+    const std::string serverText = "There is no such path.";
     for (const auto& [body, detail] : std::vector<std::pair<std::string, std::string>>{
              {"", Tr("alert.connectionerror.desc")},
              {"<html><body>502 Bad Gateway</body></html>", Tr("alert.connectionerror.desc")},
              {R"({"isSuccess": true})", Tr("alert.connectionerror.desc")},
-             {Failure(503, serverText), serverText}}) {
+             {Failure(503, "The server cannot answer just now."),
+              Tr("alert.connectionerror.maintainence.desc")},
+             {Failure(1, serverText), serverText}}) {
         answers["/member/login"] = body;
         Load();
         EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << body;

@@ -118,7 +118,10 @@ std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
     return GetURLWithPath("/invite?id=" + UrlEncode(shortID));
 }
 
-std::string APIManager::ShownErrorMessage(const std::string& errorMessage) {
+std::string APIManager::ShownErrorMessage(int errorCode, const std::string& errorMessage) {
+    if (errorCode == SERVER_ERROR) {
+        return Tr("alert.connectionerror.maintainence.desc");
+    }
     const bool isOwnText = errorMessage == EMPTY_ANSWER || errorMessage == NOT_JSON_ANSWER ||
                            errorMessage == ANSWER_WITHOUT_DATA;
     return isOwnText ? std::string() : errorMessage;

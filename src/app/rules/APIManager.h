@@ -61,10 +61,10 @@ public:
     static std::string GetLogServerURLWithPath(std::string_view path);
     static std::string GetShareToFriendURL(std::string_view shortID);
 
-    // An answer's errorMessage as a player may read it: empty in place of this client's own texts for an
-    // answer that was empty, no JSON or had no data, which name no cause in the player's language. The
-    // caller shows its own text for empty.
-    static std::string ShownErrorMessage(const std::string& errorMessage);
+    // An answer's errorMessage as a player may read it: the busy server's in the player's language, and
+    // empty in place of this client's own texts for an answer that was empty, no JSON or had no data, which
+    // name no cause. The caller shows its own text for empty.
+    static std::string ShownErrorMessage(int errorCode, const std::string& errorMessage);
 
     // Built for the first request of the process, and kept as they were then.
     static const HttpFields& defaultHttpHeader();

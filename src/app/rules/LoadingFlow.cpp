@@ -161,7 +161,7 @@ void LoadingFlow::OnLoginFailed(const Message& message) {
     } else if (code == APIManager::MUST_UPGRADE) {
         ShowDownloadPackageAlert("alert.mustupgrade.title", "alert.mustupgrade.desc");
     } else {
-        ShowLoginFailedAlert(APIManager::ShownErrorMessage(message.Get<std::string>("errorMessage")));
+        ShowLoginFailedAlert(APIManager::ShownErrorMessage(code, message.Get<std::string>("errorMessage")));
     }
 }
 

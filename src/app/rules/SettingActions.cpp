@@ -75,13 +75,12 @@ void SettingActions::ToggleOnServer(Switch notice) {
 
     UnsubscribeAll(this);
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, [this] { OnUploadEnded(true); });
-    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, [this](const Message& outcome) {
-        OnUploadEnded(false, outcome.Get<std::string>("errorMessage"));
-    });
+    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this,
+              [this](const Message& outcome) { OnUploadEnded(false, &outcome); });
     AppContext::Instance().MemberUpdate(false);
 }
 
-void SettingActions::OnUploadEnded(bool succeeded, const std::string& errorMessage) {
+void SettingActions::OnUploadEnded(bool succeeded, const Message* failure) {
     // Later uploads have nothing to do with this switch.
     UnsubscribeAll(this);
     const Switch notice = std::exchange(m_pendingSwitch, nullptr);
@@ -95,7 +94,7 @@ void SettingActions::OnUploadEnded(bool succeeded, const std::string& errorMessa
         ScheduleLocalPushes();
     } else {
         (*record).*notice = !((*record).*notice);
-        TellUploadFailed(errorMessage);
+        TellUploadFailed(*failure);
     }
     RedrawSettings();
 }
@@ -127,12 +126,13 @@ void SettingActions::OnBackUpEnded(const Message& outcome) {
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, &SettingActions::OnBackUpEnded);
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, &SettingActions::OnBackUpEnded);
     if (outcome.Is(MessageType::Model_LoginFlow_MemberUpdateFailed)) {
-        TellUploadFailed(outcome.Get<std::string>("errorMessage"));
+        TellUploadFailed(outcome);
     }
 }
 
-void SettingActions::TellUploadFailed(const std::string& errorMessage) {
-    const std::string reason = APIManager::ShownErrorMessage(errorMessage);
+void SettingActions::TellUploadFailed(const Message& failure) {
+    const std::string reason = APIManager::ShownErrorMessage(failure.Get<int>("errorCode"),
+                                                             failure.Get<std::string>("errorMessage"));
     AlertController::ShowAlert_SingleActionButtonStyle(
         Tr("alert.connectionerror.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
         Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);

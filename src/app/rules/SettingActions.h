@@ -44,9 +44,10 @@ public:
 
 private:
     static void ScheduleLocalPushes();
-    void OnUploadEnded(bool succeeded, const std::string& errorMessage = {});
+    // The failure is given where the upload failed.
+    void OnUploadEnded(bool succeeded, const Message* failure = nullptr);
     void OnBackUpEnded(const Message& outcome);
-    static void TellUploadFailed(const std::string& errorMessage);
+    static void TellUploadFailed(const Message& failure);
 
     Switch m_pendingSwitch = nullptr;
     std::weak_ptr<UserModel> m_pendingPlayer;
