@@ -125,6 +125,10 @@ void SettingActions::BackUp() {
 void SettingActions::OnBackUpEnded(const Message& outcome) {
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, &SettingActions::OnBackUpEnded);
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, &SettingActions::OnBackUpEnded);
+    // The settings may have closed meanwhile.
+    if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
+        UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    }
     if (outcome.Is(MessageType::Model_LoginFlow_MemberUpdateFailed)) {
         TellUploadFailed(outcome);
     }

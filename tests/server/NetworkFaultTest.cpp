@@ -1,0 +1,230 @@
+#include "app/AppTest.h"
+#include "app/rules/SettingActions.h"
+#include "framework/LocalizationService.h"
+#include "soak/process/ServerProcess.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace Tavrelo::Game {
+namespace {
+
+// What the network or the server's front does to a request.
+enum class Fault {
+    None,
+    // The connection is reset before anything is answered.
+    Reset,
+    // The answer stops half-way.
+    Cut,
+    // A proxy's error page in place of the answer.
+    Page,
+    // The server's own refusal while it is too busy.
+    Busy,
+};
+
+// Stands between the game and a real server, one connection to a request, and does a fault to the requests
+// whose path begins so.
+class FaultProxy {
+public:
+    explicit FaultProxy(int serverPort) : m_serverPort(serverPort) {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(m_listener, 16) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("the proxy cannot listen");
+        }
+        m_port = ntohs(address.sin_port);
+        m_acceptor = std::thread([this] { AcceptAll(); });
+    }
+    ~FaultProxy() {
+        m_stopping = true;
+        shutdown(m_listener, SHUT_RDWR);
+        m_acceptor.join();
+        close(m_listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", m_port); }
+
+    void Do(Fault fault, std::string pathPrefix) {
+        const std::lock_guard lock(m_mutex);
+        m_fault = fault;
+        m_pathPrefix = std::move(pathPrefix);
+    }
+
+private:
+    void AcceptAll() {
+        while (!m_stopping) {
+            const int client = accept(m_listener, nullptr, nullptr);
+            if (client >= 0) {
+                Serve(client);
+            }
+        }
+    }
+
+    void Serve(int client) {
+        const std::string request = ReadRequest(client);
+        const std::size_t pathStart = request.find(' ') + 1;
+        const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+        Fault fault = Fault::None;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (path.starts_with(m_pathPrefix)) {
+                fault = m_fault;
+            }
+        }
+        if (fault == Fault::Reset) {
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(client, SOL_SOCKET, SO_LINGER, &abrupt, sizeof(abrupt));
+        } else if (fault == Fault::Page) {
+            Send(client, Answer(502, "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>"));
+        } else if (fault == Fault::Busy) {
+            Send(client, Answer(503, "application/json",
+                                R"({"isSuccess":false,"errorCode":503,"errorMessage":"Too busy"})"));
+        } else {
+            const std::string answer = Forward(request);
+            Send(client, fault == Fault::Cut ? answer.substr(0, answer.size() / 2) : answer);
+        }
+        close(client);
+    }
+
+    static std::string Answer(int status, std::string_view type, std::string_view body) {
+        return fmt::format(
+            "HTTP/1.1 {} Fault\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+            status, type, body.size(), body);
+    }
+
+    // The whole request, by its Content-Length.
+    static std::string ReadRequest(int client) {
+        std::string request;
+        char buffer[65536];
+        std::size_t wanted = std::string::npos;
+        while (wanted == std::string::npos || request.size() < wanted) {
+            const ssize_t count = recv(client, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                break;
+            }
+            request.append(buffer, count);
+            const std::size_t headEnd = request.find("\r\n\r\n");
+            if (wanted == std::string::npos && headEnd != std::string::npos) {
+                const std::size_t field = ToLower(request.substr(0, headEnd)).find("content-length:");
+                const std::size_t length =
+                    field == std::string::npos ? 0 : std::stoul(request.substr(field + 15, headEnd));
+                wanted = headEnd + 4 + length;
+            }
+        }
+        return request;
+    }
+
+    // Empty when the server does not answer, as when it is stopped.
+    std::string Forward(const std::string& request) const {
+        const int server = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(m_serverPort)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::string answer;
+        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            Send(server, request);
+            char buffer[65536];
+            for (ssize_t count; (count = recv(server, buffer, sizeof(buffer), 0)) > 0;) {
+                answer.append(buffer, count);
+            }
+        }
+        close(server);
+        return answer;
+    }
+
+    static void Send(int socket, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return;
+            }
+            bytes.remove_prefix(sent);
+        }
+    }
+
+    int m_serverPort;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping = false;
+    std::mutex m_mutex;
+    Fault m_fault = Fault::None;
+    std::string m_pathPrefix;
+    std::thread m_acceptor;
+};
+
+// The game against a lumfern-server of its own, through the proxy.
+class NetworkFaults : public AppTest {
+protected:
+    void SetUp() override {
+        server.Start();
+        proxy = std::make_unique<FaultProxy>(server.Port());
+        options.server = proxy->Url();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        proxy.reset();
+        server.Stop();
+    }
+
+    Soak::ServerProcess server{SERVER_PROGRAM, folder / "server", folder / "server.log"};
+    std::unique_ptr<FaultProxy> proxy;
+};
+
+TEST_F(NetworkFaults, ALoginThatFailsOffersARetryInThePlayersLanguageUntilTheServerIsBack) {
+    Start();
+    const std::string busy = Tr("alert.connectionerror.maintainence.desc");
+    const std::string unreachable = Tr("alert.connectionerror.desc");
+    for (const auto& [fault, detail] : std::vector<std::pair<Fault, std::string>>{{Fault::Reset, unreachable},
+                                                                                  {Fault::Cut, unreachable},
+                                                                                  {Fault::Page, unreachable},
+                                                                                  {Fault::Busy, busy}}) {
+        proxy->Do(fault, "/v1/member/login");
+        Launch();
+        RunLoading();
+        ASSERT_FALSE(IsAtHome());
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << static_cast<int>(fault);
+    }
+
+    proxy->Do(Fault::None, "");
+    server.Stop();
+    PressAlert("LeftAction");
+    RunLoading();
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), unreachable);
+    server.Start();
+    PressAlert("LeftAction");
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_FALSE(IsAlertOpen());
+}
+
+TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayIsToldOnceAndTheNextGoesThrough) {
+    Start();
+    const DateTime lastBackup = Model().BackupTimeServerUTC;
+    for (const Fault fault : {Fault::Reset, Fault::Cut, Fault::Page}) {
+        proxy->Do(fault, "/v1/member/update");
+        SettingActions::BackUp();
+        RunFrames(5);
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+        PressAlert("LeftAction");
+        EXPECT_FALSE(IsAlertOpen());
+        EXPECT_EQ(Model().BackupTimeServerUTC, lastBackup);
+    }
+
+    proxy->Do(Fault::None, "");
+    SettingActions::BackUp();
+    RunFrames(5);
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_GT(Model().BackupTimeServerUTC, lastBackup);
+}
+
+} // namespace
+} // namespace Tavrelo::Game
