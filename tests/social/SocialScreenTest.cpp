@@ -177,6 +177,19 @@ TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
             expect-no WaitingIndicatorCanvas)");
 }
 
+TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
+    Begin();
+    Visit(WithResident(Entry("a"), "awake"));
+    Play(R"(tap FriendStateButton
+            tap key:social.friends.alert.sure.removeFriend
+            until "text:We can't reach the garden*"
+            tap key:social.connect.alert.okay
+            until-no AlertCanvas
+            expect-no WaitingIndicatorCanvas
+            expect FriendStateButton)");
+    EXPECT_TRUE(Player().FindFriend("a"));
+}
+
 TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
     Begin();
     OpenHelpTab({"a", "b", "c", "d", "e", "f"});

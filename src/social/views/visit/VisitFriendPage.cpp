@@ -46,11 +46,18 @@ void VisitFriendPage::OnEnable() {
     using enum MessageType;
     BasePage::OnEnable();
     for (const MessageType answer :
-         {Model_Social_AddFriendByGameIDSuccessed, Model_Social_AddFriendByGameIDFailed,
-          Model_Social_RemoveFriendByGameIDSuccessed, Model_Social_RemoveFriendByGameIDFailed}) {
+         {Model_Social_AddFriendByGameIDSuccessed, Model_Social_RemoveFriendByGameIDSuccessed}) {
         Subscribe(answer, this, [this] {
             SocialDialogs::EndWaiting();
             UpdateComponent();
+        });
+    }
+    for (const MessageType failure :
+         {Model_Social_AddFriendByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed}) {
+        Subscribe(failure, this, [this](const Message& answer) {
+            SocialDialogs::EndWaiting();
+            UpdateComponent();
+            SocialDialogs::ShowFailure(answer);
         });
     }
     Subscribe(Model_Social_MaxiumFriendCountError, this, [] { SocialDialogs::ShowFriendLimit(); });
