@@ -190,6 +190,31 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
+TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
+    Begin();
+    OpenFriendsTab({});
+    Play(R"(tap enableInfo/EnableInfo
+            until RewardAlertCanvas
+            tap key:social.friends.alert.recommended.enable.sure
+            until "text:We can't reach the garden*"
+            tap key:social.connect.alert.okay
+            until-no AlertCanvas
+            expect-no WaitingIndicatorCanvas)");
+    EXPECT_FALSE(Player().GetUserModel().hasRecommendedEnabled);
+
+    Answer("updateRecommendStatus", Json::Object());
+    Play(R"(tap enableInfo/EnableInfo
+            until RewardAlertCanvas
+            tap key:social.friends.alert.recommended.enable.sure
+            until-no WaitingIndicatorCanvas
+            tap RefreshButton
+            until "text:We can't reach the garden*"
+            tap key:social.connect.alert.okay
+            until-no AlertCanvas
+            expect-no WaitingIndicatorCanvas)");
+    EXPECT_TRUE(Player().GetUserModel().hasRecommendedEnabled);
+}
+
 TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
     Begin();
     OpenHelpTab({"a", "b", "c", "d", "e", "f"});

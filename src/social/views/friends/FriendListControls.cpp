@@ -9,6 +9,7 @@
 #include "social/rules/SocialDialogs.h"
 #include "social/views/SocialContentView.h"
 #include "social/views/SocialLook.h"
+#include "social/views/friends/SocialFriendsContentView.h"
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertPage.h"
 
@@ -67,8 +68,9 @@ void SocialRecommendHeadViewCell::OnRefreshClicked() {
         Player().RecommendedAlertTrigger();
         return;
     }
-    SocialDialogs::BeginWaiting(SocialContentView::WaitingAreaOf(*this));
-    AppContext::Instance().RequestRecommendedFriends();
+    if (auto* tab = GetNode().GetInParents<SocialFriendsContentView>()) {
+        tab->RefreshRecommendations();
+    }
 }
 
 } // namespace Tavrelo::Game

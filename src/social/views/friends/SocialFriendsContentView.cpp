@@ -5,6 +5,7 @@
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
 #include "social/rules/FriendListing.h"
+#include "social/rules/SocialDialogs.h"
 #include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
 #include "state/rules/Player.h"
@@ -54,16 +55,32 @@ void SocialFriendsContentView::OnEnable() {
     using enum MessageType;
     FollowAddedFriends();
     ReloadOn({Model_Social_RemoveFriendByGameIDSuccessed, Model_Social_SetRecommendedStateSuccessed,
-              Model_Social_SetRecommendedStateFailed, View_Social_Friend_Reload,
-              Model_Social_WakeupResidentSuccessed, Model_Social_WakeupResidentFailed,
-              Model_Social_GetRecommendedFriendSuccessed, Model_Social_GetRecommendedFriendFailed});
-    ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed});
+              View_Social_Friend_Reload, Model_Social_WakeupResidentSuccessed,
+              Model_Social_WakeupResidentFailed, Model_Social_GetRecommendedFriendSuccessed});
+    ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed,
+                     Model_Social_SetRecommendedStateFailed});
+    m_isRefreshing = false;
+    Subscribe(Model_Social_GetRecommendedFriendFailed, this,
+              &SocialFriendsContentView::OnRecommendationsFailed);
     Subscribe(Model_Social_GetFriendsInfoByGameIDSuccessed, this,
               &SocialFriendsContentView::OnFriendListReceived);
     Subscribe(View_Social_Explore_ResearchComplete, this, [this] { ForceReloadData(); });
     UpdateContent();
     BeginWaiting();
     AppContext::Instance().RequestGetFriendsInfoByGameId();
+}
+
+void SocialFriendsContentView::RefreshRecommendations() {
+    BeginWaiting();
+    m_isRefreshing = true;
+    AppContext::Instance().RequestRecommendedFriends();
+}
+
+void SocialFriendsContentView::OnRecommendationsFailed(const Message& failure) {
+    OnReload();
+    if (std::exchange(m_isRefreshing, false)) {
+        SocialDialogs::ShowFailure(failure);
+    }
 }
 
 void SocialFriendsContentView::OnFriendListReceived() {

@@ -7,6 +7,10 @@ namespace Tavrelo::Game {
 
 // The friends tab: the player's own row, the filters, the friends, and the players who are recommended.
 class SocialFriendsContentView : public SocialContentView {
+public:
+    // Asks for other players to recommend, and tells the player when they cannot be fetched.
+    void RefreshRecommendations();
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -17,9 +21,12 @@ private:
     void AddSingleRow(const std::string& cell, float height, std::function<bool()> isShown);
     void UpdateContent();
     void OnFriendListReceived();
+    void OnRecommendationsFailed(const Message& failure);
 
     FriendList m_friendViewModel;
     FriendList m_recommendViewModel;
+    // The player asked for the recommendations; those that follow the list of friends fail in silence.
+    bool m_isRefreshing = false;
 };
 
 } // namespace Tavrelo::Game
