@@ -36,8 +36,45 @@ Json Decode(const DBColumn& column, Json stored) {
 
 } // namespace
 
-UserDatabase::UserDatabase(Path path) : m_database(std::move(path)) {
-    CheckThenCreateTables();
+UserDatabase::UserDatabase(Path path) : m_database(MakeWhole(std::move(path))) {
+    CheckThenCreateTables(m_database);
+}
+
+// A new file is made whole under a passing name before it takes its own, so that a game stopped while it
+// makes one leaves no empty file behind. An empty file is therefore one that lost what it held.
+Path UserDatabase::MakeWhole(Path path) {
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(path, absent);
+    if (!absent) {
+        if (size == 0) {
+            throw DatabaseDamaged(fmt::format("{}: the file is empty", path.filename().string()));
+        }
+        return path;
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, absent))) {
+        return path;
+    }
+    const Path making = path.string() + "-new";
+    const auto clearAway = [&making] {
+        std::error_code absent;
+        for (const Path& part : {making, Path(making.string() + "-journal")}) {
+            std::filesystem::remove(part, absent);
+        }
+    };
+    clearAway();
+    try {
+        Database database(making);
+        CheckThenCreateTables(database);
+    } catch (...) {
+        clearAway();
+        throw;
+    }
+    std::filesystem::rename(making, path, absent);
+    if (absent) {
+        clearAway();
+        throw DatabaseUnavailable(fmt::format("{}: {}", path.filename().string(), absent.message()));
+    }
+    return path;
 }
 
 void UserDatabase::Run(DBTask& task) {
@@ -90,18 +127,18 @@ int UserDatabase::Count(const DBTable& table) {
     return m_database.Query(fmt::format("select count(*) from {0};", table.name)).at(0).at(0).AsInt();
 }
 
-void UserDatabase::CheckThenCreateTables() {
-    m_database.RunInTransaction([this] {
+void UserDatabase::CheckThenCreateTables(Database& database) {
+    database.RunInTransaction([&database] {
         for (const DBTable* table : {&DBPlantModel::Table(), &DBWorldModel::Table(), &DBEnergyModel::Table(),
                                      &DBWarehouseModel::Table(), &DBUserModel::Table()}) {
-            CreateOrExtend(*table);
+            CreateOrExtend(database, *table);
         }
     });
 }
 
-void UserDatabase::CreateOrExtend(const DBTable& table) {
+void UserDatabase::CreateOrExtend(Database& database, const DBTable& table) {
     std::set<std::string> present;
-    for (const Database::Row& row : m_database.Query("select name from pragma_table_info(?)", {table.name})) {
+    for (const Database::Row& row : database.Query("select name from pragma_table_info(?)", {table.name})) {
         present.insert(ToLower(row[0].AsString()));
     }
     std::vector<std::string> missing;
@@ -111,11 +148,11 @@ void UserDatabase::CreateOrExtend(const DBTable& table) {
         }
     }
     if (present.empty()) {
-        m_database.Execute(fmt::format("create table \"{}\" ({})", table.name, Join(missing, ", ")));
+        database.Execute(fmt::format("create table \"{}\" ({})", table.name, Join(missing, ", ")));
         return;
     }
     for (const std::string& declaration : missing) {
-        m_database.Execute(fmt::format("alter table \"{}\" add column {}", table.name, declaration));
+        database.Execute(fmt::format("alter table \"{}\" add column {}", table.name, declaration));
     }
 }
 

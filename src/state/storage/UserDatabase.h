@@ -34,8 +34,9 @@ private:
 
     static Update PlanUpdate(const DBTable& table, const ColumnNames& colNames);
 
-    void CheckThenCreateTables();
-    void CreateOrExtend(const DBTable& table);
+    static Path MakeWhole(Path path);
+    static void CheckThenCreateTables(Database& database);
+    static void CreateOrExtend(Database& database, const DBTable& table);
 
     // The steps of a task, inside its transaction.
     void DeleteCallback(const DBModel& row);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace Tavrelo::Game {
@@ -256,6 +257,30 @@ TEST_F(SaveTest, DamageIsToldApartFromABusyDisk) {
     std::filesystem::remove(DBController::GetUserDBPath(USER_ID));
     std::filesystem::create_directory(DBController::GetUserDBPath(USER_ID));
     EXPECT_THROW(Load(), DatabaseDamaged);
+    std::filesystem::remove(DBController::GetUserDBPath(USER_ID));
+    ASSERT_TRUE(Files::Write(DBController::GetUserDBPath(USER_ID), ""));
+    EXPECT_THROW(Load(), DatabaseDamaged);
+}
+
+// An empty file can only be one that lost what it held, as a file that is being made has a name of its own
+// until it is whole.
+TEST_F(SaveTest, AFileThatCannotBeMadeWholeLeavesNothingBehind) {
+    const Path file = DBController::GetUserDBPath(USER_ID);
+    DBController::DisposeUserConnection();
+    std::filesystem::remove(file);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{1, limit.rlim_max};
+    const auto ignoring = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(DBController::CheckThenPrepareUserDB(USER_ID), DatabaseUnavailable);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignoring);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-new"));
+
+    User().SaveUserModel_DB_All();
+    EXPECT_EQ(Load()->Id, USER_ID);
 }
 
 TEST_F(SaveTest, AnOlderFileGainsItsMissingColumnsEmpty) {
