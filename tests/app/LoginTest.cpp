@@ -84,6 +84,58 @@ TEST_F(LoginTest, ADamagedDatabaseIsSetAsideAndRestoredFromTheServer) {
     EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
 }
 
+// An emptied or cut file has lost what it held as surely as a damaged one, and the player hears what took its
+// place: the cloud copy, the copy that the phone kept from offline play, or a new garden.
+TEST_F(LoginTest, AnEmptiedOrCutFileIsSetAsideAndThePlayerHearsWhatTookItsPlace) {
+    Start();
+    Model().userName = "phone";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    const std::string whole = DataFile("member1.db");
+    const auto savedAt = [this](const std::string& file) {
+        const double seconds =
+            Database(folder / file).Query("select LastSaveDBAllTime from UserModel")[0][0].AsDouble();
+        return DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(seconds) * 1000);
+    };
+    const auto shown = [](DateTime time) { return time.ToLocalTime().ToString("yyyy-MM-dd HH:mm"); };
+    const DateTime cloudTime(2025, 3, 1, 8);
+    member.Set("updateInfo", Json::Parse(R"({"time": "2025-03-01T08:00:00Z", "deviceName": "Old phone"})"));
+
+    struct Case {
+        std::string damage;
+        bool hasCloudCopy;
+        bool hasOfflineCopy;
+        std::string userName;
+        std::string key;
+    };
+    for (const Case& test :
+         std::vector<Case>{{"", true, false, "server", "alert.restored.cloud"},
+                           {whole.substr(0, whole.size() / 2), true, false, "server", "alert.restored.cloud"},
+                           {"", false, true, "phone", "alert.restored.phone"},
+                           {"", false, false, "", "alert.restored.new"}}) {
+        SCOPED_TRACE(test.key + (test.damage.empty() ? " emptied" : " cut"));
+        std::filesystem::remove(folder / "member1.db_backup");
+        std::filesystem::remove(folder / "uid_selfserverdown_1.db");
+        if (test.hasOfflineCopy) {
+            ASSERT_TRUE(Files::Write(folder / "uid_selfserverdown_1.db", whole));
+        }
+        ASSERT_TRUE(Files::Write(folder / "member1.db", test.damage));
+        member.Set("gameData", test.hasCloudCopy ? Json(GameData("server", 1)) : Json());
+        const std::string copyTime = test.hasCloudCopy     ? shown(cloudTime)
+                                     : test.hasOfflineCopy ? shown(savedAt("uid_selfserverdown_1.db"))
+                                                           : "";
+
+        Start();
+        EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "true");
+        EXPECT_EQ(Model().userName, test.userName);
+        EXPECT_EQ(DataFile("member1.db_backup"), test.damage);
+        EXPECT_TRUE(Files::Exists(folder / "member1.db_backup"));
+        ASSERT_TRUE(IsAlertOpen());
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr(test.key, "member1.db", copyTime));
+        game.reset();
+    }
+}
+
 TEST_F(LoginTest, ASavedWorldOfNoKnownKindIsDamageThatTheServersCopyRepairs) {
     Start();
     game.reset();

@@ -64,14 +64,18 @@ if (($(grep -c 'The save failed' read-only.log) < 3)); then
     exit 1
 fi
 
-# A folder in the file's place, and a file that is not a database, give way to the cloud copy, and the
-# player is told so.
+# A folder in the file's place, a file that is not a database, and one that was emptied or cut, give way to
+# the cloud copy, and the player is told so.
 copy folder
 rm "folder/$database"
 mkdir "folder/$database"
 copy garbage
 head -c 20000 /dev/urandom >"garbage/$database"
-for name in folder garbage; do
+copy emptied
+: >"emptied/$database"
+copy cut
+truncate -s 8192 "cut/$database"
+for name in folder garbage emptied cut; do
     play $name <<END
 until-home
 until key:alert.restored.title
@@ -83,6 +87,27 @@ wait 5s
 expect-no key:alert.restored.title
 END
 done
+
+# Without a cloud copy, an earlier copy that the phone kept from offline play takes the damaged one's place,
+# and the player hears that it did.
+copy offline
+cp "player/$database" offline/uid_selfserverdown_1.db
+: >"offline/$database"
+python3 -c 'import sqlite3, sys; sqlite3.connect(sys.argv[1]).executescript(
+    "update members set gameData = null, fileVersion = 0, updateInfo = null")' offline/server/server.db
+play offline <<END
+until-home
+until key:alert.restored.title
+expect "text:*$database*"
+expect "text:*earlier copy kept on this phone*"
+tap key:alert.ruby.okay
+wait 3s
+state
+END
+if [[ $(kinds offline) != $(kinds player) ]]; then
+    echo "offline: the garden had $(kinds player) and has $(kinds offline)" >&2
+    exit 1
+fi
 
 # A key store that is a file, and a damaged file of the server inside the game, are set aside and made anew;
 # the garden goes on as it was.

@@ -47,9 +47,9 @@ bool NeedsRestore(const std::string& id) {
     return true;
 }
 
-// A damaged file is set aside, and wasDamaged tells so. A disk that is only busy or full fails the login,
-// and the file stays.
-std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id, bool* wasDamaged = nullptr) {
+// A damaged file is set aside, and the first that a login meets is noted in damagedId. A disk that is only
+// busy or full fails the login, and the file stays.
+std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id, std::optional<std::string>* damagedId) {
     try {
         return UserContext::LoadUserModelFromCache_DB(id);
     } catch (const DatabaseUnavailable& error) {
@@ -57,28 +57,38 @@ std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id, bool* wasDamag
     } catch (const std::exception& error) {
         Log::Warning("The phone's copy of the player is damaged: {}", error.what());
         UserContext::BackupUserDBFile(id);
-        if (wasDamaged) {
-            *wasDamaged = true;
+        if (!damagedId->has_value()) {
+            *damagedId = id;
         }
         return nullptr;
     }
 }
 
-// The player loses what the damaged file held beyond the copy that took its place, and hears so.
-void TellOfRestore(const std::string& id, const std::shared_ptr<UserModel>& chosen,
-                   const std::shared_ptr<UserModel>& server) {
-    std::optional<DateTime> cloudCopyTime;
-    if (server && chosen == server) {
-        cloudCopyTime =
-            server->BackupTimeServerUTC.IsNever()
-                ? DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(server->LastSaveDBAllTime) * 1000)
-                : server->BackupTimeServerUTC;
-    }
-    AppContext::Instance().dataNotices().Restored(DBController::GetUserDBPath(id), cloudCopyTime);
+DateTime SavedAt(const UserModel& record) {
+    return DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(record.LastSaveDBAllTime) * 1000);
 }
 
-std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
-    const std::shared_ptr<UserModel> record = LoadLocalRecord(AppContext::UID_SELF_SERVER_DOWN_MODE);
+// The player loses what the damaged file held beyond the copy that took its place, and hears which copy that
+// was: the cloud's, another kept on the phone, or none.
+void TellOfRestore(const std::string& damagedId, const std::shared_ptr<UserModel>& chosen,
+                   const std::shared_ptr<UserModel>& server, const std::shared_ptr<UserModel>& local) {
+    using Restoration = DataNotices::Restoration;
+    DataNotices& notices = AppContext::Instance().dataNotices();
+    const Path file = DBController::GetUserDBPath(damagedId);
+    if (server && chosen == server) {
+        notices.Restored(file, Restoration::CloudCopy,
+                         server->BackupTimeServerUTC.IsNever() ? SavedAt(*server)
+                                                               : server->BackupTimeServerUTC);
+    } else if (local && chosen == local) {
+        notices.Restored(file, Restoration::PhoneCopy, SavedAt(*local));
+    } else {
+        notices.Restored(file, Restoration::NewGarden);
+    }
+}
+
+std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<std::string>* damagedId) {
+    const std::shared_ptr<UserModel> record =
+        LoadLocalRecord(AppContext::UID_SELF_SERVER_DOWN_MODE, damagedId);
     if (record) {
         record->Id = member["id"].StringOr();
         record->shortId = member["shortId"].StringOr();
@@ -87,14 +97,15 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member) {
 }
 
 // A server that began anew knows nobody and makes a new member, while the phone still holds the player.
-std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member) {
+std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
+                                                        std::optional<std::string>* damagedId) {
     const std::string previous = AppContext::Instance().CurrentUserId();
     if (!AppContext::Instance().isOwnServerNew || !member["gameData"].IsNull() ||
         previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
         !DBController::IsUserDBExists(previous)) {
         return nullptr;
     }
-    const std::shared_ptr<UserModel> record = LoadLocalRecord(previous);
+    const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
     if (record) {
         Log::Warning("The server knows the player {} no more, who goes on as {}", previous,
                      member["id"].StringOr());
@@ -107,13 +118,13 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member) {
 std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
     const std::string id = member["id"].StringOr();
-    bool wasDamaged = false;
-    std::shared_ptr<UserModel> local = LoadLocalRecord(id, &wasDamaged);
+    std::optional<std::string> damagedId;
+    std::shared_ptr<UserModel> local = LoadLocalRecord(id, &damagedId);
     if (!local) {
-        local = AdoptRecordForgottenByServer(member);
+        local = AdoptRecordForgottenByServer(member, &damagedId);
     }
     if (!local) {
-        local = AdoptOfflineRecord(member);
+        local = AdoptOfflineRecord(member, &damagedId);
     }
     const bool hasBackup = !member["gameData"].IsNull() && member["gameData"] != Json("");
     if (hasBackup && !server && !local) {
@@ -121,8 +132,8 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
         throw LoginFailure{};
     }
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
-    if (wasDamaged) {
-        TellOfRestore(id, chosen, server);
+    if (damagedId) {
+        TellOfRestore(*damagedId, chosen, server, local);
     }
     return chosen;
 }
@@ -208,11 +219,11 @@ void LogInOffline(bool isDebugPlayer) {
                                              : AppContext::UID_SELF_SERVER_DOWN_MODE;
     const char* shortId =
         isDebugPlayer ? AppContext::SHORTID_DEBUG_OFFLINE_MODE : AppContext::SHORTID_SELF_SERVER_DOWN_MODE;
-    bool wasDamaged = false;
-    const std::shared_ptr<UserModel> stored = LoadLocalRecord(id, &wasDamaged);
+    std::optional<std::string> damagedId;
+    const std::shared_ptr<UserModel> stored = LoadLocalRecord(id, &damagedId);
     app.InitUserContext(stored ? stored : std::make_shared<UserModel>(id, shortId));
-    if (wasDamaged) {
-        TellOfRestore(id, nullptr, nullptr);
+    if (damagedId) {
+        TellOfRestore(*damagedId, nullptr, nullptr, nullptr);
     }
     Player().GetUserModel().token.clear();
     Player().GetUserModel().tokenIssued.clear();

@@ -31,13 +31,17 @@ void DataNotices::Start() {
     FrameLoop::Add(FramePhase::Services, this, [this] { Update(); });
 }
 
-void DataNotices::Restored(const Path& file, std::optional<DateTime> cloudCopyTime) {
+void DataNotices::Restored(const Path& file, Restoration restoration, DateTime copyTime) {
     const std::string name = file.filename().string();
-    if (cloudCopyTime) {
-        m_waiting.push_back(
-            {Tr("alert.restored.title"),
-             Tr("alert.restored.cloud", name, cloudCopyTime->ToLocalTime().ToString("yyyy-MM-dd HH:mm"))});
-    } else {
+    const std::string time = copyTime.ToLocalTime().ToString("yyyy-MM-dd HH:mm");
+    switch (restoration) {
+    case Restoration::CloudCopy:
+        m_waiting.push_back({Tr("alert.restored.title"), Tr("alert.restored.cloud", name, time)});
+        break;
+    case Restoration::PhoneCopy:
+        m_waiting.push_back({Tr("alert.restored.title"), Tr("alert.restored.phone", name, time)});
+        break;
+    default:
         m_waiting.push_back({Tr("alert.restored.new.title"), Tr("alert.restored.new", name)});
     }
 }

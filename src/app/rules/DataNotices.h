@@ -18,9 +18,12 @@ public:
 
     void Start();
 
-    // The phone's copy was damaged and set aside; the cloud copy of that time, or, without one, a new garden
-    // took its place.
-    void Restored(const Path& file, std::optional<DateTime> cloudCopyTime);
+    // What took the place of a damaged copy that was set aside.
+    enum class Restoration { NewGarden, CloudCopy, PhoneCopy };
+
+    // The phone's copy was damaged and set aside; the copy saved at that time, or a new garden, took its
+    // place.
+    void Restored(const Path& file, Restoration restoration, DateTime copyTime = {});
 
 private:
     struct Notice {
