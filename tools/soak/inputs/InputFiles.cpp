@@ -208,10 +208,14 @@ void FreezePlayerDatabase(const Path& dataFolder, bool frozen) {
 void ReplacePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages) {
     const Path file = PlayerDatabase(dataFolder);
     std::filesystem::remove(file);
-    if (dice.Range(0, 2) == 0) {
+    const int form = dice.Range(0, 3);
+    if (form == 0) {
         std::filesystem::create_directory(file);
         WriteOrThrow(file / "inside", "a folder where the file should be");
         Count(damages, "db-folder");
+    } else if (form == 1) {
+        WriteOrThrow(file, "");
+        Count(damages, "db-emptied");
     } else {
         std::string bytes(dice.Range(1, 20000), '\0');
         for (char& byte : bytes) {

@@ -20,7 +20,7 @@ void DamagePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages
 // Makes the player's database read-only, or writable again. For root, whom file modes do not stop, the file
 // is made immutable.
 void FreezePlayerDatabase(const Path& dataFolder, bool frozen);
-// Puts a folder, or bytes that are no database, in the place of the player's database.
+// Puts a folder, an empty file, or bytes that are no database, in the place of the player's database.
 void ReplacePlayerDatabase(const Path& dataFolder, Random& dice, Damages& damages);
 // Puts a file in the place of the key store's folder.
 void ReplaceKeyStore(const Path& dataFolder, Damages& damages);
