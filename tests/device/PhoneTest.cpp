@@ -6,6 +6,7 @@
 #include "device/desktop/DataFolderLock.h"
 #include "device/desktop/SimulatedAccounts.h"
 #include "engine/core/Crypto.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,30 @@ TEST(KeyStore, AFileInThePlaceOfItsFolderIsSetAside) {
     EXPECT_EQ(KeyStore::Create()->SecretKey("database"), key);
     EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "keystore"));
     EXPECT_EQ(Files::Read(DataFolder() / "keystore_backup"), "not a folder");
+}
+
+TEST(KeyStore, AFolderInThePlaceOfAKeyIsSetAside) {
+    std::filesystem::create_directories(DataFolder() / "keystore" / "database.key" / "inside");
+
+    const std::string key = KeyStore::Create()->SecretKey("database");
+
+    EXPECT_EQ(KeyStore::Create()->SecretKey("database"), key);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "keystore" / "database.key_backup" / "inside"));
+}
+
+// Whatever the key protects is then asked for again at the next start, rather than the game stopping.
+TEST(KeyStore, AKeyThatTheDiskCannotTakeLastsAsLongAsTheStore) {
+    const std::unique_ptr<KeyStore> store = KeyStore::Create();
+    std::string key;
+    {
+        const FullDisk full;
+        key = store->SecretKey("database");
+        EXPECT_EQ(store->SecretKey("database"), key);
+    }
+    EXPECT_FALSE(Files::Exists(DataFolder() / "keystore" / "database.key"));
+    EXPECT_NE(KeyStore::Create()->SecretKey("database"), key);
+    store->Remove("database");
+    EXPECT_NE(store->SecretKey("database"), key);
 }
 
 TEST(Browser, OpensWebAddressesOnly) {

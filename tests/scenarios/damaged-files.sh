@@ -109,16 +109,30 @@ if [[ $(kinds offline) != $(kinds player) ]]; then
     exit 1
 fi
 
-# A key store that is a file, and a damaged file of the server inside the game, are set aside and made anew;
-# the garden goes on as it was.
+# A key store that is a file, a key that is a folder, and a damaged file of the server inside the game, are set
+# aside and made anew; a key store that cannot be written keeps its keys while the game runs. The garden goes
+# on as it was.
 copy keystore
 rm -rf keystore/keystore
 echo "not a folder" >keystore/keystore
+copy key-folder
+for key in key-folder/keystore/*.key; do
+    rm "$key"
+    mkdir "$key"
+done
+copy keystore-locked
+rm -rf keystore-locked/keystore/*
+if [[ $(id -u) == 0 ]]; then
+    chattr +i keystore-locked/keystore
+    frozen+=(keystore-locked/keystore)
+else
+    chmod a-w keystore-locked/keystore
+fi
 copy server
 head -c 4096 player/server/server.db >server/server.db
 head -c 8192 /dev/urandom >>server/server.db
 rm -f server/server/server.db-wal server/server/server.db-shm
-for name in keystore server; do
+for name in keystore key-folder keystore-locked server; do
     play $name <<END
 until-home
 wait 5s

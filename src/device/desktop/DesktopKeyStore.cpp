@@ -5,43 +5,67 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+#include <map>
+
 namespace Tavrelo::Device {
 namespace {
 
 // One file for each entry, in a folder that only its owner may enter.
 class DesktopKeyStore : public KeyStore {
 public:
-    std::optional<std::string> Read(const std::string& name) override { return Files::Read(PathOf(name)); }
-
-    void Write(const std::string& name, const std::string& value) override {
-        const std::filesystem::path path = PathOf(name);
-        SetAsideWhatIsNoFolder(path.parent_path());
-        std::filesystem::create_directories(path.parent_path());
-        std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all);
-        if (!Files::Write(path, value)) {
-            throw std::runtime_error("The key store could not be written");
+    std::optional<std::string> Read(const std::string& name) override {
+        if (const auto unkept = m_unkept.find(name); unkept != m_unkept.end()) {
+            return unkept->second;
         }
+        return Files::Read(PathOf(name));
     }
 
-    void Remove(const std::string& name) override { std::filesystem::remove(PathOf(name)); }
+    // A value that the folder cannot take lasts as long as the game runs, as a phone's store that is full
+    // would keep nothing: what it protects is asked for again at the next start.
+    void Write(const std::string& name, const std::string& value) override {
+        const std::filesystem::path path = PathOf(name);
+        std::error_code failure;
+        SetAside(path.parent_path(),
+                 [](const auto& status) { return !std::filesystem::is_directory(status); });
+        SetAside(path, [](const auto& status) { return !std::filesystem::is_regular_file(status); });
+        std::filesystem::create_directories(path.parent_path(), failure);
+        std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, failure);
+        if (Files::Write(path, value)) {
+            m_unkept.erase(name);
+            return;
+        }
+        Log::Warning("The key store cannot keep {}, which lasts until the game ends",
+                     path.filename().string());
+        m_unkept[name] = value;
+    }
+
+    void Remove(const std::string& name) override {
+        m_unkept.erase(name);
+        std::error_code failure;
+        std::filesystem::remove(PathOf(name), failure);
+    }
 
 private:
-    // What stands in the folder's place holds no key that could be read, so the store starts anew beside it.
-    static void SetAsideWhatIsNoFolder(const std::filesystem::path& folder) {
-        std::error_code missing;
-        const std::filesystem::file_status status = std::filesystem::symlink_status(folder, missing);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            const std::filesystem::path aside = folder.string() + "_backup";
-            Log::Warning("The key store {} is not a folder, and is set aside as {}",
-                         folder.filename().string(), aside.filename().string());
-            std::filesystem::remove_all(aside);
-            std::filesystem::rename(folder, aside);
+    // What stands in the place of the folder, or of a key's file, holds no key that could be read, so the
+    // store starts anew beside it.
+    template <typename IsOutOfPlace>
+    static void SetAside(const std::filesystem::path& path, IsOutOfPlace isOutOfPlace) {
+        std::error_code failure;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(path, failure);
+        if (std::filesystem::exists(status) && isOutOfPlace(status)) {
+            const std::filesystem::path aside = path.string() + "_backup";
+            Log::Warning("The key store's {} is out of place, and is set aside as {}",
+                         path.filename().string(), aside.filename().string());
+            std::filesystem::remove_all(aside, failure);
+            std::filesystem::rename(path, aside, failure);
         }
     }
 
     static std::filesystem::path PathOf(const std::string& name) {
         return DataFolder() / "keystore" / (UrlEncode(name) + ".key");
     }
+
+    std::map<std::string, std::string> m_unkept;
 };
 
 } // namespace

@@ -5,12 +5,12 @@
 #include "engine/sql/Database.h"
 #include "state/storage/DBController.h"
 #include "support/ExpectedError.h"
+#include "support/FullDisk.h"
 #include "support/PlayerTest.h"
 
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace Tavrelo::Game {
@@ -268,14 +268,10 @@ TEST_F(SaveTest, AFileThatCannotBeMadeWholeLeavesNothingBehind) {
     const Path file = DBController::GetUserDBPath(USER_ID);
     DBController::DisposeUserConnection();
     std::filesystem::remove(file);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{1, limit.rlim_max};
-    const auto ignoring = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(DBController::CheckThenPrepareUserDB(USER_ID), DatabaseUnavailable);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, ignoring);
+    {
+        const FullDisk full;
+        EXPECT_THROW(DBController::CheckThenPrepareUserDB(USER_ID), DatabaseUnavailable);
+    }
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(file.string() + "-new"));
 
