@@ -186,6 +186,20 @@ TEST(DataFolderLock, ASecondLaunchHandsItsLinksToTheFirst) {
     EXPECT_THROW(DataFolderLock(folder / "new/lock/below"), std::runtime_error);
 }
 
+// What the game found in their place would otherwise stop every start.
+TEST(DataFolderLock, SetsAsideFoldersInThePlaceOfItsLockAndItsInbox) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "lock" / "inside");
+    std::filesystem::create_directories(folder / "links" / "inside");
+
+    DataFolderLock first(folder.GetPath());
+    ASSERT_TRUE(first.IsHeld());
+    EXPECT_TRUE(DataFolderLock(folder.GetPath()).HandOver("lumfern://one"));
+    EXPECT_THAT(first.TakeLinks(), ElementsAre("lumfern://one"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "lock_backup" / "inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "links_backup" / "inside"));
+}
+
 TEST(DataFolderLock, RefusesAFolderThatAnotherUserMayChange) {
     using std::filesystem::perms;
     const TempFolder folder;

@@ -73,7 +73,7 @@ std::string NewestPlayerOnThePhone() {
 } // namespace
 
 void AppInstallation::SaveAppModel() const {
-    if (m_AppModel && !Files::Write(appModelFilePath(), m_AppModel->ToFileText())) {
+    if (m_AppModel && !Files::WriteSettingAside(appModelFilePath(), m_AppModel->ToFileText())) {
         Log::Error("{} could not be written", appModelFilePath().string());
     }
 }

@@ -37,6 +37,17 @@ std::string FindStranger(const std::filesystem::path& folder) {
     return "";
 }
 
+// An entry of the game's own of another kind than it makes holds nothing of use, and would stop every start.
+void SetAsideUnless(const std::filesystem::path& path, std::filesystem::file_type kind) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, failure);
+    if (std::filesystem::exists(status) && status.type() != kind) {
+        const std::filesystem::path aside = path.string() + "_backup";
+        std::filesystem::remove_all(aside, failure);
+        std::filesystem::rename(path, aside, failure);
+    }
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : m_inboxPath(folder / "links") {
@@ -50,6 +61,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : m_inboxPat
     if (const std::string stranger = FindStranger(folder); !stranger.empty()) {
         throw UnusableFolder(folder, stranger);
     }
+    SetAsideUnless(folder / "lock", std::filesystem::file_type::regular);
     m_lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0) {
         throw UnusableFolder(folder, std::strerror(errno));
@@ -57,6 +69,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : m_inboxPat
     if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         return;
     }
+    SetAsideUnless(m_inboxPath, std::filesystem::file_type::fifo);
     unlink(m_inboxPath.c_str());
     if (mkfifo(m_inboxPath.c_str(), 0600) == 0) {
         m_inbox = open(m_inboxPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);

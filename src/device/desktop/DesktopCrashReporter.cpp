@@ -42,7 +42,7 @@ public:
         report.Set("message", Shortened(crash.message));
         report.Set("stackTrace", Shortened(crash.stackTrace));
         report.Set("gameData", Shortened(crash.gameData));
-        if (!Files::Write(LogFilePath(), report.Dump())) {
+        if (!Files::WriteSettingAside(LogFilePath(), report.Dump())) {
             Log::Warning("The crash log could not be written");
         }
     }

@@ -39,7 +39,7 @@ public:
         for (const auto& [id, entry] : m_pending) {
             listing += entry.line;
         }
-        if (!Files::Write(ListingPath(), listing)) {
+        if (!Files::WriteSettingAside(ListingPath(), listing)) {
             Log::Warning("The list of notifications could not be written");
         }
     }

@@ -34,7 +34,7 @@ std::vector<std::string> ReadLines(const Path& path) {
 }
 
 void WriteLines(const Path& path, const std::vector<std::string>& lines) {
-    if (!Files::Write(path, Join(lines, "\n") + "\n")) {
+    if (!Files::WriteSettingAside(path, Join(lines, "\n") + "\n")) {
         Log::Warning("{} cannot be written", path.string());
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,19 @@ bool Write(const Path& path, std::string_view content) {
     }
     unlink(partial.c_str());
     return false;
+}
+
+bool WriteSettingAside(const Path& path, std::string_view content) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, failure);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        const Path aside = Path(path).concat("_backup");
+        Log::Warning("{} is no file, and is set aside as {}", path.filename().string(),
+                     aside.filename().string());
+        std::filesystem::remove_all(aside, failure);
+        std::filesystem::rename(path, aside, failure);
+    }
+    return Write(path, content);
 }
 
 bool Append(const Path& path, std::string_view content) {

@@ -18,6 +18,9 @@ std::optional<std::string> Read(const Path& path);
 // Writes beside the file and renames, so that a crash leaves the old content or the new, never half.
 // Creates missing folders; only the user can read the file. False on failure.
 [[nodiscard]] bool Write(const Path& path, std::string_view content);
+// The same for a file of the game's own, in whose place a folder or another kind of entry can hold nothing
+// that its readers could use: that is first set aside beside it, under the name with "_backup" added.
+[[nodiscard]] bool WriteSettingAside(const Path& path, std::string_view content);
 [[nodiscard]] bool Append(const Path& path, std::string_view content);
 // The regular files of a folder, sorted by name; empty when it is missing.
 std::vector<Path> List(const Path& folder);

@@ -60,7 +60,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::Save() const {
     const Json stored = Json::Object({m_values.begin(), m_values.end()});
-    if (!m_file.empty() && !Files::Write(m_file, stored.Dump(2) + '\n')) {
+    if (!m_file.empty() && !Files::WriteSettingAside(m_file, stored.Dump(2) + '\n')) {
         Log::Error("The preferences could not be written to {}", m_file.string());
     }
 }

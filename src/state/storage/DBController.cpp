@@ -26,9 +26,14 @@ void RunOrEnqueue(DBTask task, bool onThisThread) {
 // The copy may be missing because the disk was full; the package's own file serves as well.
 struct PlantsInfoConnection : Database {
     PlantsInfoConnection()
-        : Database(Files::Exists(DBController::plantsInfoDBPath_To()) ? DBController::plantsInfoDBPath_To()
-                                                                      : DBController::plantsInfoDBPath_From(),
+        : Database(IsFile(DBController::plantsInfoDBPath_To()) ? DBController::plantsInfoDBPath_To()
+                                                               : DBController::plantsInfoDBPath_From(),
                    Mode::ReadOnly) {}
+
+    static bool IsFile(const Path& path) {
+        std::error_code failure;
+        return std::filesystem::is_regular_file(path, failure);
+    }
 };
 
 } // namespace

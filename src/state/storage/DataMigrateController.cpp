@@ -52,7 +52,7 @@ void DataMigrateController::MigrateForPlantsInfoDB() {
 
 void DataMigrateController::ExtractFile(const Path& fromPath, const Path& toPath) {
     const std::optional<std::string> bytes = Files::Read(fromPath);
-    if (!bytes || !Files::Write(toPath, *bytes)) {
+    if (!bytes || !Files::WriteSettingAside(toPath, *bytes)) {
         Log::Warning("{} could not be copied out of the package", fromPath.filename().string());
     }
 }

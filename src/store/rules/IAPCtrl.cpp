@@ -39,7 +39,7 @@ std::vector<std::string> ReadHeldPurchases() {
 }
 
 void WriteHeldPurchases(const std::vector<std::string>& productIds) {
-    if (!Files::Write(HeldPurchasesFile(), ToJsonText(productIds))) {
+    if (!Files::WriteSettingAside(HeldPurchasesFile(), ToJsonText(productIds))) {
         Log::Error("The purchases that wait for their delivery could not be written");
     }
 }

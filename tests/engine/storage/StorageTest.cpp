@@ -82,5 +82,18 @@ TEST(Preferences, ValuesOutlastTheProcessEvenAfterADamagedFile) {
     EXPECT_EQ(after.GetInt("dropped", 7), 7);
 }
 
+TEST(Preferences, AFolderInThePlaceOfTheFileIsSetAside) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "preferences.json" / "inside");
+    Preferences before;
+    before.Open(folder / "preferences.json");
+    before.SetInt("count", 2);
+
+    Preferences after;
+    after.Open(folder / "preferences.json");
+    EXPECT_EQ(after.GetInt("count"), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.json_backup" / "inside"));
+}
+
 } // namespace
 } // namespace Tavrelo
