@@ -51,6 +51,10 @@ Json ParseColumn(const Json& column) {
 } // namespace
 
 Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "server.db") {
+    // Every login writes, so such a file would fail them all.
+    if (IsReadOnly()) {
+        throw DatabaseReadOnly("server.db: the file cannot be written");
+    }
     // A damaged page would otherwise fail the answers that read it, one player at a time.
     const std::vector<Row> check = Query("pragma quick_check");
     if (check.empty() || check.front().front().StringOr() != "ok") {

@@ -109,8 +109,8 @@ if [[ $(kinds offline) != $(kinds player) ]]; then
     exit 1
 fi
 
-# A key store that is a file, a key that is a folder, and a damaged file of the server inside the game, are set
-# aside and made anew; a key store that cannot be written keeps its keys while the game runs. The garden goes
+# A key store that is a file, a key that is a folder, a damaged file of the server inside the game and a file in
+# the place of its folder, are set aside and made anew; a key store that cannot be written keeps its keys while the game runs. The garden goes
 # on as it was.
 copy keystore
 rm -rf keystore/keystore
@@ -132,7 +132,10 @@ copy server
 head -c 4096 player/server/server.db >server/server.db
 head -c 8192 /dev/urandom >>server/server.db
 rm -f server/server/server.db-wal server/server/server.db-shm
-for name in keystore key-folder keystore-locked server; do
+copy server-file
+rm -rf server-file/server
+echo "not a folder" >server-file/server
+for name in keystore key-folder keystore-locked server server-file; do
     play $name <<END
 until-home
 wait 5s
@@ -146,3 +149,19 @@ END
         exit 1
     fi
 done
+
+# A file of the server inside the game that cannot be written fails every login, so the loading page says which
+# it is, and the player may close the game to mend it.
+copy server-locked
+if [[ $(id -u) == 0 ]]; then
+    chattr +i server-locked/server/server.db
+    frozen+=(server-locked/server/server.db)
+else
+    chmod a-w server-locked/server/server.db
+fi
+play server-locked <<END
+until key:alert.ownserver.title
+expect "text:*server.db*"
+tap key:quit.quit
+expect-quit
+END

@@ -53,6 +53,7 @@ void Application::Launch() {
 
     AppContext& app = AppContext::Instance();
     app.isOwnServerNew = std::exchange(m_isServerNew, false);
+    app.ownServerTrouble = m_ownServerTrouble;
     DefineGameScenes();
     Scene::Load(AppContext::LOADING_SCENE);
     FrameLoop::Add(FramePhase::Input, this, [this] { OpenHandedOverLinks(); });
@@ -84,22 +85,40 @@ void Application::StartOwnServer() {
                                   .scheduleFile = ifPresent("schedule.json"),
                                   .packageFile = ifPresent("lua.zip")});
     };
-    // A server without its file knows nobody, as one whose file was damaged.
+    // What stands in the place of its folder holds nothing of the server's.
     std::error_code missing;
+    if (const auto status = std::filesystem::symlink_status(folder, missing);
+        std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        Log::Warning("The server's folder is no folder, and is set aside");
+        std::filesystem::remove_all(folder.string() + "_backup", missing);
+        std::filesystem::rename(folder, folder.string() + "_backup", missing);
+    }
+    // A server without its file knows nobody, as one whose file was damaged.
     m_isServerNew = std::filesystem::file_size(folder / "server.db", missing) == 0 || missing;
-    try {
-        start();
-    } catch (const DatabaseDamaged& damage) {
-        // It holds only what the phone uploaded, so the game carries on with a new one, as the player's
-        // own copy is whole.
-        Log::Warning("The server's file is damaged, and is set aside: {}", damage.what());
-        for (const char* part : {"server.db", "server.db-wal", "server.db-shm"}) {
-            std::error_code missing;
-            std::filesystem::remove(folder / (std::string(part) + "_backup"), missing);
-            std::filesystem::rename(folder / part, folder / (std::string(part) + "_backup"), missing);
+    // A damaged file holds only what the phone uploaded, so the game carries on with a new one, as the
+    // player's own copy is whole.
+    const auto startOrBeginAnew = [&] {
+        try {
+            start();
+        } catch (const DatabaseDamaged& damage) {
+            Log::Warning("The server's file is damaged, and is set aside: {}", damage.what());
+            for (const char* part : {"server.db", "server.db-wal", "server.db-shm"}) {
+                std::filesystem::remove(folder / (std::string(part) + "_backup"), missing);
+                std::filesystem::rename(folder / part, folder / (std::string(part) + "_backup"), missing);
+            }
+            start();
+            m_isServerNew = true;
         }
-        start();
-        m_isServerNew = true;
+    };
+    try {
+        startOrBeginAnew();
+    } catch (const std::exception& failure) {
+        // The player's own copy is whole, but no login can pass without the server: the loading page names
+        // the file that stands in the way.
+        Log::Warning("The server inside the game cannot start: {}", failure.what());
+        m_server.reset();
+        m_ownServerTrouble = folder / "server.db";
+        return;
     }
     Device::Settings::Current().SetGameServer(m_server->Url());
 }

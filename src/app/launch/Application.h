@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Device::DataFolderLock> m_lock;
     std::unique_ptr<Server::LocalServer> m_server;
     bool m_isServerNew = false;
+    std::optional<std::filesystem::path> m_ownServerTrouble;
     bool m_isLaunched = false;
     bool m_isPaused = false;
 };

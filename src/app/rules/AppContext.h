@@ -92,6 +92,8 @@ public:
     bool isNewSessionToEernEnergyOrder = true;
     // The server inside the game found its file damaged and began a new one, which knows no player yet.
     bool isOwnServerNew = false;
+    // The server inside the game could not start, because of this file.
+    std::optional<Path> ownServerTrouble;
 
 protected:
     void Init() override;

@@ -33,6 +33,14 @@ void ShowLoginFailedAlert(const std::string& text) {
                                                        Tr("alert.retry"), retry);
 }
 
+// Nothing the game does can mend the file, so the player is told which it is and may close the game to mend
+// it.
+void ShowOwnServerAlert(const Path& file) {
+    const std::string name = (file.parent_path().filename() / file.filename()).string();
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        Tr("alert.ownserver.title"), Tr("alert.ownserver.desc", name), Tr("quit.quit"), &AppContext::QuitApp);
+}
+
 void GotoAppStore() {
     AppContext::OpenUrlOrTellUnavailable(AppContext::StorePageUrl());
 }
@@ -156,7 +164,9 @@ void LoadingFlow::OnLoginSucceeded() {
 
 void LoadingFlow::OnLoginFailed(const Message& message) {
     const int code = message.Get<int>("errorCode");
-    if (code == APIManager::INVALID_PACKAGE) {
+    if (const std::optional<Path>& trouble = AppContext::Instance().ownServerTrouble) {
+        ShowOwnServerAlert(*trouble);
+    } else if (code == APIManager::INVALID_PACKAGE) {
         ShowDownloadPackageAlert("alert.invalidpackage.title", "alert.invalidpackage.desc");
     } else if (code == APIManager::MUST_UPGRADE) {
         ShowDownloadPackageAlert("alert.mustupgrade.title", "alert.mustupgrade.desc");

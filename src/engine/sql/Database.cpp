@@ -67,6 +67,10 @@ Database::~Database() {
     sqlite3_close(m_connection);
 }
 
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(m_connection, "main") == 1;
+}
+
 int Database::Execute(const std::string& sql, const Row& values) {
     Query(sql, values);
     return sqlite3_changes(m_connection);

@@ -52,6 +52,8 @@ public:
     ~Database();
 
     const Path& GetPath() const { return m_path; }
+    // A file that the system lets no one write is opened for reading alone.
+    bool IsReadOnly() const;
 
     // Gives the number of rows changed.
     int Execute(const std::string& sql, const Row& values = {});
