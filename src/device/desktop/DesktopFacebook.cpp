@@ -25,9 +25,11 @@ public:
     void ActivateApp() override { AppendToJournal("facebook.log", "app_activated"); }
 
     void LogIn(const std::vector<std::string>&, ResultHandler onResult) override {
+        // An account whose credential cannot be kept on the desktop fails, as the other services' do.
         ShowSignInSheet("Facebook", [=](const std::string& person, bool cancelled) {
-            PhoneMemory().SetString(FACEBOOK_PERSON, person);
-            onResult({person.empty() && !cancelled ? "The sign-in failed" : "", cancelled});
+            const bool isSignedIn = !SimulatedAccountId("facebook", person).empty();
+            PhoneMemory().SetString(FACEBOOK_PERSON, isSignedIn ? person : "");
+            onResult({!isSignedIn && !cancelled ? "The sign-in failed" : "", cancelled});
         });
     }
 
