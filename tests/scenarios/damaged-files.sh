@@ -9,6 +9,7 @@ cleanup() {
     for file in "${frozen[@]}"; do
         chattr -i "$file" 2>/dev/null || true
     done
+    umount "$folder/full" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -18,9 +19,10 @@ cd "$folder"
 play() {
     local name=$1
     shift
-    "$drive" --data-dir "$name" --no-shots "$@" - >"$name.log" 2>&1 || {
+    local log=${name//\//-}.log
+    "$drive" --data-dir "$name" --no-shots "$@" - >"$log" 2>&1 || {
         echo "$name:" >&2
-        tail -5 "$name.log" >&2
+        tail -5 "$log" >&2
         exit 1
     }
 }
@@ -165,3 +167,15 @@ expect "text:*server.db*"
 tap key:quit.quit
 expect-quit
 END
+
+# On a disk that is full, the loading page says so, where only an administrator may make one that small.
+mkdir full
+if mount -t tmpfs -o size=400k tmpfs full 2>/dev/null; then
+    cp -r player full/player
+    head -c 100M /dev/zero >full/filler 2>/dev/null || true
+    play full/player --expect-error='*could not be written*' <<END
+until key:alert.diskfull.title
+tap key:quit.quit
+expect-quit
+END
+fi

@@ -54,6 +54,7 @@ void Application::Launch() {
     AppContext& app = AppContext::Instance();
     app.isOwnServerNew = std::exchange(m_isServerNew, false);
     app.ownServerTrouble = m_ownServerTrouble;
+    app.hasOwnServer = m_server != nullptr;
     DefineGameScenes();
     Scene::Load(AppContext::LOADING_SCENE);
     FrameLoop::Add(FramePhase::Input, this, [this] { OpenHandedOverLinks(); });

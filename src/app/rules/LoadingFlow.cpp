@@ -41,6 +41,20 @@ void ShowOwnServerAlert(const Path& file) {
         Tr("alert.ownserver.title"), Tr("alert.ownserver.desc", name), Tr("quit.quit"), &AppContext::QuitApp);
 }
 
+// The server inside the game writes at every login, on the phone's own disk.
+bool IsOwnServerOutOfRoom() {
+    constexpr std::uintmax_t LEAST_ROOM_BYTES = 1 << 20;
+    std::error_code failure;
+    const std::filesystem::space_info space = std::filesystem::space(Device::DataFolder(), failure);
+    const AppContext& app = AppContext::Instance();
+    return (app.hasOwnServer || app.ownServerTrouble) && !failure && space.available < LEAST_ROOM_BYTES;
+}
+
+void ShowDiskFullAlert() {
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.diskfull.title"), Tr("alert.diskfull.desc"),
+                                                       Tr("quit.quit"), &AppContext::QuitApp);
+}
+
 void GotoAppStore() {
     AppContext::OpenUrlOrTellUnavailable(AppContext::StorePageUrl());
 }
@@ -164,7 +178,10 @@ void LoadingFlow::OnLoginSucceeded() {
 
 void LoadingFlow::OnLoginFailed(const Message& message) {
     const int code = message.Get<int>("errorCode");
-    if (const std::optional<Path>& trouble = AppContext::Instance().ownServerTrouble) {
+    const std::optional<Path>& trouble = AppContext::Instance().ownServerTrouble;
+    if (IsOwnServerOutOfRoom()) {
+        ShowDiskFullAlert();
+    } else if (trouble) {
         ShowOwnServerAlert(*trouble);
     } else if (code == APIManager::INVALID_PACKAGE) {
         ShowDownloadPackageAlert("alert.invalidpackage.title", "alert.invalidpackage.desc");
