@@ -21,11 +21,26 @@ Application::Application(GameOptions options)
     : m_options(std::move(options)), m_settings(m_options.MakeSettings()) {
     m_settings.dataFolder = m_options.DataFolder();
     m_settings.accountsFolder = m_options.AccountsFolder();
-    m_lock = std::make_unique<Device::DataFolderLock>(m_settings.dataFolder);
+    try {
+        m_lock = std::make_unique<Device::DataFolderLock>(m_settings.dataFolder);
+    } catch (const std::runtime_error& refusal) {
+        // Nothing can be kept there, and the folder is left as it is. The game starts on a folder that lasts
+        // until it ends, so that its loading page can tell the player which folder stands in the way.
+        Log::Warning("{}", refusal.what());
+        m_dataFolderTrouble = m_settings.dataFolder;
+        m_spareFolder = Files::MakeTemporaryFolder("lumfern-data");
+        m_settings.dataFolder = m_spareFolder;
+        m_lock = std::make_unique<Device::DataFolderLock>(m_settings.dataFolder);
+    }
 }
 
 Application::~Application() {
     Log::Catching([this] { Shutdown(); }, "Shutting down");
+    if (!m_spareFolder.empty()) {
+        m_lock.reset();
+        std::error_code failure;
+        std::filesystem::remove_all(m_spareFolder, failure);
+    }
 }
 
 bool Application::IsAlreadyRunning() const {
@@ -54,6 +69,7 @@ void Application::Launch() {
     AppContext& app = AppContext::Instance();
     app.isOwnServerNew = std::exchange(m_isServerNew, false);
     app.ownServerTrouble = m_ownServerTrouble;
+    app.dataFolderTrouble = m_dataFolderTrouble;
     app.hasOwnServer = m_server != nullptr;
     DefineGameScenes();
     Scene::Load(AppContext::LOADING_SCENE);

@@ -19,7 +19,8 @@ namespace Tavrelo::Game {
 // the frames. One can follow another in a process, but no two run at once.
 class Application : public Object {
 public:
-    // Reads the configuration and claims the data folder. Throws a one-line reason when it cannot.
+    // Reads the configuration and claims the data folder. One that cannot be used is named on the loading
+    // page, while the game runs on a folder that lasts until it ends.
     explicit Application(GameOptions options);
     Application(const Application&) = delete;
     ~Application() override;
@@ -58,6 +59,9 @@ private:
     std::unique_ptr<Server::LocalServer> m_server;
     bool m_isServerNew = false;
     std::optional<std::filesystem::path> m_ownServerTrouble;
+    // The data folder that could not be used, and the one that stands in for it until the game ends.
+    std::optional<std::filesystem::path> m_dataFolderTrouble;
+    std::filesystem::path m_spareFolder;
     bool m_isLaunched = false;
     bool m_isPaused = false;
 };

@@ -94,6 +94,8 @@ public:
     bool isOwnServerNew = false;
     // The server inside the game could not start, because of this file.
     std::optional<Path> ownServerTrouble;
+    // The data folder could not be used, so nothing can be kept.
+    std::optional<Path> dataFolderTrouble;
     // The server runs inside the game, on the phone's own disk.
     bool hasOwnServer = false;
 

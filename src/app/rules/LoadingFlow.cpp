@@ -50,6 +50,12 @@ bool IsOwnServerOutOfRoom() {
     return (app.hasOwnServer || app.ownServerTrouble) && !failure && space.available < LEAST_ROOM_BYTES;
 }
 
+void ShowDataFolderAlert(const Path& folder) {
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.datafolder.title"),
+                                                       Tr("alert.datafolder.desc", folder.string()),
+                                                       Tr("quit.quit"), &AppContext::QuitApp);
+}
+
 void ShowDiskFullAlert() {
     AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.diskfull.title"), Tr("alert.diskfull.desc"),
                                                        Tr("quit.quit"), &AppContext::QuitApp);
@@ -123,6 +129,10 @@ void LoadingFlow::OnDisable() {
 
 Routine LoadingFlow::LogIn() {
     co_await NextFrame();
+    if (const std::optional<Path>& folder = AppContext::Instance().dataFolderTrouble) {
+        ShowDataFolderAlert(*folder);
+        co_return;
+    }
     co_await AskForConsent();
 
     AppContext& app = AppContext::Instance();
