@@ -188,7 +188,7 @@ Json PlayerEntry(const Member& member) {
     return Json::Object({
         {"id", member.id},
         {"gameData", Json::Object(member.statistics.GetMembers())},
-        {"socialResidents", Json::Array(member.residents.GetItems()).Dump()},
+        {"socialResidents", ShownResidents(member.residents).Dump()},
         {"lastLoginDate", member.lastLoginDate},
     });
 }

@@ -14,11 +14,38 @@ constexpr size_t MAX_ORDER_BYTES = 8 << 10;
 // a shorter one would let a second account send explorers without end for the owner's wake-up pay.
 constexpr int SHORTEST_TRIP_SECONDS = 600;
 constexpr int LONGEST_TRIP_SECONDS = 7200;
+// A resident falls asleep after three visits until its owner wakes it, and takes no more than three visits a
+// day however often it is woken, so that explorers from a second account pay no more than friends could.
 constexpr int VISITS_UNTIL_ASLEEP = 3;
+constexpr int VISITS_A_DAY = 3;
+constexpr std::int64_t DAY_MS = 24 * 3600 * 1000;
+// The built-in friend gives one of the player's plants each eight hours.
+constexpr int BUILT_IN_FRIEND_WAIT_SECONDS = 28800;
+// When the built-in friend may next give to the order, kept by the server with the order.
+constexpr const char* BUILT_IN_FRIEND_DUE = "BuiltInFriendDue";
 
-Json Resident(std::int64_t returnTime, int sendTimes) {
-    const char* status = sendTimes < VISITS_UNTIL_ASLEEP ? "awake" : "sleep";
-    return Json::Object({{"returnTime", returnTime}, {"sendTimes", sendTimes}, {"status", status}});
+std::int64_t Today() {
+    return Clock::UtcNow().ToUnixMilliseconds() / DAY_MS;
+}
+
+int VisitsToday(const Json& resident) {
+    return resident["day"].Int64Or(-1) == Today() ? resident["visitsThatDay"].IntOr() : 0;
+}
+
+// A resident as kept: what the game reads, and the visits of the day it was last visited.
+Json Resident(std::int64_t returnTime, int sendTimes, int visitsToday) {
+    return Json::Object({{"returnTime", returnTime},
+                         {"sendTimes", sendTimes},
+                         {"day", Today()},
+                         {"visitsThatDay", visitsToday}});
+}
+
+Json ShownResident(const Json& resident) {
+    const int sendTimes = resident["sendTimes"].IntOr();
+    const bool asleep = sendTimes >= VISITS_UNTIL_ASLEEP || VisitsToday(resident) >= VISITS_A_DAY;
+    return Json::Object({{"returnTime", resident["returnTime"].Int64Or()},
+                         {"sendTimes", sendTimes},
+                         {"status", asleep ? "sleep" : "awake"}});
 }
 
 Member BuiltInFriend() {
@@ -46,8 +73,14 @@ Json PublishOrder(Call& call) {
             subOrder.Set("MemberDonated", Json());
         }
     }
+    // The wait of the built-in friend goes on from order to order, and only the server sets it.
+    const Json& kept = call.caller.order[BUILT_IN_FRIEND_DUE];
+    const std::int64_t due =
+        kept.IsNull() ? Clock::UtcNow().AddSeconds(BUILT_IN_FRIEND_WAIT_SECONDS).ToUnixMilliseconds()
+                      : kept.Int64Or();
     call.caller.order = order;
     call.caller.order.Set("SubOrders", Json::Array(std::move(open)));
+    call.caller.order.Set(BUILT_IN_FRIEND_DUE, due);
     call.store.Save(call.caller);
     return Json::Object();
 }
@@ -60,11 +93,16 @@ Json Donate(Call& call) {
     Member owner = isBuiltIn ? call.caller : FriendOfCaller(call, ownerId);
     const Member donor = isBuiltIn ? BuiltInFriend() : call.caller;
 
+    const Json data = owner.order.IsObject() ? Json::Object({{"order", owner.order.Dump()}}) : Json();
+    const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds();
+    // Answered as a plant that is no longer needed, on which the game starts her wait again.
+    if (isBuiltIn && now < owner.order[BUILT_IN_FRIEND_DUE].Int64Or(0)) {
+        throw ApiError(ErrorCode::DONATE_BY_ELSE, "The helper has given a plant not long ago.", data);
+    }
     Json::Items subOrders = owner.order["SubOrders"].GetItems();
     const auto wanted = std::ranges::find_if(
         subOrders, [&](const Json& sub) { return IsOpen(sub) && sub["PlantConfigId"] == plant; });
     if (wanted == subOrders.end()) {
-        const Json data = owner.order.IsObject() ? Json::Object({{"order", owner.order.Dump()}}) : Json();
         throw ApiError(ErrorCode::DONATE_BY_ELSE, "That plant is no longer needed.", data);
     }
     wanted->Set("MemberDonated",
@@ -72,6 +110,9 @@ Json Donate(Call& call) {
                               {"userProfileImage", donor.statistics["userProfileImage"].StringOr()},
                               {"id", donor.id}}));
     owner.order.Set("SubOrders", Json::Array(std::move(subOrders)));
+    if (isBuiltIn) {
+        owner.order.Set(BUILT_IN_FRIEND_DUE, now + BUILT_IN_FRIEND_WAIT_SECONDS * std::int64_t{1000});
+    }
     call.store.Save(owner);
     Notify(call.store, owner.id, IsOrderFinished(owner.order) ? "completeOrder" : "donateOrder", donor);
     return Json::Object({{"order", owner.order.Dump()}});
@@ -83,25 +124,28 @@ Json SendExplorer(Call& call) {
     const int seconds = std::clamp(call.request.Integer("timeNeeded", 0, std::numeric_limits<int>::max()),
                                    SHORTEST_TRIP_SECONDS, LONGEST_TRIP_SECONDS);
     const Json resident = host.residents[index];
+    const Json shown = ShownResident(resident);
     const DateTime now = Clock::UtcNow();
-    if (resident["status"] != "awake" || resident["returnTime"].Int64Or() > now.ToUnixMilliseconds()) {
-        throw ApiError(ErrorCode::RESIDENT_UNAVAILABLE, "That resident is away or asleep.", resident);
+    if (!resident.IsObject() || shown["status"] != "awake" ||
+        resident["returnTime"].Int64Or() > now.ToUnixMilliseconds()) {
+        throw ApiError(ErrorCode::RESIDENT_UNAVAILABLE, "That resident is away or asleep.", shown);
     }
     Json::Items residents = host.residents.GetItems();
-    residents[index] =
-        Resident(now.AddSeconds(seconds).ToUnixMilliseconds(), resident["sendTimes"].IntOr() + 1);
+    residents[index] = Resident(now.AddSeconds(seconds).ToUnixMilliseconds(),
+                                resident["sendTimes"].IntOr() + 1, VisitsToday(resident) + 1);
     host.residents = Json::Array(std::move(residents));
     call.store.Save(host);
-    return host.residents[index];
+    return ShownResident(host.residents[index]);
 }
 
 // Answers the residents as they were, since the game pays for their visits.
 Json WakeResidents(Call& call) {
-    const Json before = Json::Array(call.caller.residents.GetItems());
-    call.caller.residents = Json::Array();
-    for (const Json& resident : before.GetItems()) {
-        call.caller.residents.Add(Resident(resident["returnTime"].Int64Or(), 0));
+    const Json before = ShownResidents(call.caller.residents);
+    Json::Items residents = call.caller.residents.GetItems();
+    for (Json& resident : residents) {
+        resident.Set("sendTimes", 0);
     }
+    call.caller.residents = Json::Array(std::move(residents));
     call.store.Save(call.caller);
     return Json::Object({{"socialResidents", before.Dump()}});
 }
@@ -110,8 +154,16 @@ Json WakeResidents(Call& call) {
 
 void AddResidents(Member& member, int count) {
     while (std::ssize(member.residents.GetItems()) < count) {
-        member.residents.Add(Resident(0, 0));
+        member.residents.Add(Resident(0, 0, 0));
     }
+}
+
+Json ShownResidents(const Json& residents) {
+    Json shown = Json::Array();
+    for (const Json& resident : residents.GetItems()) {
+        shown.Add(ShownResident(resident));
+    }
+    return shown;
 }
 
 bool IsOrderFinished(const Json& order) {

@@ -21,6 +21,8 @@ Member FriendOfCaller(Call& call, const std::string& friendId);
 
 // Gives the member one resident for each world order up to this one.
 void AddResidents(Member& member, int count);
+// The residents as the game reads them, each awake or asleep as of now.
+Json ShownResidents(const Json& residents);
 bool IsOrderFinished(const Json& order);
 
 // Tells a player what another has done: "addFriend", "donateOrder" or "completeOrder".

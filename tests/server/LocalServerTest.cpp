@@ -168,6 +168,9 @@ TEST_F(LocalServerTest, OfTwoDonationsAtOnceOnlyOneFillsTheSubOrder) {
     auto racing = std::async(std::launch::async, donate, one, "a");
     EXPECT_THAT((std::array{donate(other, "a"), racing.get()}), testing::UnorderedElementsAre(0, 4002));
 
+    // The built-in friend gives to the player's own order, eight hours after the order was first made.
+    EXPECT_EQ(donate(host, "b"), 4002);
+    Clock::Advance(TimeSpan::FromHours(8));
     EXPECT_EQ(donate(host, "b"), 0);
     const Json order =
         Json::Parse(Post(host, "/social/getFriendsOrders")["data"]["friends"][0]["socialOrder"].AsString());
@@ -197,6 +200,9 @@ TEST_F(LocalServerTest, AResidentTakesExplorersWhileHomeAndAwake) {
     const Json woken =
         Json::Parse(Post(host, "/social/wakeUpResident")["data"]["socialResidents"].AsString());
     EXPECT_EQ(woken[1]["sendTimes"], 3);
+    // Three visits a day, however often the owner wakes the resident.
+    EXPECT_FALSE(explore("2"));
+    Clock::Advance(TimeSpan::FromDays(1));
     EXPECT_TRUE(explore("2"));
 }
 
