@@ -23,6 +23,11 @@ constexpr std::int64_t DAY_MS = 24 * 3600 * 1000;
 constexpr int BUILT_IN_FRIEND_WAIT_SECONDS = 28800;
 // When the built-in friend may next give to the order, kept by the server with the order.
 constexpr const char* BUILT_IN_FRIEND_DUE = "BuiltInFriendDue";
+// An order that follows a finished one waits six hours before anyone may give to it; the game's clocks may
+// be a minute ahead of the server's.
+constexpr int NEXT_ORDER_WAIT_SECONDS = 21600;
+constexpr std::int64_t CLOCK_SLACK_MS = 60 * 1000;
+constexpr const char* OPENS_AT = "OpensAt";
 
 std::int64_t Today() {
     return Clock::UtcNow().ToUnixMilliseconds() / DAY_MS;
@@ -73,14 +78,20 @@ Json PublishOrder(Call& call) {
             subOrder.Set("MemberDonated", Json());
         }
     }
-    // The wait of the built-in friend goes on from order to order, and only the server sets it.
+    // The waits of the built-in friend and of the next order go on from order to order, and only the server
+    // sets them.
+    const DateTime now = Clock::UtcNow();
     const Json& kept = call.caller.order[BUILT_IN_FRIEND_DUE];
     const std::int64_t due =
-        kept.IsNull() ? Clock::UtcNow().AddSeconds(BUILT_IN_FRIEND_WAIT_SECONDS).ToUnixMilliseconds()
-                      : kept.Int64Or();
+        kept.IsNull() ? now.AddSeconds(BUILT_IN_FRIEND_WAIT_SECONDS).ToUnixMilliseconds() : kept.Int64Or();
+    const std::int64_t opensAt =
+        std::max(call.caller.order[OPENS_AT].Int64Or(0),
+                 (IsOrderFinished(call.caller.order) ? now.AddSeconds(NEXT_ORDER_WAIT_SECONDS) : now)
+                     .ToUnixMilliseconds());
     call.caller.order = order;
     call.caller.order.Set("SubOrders", Json::Array(std::move(open)));
     call.caller.order.Set(BUILT_IN_FRIEND_DUE, due);
+    call.caller.order.Set(OPENS_AT, opensAt);
     call.store.Save(call.caller);
     return Json::Object();
 }
@@ -98,6 +109,9 @@ Json Donate(Call& call) {
     // Answered as a plant that is no longer needed, on which the game starts her wait again.
     if (isBuiltIn && now < owner.order[BUILT_IN_FRIEND_DUE].Int64Or(0)) {
         throw ApiError(ErrorCode::DONATE_BY_ELSE, "The helper has given a plant not long ago.", data);
+    }
+    if (now + CLOCK_SLACK_MS < owner.order[OPENS_AT].Int64Or(0)) {
+        throw ApiError(ErrorCode::DONATE_BY_ELSE, "That order is still waiting.", data);
     }
     Json::Items subOrders = owner.order["SubOrders"].GetItems();
     const auto wanted = std::ranges::find_if(

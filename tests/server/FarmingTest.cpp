@@ -130,5 +130,27 @@ TEST_F(HelperPay, TheBuiltInFriendGivesToThePlayersOrderOnceInEightHours) {
     EXPECT_EQ(given["SubOrders"][0]["MemberDonated"]["id"], "0");
 }
 
+TEST_F(HelperPay, TheOrderAfterAFinishedOneWaitsSixHoursForItsDonors) {
+    const Phone owner = LogIn("owner-phone");
+    const Phone donor = LogIn("donor-phone");
+    DataOf(Post(Port(), "/social/addFriendByShortId", {{"shortId", owner.shortId}}, donor.token));
+    const auto donate = [&](const char* plant) {
+        return Post(Port(), "/social/donateForSocialOrder",
+                    {{"friendId", owner.id}, {"plantConfigId", plant}}, donor.token)["errorCode"]
+            .IntOr();
+    };
+    Publish(owner, R"({"SubOrders": [{"PlantConfigId": "plant_a"}]})");
+    EXPECT_EQ(donate("plant_a"), 0);
+
+    // The next order says it waits no longer, and is sent again once it has been taken.
+    const std::string next = R"({"WaitingNeedSeconds": 0, "SubOrders": [{"PlantConfigId": "plant_b"}]})";
+    Publish(owner, next);
+    EXPECT_EQ(donate("plant_b"), DONATE_BY_ELSE);
+    Publish(owner, next);
+    EXPECT_EQ(donate("plant_b"), DONATE_BY_ELSE);
+    RestartAt("2025-03-12T18:00:00Z");
+    EXPECT_EQ(donate("plant_b"), 0);
+}
+
 } // namespace
 } // namespace Tavrelo::Game::Farming

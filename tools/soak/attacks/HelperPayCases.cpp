@@ -1,5 +1,6 @@
 // Pay that one account can have the server give another: a second account's explorers visiting the owner's
-// residents for their wake-up pay, and the player's own donations in the name of the built-in friend.
+// residents for their wake-up pay, the player's own donations in the name of the built-in friend, and a
+// friend's donations to the order that should wait after a finished one.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
@@ -70,6 +71,30 @@ void PlayHelperWait(AttackRound& round) {
     }
 }
 
+void PlayOrderWait(AttackRound& round) {
+    const auto server = round.StartServer("order-wait");
+    const int port = server->Port();
+    const Player owner = LogIn(port, "owner");
+    const Player donor = LogIn(port, "donor");
+    DataOf(PostForm(port, "/social/addFriendByShortId", {{"shortId", owner.shortId}}, donor.token),
+           "adding the owner");
+    // Each order is filled at once and the next sent in its place, as though it had no wait.
+    int filled = 0;
+    for (int order = 0; order < 3; ++order) {
+        const std::string plant = fmt::format("p{}", order);
+        const std::string text = fmt::format(R"({{"SubOrders": [{{"PlantConfigId": "{}"}}]}})", plant);
+        DataOf(PostForm(port, "/social/updateSocialOrder", {{"socialOrder", text}}, owner.token),
+               "the order");
+        filled += Succeeded(PostForm(port, "/social/donateForSocialOrder",
+                                     {{"friendId", owner.id}, {"plantConfigId", plant}}, donor.token));
+    }
+    if (filled > 1) {
+        throw AttackFault(
+            fmt::format("{} orders were filled within a minute, without their six hours' wait", filled));
+    }
+}
+
+const RegisterAttack orderWait("order-wait", PlayOrderWait);
 const RegisterAttack residentVisits("resident-visits", PlayResidentVisits);
 const RegisterAttack helperWait("helper-wait", PlayHelperWait);
 
