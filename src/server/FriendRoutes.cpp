@@ -72,13 +72,13 @@ bool HasRoomForFriend(Call& call) {
 
 Json Befriend(Call& call, const Member& other) {
     if (other.id == call.caller.id) {
-        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "That is your own id.");
+        throw ApiError(ErrorCode::FRIEND_IS_SELF, "That is your own id.");
     }
     if (call.store.IsFriend(call.caller.id, other.id)) {
         throw ApiError(ErrorCode::FRIEND_ALREADY_EXIST, "You are friends already.", PlayerEntry(other));
     }
     if (!HasRoomForFriend(call)) {
-        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "Your list of friends is full.");
+        throw ApiError(ErrorCode::FRIEND_LIST_FULL, "Your list of friends is full.");
     }
     call.store.Execute("insert into friends values (?, ?)", {call.caller.id, other.id});
     Notify(call.store, other.id, "addFriend", call.caller);

@@ -20,6 +20,8 @@ enum class ErrorCode {
     FRIEND_ALREADY_EXIST = 4001,
     DONATE_BY_ELSE = 4002,
     RESIDENT_UNAVAILABLE = 4003,
+    FRIEND_IS_SELF = 4004,
+    FRIEND_LIST_FULL = 4005,
 };
 
 // A refusal. Throwing it undoes whatever the request has written. The game may show the message.

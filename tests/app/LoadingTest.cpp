@@ -96,6 +96,43 @@ TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeOrABusyServerIsToldInThePlayersLangu
     }
 }
 
+TEST_F(LoadingTest, ARefusalThatNamesItsCauseIsToldInThePlayersLanguage) {
+    struct Case {
+        int code;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {1001, "We can't find anyone with that code.", "Wir finden niemanden mit diesem Code."},
+        {1002, "The garden saved online is newer than this one.",
+         "Der online gesicherte Garten ist neuer als dieser."},
+        {3001, "Sign in with this account first.", "Melde dich zuerst mit diesem Konto an."},
+        {3003, "We couldn't confirm the sign-in. Please sign in again.",
+         "Die Anmeldung ließ sich nicht bestätigen. Bitte melde dich noch mal an."},
+        {4001, "You're friends already.", "Ihr seid schon befreundet."},
+        {4002, "That plant is no longer needed.", "Diese Pflanze wird nicht mehr gebraucht."},
+        {4003, "That resident is away or asleep.", "Dieser Bewohner ist unterwegs oder schläft."},
+        {4004, "That's your own code. Share it with a friend!",
+         "Das ist dein eigener Code. Teil ihn mit einem Freund!"},
+        {4005, "Your list of friends is full.", "Deine Freundesliste ist voll."},
+        // A code that names no one cause, or one that this game does not know, keeps the server's words.
+        {1, "The server's own words.", "The server's own words."},
+        {4999, "The server's own words.", "The server's own words."},
+    };
+    // Each on a phone of its own, as a game keeps the language of its first start.
+    for (const char* language : {"en_GB", "de_DE"}) {
+        options.language = language;
+        options.dataDir = folder / language;
+        for (const Case& refusal : cases) {
+            answers["/member/login"] = Failure(refusal.code, "The server's own words.");
+            Load();
+            EXPECT_EQ(Alert().Get<std::string>("Detail"),
+                      std::string_view(language) == "de_DE" ? refusal.german : refusal.english)
+                << language << " " << refusal.code;
+        }
+    }
+}
+
 TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
     for (const auto& [code, title] :
          {std::pair{2, "alert.mustupgrade.title"}, {3, "alert.invalidpackage.title"}}) {

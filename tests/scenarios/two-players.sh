@@ -121,6 +121,13 @@ tap "text:Share link"
 until "text:*/v1/invite?id=${codes[Ann]}"
 tap SimulatedSheet/**/Cancel
 tap InputIDField
+type ${codes[Ann]}
+tap ButtonAdd
+until "text:That's your own code*"
+shot together-own-code.png
+tap text:OK
+tap InputIDField
+erase ${#codes[Ann]}
 type ${codes[Bo]}
 tap ButtonAdd
 until-no SocialInviteCanvas

@@ -128,7 +128,7 @@ TEST_F(LocalServerTest, FriendshipIsOneWayAndShowsOnlyPublicData) {
     Upload(host, 1);
     const Phone visitor = FriendOf(host, "visitor");
     EXPECT_EQ(Post(visitor, "/social/addFriendByGameId", {{"friendId", host.id}})["errorCode"], 4001);
-    EXPECT_NE(Code(visitor, "/social/addFriendByGameId", {{"friendId", visitor.id}}), 0);
+    EXPECT_EQ(Code(visitor, "/social/addFriendByGameId", {{"friendId", visitor.id}}), 4004);
     EXPECT_EQ(Code(visitor, "/social/addFriendByShortId", {{"shortId", "' or 1=1 --"}}), 1001);
 
     const Json friends = Post(visitor, "/social/getFriendsByGameId")["data"]["friends"];

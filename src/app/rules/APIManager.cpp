@@ -10,6 +10,9 @@
 #include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 
+#include <string_view>
+#include <utility>
+
 namespace Tavrelo::Game {
 namespace {
 
@@ -119,8 +122,24 @@ std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
 }
 
 std::string APIManager::ShownErrorMessage(int errorCode, const std::string& errorMessage) {
-    if (errorCode == SERVER_ERROR) {
-        return Tr("alert.connectionerror.maintainence.desc");
+    static constexpr std::pair<int, std::string_view> REFUSAL_TEXTS[] = {
+        {SERVER_ERROR, "alert.connectionerror.maintainence.desc"},
+        {MEMBER_NOT_EXIST, "alert.refusal.noSuchPlayer"},
+        {SERVER_MEMBER_IS_NEWER, "alert.refusal.backupIsNewer"},
+        {AUTH_INVALID_TOKEN, "alert.refusal.logInAgain"},
+        {AUTH_UNAUTHORIZED, "alert.refusal.notAllowed"},
+        {ACCOUNT_EXIST, "alert.refusal.signInFirst"},
+        {ACCOUNT_UNPROVEN, "alert.refusal.signInUnconfirmed"},
+        {FRIEND_ALREADY_EXIST, "alert.refusal.friendsAlready"},
+        {DONATE_BY_ELSE, "alert.refusal.plantNotNeeded"},
+        {RESIDENT_UNAVAILABLE, "alert.refusal.residentAway"},
+        {FRIEND_IS_SELF, "alert.refusal.ownId"},
+        {FRIEND_LIST_FULL, "social.friends.alert.friendNumber.max"},
+    };
+    for (const auto& [code, key] : REFUSAL_TEXTS) {
+        if (code == errorCode) {
+            return Tr(std::string(key));
+        }
     }
     const bool isOwnText = errorMessage == EMPTY_ANSWER || errorMessage == NOT_JSON_ANSWER ||
                            errorMessage == ANSWER_WITHOUT_DATA;

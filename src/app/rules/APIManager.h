@@ -47,8 +47,12 @@ public:
         AUTH_UNAUTHORIZED = 2002,
         ACCOUNT_EXIST = 3001,
         ACCOUNT_MULTIPLE_MEMBER = 3002,
+        ACCOUNT_UNPROVEN = 3003,
         FRIEND_ALREADY_EXIST = 4001,
         DONATE_BY_ELSE = 4002,
+        RESIDENT_UNAVAILABLE = 4003,
+        FRIEND_IS_SELF = 4004,
+        FRIEND_LIST_FULL = 4005,
     };
 
     // Whether this is the China edition.
@@ -61,9 +65,10 @@ public:
     static std::string GetLogServerURLWithPath(std::string_view path);
     static std::string GetShareToFriendURL(std::string_view shortID);
 
-    // An answer's errorMessage as a player may read it: the busy server's in the player's language, and
-    // empty in place of this client's own texts for an answer that was empty, no JSON or had no data, which
-    // name no cause. The caller shows its own text for empty.
+    // An answer's errorMessage as a player may read it: a refusal whose code names its cause in the player's
+    // language, and empty in place of this client's own texts for an answer that was empty, no JSON or had no
+    // data, which name no cause. The caller shows its own text for empty. A code that names no one cause
+    // keeps the server's message.
     static std::string ShownErrorMessage(int errorCode, const std::string& errorMessage);
 
     // Built for the first request of the process, and kept as they were then.
