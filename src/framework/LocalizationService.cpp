@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/StyledText.h"
 #include "framework/CsvReader.h"
 
 namespace Tavrelo::Localization {
@@ -147,6 +148,10 @@ void LocalizationService::ReadTable(const std::string& name, std::string_view te
             }
         }
     }
+}
+
+std::string TrName(const std::string& key) {
+    return WholeName(LocalizationService::Instance().Get(key));
 }
 
 } // namespace Tavrelo::Localization

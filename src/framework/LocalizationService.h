@@ -73,4 +73,8 @@ std::string Tr(const std::string& key, const Args&... values) {
     return text;
 }
 
+// The text of a name's key: a plant's, a world's, a villager's or a box's, which breaks across lines only
+// between its words.
+std::string TrName(const std::string& key);
+
 } // namespace Tavrelo::Localization

@@ -1,10 +1,13 @@
 #include "app/rules/AppContext.h"
 #include "engine/text/CaseText.h"
+#include "engine/text/StyledText.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
+#include "lab/rules/LabConfigDatabase.h"
 #include "state/rules/PlantConfig.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/VillagerConfigDatabase.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
 
@@ -72,6 +75,39 @@ TEST_P(BookNamesTest, EachListsNamesReadAtNearlyOneSize) {
         ExpectTwoLinesAtMost("BookPlantsCell", "white_bg/plantName", plants);
     }
     ExpectTwoLinesAtMost("BookWorldCell", "white_bg/worldName", worlds);
+}
+
+// A name is read as a whole: a line may end inside it only after a space, a hyphen or a seam of its own.
+TEST_P(BookNamesTest, EveryNameBreaksOnlyBetweenItsWords) {
+    Play("wait 100ms");
+    AppContext& tables = AppContext::Instance();
+    std::vector<std::string> names;
+    for (const WorldConfig& world : tables.GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        names.push_back(world.WorldName());
+        for (const PlantConfig* kind : tables.GetAllPlantConfigsOfWorld(world.Id)) {
+            names.push_back(kind->Name());
+        }
+    }
+    const VillagerConfigDatabase& villagers = tables.GetVillagerConfigDatabase();
+    for (const auto* list : {&villagers.VillagerConfigs(), &villagers.SocialVillagerConfigs()}) {
+        for (const VillagerConfig& villager : *list) {
+            names.push_back(villager.Name());
+        }
+    }
+    for (const LabPowerupConfig& box : tables.labConfigDatabase().LabPowerupConfigs()) {
+        names.push_back(box.Name());
+    }
+
+    std::vector<StyledCharacter> characters;
+    for (const std::string& name : names) {
+        StyleText(name, Font::Get(), false, characters);
+        for (std::size_t i = 1; i < characters.size(); ++i) {
+            const char32_t before = characters[i - 1].codePoint;
+            EXPECT_TRUE(!characters[i].startsWord || before == U' ' || before == U'-' ||
+                        before == U'\u00AD' || before == U'\u200B')
+                << name << " breaks after its character " << i;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BookNamesTest,

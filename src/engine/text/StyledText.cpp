@@ -134,6 +134,11 @@ void MarkBreaks(std::vector<StyledCharacter>& characters) {
     }
 }
 
+bool EndsWord(UChar32 codePoint) {
+    return u_isUWhiteSpace(codePoint) || codePoint == U'-' || codePoint == U'\u2010' ||
+           codePoint == U'\u00AD' || codePoint == U'\u200B';
+}
+
 void ApplyKerning(std::vector<StyledCharacter>& characters) {
     for (std::size_t i = 1; i < characters.size(); ++i) {
         const Font::Glyph* left = characters[i - 1].glyph;
@@ -185,6 +190,24 @@ int CountGraphemes(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+std::string WholeName(std::string_view name) {
+    constexpr UChar WORD_JOINER = 0x2060;
+    const icu::UnicodeString wide = ToUtf16(name);
+    icu::BreakIterator& lines = BreaksOf<&icu::BreakIterator::createLineInstance>(wide);
+    icu::UnicodeString joined;
+    int begin = 0;
+    for (int end = lines.next(); end != icu::BreakIterator::DONE && end < wide.length(); end = lines.next()) {
+        joined.append(wide, begin, end - begin);
+        if (!EndsWord(wide.char32At(wide.moveIndex32(end, -1)))) {
+            joined.append(WORD_JOINER);
+        }
+        begin = end;
+    }
+    joined.append(wide, begin, wide.length() - begin);
+    std::string text;
+    return joined.toUTF8String(text);
 }
 
 } // namespace Tavrelo

@@ -32,4 +32,9 @@ void StyleText(std::string_view text, const Font& font, bool tags, std::vector<S
 std::size_t LastGraphemeStart(std::string_view text);
 int CountGraphemes(std::string_view text);
 
+// A name whose words are joined, so that a line breaks inside it only after a space, a hyphen, a soft hyphen
+// or a zero-width space. A long name in a script written without spaces marks its seams with zero-width
+// spaces.
+std::string WholeName(std::string_view name);
+
 } // namespace Tavrelo

@@ -7,7 +7,7 @@
 namespace Tavrelo::Game {
 
 std::string LabPowerupConfig::Name() const {
-    return Tr(configId + ".name");
+    return TrName(configId + ".name");
 }
 
 std::string LabPowerupConfig::Desc() const {

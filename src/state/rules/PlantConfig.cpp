@@ -8,7 +8,7 @@
 namespace Tavrelo::Game {
 
 std::string PlantConfig::Name() const {
-    return Tr(ResourceId + ".name");
+    return TrName(ResourceId + ".name");
 }
 
 std::string PlantConfig::Story() const {

@@ -6,7 +6,7 @@
 namespace Tavrelo::Game {
 
 std::string VillagerConfig::Name() const {
-    return Tr(configId + ".name");
+    return TrName(configId + ".name");
 }
 
 } // namespace Tavrelo::Game

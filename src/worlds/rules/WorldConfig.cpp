@@ -11,7 +11,7 @@ std::string WorldConfig::WorldShortName() const {
 }
 
 std::string WorldConfig::WorldName() const {
-    return Tr(Id + ".name");
+    return TrName(Id + ".name");
 }
 
 std::string WorldConfig::PlantCrownBaseImageNameInHomePage() {

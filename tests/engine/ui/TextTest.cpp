@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "engine/text/CaseText.h"
 #include "engine/text/DateText.h"
+#include "engine/text/StyledText.h"
 #include "engine/text/TextLayout.h"
 #include "support/PointerScript.h"
 
@@ -41,6 +42,28 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
           Case{"abc\u00ADdef", 300, {4, 3}}}) {
         EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
     }
+}
+
+TEST(TextLayout, BreaksANameOnlyBetweenItsWords) {
+    struct Case {
+        const char* name;
+        float width;
+        std::vector<int> glyphsPerLine;
+    };
+    for (const Case& test :
+         {Case{"うとうと\u200Bデイジー", 550, {4, 4}}, Case{"三角钢琴\u200B牡丹", 450, {4, 2}},
+          Case{"꾸벅 데이지", 350, {2, 3}}, Case{"Sleepy Daisy", 400, {6, 5}},
+          Case{"Kuschel\u00ADblume", 600, {8, 5}}, Case{"Knospen-Lied", 600, {8, 4}}}) {
+        EXPECT_EQ(GlyphsPerLine(Arranged(WholeName(test.name), test.width)), test.glyphsPerLine) << test.name;
+    }
+
+    // A name without a seam that does not fit shrinks onto one line rather than break inside its word.
+    TextLayout layout;
+    layout.SetText(WholeName("テレイチゴ"), Font::Get(), false);
+    layout.Arrange({.size = 100, .minSize = 40, .maxSize = 100}, {0, 0, 350, 1000});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_EQ(WholeName(WholeName("うとうと")), WholeName("うとうと"));
+    EXPECT_EQ(WholeName("Sleepy Daisy"), "Sleepy Daisy");
 }
 
 TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
