@@ -121,6 +121,36 @@ TEST_F(FestivalTest, OrdersCountAndTheSkinIsWonOnlyWithinTheTenDays) {
     EXPECT_EQ(Model().TotalOrderFinished, 0);
 }
 
+TEST_F(FestivalTest, AClockSetBackBeforeTheStartCountsNothingAndShowsNoTime) {
+    Grants::Kinds(11);
+    const Object view;
+    std::vector<std::string> texts;
+    User().AddEventTimerRefreshAction({&view, [&texts](const std::string& text) { texts.push_back(text); }});
+    User().ResumeEventTimer();
+    PassTime(1);
+    texts.clear();
+
+    Clock::ShiftWallClock(TimeSpan::FromHours(-1));
+    PassTime(2);
+    User().CollectionSteps(500);
+    User().GetTaskOrderController().SubmitAndWait(Model().UnFinishedTaskOrderModels_v2[0], true, true);
+    EXPECT_EQ(Model().TotalStepCollected, 0);
+    EXPECT_EQ(Model().TotalOrderFinished, 0);
+    EXPECT_FALSE(User().HasEventAvailable());
+    OpenChestNumber(70);
+    EXPECT_FALSE(OwnsSkin());
+    User().ResumeEventTimer();
+    PassTime(2);
+    EXPECT_THAT(texts, testing::IsEmpty());
+
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    User().CollectionSteps(500);
+    EXPECT_EQ(Model().TotalStepCollected, 500);
+    User().ResumeEventTimer();
+    PassTime(1);
+    EXPECT_THAT(texts, testing::Contains(testing::StartsWith("10 ")));
+}
+
 TEST_F(FestivalTest, TheCountdownGoesFromDaysToAClockAndEndsOnce) {
     const MessageLog finished(MessageType::Events_EventFinished);
     const Object view;

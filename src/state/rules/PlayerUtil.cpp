@@ -36,7 +36,9 @@ std::string GetCurrencyPriceToString(CurrencyType type, CustomDouble hourly) {
 
 bool CheckInEventTime(TimeSpan span) {
     const DateTime start = DateTime::FromBinary(Game::Player().GetUserModel().EventStartTime());
-    return (Game::AppContext::UtcNow() - start).TotalDays() <= span.TotalDays();
+    const TimeSpan since = Game::AppContext::UtcNow() - start;
+    // A clock set back to before the start is outside the event, not at its beginning.
+    return since.Ticks() >= 0 && since.TotalDays() <= span.TotalDays();
 }
 
 } // namespace Tavrelo::Framework::Util
