@@ -3,6 +3,7 @@
 #include "device/Notifications.h"
 #include "device/SimulatedSheets.h"
 #include "lab/rules/LabSlotModel.h"
+#include "nursery/rules/PackagestoreSeedspieceDatabase.h"
 #include "state/rules/PlantGrowthController.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "worlds/rules/VillagerSlotModel.h"
@@ -36,6 +37,13 @@ protected:
         slot->slotStatus = VillagersSlotStatus::Researching;
         slot->seedBagIngrediantConfigID = "bag";
         slot->NeedSeconds = seconds;
+        slot->CheckPointTime = AppContext::UtcNow();
+    }
+
+    static void LeaveSeedStoreRefreshIn(double seconds) {
+        Model().FreeRefreshTime = TimeSpan::FromSeconds(seconds);
+        Model().FreeRefreshRecordsTime = AppContext::UtcNow().ToLocalTime().AddSeconds(seconds).AddHours(
+            -PackagestoreSeedspieceDatabase::FREE_REFRESH_TIME_IN_HOURS);
     }
 };
 
@@ -61,7 +69,7 @@ TEST_F(ReminderTest, TheFirstExplorerBackRemindsSoonerUnderABoost) {
     Grants::Kinds(22);
     SendVillagerFor(2000);
     SendVillagerFor(5000);
-    Model().FreeRefreshTime = TimeSpan::FromSeconds(600);
+    LeaveSeedStoreRefreshIn(600);
     EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 2003);
 
     Model().boostTimerRemainSeconds = 100;
@@ -70,6 +78,48 @@ TEST_F(ReminderTest, TheFirstExplorerBackRemindsSoonerUnderABoost) {
     SendVillagerFor(900);
     EXPECT_EQ(SecondsUntil(Reminder::ExploreResearchComplete), 53);
     EXPECT_EQ(SecondsUntil(Reminder::PackageStoreRefresh), 603);
+}
+
+TEST_F(ReminderTest, AClockSetBackHoldsEachReminderBackWhileItsTimerStandsStill) {
+    User().CheckTimers();
+    Grants::Kinds(22);
+    Plant(3);
+    SendVillagerFor(2000);
+    LeaveSeedStoreRefreshIn(600);
+    const auto slot = Model().labResearchSlots_v2.emplace_back(std::make_shared<LabSlotModel>());
+    slot->slotStatus = LabResearchSlotStatus::Researching;
+    slot->ingrediantModel = std::make_shared<LabIngrediantModel>("lab_ingrediant_04");
+    slot->ingrediantModel->CheckPointTime = AppContext::UtcNow();
+    const auto order = Model().UnFinishedTaskOrderModels_v2.emplace_back(
+        std::make_shared<TaskOrderModel>(TaskOrderType::Normal_Waiting));
+    order->WaitingNeedSeconds = 400;
+    order->CheckPointTime = AppContext::UtcNow();
+
+    const Reminder reminders[] = {Reminder::PlantsGrowth, Reminder::ExploreResearchComplete,
+                                  Reminder::PackageStoreRefresh, Reminder::LabResearchComplete,
+                                  Reminder::WorldTaskOrderRefresh};
+    std::map<Reminder, int> before;
+    for (const Reminder reminder : reminders) {
+        before[reminder] = SecondsUntil(reminder).value();
+    }
+    const auto expectLaterBy = [&](int seconds) {
+        for (const Reminder reminder : reminders) {
+            EXPECT_EQ(SecondsUntil(reminder), before[reminder] + seconds) << ToInt(reminder);
+        }
+    };
+    // The game keeps its own time until the next login.
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    expectLaterBy(0);
+
+    Clock::ShiftWallClock(TimeSpan::FromHours(-2));
+    Start();
+    User().CheckTimers();
+    expectLaterBy(3600);
+
+    // A boost is spent while the timers stand, and is gone before they count again.
+    Model().boostTimerRemainSeconds = 100;
+    Model().boostTimerFactor = 18;
+    EXPECT_EQ(SecondsUntil(Reminder::WorldTaskOrderRefresh), before[Reminder::WorldTaskOrderRefresh] + 3600);
 }
 
 TEST_F(ReminderTest, TheLabRemindsWhenItsLastResearchEnds) {

@@ -47,6 +47,32 @@ void IntroduceSwitches(UserModel& model, bool& isDone, std::size_t olderCount, s
     }
 }
 
+// Real seconds until t game seconds have passed while a boost of that many real seconds runs.
+double BoostedSeconds(double t, double boostRemainSeconds, int factor) {
+    if (boostRemainSeconds <= 0) {
+        return t;
+    }
+    const double boostedSeconds = boostRemainSeconds * factor;
+    if (t <= boostedSeconds) {
+        return t / std::max(1, factor);
+    }
+    return t - boostedSeconds + boostRemainSeconds;
+}
+
+// How long a timer stands still because the clock was set back behind its checkpoint: it counts again only
+// once the trusted clock is back there.
+double StandingSeconds(DateTime checkPoint) {
+    return std::max((checkPoint.ToUniversalTime() - AppContext::UtcNow()).TotalSeconds(), 0.0);
+}
+
+double LatestCheckPointWait(const PlantList& plants) {
+    double standing = 0;
+    for (const PlantPtr& plant : plants) {
+        standing = std::max(standing, StandingSeconds(plant->CheckPointTime.WithKind(DateTimeKind::Utc)));
+    }
+    return standing;
+}
+
 } // namespace
 
 void ReminderRules::ScheduleLocalPushes() {
@@ -60,14 +86,13 @@ void ReminderRules::ScheduleLocalPushes() {
 }
 
 double ReminderRules::GetReminderSeconds(double totalReaminSeconds) {
-    if (Model().boostTimerRemainSeconds <= 0) {
-        return totalReaminSeconds;
-    }
-    const double boostedSeconds = User().GetBoostSeconds();
-    if (totalReaminSeconds <= boostedSeconds) {
-        return totalReaminSeconds / std::max(1, Model().boostTimerFactor);
-    }
-    return totalReaminSeconds - boostedSeconds + Model().boostTimerRemainSeconds;
+    return BoostedSeconds(totalReaminSeconds, Model().boostTimerRemainSeconds, Model().boostTimerFactor);
+}
+
+double ReminderRules::GetReminderSeconds(double totalReaminSeconds, double standingSeconds) {
+    // The boost goes on being spent while the timer stands.
+    const double boostLeft = Model().boostTimerRemainSeconds - standingSeconds;
+    return standingSeconds + BoostedSeconds(totalReaminSeconds, boostLeft, Model().boostTimerFactor);
 }
 
 void ReminderRules::FinishWorldOrderLabNotificationFlag() {
@@ -96,27 +121,32 @@ void ReminderRules::OnPushPermissionAlertFocus() {
 void ReminderRules::ScheduleLocalPush_AllPlantSynthesisesInWorldsCompleted() {
     const PlantSynthesisController& merges = User().GetPlantSynthesisController();
     if (Model().OpenMergeNotification && merges.HasPlantsSynthesising()) {
-        RemindAfterGameSeconds(LocalPushType::PlantSynthesises, "push.local.plants.synthesis.completed",
-                               merges.GetTotalRemainSecondsNeededForSynthesisAllPlantsComplete());
+        RemindAfterSeconds(
+            LocalPushType::PlantSynthesises, "push.local.plants.synthesis.completed",
+            GetReminderSeconds(merges.GetTotalRemainSecondsNeededForSynthesisAllPlantsComplete(),
+                               LatestCheckPointWait(merges.Plants())));
     }
 }
 
 void ReminderRules::ScheduleLocalPush_AllPlantsInWorldsGrowthMaxCompleted() {
     const PlantGrowthController& growth = User().GetPlantGrowthController();
     if (Model().OpenGrowthNotification && growth.HasPlantsGrowthing()) {
-        RemindAfterGameSeconds(LocalPushType::PlantsGrowth, "push.local.plants.growmax.completed",
-                               growth.GetTotalRemainSecondsNeededForAllPlantsGrowthMaxComplete());
+        RemindAfterSeconds(
+            LocalPushType::PlantsGrowth, "push.local.plants.growmax.completed",
+            GetReminderSeconds(growth.GetTotalRemainSecondsNeededForAllPlantsGrowthMaxComplete(),
+                               LatestCheckPointWait(growth.Plants())));
     }
 }
 
 void ReminderRules::ScheduleLocalPush_WorldTaskOrderRefresh() {
     std::vector<double> waits;
     for (const auto& order : User().GetAllWaitingOrders()) {
-        waits.push_back(order->WaitingRemainSeconds());
+        waits.push_back(
+            GetReminderSeconds(order->WaitingRemainSeconds(), StandingSeconds(order->CheckPointTime)));
     }
     if (Model().OpenWorldTaskOrderNotification && !waits.empty()) {
-        RemindAfterGameSeconds(LocalPushType::WorldTaskOrderRefresh,
-                               "push.local.worldOrder.refresh.completed", std::ranges::min(waits));
+        RemindAfterSeconds(LocalPushType::WorldTaskOrderRefresh, "push.local.worldOrder.refresh.completed",
+                           std::ranges::min(waits));
     }
 }
 
@@ -124,12 +154,14 @@ void ReminderRules::ScheduleLocalPush_LabResearchComplete() {
     std::vector<double> researches;
     for (const auto& slot : Model().labResearchSlots_v2) {
         if (slot->slotStatus == LabResearchSlotStatus::Researching && slot->ingrediantModel) {
-            researches.push_back(slot->ingrediantModel->remainSeconds());
+            const LabIngrediantModel& flask = *slot->ingrediantModel;
+            researches.push_back(
+                GetReminderSeconds(flask.remainSeconds(), StandingSeconds(flask.CheckPointTime)));
         }
     }
     if (Model().OpenLabResearchNotification && !researches.empty()) {
-        RemindAfterGameSeconds(LocalPushType::LabResearchComplete, "push.local.lab.research.completed",
-                               std::ranges::max(researches));
+        RemindAfterSeconds(LocalPushType::LabResearchComplete, "push.local.lab.research.completed",
+                           std::ranges::max(researches));
     }
 }
 
@@ -138,25 +170,28 @@ void ReminderRules::ScheduleLocalPush_ExploreResearchComplete() {
         return;
     }
     std::vector<double> trips;
+    std::vector<double> reminders;
     for (const auto& slot : Model().villagerSlotModels) {
         if (slot->slotStatus == VillagersSlotStatus::Researching &&
             !slot->seedBagIngrediantConfigID.empty()) {
             trips.push_back(slot->remainSeconds());
+            reminders.push_back(GetReminderSeconds(
+                slot->remainSeconds(), StandingSeconds(slot->CheckPointTime.WithKind(DateTimeKind::Utc))));
         }
     }
     if (!trips.empty() && std::ranges::min(trips) > 0) {
-        RemindAfterGameSeconds(LocalPushType::ExploreResearchComplete,
-                               "push.local.explore.research.completed", std::ranges::min(trips));
+        RemindAfterSeconds(LocalPushType::ExploreResearchComplete, "push.local.explore.research.completed",
+                           std::ranges::min(reminders));
     }
 }
 
-// The seed store's cycle runs on real time, which no boost shortens.
+// The seed store's cycle runs on real time, which no boost shortens. A clock set back behind its last refresh
+// holds the next one back by as much.
 void ReminderRules::ScheduleLocalPush_PackageStoreRefresh() {
     const double seconds = Model().FreeRefreshTime.TotalSeconds();
     if (Model().OpenPackageStoreRefreshNotification && User().CheckUnlockExplore() && seconds > 0) {
-        PushController::ScheduleLocalPush(
-            {ToInt(LocalPushType::PackageStoreRefresh), Tr("push.local.packageStore.refresh.completed"),
-             AppContext::UtcNow().ToLocalTime().AddSeconds(seconds + REMINDER_MARGIN_SECONDS)});
+        RemindAfterSeconds(LocalPushType::PackageStoreRefresh, "push.local.packageStore.refresh.completed",
+                           StandingSeconds(Model().FreeRefreshRecordsTime) + seconds);
     }
 }
 
@@ -172,8 +207,7 @@ void ReminderRules::ScheduleLocalPush_CollectEnergyFromSteps() {
     }
 }
 
-void ReminderRules::RemindAfterGameSeconds(LocalPushType type, const char* textKey, double gameSeconds) {
-    const double seconds = GetReminderSeconds(gameSeconds);
+void ReminderRules::RemindAfterSeconds(LocalPushType type, const char* textKey, double seconds) {
     if (seconds >= 0) {
         PushController::ScheduleLocalPush(
             {ToInt(type), Tr(textKey), Clock::Now().AddSeconds(seconds + REMINDER_MARGIN_SECONDS)});

@@ -21,6 +21,9 @@ public:
     void ScheduleLocalPushes();
     // Real seconds until that much game time has passed, given the running boost.
     double GetReminderSeconds(double totalReaminSeconds);
+    // The same for a timer that stands still that many real seconds first, as one does while the clock is set
+    // back behind its checkpoint.
+    double GetReminderSeconds(double totalReaminSeconds, double standingSeconds);
 
     // Gives switches that are newer than the record their first values.
     void FinishWorldOrderLabNotificationFlag();
@@ -36,7 +39,7 @@ private:
     void ScheduleLocalPush_ExploreResearchComplete();
     void ScheduleLocalPush_PackageStoreRefresh();
     void ScheduleLocalPush_CollectEnergyFromSteps();
-    void RemindAfterGameSeconds(LocalPushType type, const char* textKey, double gameSeconds);
+    void RemindAfterSeconds(LocalPushType type, const char* textKey, double seconds);
 };
 
 } // namespace Tavrelo::Game
