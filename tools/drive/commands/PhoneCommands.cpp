@@ -1,4 +1,5 @@
 #include "app/launch/Application.h"
+#include "device/Notifications.h"
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
 #include "drive/Command.h"
@@ -54,6 +55,25 @@ void SetPhoneClock(Driver& driver, Arguments& arguments) {
     driver.Step(ANSWER_FRAMES);
 }
 
+// What the phone would show while the game is in the background: its id, when it is due, and its text.
+void ExpectReminder(Driver& driver, Arguments& arguments) {
+    const std::string pattern = arguments.Rest();
+    driver.App().SetFocus(false);
+    driver.App().Pause();
+    std::vector<std::string> reminders;
+    for (const Device::Notification& reminder : Device::Service<Device::Notifications>().Pending()) {
+        const DateTime due = Clock::Now().AddSeconds(reminder.delayMilliseconds / 1000.0);
+        reminders.push_back(fmt::format("{} {} {}", reminder.id, due.ToString(), reminder.message));
+    }
+    driver.App().Resume();
+    driver.App().SetFocus(true);
+    driver.Step(ANSWER_FRAMES);
+    if (std::ranges::none_of(reminders,
+                             [&](const std::string& line) { return TextMatches(line, pattern); })) {
+        Fail("no reminder reads \"{}\"; due are: {}", pattern, Join(reminders, "; "));
+    }
+}
+
 void OpenLink(Driver& driver, Arguments& arguments) {
     driver.App().OpenLink(arguments.Word());
     driver.Step(ANSWER_FRAMES);
@@ -105,6 +125,10 @@ const Command s_restartDamaged("restart-damaged", "", "quits, spoils the saved g
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
 const Command s_clock("clock", "back|ahead TIME", "sets the phone's clock, which its next login follows",
                       &SetPhoneClock);
+const Command s_expectReminder(
+    "expect-reminder", "TEXT",
+    "going to the background schedules a reminder that reads \"ID yyyy-MM-dd HH:mm:ss TEXT\"",
+    &ExpectReminder);
 const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
 const Command s_expectOpened("expect-opened", "TEXT", "the browser last opened a page that reads so",
