@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "events/EventTest.h"
 #include "events/rules/LotteryModel.h"
 #include "events/rules/LotteryRewardConfigDatabase.h"
@@ -59,6 +60,13 @@ TEST_F(LotteryTest, LeftoverTicketsBecomeRubiesOnceAtTheNextStart) {
     Announce("draw_1");
     User().BuyLotteryTickets("com.dunsvelle.mobile.lumfern.google.drawpack2");
     User().BuyLotteryTickets("com.dunsvelle.mobile.lumfern.google.battlepass1");
+    Clock::ShiftWallClock(TimeSpan::FromHours(-1));
+    Reload();
+    EXPECT_EQ(Tickets(), 14);
+    EXPECT_FALSE(Model().lotteryModel->IsValid());
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    Reload();
+    EXPECT_TRUE(Model().lotteryModel->IsValid());
     CrashAndReload(7 * DAY);
     Reload();
     EXPECT_EQ(Tickets(), 0);

@@ -28,7 +28,9 @@ void LotteryRules::InitLottery() {
 
 void LotteryRules::CheckLotteryClose() {
     LotteryModel& lottery = Lottery();
-    if (lottery.IsValid() || lottery.Closed) {
+    // Only once its days are over: a lottery whose start is ahead of a clock set back goes on when the clock
+    // is forward again, with its tickets.
+    if (lottery.Closed || AppContext::Instance().UtcNow() < lottery.EndTime()) {
         return;
     }
     lottery.Closed = true;
