@@ -75,6 +75,16 @@ TEST_F(TutorialScreen, OnlyTheLitSpotAnswers) {
             expect-state mainSteps 5)");
 }
 
+// The collect bubble stands over the top of its plant, where the lit spot reaches beyond the plant's own
+// area.
+TEST_F(TutorialScreen, TheWholeLitSpotAnswers) {
+    Play(R"(tutorial Main to 36
+            wait 1s
+            tap-at PlantCellSlot_03/PlantCellContent 100 165
+            wait 1s
+            expect-state mainSteps 37)");
+}
+
 TEST_F(TutorialScreen, AFullWorldTeachesStoring) {
     Prepare(TutorialPageMode::PlantStorage, 4);
     FillTheWorld();

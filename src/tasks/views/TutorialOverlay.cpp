@@ -24,6 +24,11 @@ Rect WithLitMargin(const Rect& area) {
     return Rect::FromCorners(area.Min() - LIT_MARGIN, area.Max() + LIT_MARGIN);
 }
 
+Rect Overlap(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::max(a.x, b.x), std::max(a.y, b.y)},
+                             {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
+}
+
 Rect Enclosing(const Rect& a, const Rect& b) {
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
                              {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
@@ -61,10 +66,12 @@ void TutorialOverlay::HideDialog() {
 }
 
 void TutorialOverlay::PointAt(const Node& target, const TutorialStepConfig& step) {
-    const Rect area = AreaOf(target);
+    // The whole lit spot on the screen answers, so that a tap on a bubble drawn over its plant's edge is not
+    // lost.
+    const Rect lit = WithLitMargin(AreaOf(target));
     SwitchLayers(true, true, false);
-    PatchSizeAndPos(area, Child("button"));
-    Shade(IsOnDialog(target) ? LIGHT_SHADE : DEEP_SHADE, WithLitMargin(area));
+    PatchSizeAndPos(Overlap(lit, AreaOf(Child("root"))), Child("button"));
+    Shade(IsOnDialog(target) ? LIGHT_SHADE : DEEP_SHADE, lit);
     if (step.gAnimationType != TutorialAnimationType::Click) {
         return;
     }
