@@ -86,19 +86,44 @@ private:
 
 using BreakFactory = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
 
-template <BreakFactory Create>
-icu::BreakIterator& BreaksOf(const icu::UnicodeString& text) {
+std::unique_ptr<icu::BreakIterator> MakeBreaks(BreakFactory create, const char* locale) {
     UErrorCode status = U_ZERO_ERROR;
-    static const std::unique_ptr<icu::BreakIterator> iterator(Create(icu::Locale("@lb=strict"), status));
+    std::unique_ptr<icu::BreakIterator> iterator(create(icu::Locale(locale), status));
     if (!iterator) {
         throw std::runtime_error("The rules for breaking lines are not installed");
     }
+    return iterator;
+}
+
+// Kana are written in Japanese alone, and tell it from Chinese.
+bool HasKana(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if ((unit >= 0x3041 && unit <= 0x30FF) || (unit >= 0xFF66 && unit <= 0xFF9D)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+icu::BreakIterator& LinesOf(const icu::UnicodeString& text) {
+    static const auto iterator = MakeBreaks(&icu::BreakIterator::createLineInstance, "@lb=strict");
+    iterator->setText(text);
+    return *iterator;
+}
+
+// Japanese reads best broken between its phrases, so that a word or a number and its counter stay whole.
+icu::BreakIterator& JapanesePhrasesOf(const icu::UnicodeString& text) {
+    static const auto iterator =
+        MakeBreaks(&icu::BreakIterator::createLineInstance, "ja@lb=strict;lw=phrase");
     iterator->setText(text);
     return *iterator;
 }
 
 icu::BreakIterator& GraphemesOf(const icu::UnicodeString& text) {
-    return BreaksOf<&icu::BreakIterator::createCharacterInstance>(text);
+    static const auto iterator = MakeBreaks(&icu::BreakIterator::createCharacterInstance, "@lb=strict");
+    iterator->setText(text);
+    return *iterator;
 }
 
 icu::UnicodeString ToUtf16(std::string_view text) {
@@ -119,7 +144,8 @@ void MarkBreaks(std::vector<StyledCharacter>& characters) {
     for (const StyledCharacter& character : characters) {
         text.append(UChar32(character.codePoint));
     }
-    icu::BreakIterator& lines = BreaksOf<&icu::BreakIterator::createLineInstance>(text);
+    icu::BreakIterator& lines = LinesOf(text);
+    icu::BreakIterator* phrases = HasKana(text) ? &JapanesePhrasesOf(text) : nullptr;
     icu::BreakIterator& graphemes = GraphemesOf(text);
 
     int offset = 0;
@@ -128,6 +154,7 @@ void MarkBreaks(std::vector<StyledCharacter>& characters) {
         // Korean is written with spaces, and reads better when its words stay whole.
         const bool insideKoreanWord = IsHangul(previous) && IsHangul(character.codePoint);
         character.startsWord = lines.isBoundary(offset) && !insideKoreanWord;
+        character.startsPhrase = phrases ? phrases->isBoundary(offset) : character.startsWord;
         character.startsGrapheme = graphemes.isBoundary(offset);
         offset += U16_LENGTH(character.codePoint);
         previous = character.codePoint;
@@ -195,7 +222,7 @@ int CountGraphemes(std::string_view text) {
 std::string WholeName(std::string_view name) {
     constexpr UChar WORD_JOINER = 0x2060;
     const icu::UnicodeString wide = ToUtf16(name);
-    icu::BreakIterator& lines = BreaksOf<&icu::BreakIterator::createLineInstance>(wide);
+    icu::BreakIterator& lines = LinesOf(wide);
     icu::UnicodeString joined;
     int begin = 0;
     for (int end = lines.next(); end != icu::BreakIterator::DONE && end < wide.length(); end = lines.next()) {

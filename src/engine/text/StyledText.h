@@ -19,6 +19,8 @@ struct StyledCharacter {
     float size = 0;
     std::optional<Color> color;
     bool startsWord = false;
+    // Where a line would rather break: between Japanese phrases, elsewhere at any word.
+    bool startsPhrase = false;
     bool startsGrapheme = true;
 
     bool IsSpace() const { return codePoint == U' ' || codePoint == U'\u3000' || codePoint == U'\n'; }

@@ -76,6 +76,7 @@ float TextLayout::ChooseSize(const TextFormat& format, const Rect& box) {
 
 std::size_t TextLayout::FindLineEnd(std::size_t begin, const TextFormat& format, float size,
                                     float width) const {
+    std::size_t phraseStart = begin;
     std::size_t wordStart = begin;
     std::size_t graphemeStart = begin;
     float used = 0;
@@ -83,6 +84,9 @@ std::size_t TextLayout::FindLineEnd(std::size_t begin, const TextFormat& format,
         const StyledCharacter& character = m_characters[i];
         if (character.codePoint == U'\n') {
             return i + 1;
+        }
+        if (character.startsPhrase) {
+            phraseStart = i;
         }
         if (character.startsWord) {
             wordStart = i;
@@ -92,6 +96,9 @@ std::size_t TextLayout::FindLineEnd(std::size_t begin, const TextFormat& format,
         }
         used += character.advance * SizeOf(character, format, size);
         if (format.wrap && used > width + FIT_TOLERANCE && !character.IsSpace() && graphemeStart > begin) {
+            if (phraseStart > begin) {
+                return phraseStart;
+            }
             return wordStart > begin ? wordStart : graphemeStart;
         }
     }

@@ -38,8 +38,8 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
     for (const Case& test :
          {Case{"grow a garden", 450, {5, 6}}, Case{"новое растение", 600, {5, 8}},
           Case{"走路种花园", 350, {3, 2}}, Case{"走路种。花", 350, {2, 3}}, Case{"정원 가꾸기", 400, {2, 3}},
-          Case{"a\nb", 900, {1, 1}}, Case{"abc", 1, {1, 1, 1}}, Case{"abc\u00ADdef", 900, {6}},
-          Case{"abc\u00ADdef", 300, {4, 3}}}) {
+          Case{"見つけると開きます", 750, {5, 4}}, Case{"a\nb", 900, {1, 1}}, Case{"abc", 1, {1, 1, 1}},
+          Case{"abc\u00ADdef", 900, {6}}, Case{"abc\u00ADdef", 300, {4, 3}}}) {
         EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
     }
 }
