@@ -14,7 +14,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -198,10 +200,10 @@ private:
     Path Program(std::string_view name) const { return m_options.build / "bin" / name; }
 
     // Runs a scenario on the driver, and gives its status; the real clock's watchdog kills a run that
-    // hangs.
+    // hangs. `excusedSeconds` gives the time so far that the run may take beyond the watchdog's patience.
     int Drive(const Path& driver, const Template& start, const Path& folder, const std::string& server,
               const std::string& name, const std::vector<std::string>& lines, std::uint64_t seed,
-              const Path& configuration = {}) {
+              const Path& configuration = {}, const std::function<double()>& excusedSeconds = {}) {
         const Path scenario = folder / (name + ".scenario");
         WriteScenario(scenario, lines);
         std::vector<std::string> commandLine = {
@@ -213,9 +215,14 @@ private:
         commandLine.push_back(scenario);
         ChildProcess process(commandLine, folder / (name + ".log"));
         const double patience = driver == m_options.sanitizedDriver ? 1800 : m_options.full ? 900 : 300;
-        const std::optional<int> status = process.Wait(patience);
-        if (!status) {
-            return -1;
+        const auto started = std::chrono::steady_clock::now();
+        std::optional<int> status;
+        while (!(status = process.Wait(1))) {
+            const double waited =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (waited > patience + (excusedSeconds ? excusedSeconds() : 0)) {
+                return -1;
+            }
         }
         m_lastPeakMegabytes = process.PeakMegabytes();
         return *status;
@@ -375,8 +382,15 @@ private:
             });
         }
         const auto started = std::chrono::steady_clock::now();
-        const int status =
-            Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed, configuration);
+        // The driver runs each request to its end, so every answer that the proxy stalls holds it for the
+        // client's whole time-out, which is the proxy's doing rather than the game's.
+        const auto stalledSeconds = [&proxy, &plan] {
+            const std::map<std::string, int> counts = proxy.Counts();
+            const auto stalls = counts.find("stall");
+            return (stalls == counts.end() ? 0 : stalls->second + 1) * plan.stallSeconds;
+        };
+        const int status = Drive(run.driver, run.start, run.folder, proxy.Url(), "bad", lines, run.seed,
+                                 configuration, stalledSeconds);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (run.kind.name == "save-read-only") {
