@@ -56,8 +56,8 @@ protected:
         return Player().GetMaxGrowthedPlantModelsFromAllPossessedPlants(kind).size();
     }
 
-    static Json WithResident(Json entry, const std::string& status) {
-        const Json resident = Json::Object({{"status", status}, {"sendTimes", 3}});
+    static Json WithResident(Json entry, const std::string& status, int visits = 3) {
+        const Json resident = Json::Object({{"status", status}, {"sendTimes", visits}});
         return With(std::move(entry), "socialResidents", Json::Array({resident}).Dump());
     }
 
@@ -252,11 +252,21 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
             expect VisitFriendCanvas/**/PlantCellSlot_02/**/plant_locked
             expect VisitFriendCanvas/**/PlantCellSlot_03/**/plant/plant
             expect sleepingState
+            expect "text:Fast asleep, until your friend wakes me."
             until-no TinytipsCanvas)");
     Look("VisitFriendCanvas", "social-visit-asleep");
     Play(R"(tap ButtonExplore
             until "text:Shh, Asleep!")");
     EXPECT_FALSE(sent.contains("requestResident"));
+}
+
+// Woken after its three visits of the day, the server still keeps it asleep until the next day.
+TEST_F(SocialScreen, AResidentWhoseVisitsOfTheDayAreUsedUpDoesNotAskToBeWoken) {
+    Begin();
+    Visit(WithResident(Entry("a"), "sleep", 0));
+    Play(R"(expect sleepingState
+            expect "text:I've explored enough for today. Come back tomorrow!"
+            expect-no "text:Fast asleep, until your friend wakes me.")");
 }
 
 TEST_F(SocialScreen, AFriendsPlantStandsAsLargeAsTheSamePlantInOnesOwnGarden) {

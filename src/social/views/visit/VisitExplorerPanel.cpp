@@ -91,8 +91,10 @@ void VisitExplorerPanel::UpdateVillagerInfoState(const FriendSeedPackModel& resi
     character.Play(isAwake ? "moving" : "empty");
     character.SetColor(Color::FromRgb(isAwake ? 0xffffff : 0x808080));
     SetActiveAt("exploreInfo/sleepingState", !isAwake);
-    SetTextAt("exploreInfo/textDesc",
-              Tr(isAwake ? "social.visit.explore.ready" : "social.visit.explore.asleep"));
+    const char* desc = isAwake                    ? "social.visit.explore.ready"
+                       : resident.RestsForToday() ? "social.visit.explore.restsForToday"
+                                                  : "social.visit.explore.asleep";
+    SetTextAt("exploreInfo/textDesc", Tr(desc));
 
     const CurrencyPriceModel price = Player().GetSocialExplorePrice(world.Level, m_host->userID);
     const bool canGo = isAwake && Player().IsUnlockWorldSocialExplore(world.Id);
