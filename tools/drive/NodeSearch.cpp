@@ -106,6 +106,12 @@ void AppendTree(const Node& node, int depth, std::string& lines) {
     }
 }
 
+// A text is matched as it reads, without the zero-width spaces and word joiners that only tell where its
+// lines may break.
+std::string AsItReads(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, "\u200B", ""), "\u2060", "");
+}
+
 } // namespace
 
 std::vector<Node*> FindNodes(std::string_view path) {
@@ -138,7 +144,9 @@ std::vector<std::string> TextsOf(const Node& node) {
 }
 
 bool TextMatches(const std::string& text, const std::string& pattern) {
-    return text == pattern || (Contains(pattern, "*") && fnmatch(pattern.c_str(), text.c_str(), 0) == 0);
+    const std::string reads = AsItReads(text);
+    const std::string wanted = AsItReads(pattern);
+    return reads == wanted || (Contains(wanted, "*") && fnmatch(wanted.c_str(), reads.c_str(), 0) == 0);
 }
 
 std::string DescribeTree(const Node& node) {

@@ -9,6 +9,7 @@
 #include "device/Settings.h"
 #include "device/StepSensor.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -37,8 +38,9 @@ void ShowLoginFailedAlert(const std::string& text) {
 // it.
 void ShowOwnServerAlert(const Path& file) {
     const std::string name = (file.parent_path().filename() / file.filename()).string();
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("alert.ownserver.title"), Tr("alert.ownserver.desc", name), Tr("quit.quit"), &AppContext::QuitApp);
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.ownserver.title"),
+                                                       Tr("alert.ownserver.desc", WholePath(name)),
+                                                       Tr("quit.quit"), &AppContext::QuitApp);
 }
 
 // The server inside the game writes at every login, on the phone's own disk.
@@ -51,9 +53,9 @@ bool IsOwnServerOutOfRoom() {
 }
 
 void ShowDataFolderAlert(const Path& folder) {
-    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.datafolder.title"),
-                                                       Tr("alert.datafolder.desc", folder.string()),
-                                                       Tr("quit.quit"), &AppContext::QuitApp);
+    AlertController::ShowAlert_SingleActionButtonStyle(
+        Tr("alert.datafolder.title"), Tr("alert.datafolder.desc", WholePath(folder.string())),
+        Tr("quit.quit"), &AppContext::QuitApp);
 }
 
 void ShowDiskFullAlert() {

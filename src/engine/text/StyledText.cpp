@@ -237,4 +237,19 @@ std::string WholeName(std::string_view name) {
     return joined.toUTF8String(text);
 }
 
+std::string WholePath(std::string_view path) {
+    constexpr std::string_view ZERO_WIDTH_SPACE = "\u200B";
+    constexpr std::string_view WORD_JOINER = "\u2060";
+    std::string text(path);
+    if (const size_t slash = text.find('/'); slash != std::string::npos) {
+        text.insert(slash + 1, WORD_JOINER);
+    }
+    // No line may break before a slash, not even after a blank, so a path that starts with one is given a
+    // seam before it, lest the words before it and its first folder make one piece that cannot break.
+    if (text.starts_with('/')) {
+        text.insert(0, ZERO_WIDTH_SPACE);
+    }
+    return text;
+}
+
 } // namespace Tavrelo

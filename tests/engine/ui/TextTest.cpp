@@ -66,6 +66,21 @@ TEST(TextLayout, BreaksANameOnlyBetweenItsWords) {
     EXPECT_EQ(WholeName("Sleepy Daisy"), "Sleepy Daisy");
 }
 
+// Lines that a path breaks never end in its first slash.
+TEST(TextLayout, BreaksAPathOnlyAfterASlashThatIsNotItsFirst) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<int> glyphsPerLine;
+    };
+    for (const Case& test : {Case{"folder " + WholePath("/tmp/garden"), 550, {6, 5, 6}},
+                             Case{"file " + WholePath("server/server.db"), 1000, {4, 16}},
+                             Case{WholePath("garden.db"), 800, {9}}}) {
+        EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
+    }
+    EXPECT_EQ(WholePath("garden.db"), "garden.db");
+}
+
 TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
     const TextLayout styled = Arranged("a<color=#ff0000>b<size=50>c</size></color>d", 900);
     ASSERT_EQ(styled.Glyphs().size(), 4u);
