@@ -240,14 +240,22 @@ std::string WholeName(std::string_view name) {
 std::string WholePath(std::string_view path) {
     constexpr std::string_view ZERO_WIDTH_SPACE = "\u200B";
     constexpr std::string_view WORD_JOINER = "\u2060";
-    std::string text(path);
-    if (const size_t slash = text.find('/'); slash != std::string::npos) {
-        text.insert(slash + 1, WORD_JOINER);
-    }
+    // A path this short fits on a line whole.
+    constexpr size_t LONGEST_WHOLE = 24;
+    std::string text;
     // No line may break before a slash, not even after a blank, so a path that starts with one is given a
     // seam before it, lest the words before it and its first folder make one piece that cannot break.
-    if (text.starts_with('/')) {
-        text.insert(0, ZERO_WIDTH_SPACE);
+    if (path.starts_with('/')) {
+        text += ZERO_WIDTH_SPACE;
+    }
+    const bool joinAll = CountGraphemes(path) <= static_cast<int>(LONGEST_WHOLE);
+    bool joined = false;
+    for (const char letter : path) {
+        text += letter;
+        if (letter == '/' && (joinAll || !joined)) {
+            text += WORD_JOINER;
+            joined = true;
+        }
     }
     return text;
 }

@@ -38,8 +38,8 @@ int CountGraphemes(std::string_view text);
 // or a zero-width space. A long name in a script written without spaces marks its seams with zero-width
 // spaces.
 std::string WholeName(std::string_view name);
-// A file or folder path that a line breaks before it or after a slash that is not its first, so that no line
-// ends in a leading "/" or the first folder of a relative path.
+// A file or folder path that a line breaks only before it, or, when it is too long to keep whole, after a
+// slash that is not its first, so that no line ends in a leading "/" or the first folder of a relative path.
 std::string WholePath(std::string_view path);
 
 } // namespace Tavrelo

@@ -73,8 +73,9 @@ TEST(TextLayout, BreaksAPathOnlyAfterASlashThatIsNotItsFirst) {
         float width;
         std::vector<int> glyphsPerLine;
     };
-    for (const Case& test : {Case{"folder " + WholePath("/tmp/garden"), 550, {6, 5, 6}},
+    for (const Case& test : {Case{"folder " + WholePath("/tmp/garden"), 750, {6, 11}},
                              Case{"file " + WholePath("server/server.db"), 1000, {4, 16}},
+                             Case{"folder " + WholePath("/tmp/tmp.Xq81Ks07Lm/lumfern"), 1200, {11, 15, 7}},
                              Case{WholePath("garden.db"), 800, {9}}}) {
         EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
     }
