@@ -136,6 +136,29 @@ TEST_F(LoginTest, AnEmptiedOrCutFileIsSetAsideAndThePlayerHearsWhatTookItsPlace)
     }
 }
 
+// A login that set the damaged file aside and was killed before its notice showed leaves only the copy aside.
+TEST_F(LoginTest, AFileSetAsideByALoginThatDidNotLiveToTellIsToldOfAtTheNext) {
+    Start();
+    Model().userName = "phone";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    std::filesystem::rename(folder / "member1.db", folder / "member1.db_backup");
+    member.Set("updateInfo", Json::Parse(R"({"time": "2025-03-01T08:00:00Z", "deviceName": "Old phone"})"));
+    member.Set("gameData", GameData("server", 1));
+
+    Start();
+    EXPECT_EQ(Model().userName, "server");
+    ASSERT_TRUE(IsAlertOpen());
+    EXPECT_EQ(Alert().Get<std::string>("Detail"),
+              Tr("alert.restored.cloud", "member1.db",
+                 DateTime(2025, 3, 1, 8).ToLocalTime().ToString("yyyy-MM-dd HH:mm")));
+    game.reset();
+
+    // Once the restored garden is saved, the copy aside is old news.
+    Start();
+    EXPECT_FALSE(IsAlertOpen());
+}
+
 TEST_F(LoginTest, ASavedWorldOfNoKnownKindIsDamageThatTheServersCopyRepairs) {
     Start();
     game.reset();

@@ -64,6 +64,18 @@ std::shared_ptr<UserModel> LoadLocalRecord(const std::string& id, std::optional<
     }
 }
 
+// A login that set the player's file aside may have been stopped before the player heard of it: then the
+// copy aside is all that is left, as every login that goes through saves the player's file anew.
+bool WasSetAsideUntold(const std::string& id) {
+    Path aside = DBController::GetUserDBPath(id);
+    aside += "_backup";
+    if (DBController::IsUserDBExists(id) || !Files::Exists(aside)) {
+        return false;
+    }
+    Log::Warning("The phone's copy of the player is damaged: it was set aside before the player heard of it");
+    return true;
+}
+
 DateTime SavedAt(const UserModel& record) {
     return DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(record.LastSaveDBAllTime) * 1000);
 }
@@ -120,6 +132,9 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
     const std::string id = member["id"].StringOr();
     std::optional<std::string> damagedId;
     std::shared_ptr<UserModel> local = LoadLocalRecord(id, &damagedId);
+    if (!local && !damagedId && WasSetAsideUntold(id)) {
+        damagedId = id;
+    }
     if (!local) {
         local = AdoptRecordForgottenByServer(member, &damagedId);
     }
