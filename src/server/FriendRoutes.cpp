@@ -57,7 +57,7 @@ Json CallerAndFriends(Call& call, bool withOrders) {
     Json entries = Json::Array();
     for (const std::string& id : ids) {
         const Member member = call.store.FindById(id).value();
-        Json entry = PlayerEntry(member);
+        Json entry = PlayerEntry(member, id == call.caller.id);
         if (withOrders && member.order.IsObject()) {
             entry.Set("socialOrder", member.order.Dump());
         }
@@ -184,11 +184,12 @@ Json PublicStatistics(const Json& record) {
     return statistics;
 }
 
-Json PlayerEntry(const Member& member) {
+Json PlayerEntry(const Member& member, bool isOwn) {
     return Json::Object({
         {"id", member.id},
         {"gameData", Json::Object(member.statistics.GetMembers())},
-        {"socialResidents", ShownResidents(member.residents).Dump()},
+        {"socialResidents",
+         (isOwn ? OwnResidents(member.residents) : ShownResidents(member.residents)).Dump()},
         {"lastLoginDate", member.lastLoginDate},
     });
 }

@@ -1,4 +1,6 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "server/Social.h"
 
 #include <algorithm>
@@ -28,6 +30,13 @@ constexpr const char* BUILT_IN_FRIEND_DUE = "BuiltInFriendDue";
 constexpr int NEXT_ORDER_WAIT_SECONDS = 21600;
 constexpr std::int64_t CLOCK_SLACK_MS = 60 * 1000;
 constexpr const char* OPENS_AT = "OpensAt";
+// The visits that the last wake-up handed over, kept on each resident until the phone names that wake-up as
+// paid, and the wake-up's id.
+constexpr const char* HELD_VISITS = "heldVisits";
+constexpr const char* HELD_WAKE = "heldWake";
+// The field by which a phone names the last wake-up that it has paid, and the answer's id of a wake-up.
+constexpr const char* LAST_PAID_FIELD = "lastWakeId";
+constexpr const char* WAKE_ID = "wakeId";
 
 std::int64_t Today() {
     return Clock::UtcNow().ToUnixMilliseconds() / DAY_MS;
@@ -145,23 +154,74 @@ Json SendExplorer(Call& call) {
         throw ApiError(ErrorCode::RESIDENT_UNAVAILABLE, "That resident is away or asleep.", shown);
     }
     Json::Items residents = host.residents.GetItems();
-    residents[index] = Resident(now.AddSeconds(seconds).ToUnixMilliseconds(),
-                                resident["sendTimes"].IntOr() + 1, VisitsToday(resident) + 1);
+    Json visited = Resident(now.AddSeconds(seconds).ToUnixMilliseconds(), resident["sendTimes"].IntOr() + 1,
+                            VisitsToday(resident) + 1);
+    for (const char* held : {HELD_VISITS, HELD_WAKE}) {
+        if (resident.Has(held)) {
+            visited.Set(held, resident[held]);
+        }
+    }
+    residents[index] = std::move(visited);
     host.residents = Json::Array(std::move(residents));
     call.store.Save(host);
     return ShownResident(host.residents[index]);
 }
 
-// Answers the residents as they were, since the game pays for their visits.
+std::string HeldWake(const Json::Items& residents) {
+    for (const Json& resident : residents) {
+        if (resident[HELD_WAKE].IsString()) {
+            return resident[HELD_WAKE].AsString();
+        }
+    }
+    return {};
+}
+
+Json WakeAnswer(const Json::Items& answered, const std::string& wakeId) {
+    Json answer = Json::Object({{"socialResidents", Json::Array(Json::Items(answered)).Dump()}});
+    if (!wakeId.empty()) {
+        answer.Set(WAKE_ID, wakeId);
+    }
+    return answer;
+}
+
+// Answers the visits handed over, since the game pays for them, with the residents' state before waking.
+// The visits stay held until the phone names this wake-up as paid, so that an answer lost on the way loses
+// no pay: until then each wake-up answers the held visits again under the same id, and the phone pays each
+// id once. The visits that came meanwhile wait for the wake-up after. A phone that names nothing is of an
+// older release: it is handed every visit at once, the held ones too, as it always was.
 Json WakeResidents(Call& call) {
-    const Json before = ShownResidents(call.caller.residents);
+    const bool namesPaid = call.request.fields.contains(LAST_PAID_FIELD);
     Json::Items residents = call.caller.residents.GetItems();
+    const std::string held = HeldWake(residents);
+    if (!held.empty() && namesPaid && call.request.Optional(LAST_PAID_FIELD) != held) {
+        Json::Items again;
+        for (const Json& resident : residents) {
+            again.push_back(ShownResident(resident).Set("sendTimes", resident[HELD_VISITS].IntOr()));
+        }
+        return WakeAnswer(again, held);
+    }
+    const std::string wakeId = namesPaid ? ReplaceAll(Random().NewGuid(), "-", "") : std::string();
+    Json::Items handedOver;
+    bool holdsVisits = false;
     for (Json& resident : residents) {
+        const int visits = resident["sendTimes"].IntOr() + (namesPaid ? 0 : resident[HELD_VISITS].IntOr());
+        handedOver.push_back(ShownResident(resident).Set("sendTimes", visits));
         resident.Set("sendTimes", 0);
+        resident.Remove(HELD_VISITS);
+        resident.Remove(HELD_WAKE);
+        if (namesPaid && visits > 0) {
+            resident.Set(HELD_VISITS, visits);
+            holdsVisits = true;
+        }
+    }
+    if (holdsVisits) {
+        for (Json& resident : residents) {
+            resident.Set(HELD_WAKE, wakeId);
+        }
     }
     call.caller.residents = Json::Array(std::move(residents));
     call.store.Save(call.caller);
-    return Json::Object({{"socialResidents", before.Dump()}});
+    return WakeAnswer(handedOver, holdsVisits ? wakeId : std::string());
 }
 
 } // namespace
@@ -176,6 +236,15 @@ Json ShownResidents(const Json& residents) {
     Json shown = Json::Array();
     for (const Json& resident : residents.GetItems()) {
         shown.Add(ShownResident(resident));
+    }
+    return shown;
+}
+
+Json OwnResidents(const Json& residents) {
+    Json shown = Json::Array();
+    for (const Json& resident : residents.GetItems()) {
+        shown.Add(ShownResident(resident).Set("sendTimes",
+                                              resident["sendTimes"].IntOr() + resident[HELD_VISITS].IntOr()));
     }
     return shown;
 }

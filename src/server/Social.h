@@ -13,8 +13,8 @@ Json PublicStatistics(const Json& record);
 std::string ShownName(std::string_view name);
 // The members of a record that the statistics take.
 std::span<const std::string_view> PublicKeys();
-// A player as the lists of friends show them.
-Json PlayerEntry(const Member& member);
+// A player as the lists of friends show them; the caller's own entry counts the visits not yet paid.
+Json PlayerEntry(const Member& member, bool isOwn = false);
 
 // Refuses unless the caller has added that player.
 Member FriendOfCaller(Call& call, const std::string& friendId);
@@ -23,6 +23,9 @@ Member FriendOfCaller(Call& call, const std::string& friendId);
 void AddResidents(Member& member, int count);
 // The residents as the game reads them, each awake or asleep as of now.
 Json ShownResidents(const Json& residents);
+// The player's own residents, counting also the visits that a wake-up handed over and the phone has not yet
+// named as paid, so that the wake-up page shows what waking them will pay.
+Json OwnResidents(const Json& residents);
 bool IsOrderFinished(const Json& order);
 
 // Tells a player what another has done: "addFriend", "donateOrder" or "completeOrder".

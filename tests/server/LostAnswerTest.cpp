@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -12,10 +14,11 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr const char* INBOX_PATH = "/v1/message/get";
+constexpr const char* WAKE_PATH = "/v1/social/wakeUpResident";
 
-// Stands between the phone and the server. It can lose the inbox's answer after the server has given it, and
-// send the server an earlier inbox request of the phone's again in place of the present one, as a network
-// that retries would.
+// Stands between the phone and the server. It can lose the inbox's or the wake-up's answer after the server
+// has given it, and send the server an earlier such request of the phone's again in place of the present one,
+// as a network that retries would.
 class InboxProxy {
 public:
     explicit InboxProxy(int serverPort) : m_serverPort(serverPort) {
@@ -37,16 +40,25 @@ public:
 
     std::atomic<bool> losesInboxAnswers = false;
     std::atomic<bool> repeatsFirstInboxRequest = false;
+    std::atomic<bool> losesWakeAnswers = false;
+    std::atomic<bool> repeatsFirstWakeRequest = false;
 
 private:
+    bool Loses(const std::string& path) const {
+        return (path == INBOX_PATH && losesInboxAnswers) || (path == WAKE_PATH && losesWakeAnswers);
+    }
+    bool Repeats(const std::string& path) const {
+        return (path == INBOX_PATH && repeatsFirstInboxRequest) ||
+               (path == WAKE_PATH && repeatsFirstWakeRequest);
+    }
+
     void Forward(const httplib::Request& request, httplib::Response& response) {
         std::string body = request.body;
-        if (request.path == INBOX_PATH) {
+        {
             const std::lock_guard lock(m_mutex);
-            if (!m_firstInboxBody) {
-                m_firstInboxBody = body;
-            } else if (repeatsFirstInboxRequest) {
-                body = *m_firstInboxBody;
+            const auto [first, isFirst] = m_firstBodies.try_emplace(request.path, body);
+            if (!isFirst && Repeats(request.path)) {
+                body = first->second;
             }
         }
         httplib::Headers headers;
@@ -57,9 +69,15 @@ private:
             }
         }
         httplib::Client server("127.0.0.1", m_serverPort);
+        // An upload comes in parts, which are sent on as they came.
+        httplib::MultipartFormDataItems parts;
+        for (const auto& [name, part] : request.files) {
+            parts.push_back(part);
+        }
         const auto answer =
-            server.Post(request.path, headers, body, request.get_header_value("Content-Type"));
-        if (!answer || (request.path == INBOX_PATH && losesInboxAnswers)) {
+            parts.empty() ? server.Post(request.path, headers, body, request.get_header_value("Content-Type"))
+                          : server.Post(request.path, headers, parts);
+        if (!answer || Loses(request.path)) {
             response.status = 502;
             return;
         }
@@ -72,7 +90,7 @@ private:
     httplib::Server m_http;
     std::thread m_listener;
     std::mutex m_mutex;
-    std::optional<std::string> m_firstInboxBody;
+    std::map<std::string, std::string> m_firstBodies;
 };
 
 // The game against a lumfern-server of its own, through the proxy.
@@ -99,17 +117,20 @@ protected:
         EXPECT_EQ(Soak::ChildProcess(commandLine, folder / "post.log").Wait(30), 0);
     }
 
-    // Whether the inbox's answer reached the game.
-    static bool Fetch() {
-        const MessageLog answers({MessageType::Model_Social_ServerMessageSuccessed,
-                                  MessageType::Model_Social_ServerMessageFailed});
-        App().RequestSocialMessage();
+    // Whether the answer of what `request` asks reached the game.
+    static bool Answered(MessageType success, MessageType failure, const std::function<void()>& request) {
+        const MessageLog answers({success, failure});
+        request();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (answers.Count() == 0 && std::chrono::steady_clock::now() < giveUp) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return answers.Count() == 1 && answers.Types()[0] == MessageType::Model_Social_ServerMessageSuccessed;
+        return answers.Count() == 1 && answers.Types()[0] == success;
+    }
+    static bool Fetch() {
+        return Answered(MessageType::Model_Social_ServerMessageSuccessed,
+                        MessageType::Model_Social_ServerMessageFailed, [] { App().RequestSocialMessage(); });
     }
 
     static std::vector<double> InboxRewards() {
@@ -123,6 +144,66 @@ protected:
     Soak::ServerProcess server{SERVER_PROGRAM, folder / "server", folder / "server.log"};
     std::unique_ptr<InboxProxy> proxy;
 };
+
+using LostWakeAnswers = LostInboxAnswers;
+
+// A friend's phone, straight to the server.
+struct Friend {
+    int port;
+    std::string token;
+
+    Json Post(const std::string& path, const httplib::Params& fields) const {
+        const auto answer = httplib::Client("127.0.0.1", port).Post("/v1" + path, {{"token", token}}, fields);
+        return Json::Parse(answer ? answer->body : "null");
+    }
+    bool Visit(const std::string& host, int residentId) const {
+        return Post("/social/requestResident", {{"friendId", host},
+                                                {"residentId", std::to_string(residentId)},
+                                                {"timeNeeded", "600"}})["isSuccess"]
+            .BoolOr(false);
+    }
+};
+
+TEST_F(LostWakeAnswers, KeepTheirVisitsAndEachIsPaidOnce) {
+    Friend visitor{server.Port(), {}};
+    visitor.token =
+        visitor.Post("/member/login", {{"deviceId", "visitor-phone"}})["data"]["token"].StringOr();
+    ASSERT_TRUE(
+        visitor.Post("/social/addFriendByShortId", {{"shortId", Model().shortId}})["isSuccess"].BoolOr());
+    const std::string host = Model().Id;
+    ASSERT_TRUE(Answered(MessageType::Model_LoginFlow_MemberUpdateSuccessed,
+                         MessageType::Model_LoginFlow_MemberUpdateFailed,
+                         [] { App().MemberResidentUpdate(true, 4); }));
+    ASSERT_TRUE(visitor.Visit(host, 1));
+    ASSERT_TRUE(visitor.Visit(host, 2));
+    ASSERT_TRUE(visitor.Visit(host, 3));
+    const auto wake = [] {
+        return Answered(MessageType::Model_Social_WakeupResidentSuccessed,
+                        MessageType::Model_Social_WakeupResidentFailed,
+                        [] { App().RequestWakeupSocialResident(); });
+    };
+
+    const double energy = Possessed(CurrencyType::Energy);
+    proxy->losesWakeAnswers = true;
+    EXPECT_FALSE(wake());
+    proxy->losesWakeAnswers = false;
+    // A visit after the lost answer waits for the wake-up after the one that brings the lost visits again.
+    ASSERT_TRUE(visitor.Visit(host, 4));
+    ASSERT_TRUE(wake());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), energy + 5000 + 6000 + 7000);
+
+    proxy->repeatsFirstWakeRequest = true;
+    ASSERT_TRUE(wake());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), energy + 18000);
+    proxy->repeatsFirstWakeRequest = false;
+
+    game.reset();
+    Start();
+    ASSERT_TRUE(wake());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), energy + 18000 + 10000);
+    ASSERT_TRUE(wake());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), energy + 28000);
+}
 
 TEST_F(LostInboxAnswers, BringTheirMessagesAgainAndEachIsPaidOnce) {
     PostReward(7);

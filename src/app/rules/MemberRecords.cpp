@@ -79,6 +79,7 @@ void ApplyUpdateInfo(const Json& updateInfo, UserModel& record) {
 void CopyLocalDataToServerData(UserModel& server, UserModel& local) {
     server.SocialMessageList() = local.SocialMessageList();
     server.ReceivedSocialMessageIds() = local.ReceivedSocialMessageIds();
+    server.m_lastPaidWakeId = local.m_lastPaidWakeId;
     server.RangeIndex = local.RangeIndex;
     server.isNotificationModified = local.isNotificationModified;
     server.isNotificationTrigged = local.isNotificationTrigged;

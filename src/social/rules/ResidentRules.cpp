@@ -5,6 +5,7 @@
 #include "social/rules/FriendDetailModel.h"
 #include "social/rules/SocialExploreController.h"
 #include "state/rules/Player.h"
+#include "state/storage/DBController.h"
 #include "store/rules/SkinsController.h"
 #include "tasks/rules/TaskMesageType.h"
 #include "worlds/rules/SeedBagIngrediantConfigDatabase.h"
@@ -176,13 +177,28 @@ CustomDouble ResidentRules::GetWakeupReward(const ResidentList& residents) {
     return total;
 }
 
-void ResidentRules::OnResidentsWoken(const ResidentList& beforeWaking) {
-    User().EarnCurrency(CurrencyType::Energy, GetWakeupReward(beforeWaking));
+void ResidentRules::OnResidentsWoken(const ResidentList& beforeWaking, const std::string& wakeId) {
+    // The server keeps the visits of a wake-up until the next names it as paid, and answers them again until
+    // then, should the answer have been lost on the way.
+    if (wakeId.empty() || wakeId != Model().m_lastPaidWakeId) {
+        User().EarnCurrency(CurrencyType::Energy, GetWakeupReward(beforeWaking));
+    }
+    if (!wakeId.empty()) {
+        Model().m_lastPaidWakeId = wakeId;
+    }
     for (const auto& resident : Model().SocialSeedPackModelList()) {
         resident->sendTimes = 0;
         resident->status = FriendSeedPackModel::AwakeStatus;
     }
     User().SaveUserModel_DB_All();
+    // A failed write leaves the last wake-up known to be written, whose visits the server answers again.
+    if (DBController::Drain()) {
+        m_namedWakeId = Model().m_lastPaidWakeId;
+    }
+}
+
+std::string ResidentRules::LastPaidWakeId() const {
+    return m_namedWakeId.value_or(Model().m_lastPaidWakeId);
 }
 
 } // namespace Tavrelo::Game

@@ -4,6 +4,8 @@
 #include "social/rules/SocialSeedPackModel.h"
 #include "state/rules/UserContextPart.h"
 
+#include <optional>
+
 namespace Tavrelo::Game {
 
 class SocialExploreController;
@@ -40,14 +42,19 @@ public:
     void GetSocialVillagerExploreResultWithoutDisplay(ExplorerPtr explorer);
     bool CanQuickCollectSocialSeedBags() const;
 
-    // Waking: the energy that these residents' visits are worth, and paying it for the server's list.
+    // Waking: the energy that these residents' visits are worth, and paying it for the server's list. A
+    // wake-up that the server names is paid once, however often its answer comes.
     static CustomDouble GetWakeupReward(const ResidentList& residents);
-    void OnResidentsWoken(const ResidentList& beforeWaking);
+    void OnResidentsWoken(const ResidentList& beforeWaking, const std::string& wakeId = {});
+    // What a wake-up names: the last one paid that is known to be on the disk. Empty before the first.
+    std::string LastPaidWakeId() const;
 
 private:
     bool CollectExplorer(const ExplorerPtr& explorer, bool showBag);
 
     std::shared_ptr<SocialExploreController> m_socialExploreController;
+    // None until this context has paid a wake-up: the record as loaded is on the disk.
+    std::optional<std::string> m_namedWakeId;
 };
 
 } // namespace Tavrelo::Game

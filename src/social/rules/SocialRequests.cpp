@@ -265,12 +265,15 @@ void SocialRequests::RequestResident(const std::string& friendId, int residentId
 void SocialRequests::RequestWakeupSocialResident() {
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data.IsObject()) {
-            Player().OnResidentsWoken(PlayerEntry::ParseFriendSeedPackModel(response.data));
+            Player().OnResidentsWoken(PlayerEntry::ParseFriendSeedPackModel(response.data),
+                                      response.data["wakeId"].StringOr());
         }
         SocialAnswer::Report(response, MessageType::Model_Social_WakeupResidentSuccessed,
                              MessageType::Model_Social_WakeupResidentFailed);
     };
-    APIManager::Request_WakeUpResident({}, onAnswer).Send(Player());
+    // The server keeps the visits that it handed over until a wake-up names them as paid.
+    const HttpFields fields{{"lastWakeId", Player().LastPaidWakeId()}};
+    APIManager::Request_WakeUpResident(fields, onAnswer).Send(Player());
 }
 
 } // namespace Tavrelo::Game

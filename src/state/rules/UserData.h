@@ -318,6 +318,9 @@ struct UserData {
     // The ids of the last inbox messages received, newest last, also of those claimed or deleted since: the
     // server sends a message until the phone names it as kept.
     std::vector<std::string> m_receivedSocialMessageIds;
+    // The last wake-up of the player's residents that was paid: the server answers one again until the phone
+    // names it.
+    std::string m_lastPaidWakeId;
     List<SocialMessageModel> m_systemMessageList;
     List<FriendModel> m_friendModelList;
     List<FriendModel> m_recommendedFriendlList;

@@ -216,6 +216,7 @@ const FieldTable<UserModel>& UserModel::Fields() {
         {"m_friendUserIDList", &UserModel::m_friendUserIDList},
         {"m_socialMessageList", &UserModel::m_socialMessageList, FieldMark::FilterLevel1},
         {"m_receivedSocialMessageIds", &UserModel::m_receivedSocialMessageIds, FieldMark::FilterLevel1},
+        {"m_lastPaidWakeId", &UserModel::m_lastPaidWakeId, FieldMark::FilterLevel1},
         {"m_systemMessageList", &UserModel::m_systemMessageList, FieldMark::FilterLevel1},
         {"m_recommendedFriendlList", &UserModel::m_recommendedFriendlList, FieldMark::FilterLevel1},
         {"IsRecommendedFriendTrigger", &UserModel::IsRecommendedFriendTrigger, FieldMark::FilterLevel1},

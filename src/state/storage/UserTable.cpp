@@ -314,6 +314,7 @@ const DBTable& DBModelOf<UserModel>::Table() {
                        Member("totalOrdersFinished", &UserModel::TotalOrderFinished),
                        Member("eventStartTime", &UserModel::_mEventStart),
                        "m_receivedSocialMessageIds",
+                       "m_lastPaidWakeId",
                    });
     return table;
 }

@@ -44,7 +44,7 @@ TEST_F(SaveTest, ALatePlayerSurvivesFieldForField) {
             EXPECT_EQ(loaded[name].Dump(), value.Dump()) << name;
         }
     }
-    EXPECT_EQ(Sql("select count(*) from pragma_table_info('UserModel')")[0][0], 253);
+    EXPECT_EQ(Sql("select count(*) from pragma_table_info('UserModel')")[0][0], 254);
     // A structured column holds the JSON text of its field.
     std::vector<std::string> structured;
     for (const DBColumn& column : DBUserModel::Table().columns) {
