@@ -1,7 +1,8 @@
 // A phone whose inbox answers are lost on the way: each fetch is answered, and the connection drops before
 // the phone has read a byte. The next fetch must still bring every message, and once the phone names the last
 // as kept, none of them comes again. Two phones of one player must not both be sent a message, or both pay
-// it.
+// it. Waking the residents likewise: the visits of a lost answer come again, under the same id, until the
+// phone names that wake-up as paid.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
@@ -15,18 +16,24 @@ namespace {
 
 constexpr const char* INBOX = "/message/get";
 constexpr const char* LAST_KEPT_FIELD = "lastMessageId";
+constexpr const char* WAKE = "/social/wakeUpResident";
+constexpr const char* LAST_PAID_FIELD = "lastWakeId";
 
-// Sends a fetch that names nothing as kept yet, waits until the server has answered, and hangs up unread.
-void FetchAndDropTheAnswer(int port, const Player& player) {
-    const std::string body = fmt::format("{}=", LAST_KEPT_FIELD);
+// Sends a request whose field names nothing yet, waits until the server has answered, and hangs up unread.
+void SendAndDropTheAnswer(int port, const Player& player, const char* path, const char* field) {
+    const std::string body = fmt::format("{}=", field);
     RawConnection connection(port);
     const std::string request = fmt::format("POST /v1{} HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: {}\r\n"
                                             "Content-Type: application/x-www-form-urlencoded\r\n"
                                             "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                            INBOX, player.token, body.size(), body);
+                                            path, player.token, body.size(), body);
     if (!connection.Send(request) || !connection.Readable(10)) {
-        throw AttackFault("The server did not answer a fetch of the inbox");
+        throw AttackFault(fmt::format("The server did not answer {}", path));
     }
+}
+
+void FetchAndDropTheAnswer(int port, const Player& player) {
+    SendAndDropTheAnswer(port, player, INBOX, LAST_KEPT_FIELD);
 }
 
 std::vector<std::string> Fetch(int port, const Player& player, const std::string& lastKept) {
@@ -127,7 +134,63 @@ void PlayTwoPhones(AttackRound& round) {
     expect(second, "", {}, "Once the first phone had kept its message");
 }
 
+struct Wake {
+    int visits = 0;
+    std::string id;
+};
+
+Wake WakeResidents(int port, const Player& owner, const std::string& lastPaid) {
+    const nlohmann::json data =
+        DataOf(PostForm(port, WAKE, {{LAST_PAID_FIELD, lastPaid}}, owner.token), "waking the residents");
+    Wake wake{.id = data.value("wakeId", "")};
+    for (const nlohmann::json& resident :
+         nlohmann::json::parse(data.value("socialResidents", std::string("[]")))) {
+        wake.visits += resident.value("sendTimes", 0);
+    }
+    return wake;
+}
+
+void PlayLostWake(AttackRound& round) {
+    const auto server = round.StartServer("lost-wake");
+    const int port = server->Port();
+    const Player owner = LogIn(port, "owner");
+    const Player visitor = LogIn(port, "visitor");
+    constexpr int RESIDENTS = 3;
+    DataOf(PostForm(port, "/member/updateWithResident",
+                    {{"residentId", std::to_string(RESIDENTS)},
+                     {"forced", "True"},
+                     {"gameData", R"({"FileVersion": 1})"}},
+                    owner.token),
+           "the owner's residents");
+    DataOf(PostForm(port, "/social/addFriendByShortId", {{"shortId", owner.shortId}}, visitor.token),
+           "adding the owner");
+    for (int resident = 1; resident <= RESIDENTS; ++resident) {
+        DataOf(PostForm(
+                   port, "/social/requestResident",
+                   {{"friendId", owner.id}, {"residentId", std::to_string(resident)}, {"timeNeeded", "600"}},
+                   visitor.token),
+               "sending an explorer");
+    }
+    SendAndDropTheAnswer(port, owner, WAKE, LAST_PAID_FIELD);
+    const Wake again = WakeResidents(port, owner, "");
+    round.Figure("lost_wake_visits_kept", again.visits);
+    if (again.visits != RESIDENTS || again.id.empty()) {
+        throw AttackFault(fmt::format("After a lost answer the wake-up brought {} of its {} visits",
+                                      again.visits, RESIDENTS));
+    }
+    const Wake retried = WakeResidents(port, owner, "");
+    if (retried.id != again.id || retried.visits != RESIDENTS) {
+        throw AttackFault("A wake-up sent again was not answered as the one before it");
+    }
+    const Wake paid = WakeResidents(port, owner, again.id);
+    if (paid.visits != 0) {
+        throw AttackFault(
+            fmt::format("{} visits came again after the phone named them as paid", paid.visits));
+    }
+}
+
 const RegisterAttack lostAnswers("lost-answers", PlayLostAnswers);
+const RegisterAttack lostWake("lost-wake", PlayLostWake);
 const RegisterAttack twoPhones("two-phones", PlayTwoPhones);
 
 } // namespace
