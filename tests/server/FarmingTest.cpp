@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "server/ServerCalls.h"
 #include "soak/process/ServerProcess.h"
 
 #include <httplib.h>
@@ -10,24 +11,7 @@ namespace {
 constexpr int DONATE_BY_ELSE = 4002;
 constexpr int RESIDENT_UNAVAILABLE = 4003;
 
-struct Phone {
-    std::string id;
-    std::string shortId;
-    std::string token;
-};
-
-Json Post(int port, const std::string& path, const httplib::Params& fields, const std::string& token = {}) {
-    const auto answer = httplib::Client("127.0.0.1", port).Post("/v1" + path, {{"token", token}}, fields);
-    if (!answer) {
-        ADD_FAILURE() << path << " had no answer";
-    }
-    return Json::Parse(answer ? answer->body : "null");
-}
-
-Json DataOf(const Json& envelope) {
-    EXPECT_TRUE(envelope["isSuccess"].BoolOr(false)) << envelope.Dump();
-    return envelope["data"];
-}
+using namespace ServerCalls;
 
 class HelperPay : public testing::Test {
 protected:
@@ -36,9 +20,7 @@ protected:
     int Port() const { return server.Port(); }
 
     Phone LogIn(const std::string& deviceId, const std::string& id = {}) {
-        const Json data = DataOf(Post(Port(), "/member/login", {{"deviceId", deviceId}, {"id", id}}));
-        return {data["member"]["id"].AsString(), data["member"]["shortId"].AsString(),
-                data["token"].AsString()};
+        return LogInPhone(Port(), deviceId, id);
     }
 
     void RestartAt(const std::string& time) {

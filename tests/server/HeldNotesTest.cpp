@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "engine/core/AccountClaim.h"
 #include "engine/core/Crypto.h"
+#include "server/ServerCalls.h"
 #include "soak/process/ServerProcess.h"
 
 #include <httplib.h>
@@ -12,31 +13,7 @@ namespace {
 
 constexpr const char* SERVER_TIME = "2025-03-12T12:00:00Z";
 
-struct Phone {
-    std::string deviceId;
-    std::string id;
-    std::string shortId;
-    std::string token;
-};
-
-Json Post(int port, const std::string& path, const httplib::Params& fields, const std::string& token = {}) {
-    const auto answer = httplib::Client("127.0.0.1", port).Post("/v1" + path, {{"token", token}}, fields);
-    if (!answer) {
-        ADD_FAILURE() << path << " had no answer";
-    }
-    return Json::Parse(answer ? answer->body : "null");
-}
-
-Json DataOf(const Json& envelope) {
-    EXPECT_TRUE(envelope["isSuccess"].BoolOr(false)) << envelope.Dump();
-    return envelope["data"];
-}
-
-Phone LogInPhone(int port, const std::string& deviceId, const std::string& id = {}) {
-    const Json data = DataOf(Post(port, "/member/login", {{"deviceId", deviceId}, {"id", id}}));
-    return {deviceId, data["member"]["id"].AsString(), data["member"]["shortId"].AsString(),
-            data["token"].AsString()};
-}
+using namespace ServerCalls;
 
 // The ids of what the inbox sends the phone, naming the last message that it keeps.
 std::vector<std::string> FetchIds(int port, const Phone& phone, const std::string& lastKept = {}) {
