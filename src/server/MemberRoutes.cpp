@@ -129,7 +129,13 @@ void RequireProof(const Call& call, std::string_view purpose) {
                           Crypto::Sha256Hex(claim.deviceId) == call.deviceHash &&
                           IsAccountOfKey(claim.accountId, *key) &&
                           Crypto::VerifyEd25519(*key, claim.Statement(), *signature);
-    if (!isProven) {
+    // A proof that was overheard, or logged on the way, must not serve a second time while it is young
+    // enough: each is kept until it is too old to be taken anyway.
+    call.store.Execute("delete from spentProofs where unixSeconds < ?", {now - PROOF_LIFETIME_SECONDS});
+    const bool isFirstUse =
+        isProven && call.store.Execute("insert or ignore into spentProofs values (?, ?)",
+                                       {Crypto::Sha256Hex(claim.Statement()), *time}) == 1;
+    if (!isFirstUse) {
         throw ApiError(ErrorCode::ACCOUNT_UNPROVEN,
                        "The sign-in could not be confirmed. Please sign in again.");
     }
@@ -164,17 +170,20 @@ Json ConnectAccount(Call& call) {
 }
 
 Json ReplaceAccount(Call& call) {
+    Json record = call.request.JsonObject("member");
     RequireProof(call, "/account/replace");
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
+    // A refusal, so that the proof stays spent.
     if (owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?",
                                     {owner->id, call.deviceHash}) == 0) {
-        throw ApiError(ErrorCode::ACCOUNT_EXIST, "Sign in with this account first.");
+        call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "Sign in with this account first.");
+        return {};
     }
     if (owner) {
         call.store.ReleaseMessagesHeldFor(owner->id, call.deviceHash);
     }
     const Json last = call.caller.updateInfo;
-    KeepRecord(call, call.request.JsonObject("member"), nullptr, last["deviceName"].StringOr(),
+    KeepRecord(call, std::move(record), nullptr, last["deviceName"].StringOr(),
                last["deviceModel"].StringOr());
     return BindAccount(call);
 }

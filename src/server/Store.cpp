@@ -20,6 +20,7 @@ constexpr std::array SCHEMA{
     "friend text references members on delete cascade, primary key (member, friend))",
     "create table if not exists messages (member text references members on delete cascade, message text)",
     "create table if not exists crashes (time text, report text)",
+    "create table if not exists spentProofs (statement text primary key, unixSeconds integer)",
 };
 
 // A phone that has not fetched the inbox for this long is taken to be lost: what it was sent and never named

@@ -169,7 +169,7 @@ TEST_F(AccountProofTest, AnAccountNamedWithoutItsProofGivesNothingAndChangesNoth
     EXPECT_EQ(Code(thief, REPLACE, WithMember(named, "Thief")), UNPROVEN);
     EXPECT_EQ(Code(thief, DISCONNECT, named), 0);
 
-    EXPECT_EQ(Code(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId})), 0);
+    EXPECT_EQ(Code(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId, 1})), 0);
     EXPECT_THAT(GardenOf(owner), testing::HasSubstr("Nimbus"));
 }
 
@@ -212,11 +212,38 @@ TEST_F(AccountProofTest, TheHolderOfTheAccountReachesItsGardenFromAnotherPhone) 
     EXPECT_EQ(conflict["data"]["member"]["id"], owner.id);
     EXPECT_EQ(Login(second.deviceId, owner.id).id, owner.id);
 
-    EXPECT_EQ(Code(second, REPLACE, replacement), 0);
-    const Json moved = Post(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId}));
+    EXPECT_EQ(Code(second, REPLACE, WithMember(Proven(account, {REPLACE, second.deviceId, 1}), "Moss")), 0);
+    const Json moved = Post(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId, 1}));
     EXPECT_EQ(moved["data"]["member"]["id"], second.id);
     EXPECT_EQ(Code(second, DISCONNECT, Proven(account, {DISCONNECT, second.deviceId})), 0);
-    EXPECT_EQ(Code(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId})), 0);
+    EXPECT_EQ(Code(owner, CONNECT, Proven(account, {CONNECT, owner.deviceId, 2})), 0);
+}
+
+// A proof overheard on its way, or sent again by whoever saw it, is turned away as any other bad proof,
+// however young it still is; the phone's own next request carries a proof of its own.
+TEST_F(AccountProofTest, AProofServesOnce) {
+    const PretendAccount account;
+    const SignedInPhone owner = OwnerOf(account);
+    const SignedInPhone second = Login("second-phone");
+    const httplib::Params connect = Proven(account, {CONNECT, second.deviceId});
+    EXPECT_EQ(Code(second, CONNECT, connect), 3001);
+    EXPECT_EQ(Code(second, CONNECT, connect), UNPROVEN);
+
+    const httplib::Params replace = WithMember(Proven(account, {REPLACE, second.deviceId, -200}), "Moss");
+    EXPECT_EQ(Code(second, REPLACE, replace), 0);
+    EXPECT_EQ(Code(second, REPLACE, replace), UNPROVEN);
+    const httplib::Params disconnect = Proven(account, {DISCONNECT, second.deviceId});
+    EXPECT_EQ(Code(second, DISCONNECT, disconnect), 0);
+    EXPECT_EQ(Code(second, CONNECT, Proven(account, {CONNECT, second.deviceId, 1})), 0);
+    EXPECT_EQ(Code(second, DISCONNECT, disconnect), UNPROVEN);
+    EXPECT_EQ(Code(second, DISCONNECT, Proven(account, {DISCONNECT, second.deviceId, 1})), 0);
+
+    // Kept on the disk, so that a restart of the server forgets none.
+    server.reset();
+    server.emplace(folder.GetPath());
+    const SignedInPhone again = Login(second.deviceId, second.id);
+    EXPECT_EQ(Code(again, CONNECT, Proven(account, {CONNECT, second.deviceId, 1})), UNPROVEN);
+    EXPECT_EQ(Code(again, CONNECT, Proven(account, {CONNECT, second.deviceId, 2})), 0);
 }
 
 // A message sent to one phone of a garden is held for that phone until it names it as kept; when that phone

@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "device/desktop/SimulatedAccounts.h"
 #include "soak/process/ServerProcess.h"
 
 #include <atomic>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* INBOX_PATH = "/v1/message/get";
 constexpr const char* WAKE_PATH = "/v1/social/wakeUpResident";
+constexpr const char* CONNECT_PATH = "/v1/account/connect";
 
 // Stands between the phone and the server. It can lose the inbox's or the wake-up's answer after the server
 // has given it, and send the server an earlier such request of the phone's again in place of the present one,
@@ -42,14 +44,18 @@ public:
     std::atomic<bool> repeatsFirstInboxRequest = false;
     std::atomic<bool> losesWakeAnswers = false;
     std::atomic<bool> repeatsFirstWakeRequest = false;
+    std::atomic<bool> losesConnectAnswers = false;
+    std::atomic<bool> repeatsFirstConnectRequest = false;
 
 private:
     bool Loses(const std::string& path) const {
-        return (path == INBOX_PATH && losesInboxAnswers) || (path == WAKE_PATH && losesWakeAnswers);
+        return (path == INBOX_PATH && losesInboxAnswers) || (path == WAKE_PATH && losesWakeAnswers) ||
+               (path == CONNECT_PATH && losesConnectAnswers);
     }
     bool Repeats(const std::string& path) const {
         return (path == INBOX_PATH && repeatsFirstInboxRequest) ||
-               (path == WAKE_PATH && repeatsFirstWakeRequest);
+               (path == WAKE_PATH && repeatsFirstWakeRequest) ||
+               (path == CONNECT_PATH && repeatsFirstConnectRequest);
     }
 
     void Forward(const httplib::Request& request, httplib::Response& response) {
@@ -232,6 +238,31 @@ TEST_F(LostInboxAnswers, BringTheirMessagesAgainAndEachIsPaidOnce) {
     ASSERT_TRUE(Fetch());
     EXPECT_TRUE(Model().SocialMessageList().empty());
     EXPECT_EQ(Possessed(CurrencyType::Ruby), rubies + 15);
+}
+
+// The server takes each proof of an account once. The player who tries again after an answer was lost, at
+// once and by the game's clock in the same second, sends a proof of its own; the lost request itself, sent
+// again by the network, binds nothing.
+TEST_F(LostInboxAnswers, ConnectAgainWithAProofOfTheirOwn) {
+    using Connecting = MessageType;
+    const std::string account = Device::SimulatedAccountId("taptap", "Alder");
+    const auto connect = [&] {
+        return Answered(Connecting::Model_LoginFlow_AccountConnectSuccessed,
+                        Connecting::Model_LoginFlow_AccountConnectFailed,
+                        [&] { App().AccountConnect(SNSPlatform::TapTap, account, false); });
+    };
+    proxy->losesConnectAnswers = true;
+    EXPECT_FALSE(connect());
+    proxy->losesConnectAnswers = false;
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
+
+    ASSERT_TRUE(Answered(Connecting::Model_LoginFlow_AccountDisconnectSuccessed,
+                         Connecting::Model_LoginFlow_AccountDisconnectFailed,
+                         [&] { App().AccountDisconnect(SNSPlatform::TapTap, account); }));
+    proxy->repeatsFirstConnectRequest = true;
+    EXPECT_FALSE(connect());
+    EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
 }
 
 } // namespace

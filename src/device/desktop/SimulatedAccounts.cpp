@@ -72,10 +72,16 @@ public:
         if (!key || !IsAccountOfKey(claim.accountId, Crypto::Ed25519PublicKey(*key))) {
             return std::nullopt;
         }
-        claim.unixSeconds = Clock::UtcNow().ToUnixMilliseconds() / 1000;
+        // The server takes each proof once, and the same claim signed in the same second would be the same
+        // proof: a request sent again after a lost answer must carry one of its own.
+        claim.unixSeconds = std::max(Clock::UtcNow().ToUnixMilliseconds() / 1000, m_lastSeconds + 1);
+        m_lastSeconds = claim.unixSeconds;
         return AccountProof{Crypto::Ed25519PublicKey(*key), claim.unixSeconds,
                             Crypto::SignEd25519(*key, claim.Statement())};
     }
+
+private:
+    std::int64_t m_lastSeconds = 0;
 };
 
 } // namespace

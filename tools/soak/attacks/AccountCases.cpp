@@ -1,5 +1,5 @@
-// Players who name another's account, guess one of the old ids, or forge the proof that a sign-in gives, to
-// take the account's garden: every attempt must get nothing and change nothing.
+// Players who name another's account, guess one of the old ids, forge the proof that a sign-in gives or send
+// one that they saw again, to take the account's garden: every attempt must get nothing and change nothing.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
@@ -36,7 +36,7 @@ void ExpectUntouched(int port, const Player& owner, const HeldAccount& account) 
     if (login["member"]["gameData"].get<std::string>().find("Nimbus") == std::string::npos) {
         throw AttackFault("the owner's garden was overwritten");
     }
-    const Answer mine = PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner"),
+    const Answer mine = PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner", 1),
                                  login["token"].get<std::string>());
     if (!mine.envelope.value("isSuccess", false)) {
         throw AttackFault("the owner's account was moved away: " + mine.envelope.dump());
@@ -85,7 +85,30 @@ void PlayForgedAccounts(AttackRound& round) {
     ExpectUntouched(port, owner, account);
 }
 
+// Whoever saw a proof on its way sends it again while it is young: the phone that it names gets nothing by
+// it a second time, neither the account bound again after it let go nor let go after it bound it again.
+void PlayReplayedProofs(AttackRound& round) {
+    const auto server = round.StartServer("replayed-proof");
+    const int port = server->Port();
+    const HeldAccount account;
+    const Player owner = Owner(port, account);
+    const httplib::Params connect = Signed(account.id, account.privateKey, CONNECT, "owner");
+    Refused(PostForm(port, CONNECT, connect, owner.token), "the owner's connect sent again");
+    const httplib::Params disconnect = Signed(account.id, account.privateKey, DISCONNECT, "owner", -120);
+    DataOf(PostForm(port, DISCONNECT, disconnect, owner.token), "the owner's disconnect");
+    Refused(PostForm(port, CONNECT, connect, owner.token), "the owner's connect sent after the disconnect");
+    DataOf(PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner", 2), owner.token),
+           "the owner's next connect");
+    Refused(PostForm(port, DISCONNECT, disconnect, owner.token), "the owner's disconnect sent again");
+    httplib::Params replace = Signed(account.id, account.privateKey, REPLACE, "owner", -60);
+    replace.emplace("member", R"({"FileVersion": 10, "userName": "Nimbus"})");
+    DataOf(PostForm(port, REPLACE, replace, owner.token), "the owner's replace");
+    Refused(PostForm(port, REPLACE, replace, owner.token), "the owner's replace sent again");
+    ExpectUntouched(port, owner, account);
+}
+
 const RegisterAttack guessedAccount("guessed-account", PlayGuessedAccounts);
+const RegisterAttack replayedProof("replayed-proof", PlayReplayedProofs);
 const RegisterAttack forgedAccount("forged-account", PlayForgedAccounts);
 
 } // namespace
