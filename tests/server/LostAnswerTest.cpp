@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/stat.h>
 
 namespace Tavrelo::Game {
 namespace {
@@ -263,6 +264,38 @@ TEST_F(LostInboxAnswers, ConnectAgainWithAProofOfTheirOwn) {
     proxy->repeatsFirstConnectRequest = true;
     EXPECT_FALSE(connect());
     EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
+}
+
+// What holds a save or a token is for its user alone, the game's file and the server's, with the log and
+// index beside each; one made looser before is tightened when it is opened.
+TEST_F(LostInboxAnswers, KeepTheirFilesToTheirUser) {
+    const std::string playerFile = Model().Id + ".db";
+    game.reset();
+    server.Stop();
+    for (const Path& file : {folder / "server" / "server.db", folder / playerFile}) {
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        chmod(file.c_str(), 0644);
+    }
+    server.Start();
+    proxy = std::make_unique<InboxProxy>(server.Port());
+    options.server = proxy->Url();
+    Start();
+    ASSERT_TRUE(Fetch());
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetPath())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() &&
+            (name.ends_with(".db") || name.ends_with("-wal") || name.ends_with("-shm"))) {
+            files.push_back(std::filesystem::relative(entry.path(), folder.GetPath()).string());
+            EXPECT_EQ(entry.status().permissions() &
+                          (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                      std::filesystem::perms::none)
+                << name;
+        }
+    }
+    EXPECT_THAT(files, testing::IsSupersetOf(
+                           std::vector<std::string>{"server/server.db", "server/server.db-wal", playerFile}));
 }
 
 } // namespace

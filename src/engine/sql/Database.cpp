@@ -1,7 +1,10 @@
 #include "engine/sql/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tavrelo {
 namespace {
@@ -40,6 +43,29 @@ bool SaysNothingAgainstTheFile(int result) {
     return std::ranges::find(PASSING, result) != PASSING.end();
 }
 
+// A player's file holds their save and tokens, the server's every player's: only their user may read them.
+// One made before this rule is tightened when it is opened, if it is this user's own, and so are the log and
+// the index that SQLite keeps beside it, which it gives the same access as the file.
+void KeepPrivate(const Path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0) {
+        return;
+    }
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        (status.st_mode & 077) != 0) {
+        fchmod(file, status.st_mode & 0700);
+    }
+    close(file);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const Path beside = Path(path).concat(suffix);
+        if (lstat(beside.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            (status.st_mode & 077) != 0) {
+            chmod(beside.c_str(), status.st_mode & 0700);
+        }
+    }
+}
+
 } // namespace
 
 Database::Database(Path path, Mode mode) : m_path(std::move(path)) {
@@ -48,6 +74,9 @@ Database::Database(Path path, Mode mode) : m_path(std::move(path)) {
     if (std::error_code failure; std::filesystem::is_directory(m_path, failure)) {
         throw DatabaseDamaged(
             fmt::format("{}: a folder stands where the file should be", m_path.filename().string()));
+    }
+    if (mode == Mode::ReadWrite) {
+        KeepPrivate(m_path);
     }
     const int access =
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
