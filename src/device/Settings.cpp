@@ -24,8 +24,9 @@ struct TemporaryDataFolder : TemporaryFolder {
     TemporaryDataFolder() : TemporaryFolder("lumfern-data") {}
 };
 
-struct TemporaryAccountsFolder : TemporaryFolder {
-    TemporaryAccountsFolder() : TemporaryFolder("lumfern-accounts") {}
+// Such folders that a killed game left are removed by the next.
+struct TemporaryAccountsFolder : Files::PrivateFolder {
+    TemporaryAccountsFolder() : Files::PrivateFolder("lumfern-accounts") {}
 };
 
 std::string ValueIn(const Settings::Table& table, std::string_view name) {
@@ -154,7 +155,7 @@ std::filesystem::path DataFolder() {
 std::filesystem::path AccountsFolder() {
     std::filesystem::path& folder = Settings::Current().accountsFolder;
     if (folder.empty()) {
-        folder = Static<TemporaryAccountsFolder>().path;
+        folder = Static<TemporaryAccountsFolder>().GetPath();
     }
     return folder;
 }

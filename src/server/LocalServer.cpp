@@ -37,14 +37,10 @@ void ShowInvitation(const httplib::Request& request, httplib::Response& response
 }
 
 // A new folder that only this user may enter, short enough for a socket's path.
-std::filesystem::path MakePrivateFolder() {
+std::unique_ptr<Files::PrivateFolder> MakeSocketFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::filesystem::path base = runtime && *runtime ? runtime : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "lumfern-server-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error(fmt::format("Cannot make a folder in {}", base.string()));
-    }
-    return pattern;
+    return std::make_unique<Files::PrivateFolder>(base, "lumfern-server");
 }
 
 } // namespace
@@ -63,12 +59,12 @@ LocalServer::LocalServer(ServerOptions options)
     // The library reads a chunked body without its limit, and lets a slow sender hold a thread for as long
     // as it trickles, so the players reach it only through the gate, which hands it each request whole. It
     // listens on a local socket in a folder of this user's alone, so that nobody can go round the gate.
-    m_socketFolder = MakePrivateFolder();
-    const std::string answeringSocket = (m_socketFolder / "answers").string();
+    m_socketFolder = MakeSocketFolder();
+    const std::string answeringSocket = (m_socketFolder->GetPath() / "answers").string();
     // The library asks a socket bound to port 0 which port it took, which a local socket has none of.
     m_http->set_address_family(AF_UNIX);
     if (!m_http->bind_to_port(answeringSocket, 1)) {
-        std::filesystem::remove_all(m_socketFolder);
+        m_socketFolder.reset();
         throw std::runtime_error("Cannot listen on a socket of this machine's own");
     }
     m_listener = std::thread([this] { m_http->listen_after_bind(); });
@@ -86,7 +82,7 @@ LocalServer::LocalServer(ServerOptions options)
     } catch (...) {
         m_http->stop();
         m_listener.join();
-        std::filesystem::remove_all(m_socketFolder);
+        m_socketFolder.reset();
         throw;
     }
     m_options.port = m_gate->Port();
@@ -96,8 +92,7 @@ LocalServer::~LocalServer() {
     m_gate.reset();
     m_http->stop();
     m_listener.join();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_socketFolder, ignored);
+    m_socketFolder.reset();
 }
 
 std::string LocalServer::Url() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Files.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,7 +47,7 @@ private:
     std::unique_ptr<httplib::Server> m_http;
     std::unique_ptr<RequestGate> m_gate;
     // Holds the socket on which the requests that pass the gate are answered.
-    std::filesystem::path m_socketFolder;
+    std::unique_ptr<Files::PrivateFolder> m_socketFolder;
     std::thread m_listener;
 };
 

@@ -72,19 +72,19 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_dice(m_
     }
     // Scenarios never sign in to the desktop user's own pretend accounts.
     if (m_options.game.accountsDir.empty()) {
-        m_options.game.accountsDir = m_temporaryAccounts = Files::MakeTemporaryFolder("lumfern-accounts");
+        m_temporaryAccounts = std::make_unique<Files::PrivateFolder>("lumfern-accounts");
+        m_options.game.accountsDir = m_temporaryAccounts->GetPath();
     }
     Launch();
 }
 
 Driver::~Driver() {
     m_application.reset();
-    for (const Path& folder : {m_temporaryFolder, m_temporaryAccounts}) {
+    if (!m_temporaryFolder.empty()) {
         std::error_code ignored;
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder, ignored);
-        }
+        std::filesystem::remove_all(m_temporaryFolder, ignored);
     }
+    m_temporaryAccounts.reset();
 }
 
 void Driver::Launch() {

@@ -99,7 +99,7 @@ private:
     Random m_dice;
     Inspection m_inspection;
     Path m_temporaryFolder;
-    Path m_temporaryAccounts;
+    std::unique_ptr<Files::PrivateFolder> m_temporaryAccounts;
     int m_launches = 0;
     // Opened for the first screenshot. It outlives the game, whose pictures it holds.
     std::unique_ptr<Window> m_window;

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tavrelo::Files {
@@ -93,6 +95,69 @@ Path MakeTemporaryFolder(std::string_view namePrefix) {
         throw std::runtime_error(fmt::format("no temporary folder could be made: {}", std::strerror(errno)));
     }
     return pattern;
+}
+
+namespace {
+
+constexpr const char* FOLDER_LOCK = "owner.lock";
+
+bool IsOwnFolder(const Path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
+
+// A folder whose lock nobody holds lost its process. Its lock is held while it goes, so that no other process
+// that looks at it at the same moment takes it for a live one's or removes it twice.
+void RemoveLeftFolders(const Path& base, std::string_view prefix) {
+    const std::string start = fmt::format("{}-", prefix);
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(base, failure)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(start) || name.size() != start.size() + 6 || !IsOwnFolder(entry.path())) {
+            continue;
+        }
+        const int lock = open((entry.path() / FOLDER_LOCK).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) {
+            continue;
+        }
+        if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+        close(lock);
+    }
+}
+
+} // namespace
+
+PrivateFolder::PrivateFolder(const Path& base, std::string_view prefix) {
+    RemoveLeftFolders(base, prefix);
+    std::string pattern = base / fmt::format("{}-XXXXXX", prefix);
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error(
+            fmt::format("no folder could be made in {}: {}", base.string(), std::strerror(errno)));
+    }
+    m_path = pattern;
+    // Locked before it takes its name, so that no lock of the name is ever free while its process lives.
+    const Path unnamed = m_path / ".lock-new";
+    m_lock = open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (m_lock < 0 || flock(m_lock, LOCK_EX) != 0 ||
+        rename(unnamed.c_str(), (m_path / FOLDER_LOCK).c_str()) != 0) {
+        const int reason = errno;
+        if (m_lock >= 0) {
+            close(m_lock);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+        throw std::runtime_error(
+            fmt::format("no lock could be made in {}: {}", m_path.string(), std::strerror(reason)));
+    }
+}
+
+PrivateFolder::~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+    close(m_lock);
 }
 
 std::vector<Path> List(const Path& folder) {

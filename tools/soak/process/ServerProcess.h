@@ -12,6 +12,7 @@ public:
     ServerProcess(Path program, Path dataFolder, Path log, Path package = {});
 
     int Port() const { return m_port; }
+    const Path& DataFolder() const { return m_dataFolder; }
     bool IsRunning() const { return m_process != nullptr; }
     // Its process, while it runs.
     pid_t Id() const { return m_process ? m_process->Id() : 0; }
