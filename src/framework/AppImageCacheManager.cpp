@@ -77,6 +77,10 @@ void AppImageCacheManager::LoadLocalOrDownload(const std::string& url, const Obj
     }
     HttpRequest request;
     request.url = url;
+    // Players choose their avatars' addresses, and so could send every friend's phone to a service of its
+    // own machine or network; the game's server hands out pictures of its own.
+    request.isOthersAddress = true;
+    request.trustedOrigin = Device::Settings::Current().GameServer();
     HttpClient::Instance().Send(*host, std::move(request), [file, callback](const HttpResponse* response) {
         const std::shared_ptr<Texture> texture = DecodeAndStore(response, file);
         if (!texture) {

@@ -1,6 +1,8 @@
 #include "engine/net/HttpTransfer.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "engine/core/Strings.h"
 
@@ -12,12 +14,12 @@ constexpr std::size_t LARGEST_RESPONSE_BYTES = 64 * 1024 * 1024;
 constexpr long CONNECT_TIMEOUT_SECONDS = 20;
 constexpr long REQUEST_TIMEOUT_SECONDS = 60;
 
-std::string UrlPart(const std::string& url, CURLUPart part) {
+std::string UrlPart(const std::string& url, CURLUPart part, unsigned int flags = 0) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(CurlLibrary::Get().url(),
                                                                      CurlLibrary::Get().urlCleanup);
     char* text = nullptr;
     if (CurlLibrary::Get().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        CurlLibrary::Get().urlGet(parsed.get(), part, &text, 0) != CURLUE_OK) {
+        CurlLibrary::Get().urlGet(parsed.get(), part, &text, flags) != CURLUE_OK) {
         return {};
     }
     std::string result = text;
@@ -32,6 +34,63 @@ bool IsLoopbackUrl(const std::string& url) {
         return ntohl(address.s_addr) >> 24 == 127;
     }
     return host == "localhost" || host == "[::1]";
+}
+
+std::string Origin(const std::string& url) {
+    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+    const std::string host = UrlPart(url, CURLUPART_HOST);
+    return scheme.empty() || host.empty() ? std::string()
+                                          : fmt::format("{}://{}:{}", scheme, ToLower(host),
+                                                        UrlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT));
+}
+
+struct Range {
+    std::uint32_t first;
+    int bits;
+};
+
+// Of IPv4: none of these is a host of the open internet.
+constexpr std::array SPECIAL_RANGES{
+    Range{0x00000000, 8},  Range{0x0A000000, 8},  Range{0x64400000, 10}, Range{0x7F000000, 8},
+    Range{0xA9FE0000, 16}, Range{0xAC100000, 12}, Range{0xC0000000, 24}, Range{0xC0000200, 24},
+    Range{0xC0586300, 24}, Range{0xC0A80000, 16}, Range{0xC6120000, 15}, Range{0xC6336400, 24},
+    Range{0xCB007100, 24}, Range{0xE0000000, 4},  Range{0xF0000000, 4},
+};
+
+bool IsPublicIpv4(std::uint32_t address) {
+    return std::ranges::none_of(SPECIAL_RANGES, [address](const Range& range) {
+        return (address >> (32 - range.bits)) == (range.first >> (32 - range.bits));
+    });
+}
+
+std::uint32_t Ipv4At(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
+}
+
+bool IsPublicIpv6(const std::uint8_t* bytes) {
+    const auto startsWith = [bytes](std::initializer_list<std::uint8_t> start) {
+        return std::equal(start.begin(), start.end(), bytes);
+    };
+    // Mapped, or translated by the network's gateway: the IPv4 address is the one reached.
+    if (startsWith({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}) ||
+        startsWith({0, 0x64, 0xFF, 0x9B, 0, 0, 0, 0, 0, 0, 0, 0})) {
+        return IsPublicIpv4(Ipv4At(bytes + 12));
+    }
+    if (startsWith({0x20, 0x02})) {
+        return IsPublicIpv4(Ipv4At(bytes + 2));
+    }
+    // Only the global unicast range, less the one of documentation and the special one (which holds the
+    // tunnels that reach an IPv4 host).
+    return (bytes[0] & 0xE0) == 0x20 && !startsWith({0x20, 0x01, 0x0D, 0xB8}) &&
+           !(startsWith({0x20, 0x01}) && bytes[2] < 0x02);
+}
+
+curl_socket_t OpenPublicSocket(void*, curlsocktype, curl_sockaddr* address) {
+    if (!IsPublicAddress(address->addr)) {
+        return CURL_SOCKET_BAD;
+    }
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 // Counts characters, not bytes, but only as far as the limit: a long value may be the whole record.
@@ -62,6 +121,14 @@ std::string UrlEncodedForm(const HttpFields& form) {
 bool IsPermittedUrl(const std::string& url) {
     const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
     return scheme == "https" || (scheme == "http" && IsLoopbackUrl(url));
+}
+
+bool IsPublicAddress(const sockaddr& address) {
+    if (address.sa_family == AF_INET) {
+        return IsPublicIpv4(ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr));
+    }
+    return address.sa_family == AF_INET6 &&
+           IsPublicIpv6(reinterpret_cast<const sockaddr_in6&>(address).sin6_addr.s6_addr);
 }
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : m_handle(CurlLibrary::Get().easyInit()) {
@@ -96,6 +163,16 @@ void HttpTransfer::SetDestination(const HttpRequest& request) {
         CurlLibrary::Get().easySetopt(m_handle, CURLOPT_PROXY, "");
         // A server on this machine waits for idle connections before it stops.
         CurlLibrary::Get().easySetopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
+    }
+    if (request.isOthersAddress) {
+        CurlLibrary::Get().easySetopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (Origin(request.url) != Origin(request.trustedOrigin)) {
+            // A proxy would connect where the check never looks. The socket is refused, before any packet
+            // leaves, for an address that is not public: the name is looked up once, and the address that
+            // is checked is the one reached, also after a redirection.
+            CurlLibrary::Get().easySetopt(m_handle, CURLOPT_PROXY, "");
+            CurlLibrary::Get().easySetopt(m_handle, CURLOPT_OPENSOCKETFUNCTION, &OpenPublicSocket);
+        }
     }
     // Headers may hold a token, which must not follow a redirection to another host.
     if (request.method == HttpMethod::Get && request.headers.empty()) {

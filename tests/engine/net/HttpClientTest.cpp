@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -25,6 +27,11 @@ protected:
             const std::scoped_lock lock(m_mutex);
             received = request;
             response.status = request.path == "/broken" ? 500 : 200;
+            response.set_content(request.path, "text/plain");
+        });
+        m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(m_mutex);
+            received = request;
             response.set_content(request.path, "text/plain");
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -56,6 +63,8 @@ protected:
         Send(owner, std::move(request));
         client.WaitUntilIdle();
     }
+
+    int Port() const { return m_port; }
 
     HttpClient client;
     Object owner;
@@ -133,6 +142,81 @@ TEST_F(HttpClientTest, NoAnswerComesFromAClosedPortAFileOrWithoutANetwork) {
     client.SetOffline(true);
     Exchange(Post("/reachable"));
     EXPECT_THAT(answers, ElementsAre("none", "none", "none"));
+}
+
+// A player's avatar address is fetched by every friend's phone, so it must not reach a service of the phone
+// or of its network: by name or by number, before any packet leaves. The game's own server stays reachable.
+TEST_F(HttpClientTest, AnAddressThatAnotherPlayerGaveReachesOnlyThePublicOrTheTrustedHost) {
+    const std::string own = fmt::format("http://127.0.0.1:{}", Port());
+    const auto othersAddress = [](std::string url, std::string trusted = {}) {
+        HttpRequest request{std::move(url)};
+        request.isOthersAddress = true;
+        request.trustedOrigin = std::move(trusted);
+        return request;
+    };
+    Exchange(othersAddress(own + "/picture.png"));
+    Exchange(othersAddress(fmt::format("http://localhost:{}/picture.png", Port())));
+    Exchange(othersAddress(fmt::format("http://[::ffff:127.0.0.1]:{}/picture.png", Port())));
+    Exchange(othersAddress(own + "/picture.png", fmt::format("http://127.0.0.1:{}", Port() + 1)));
+    Exchange(othersAddress("file:///etc/hostname", "file:///etc/hostname"));
+    EXPECT_THAT(answers, ElementsAre("none", "none", "none", "none", "none"));
+    EXPECT_EQ(received.path, "");
+
+    answers.clear();
+    Exchange(othersAddress(own + "/picture.png", own + "/"));
+    Exchange(othersAddress(fmt::format("HTTP://127.0.0.1:{}/upper.png", Port()), own));
+    Exchange(Post("/the-server-itself"));
+    EXPECT_THAT(answers, ElementsAre("200 /picture.png", "200 /upper.png", "200 /the-server-itself"));
+}
+
+TEST(PublicAddresses, OnlyHostsOfTheOpenInternetArePublic) {
+    const auto isPublic = [](const char* text) {
+        sockaddr_in6 v6{.sin6_family = AF_INET6};
+        sockaddr_in v4{.sin_family = AF_INET};
+        if (inet_pton(AF_INET, text, &v4.sin_addr) == 1) {
+            return IsPublicAddress(reinterpret_cast<const sockaddr&>(v4));
+        }
+        EXPECT_EQ(inet_pton(AF_INET6, text, &v6.sin6_addr), 1) << text;
+        return IsPublicAddress(reinterpret_cast<const sockaddr&>(v6));
+    };
+    for (const char* address : {"93.184.215.14", "8.8.8.8", "172.32.0.1", "100.128.0.1", "2606:4700::1111",
+                                "::ffff:93.184.215.14", "64:ff9b::808:808", "2002:5db8:d70e::1"}) {
+        EXPECT_TRUE(isPublic(address)) << address;
+    }
+    for (const char* address : {"127.0.0.1",
+                                "127.255.0.9",
+                                "0.0.0.0",
+                                "10.1.2.3",
+                                "172.16.0.1",
+                                "172.31.255.255",
+                                "192.168.1.1",
+                                "169.254.169.254",
+                                "100.64.0.1",
+                                "192.0.0.8",
+                                "192.0.2.1",
+                                "198.18.0.1",
+                                "198.51.100.7",
+                                "203.0.113.9",
+                                "224.0.0.251",
+                                "239.255.255.250",
+                                "240.0.0.1",
+                                "255.255.255.255",
+                                "::",
+                                "::1",
+                                "::ffff:127.0.0.1",
+                                "::ffff:10.0.0.1",
+                                "64:ff9b::a00:1",
+                                "2002:0a00:0001::1",
+                                "fe80::1",
+                                "fc00::1",
+                                "fd12:3456::1",
+                                "ff02::1",
+                                "2001:db8::1",
+                                "2001::1",
+                                "100::1",
+                                "::127.0.0.1"}) {
+        EXPECT_FALSE(isPublic(address)) << address;
+    }
 }
 
 TEST(PermittedUrls, PlainHttpReachesThisMachineOnly) {
