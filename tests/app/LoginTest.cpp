@@ -132,8 +132,32 @@ TEST_F(LoginTest, AnEmptiedOrCutFileIsSetAsideAndThePlayerHearsWhatTookItsPlace)
         EXPECT_TRUE(Files::Exists(folder / "member1.db_backup"));
         ASSERT_TRUE(IsAlertOpen());
         EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr(test.key, "member1.db", copyTime));
+        EXPECT_FALSE(Files::Exists(folder / "uid_selfserverdown_1.db"));
         game.reset();
     }
+}
+
+// The record that offline play left is taken up once: a later fault of the player's own file cannot bring the
+// garden that it held back.
+TEST_F(LoginTest, TheRecordOfOfflinePlayIsTakenUpOnce) {
+    Start();
+    Model().userName = "offline";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    std::filesystem::rename(folder / "member1.db", folder / "uid_selfserverdown_1.db");
+
+    Start();
+    EXPECT_EQ(Model().userName, "offline");
+    EXPECT_FALSE(Files::Exists(folder / "uid_selfserverdown_1.db"));
+    EXPECT_TRUE(Files::Exists(folder / "uid_selfserverdown_1.db_backup"));
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "member1.db", ""));
+
+    Start();
+    EXPECT_EQ(Model().userName, "");
+    ASSERT_TRUE(IsAlertOpen());
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.restored.new", "member1.db"));
+    game.reset();
 }
 
 // A login that set the damaged file aside and was killed before its notice showed leaves only the copy aside.

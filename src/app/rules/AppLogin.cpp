@@ -127,7 +127,8 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
     return record;
 }
 
-std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
+// tookUpOfflineRecord tells whether the record kept from offline play is the one chosen.
+std::shared_ptr<UserModel> ChooseRecord(const Json& member, bool* tookUpOfflineRecord) {
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
     const std::string id = member["id"].StringOr();
     std::optional<std::string> damagedId;
@@ -138,8 +139,10 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
     if (!local) {
         local = AdoptRecordForgottenByServer(member, &damagedId);
     }
+    bool isOfflineRecord = false;
     if (!local) {
         local = AdoptOfflineRecord(member, &damagedId);
+        isOfflineRecord = local != nullptr;
     }
     const bool hasBackup = !member["gameData"].IsNull() && member["gameData"] != Json("");
     if (hasBackup && !server && !local) {
@@ -147,6 +150,7 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member) {
         throw LoginFailure{};
     }
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
+    *tookUpOfflineRecord = isOfflineRecord && chosen == local;
     if (damagedId) {
         TellOfRestore(*damagedId, chosen, server, local);
     }
@@ -186,7 +190,17 @@ void ApplyEventWindows(const Json& windows) {
     }
 }
 
-void StartSession(const Json& data) {
+// Once the player's own file holds what the offline record held, a later fault in that file must not bring
+// the old garden back. The record is kept aside, where no login looks.
+void RetireOfflineRecord() {
+    if (DBController::Drain()) {
+        UserContext::BackupUserDBFile(AppContext::UID_SELF_SERVER_DOWN_MODE);
+    } else {
+        Log::Warning("The record from offline play stays until the player's own file is written");
+    }
+}
+
+void StartSession(const Json& data, bool tookUpOfflineRecord) {
     const Json& member = data["member"];
     UserModel& model = Player().GetUserModel();
     model.token = data["token"].StringOr();
@@ -197,6 +211,9 @@ void StartSession(const Json& data) {
     HandleAccountSpecialProcess();
     Player().SaveUserModel_DB_All();
     UserContext::DeleteUserModelFile(AppContext::UID_SELF_SERVER_DOWN_MODE);
+    if (tookUpOfflineRecord) {
+        RetireOfflineRecord();
+    }
 
     Player().adController()->InitializeAd(member["abTest"].StringOr());
     if (data["limitedSales"].IsArray()) {
@@ -222,8 +239,9 @@ void LogInWith(const APIResponse& answer) {
     AppContext& app = AppContext::Instance();
     app.UserCountry = answer.country;
     app.appModel().SetTimeUTC(serverTime->ToUniversalTime());
-    app.InitUserContext(ChooseRecord(answer.data["member"]));
-    StartSession(answer.data);
+    bool tookUpOfflineRecord = false;
+    app.InitUserContext(ChooseRecord(answer.data["member"], &tookUpOfflineRecord));
+    StartSession(answer.data, tookUpOfflineRecord);
 }
 
 void LogInOffline(bool isDebugPlayer) {
