@@ -14,7 +14,8 @@ public:
     virtual ~KeyStore() = default;
 
     virtual std::optional<std::string> Read(const std::string& name) = 0;
-    virtual void Write(const std::string& name, const std::string& value) = 0;
+    // False when the value lasts only until the game ends, as the store could not keep it.
+    virtual bool Write(const std::string& name, const std::string& value) = 0;
     virtual void Remove(const std::string& name) = 0;
 
     // The secret key of that name, drawn and stored on first use.

@@ -2,6 +2,7 @@
 #include "app/scripts/ScriptEnvironment.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Strings.h"
+#include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
 #include "support/ExpectedError.h"
 #include "support/MakeZip.h"
@@ -66,6 +67,29 @@ TEST_F(ScriptTest, ASignedPackageRunsAfterEachDownloadAndAtEachStartButNotAtASof
     EXPECT_EQ(Tr("note"), "run 2");
     Start();
     EXPECT_EQ(Tr("note"), "run 1");
+}
+
+// A script cut between two statements would still run, but only in part.
+TEST_F(ScriptTest, AScriptDamagedOnTheDiskIsUnpackedAgainOrWithoutItsArchiveSetAside) {
+    const std::string cut = "game.set_text('setting.title', 'Half')";
+    Download(publisher.Package({{"main.lua", cut + "; game.set_text('setting.title', 'Whole')"}}));
+    EXPECT_EQ(Tr("setting.title"), "Whole");
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "lua" / "main.lua", cut));
+
+    Start();
+    EXPECT_EQ(Tr("setting.title"), "Whole");
+    EXPECT_FALSE(IsAlertOpen());
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "lua" / "main.lua", cut));
+    ASSERT_TRUE(Files::Write(folder / "luatemp" / "lua.zip", "PK"));
+
+    Start();
+    EXPECT_EQ(Tr("setting.title"), "Settings");
+    EXPECT_FALSE(Files::Exists(folder / "lua"));
+    EXPECT_EQ(DataFile("lua_backup/main.lua"), cut);
+    ASSERT_TRUE(IsAlertOpen());
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.scriptsaside.desc", WholePath("lua")));
 }
 
 TEST_F(ScriptTest, NothingElseIsEvenWritten) {

@@ -10,6 +10,7 @@ cleanup() {
         chattr -i "$file" 2>/dev/null || true
     done
     umount "$folder/full" 2>/dev/null || true
+    umount "$folder/entries" 2>/dev/null || true
     rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -110,6 +111,10 @@ if [[ $(kinds offline) != $(kinds player) ]]; then
     echo "offline: the garden had $(kinds player) and has $(kinds offline)" >&2
     exit 1
 fi
+if [[ -e offline/uid_selfserverdown_1.db ]]; then
+    echo "offline: the copy from offline play is still there to be taken up again" >&2
+    exit 1
+fi
 
 # A key store that is a file, a key that is a folder, a damaged file of the server inside the game and a file in
 # the place of its folder, are set aside and made anew; a key store that cannot be written keeps its keys while the game runs. The garden goes
@@ -152,6 +157,49 @@ END
     fi
 done
 
+# A key store that cannot be written holds a Fitbit link only while the game runs, and the player hears so as
+# they link.
+echo '{"hosts": {"fitbitApi": "http://127.0.0.1:9", "fitbitAuth": "https://auth.example"}}' >fitbit.json
+play keystore-locked --config fitbit.json <<END
+until-home
+sign-in-fitbit scenario-token
+until key:alert.linkunkept.title
+expect "text:*keystore*"
+tap key:alert.ruby.okay
+wait 3s
+expect-no key:alert.linkunkept.title
+END
+
+# An app model file that cannot be written is logged once, and the player hears once that a choice of theirs,
+# here to rate the game, will not be kept. Only an administrator may make a file that its folder cannot replace.
+if [[ $(id -u) == 0 ]]; then
+    copy settings-locked
+    chattr +i settings-locked/appModel.txt
+    frozen+=(settings-locked/appModel.txt)
+    play settings-locked <<END
+until-home
+tap SettingBarButton
+tap tab_about
+tap key:setting.aboutus.rateUs
+tap right_button
+tap right_button
+back
+until-home
+away 10s
+until key:alert.settingsunkept.title
+expect "text:*appModel.txt*"
+tap key:alert.ruby.okay
+away 10s
+until-home
+wait 5s
+expect-no key:alert.settingsunkept.title
+END
+    if (($(grep -c 'appModel.txt could not be written' settings-locked.log) != 1)); then
+        echo "settings-locked: the file that cannot be written was not logged once" >&2
+        exit 1
+    fi
+fi
+
 # A file of the server inside the game that cannot be written fails every login, so the loading page says which
 # it is, and the player may close the game to mend it.
 copy server-locked
@@ -167,6 +215,22 @@ expect "text:*server.db*"
 tap key:quit.quit
 expect-quit
 END
+
+# A disk that has room but takes no more files is full all the same, whether it stops the game's folder or the
+# file of the server inside the game: the loading page says so, and names the folder.
+for spare in 1 3; do
+    mkdir -p entries
+    if mount -t tmpfs -o size=64m,nr_inodes=$(($(find player | wc -l) + spare)) tmpfs entries 2>/dev/null; then
+        cp -r player entries/player
+        play entries/player --expect-error='*could not be written*' <<END
+until key:alert.diskfull.title
+expect "text:*entries/*"
+tap key:quit.quit
+expect-quit
+END
+        umount entries
+    fi
+done
 
 # On a disk that is full, the loading page says so, where only an administrator may make one that small.
 mkdir full

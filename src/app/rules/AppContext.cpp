@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/StyledText.h"
 #include "engine/ui/Screen.h"
 #include "framework/AssetManager.h"
 #include "framework/AudioManager.h"
@@ -53,6 +54,7 @@ AppContext::~AppContext() = default;
 
 void AppContext::Init() {
     Preferences::Instance().Open(Device::DataFolder() / "preferences.json");
+    const std::optional<Path> scriptsSetAside = ScriptPackage::MendInstalledPackage();
     ScriptPackage::LoadLuaFiles();
     if (!APIManager::IsChinaModify()) {
         StartFirebase();
@@ -66,6 +68,12 @@ void AppContext::Init() {
     m_dataNotices->Start();
     StartSocialServices();
     SetDefaultLanguage();
+    NoteChoicesAsKept();
+    if (scriptsSetAside) {
+        m_dataNotices->TellOnce(
+            Tr("alert.scriptsaside.title"),
+            Tr("alert.scriptsaside.desc", WholePath(scriptsSetAside->filename().string())));
+    }
 }
 
 void AppContext::StartFirebase() {

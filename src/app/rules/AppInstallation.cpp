@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
+#include "app/rules/DataNotices.h"
 #include "device/KeyStore.h"
 #include "device/Settings.h"
 #include "engine/core/Clock.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/StyledText.h"
+#include "framework/LocalizationService.h"
 #include "state/storage/DBController.h"
 
 namespace Tavrelo::Game {
@@ -70,11 +73,32 @@ std::string NewestPlayerOnThePhone() {
     return newest;
 }
 
+// What the player would find undone at the next start, were the file to lose it: the account they play,
+// their consent and their answer to the rating prompt. The language is kept with the preferences as well.
+std::string PlayersChoices(const AppModel& model) {
+    return fmt::format("{}/{}/{}/{}", model.currentUserId, model.isShowGDRPAlert, model.RateGameOption,
+                       model.RatedGameVersion);
+}
+
 } // namespace
 
 void AppInstallation::SaveAppModel() const {
-    if (m_AppModel && !Files::WriteSettingAside(appModelFilePath(), m_AppModel->ToFileText())) {
-        Log::Error("{} could not be written", appModelFilePath().string());
+    if (!m_AppModel) {
+        return;
+    }
+    const Path file = appModelFilePath();
+    if (Files::WriteSettingAside(file, m_AppModel->ToFileText())) {
+        m_isFileUnwritable = false;
+        m_keptChoices = PlayersChoices(*m_AppModel);
+        return;
+    }
+    if (!std::exchange(m_isFileUnwritable, true)) {
+        Log::Warning("{} could not be written, and is tried again at each change", file.string());
+    }
+    if (m_keptChoices && *m_keptChoices != PlayersChoices(*m_AppModel) && AppContext::HasInstance()) {
+        AppContext::Instance().dataNotices().TellOnce(
+            Tr("alert.settingsunkept.title"),
+            Tr("alert.settingsunkept.desc", WholePath(file.filename().string())));
     }
 }
 
@@ -109,6 +133,12 @@ std::filesystem::path AppInstallation::appModelFilePath() {
 
 void AppInstallation::LoadAppModel() {
     m_AppModel = std::make_shared<AppModel>(LoadAppModelFromCache());
+}
+
+void AppInstallation::NoteChoicesAsKept() {
+    if (Files::Exists(appModelFilePath())) {
+        m_keptChoices = PlayersChoices(*m_AppModel);
+    }
 }
 
 const std::string& AppInstallation::CurrentUserId() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -14,6 +15,8 @@ struct AppModel;
 class AppInstallation {
 public:
     AppModel& appModel() const { return *m_AppModel; }
+    // A file that cannot be written is logged once, and the player hears once when a choice of theirs
+    // will not be kept.
     void SaveAppModel() const;
     // A missing or unreadable file gives a new record.
     static AppModel LoadAppModelFromCache();
@@ -36,9 +39,14 @@ public:
 
 protected:
     void LoadAppModel();
+    // Once the first run's defaults are in the record, which the next start would set as well.
+    void NoteChoicesAsKept();
 
 private:
     std::shared_ptr<AppModel> m_AppModel;
+    // What the player chose, as the file last kept it; none while the file holds no record.
+    mutable std::optional<std::string> m_keptChoices;
+    mutable bool m_isFileUnwritable = false;
     std::string m_deviceUniqueIdentifier;
 };
 

@@ -46,6 +46,12 @@ void DataNotices::Restored(const Path& file, Restoration restoration, DateTime c
     }
 }
 
+void DataNotices::TellOnce(const std::string& title, const std::string& detail) {
+    if (m_told.insert(title + "\n" + detail).second) {
+        m_waiting.push_back({title, detail});
+    }
+}
+
 void DataNotices::Update() {
     WatchSaves();
     ShowWaiting();

@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Tavrelo::Game {
 
@@ -25,6 +27,10 @@ public:
     // place.
     void Restored(const Path& file, Restoration restoration, DateTime copyTime = {});
 
+    // Something the player chose lasts only until the game ends, as the file that keeps it cannot be
+    // written. Each notice is told once in a run.
+    void TellOnce(const std::string& title, const std::string& detail);
+
 private:
     struct Notice {
         std::string title;
@@ -36,6 +42,7 @@ private:
     void ShowWaiting();
 
     std::deque<Notice> m_waiting;
+    std::set<std::string> m_told;
     // The file whose saves the player has been told fail, until one succeeds again.
     std::optional<Path> m_toldOfFailure;
     std::optional<DateTime> m_nextRetry;

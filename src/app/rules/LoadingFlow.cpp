@@ -8,6 +8,7 @@
 #include "device/Permissions.h"
 #include "device/Settings.h"
 #include "device/StepSensor.h"
+#include "engine/core/DiskRoom.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
@@ -45,11 +46,8 @@ void ShowOwnServerAlert(const Path& file) {
 
 // The server inside the game writes at every login, on the phone's own disk.
 bool IsOwnServerOutOfRoom() {
-    constexpr std::uintmax_t LEAST_ROOM_BYTES = 1 << 20;
-    std::error_code failure;
-    const std::filesystem::space_info space = std::filesystem::space(Device::DataFolder(), failure);
     const AppContext& app = AppContext::Instance();
-    return (app.hasOwnServer || app.ownServerTrouble) && !failure && space.available < LEAST_ROOM_BYTES;
+    return (app.hasOwnServer || app.ownServerTrouble) && DiskRoom::IsFull(Device::DataFolder());
 }
 
 void ShowDataFolderAlert(const Path& folder) {
@@ -58,8 +56,9 @@ void ShowDataFolderAlert(const Path& folder) {
         Tr("quit.quit"), &AppContext::QuitApp);
 }
 
-void ShowDiskFullAlert() {
-    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.diskfull.title"), Tr("alert.diskfull.desc"),
+void ShowDiskFullAlert(const Path& folder) {
+    AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.diskfull.title"),
+                                                       Tr("alert.diskfull.desc", WholePath(folder.string())),
                                                        Tr("quit.quit"), &AppContext::QuitApp);
 }
 
@@ -132,7 +131,11 @@ void LoadingFlow::OnDisable() {
 Routine LoadingFlow::LogIn() {
     co_await NextFrame();
     if (const std::optional<Path>& folder = AppContext::Instance().dataFolderTrouble) {
-        ShowDataFolderAlert(*folder);
+        if (DiskRoom::IsFull(*folder)) {
+            ShowDiskFullAlert(*folder);
+        } else {
+            ShowDataFolderAlert(*folder);
+        }
         co_return;
     }
     co_await AskForConsent();
@@ -192,7 +195,7 @@ void LoadingFlow::OnLoginFailed(const Message& message) {
     const int code = message.Get<int>("errorCode");
     const std::optional<Path>& trouble = AppContext::Instance().ownServerTrouble;
     if (IsOwnServerOutOfRoom()) {
-        ShowDiskFullAlert();
+        ShowDiskFullAlert(Device::DataFolder());
     } else if (trouble) {
         ShowOwnServerAlert(*trouble);
     } else if (code == APIManager::INVALID_PACKAGE) {

@@ -34,7 +34,44 @@ bool HoldsPackage(const APIResponse& answer) {
            !Json::TryParse(answer.raw->body);
 }
 
+bool IsInstalledWhole(const ZipArchive& archive, const Path& folder) {
+    return std::ranges::all_of(archive.Entries(), [&](const ZipArchive::Entry& entry) {
+        return Files::Read(folder / entry.path) == entry.content;
+    });
+}
+
+void SetAside(const Path& folder) {
+    std::error_code ignored;
+    const Path aside = folder.string() + "_backup";
+    std::filesystem::remove_all(aside, ignored);
+    std::filesystem::rename(folder, aside, ignored);
+}
+
 } // namespace
+
+std::optional<std::filesystem::path> MendInstalledPackage() {
+    const Path folder = PersistentLuaFolderPath();
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder))) {
+        return std::nullopt;
+    }
+    try {
+        const std::optional<std::string> kept = Files::Read(PersistentLuaTempFolderPath() / PACKAGE_FILE);
+        if (!kept) {
+            throw std::runtime_error("the archive that it came in is missing");
+        }
+        const ZipArchive archive(*kept);
+        if (!IsInstalledWhole(archive, folder)) {
+            Log::Warning("The script package on the phone was damaged, and is unpacked again");
+            archive.ExtractTo(folder);
+        }
+        return std::nullopt;
+    } catch (const std::runtime_error& damage) {
+        Log::Warning("The script package on the phone is damaged, and is set aside: {}", damage.what());
+        SetAside(folder);
+        SetAside(PersistentLuaTempFolderPath());
+        return folder;
+    }
+}
 
 std::filesystem::path PersistentLuaFolderPath() {
     return Device::DataFolder() / "lua";

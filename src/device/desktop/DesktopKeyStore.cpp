@@ -22,7 +22,7 @@ public:
 
     // A value that the folder cannot take lasts as long as the game runs, as a phone's store that is full
     // would keep nothing: what it protects is asked for again at the next start.
-    void Write(const std::string& name, const std::string& value) override {
+    bool Write(const std::string& name, const std::string& value) override {
         const std::filesystem::path path = PathOf(name);
         std::error_code failure;
         SetAside(path.parent_path(),
@@ -32,11 +32,12 @@ public:
         std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, failure);
         if (Files::Write(path, value)) {
             m_unkept.erase(name);
-            return;
+            return true;
         }
         Log::Warning("The key store cannot keep {}, which lasts until the game ends",
                      path.filename().string());
         m_unkept[name] = value;
+        return false;
     }
 
     void Remove(const std::string& name) override {

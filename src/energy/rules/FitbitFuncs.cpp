@@ -1,6 +1,7 @@
 #include "energy/rules/FitbitFuncs.h"
 
 #include "app/rules/AppContext.h"
+#include "app/rules/DataNotices.h"
 #include "device/KeyStore.h"
 #include "device/Settings.h"
 #include "energy/rules/EnergyModel.h"
@@ -9,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
+#include "engine/text/StyledText.h"
 #include "framework/DateTimeUtil.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 
@@ -81,7 +84,10 @@ void FitbitFuncs::OnSignInLink(std::string_view link) {
         FailForMissingToken();
         return;
     }
-    Credentials().Write(TokenName(), token);
+    if (!Credentials().Write(TokenName(), token)) {
+        AppContext::Instance().dataNotices().TellOnce(Tr("alert.linkunkept.title"),
+                                                      Tr("alert.linkunkept.desc", WholePath("keystore")));
+    }
     Player().SwitchToSync(EnergySyncOptions::Fitbit);
     Player().AnnounceStepSource(EnergySyncOptions::Fitbit);
     Player().SwitchAuthState(EnergySyncOptions::Fitbit, EnergySyncOptionAuthState::AuthSuccessed);

@@ -1,5 +1,7 @@
 #include "engine/sql/Database.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -153,16 +155,21 @@ void Database::Check(int result) const {
     }
     const std::string reason =
         fmt::format("{}: {}", m_path.filename().string(), sqlite3_errmsg(m_connection));
-    if (const int primary = result & 0xff; primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) {
         throw DatabaseReadOnly(reason);
     }
-    if ((result & 0xff) == SQLITE_FULL) {
+    // SQLite says full only of a write that found no room; a quota, or a disk out of entries for the journal,
+    // it reports as a failure to write or to open, whose cause the system gives.
+    const bool mayBeTheSystems = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    const int cause = mayBeTheSystems ? sqlite3_system_errno(m_connection) : 0;
+    if (primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT) {
         throw DatabaseFull(reason);
     }
     if (SaysNothingAgainstTheFile(result)) {
         throw DatabaseUnavailable(reason);
     }
-    if (const int primary = result & 0xff; primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
         throw DatabaseDamaged(reason);
     }
     throw DatabaseError(reason);
