@@ -92,6 +92,19 @@ TEST_F(ScriptTest, AScriptDamagedOnTheDiskIsUnpackedAgainOrWithoutItsArchiveSetA
     EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.scriptsaside.desc", WholePath("lua")));
 }
 
+TEST_F(ScriptTest, AFileInThePlaceOfAFolderOfThePackageIsSetAside) {
+    for (const char* name : {"lua", "luatemp"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder / "lua");
+        std::filesystem::remove_all(folder / "luatemp");
+        ASSERT_TRUE(Files::Write(folder / name, "not a folder"));
+        Download(
+            publisher.Package({{"main.lua", std::string("game.set_text('setting.title', '") + name + "')"}}));
+        EXPECT_EQ(Tr("setting.title"), name);
+        EXPECT_EQ(DataFile(std::string(name) + "_backup"), "not a folder");
+    }
+}
+
 TEST_F(ScriptTest, NothingElseIsEvenWritten) {
     const std::map<std::string, std::string> scripts{{"main.lua", "game.set('userName', 'patched')"}};
     const std::map<std::string, std::string> refused{

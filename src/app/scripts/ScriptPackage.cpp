@@ -47,6 +47,16 @@ void SetAside(const Path& folder) {
     std::filesystem::rename(folder, aside, ignored);
 }
 
+// A file in the place of a folder of the package holds nothing of it, and would refuse every package.
+void SetAsideUnlessFolder(const Path& folder) {
+    std::error_code missing;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder, missing);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        Log::Warning("The script package's {} is no folder, and is set aside", folder.filename().string());
+        SetAside(folder);
+    }
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> MendInstalledPackage() {
@@ -104,6 +114,8 @@ bool Install(std::string_view package) {
     try {
         const std::string_view bytes = VerifiedArchive(package);
         const ZipArchive archive(bytes);
+        SetAsideUnlessFolder(PersistentLuaFolderPath());
+        SetAsideUnlessFolder(PersistentLuaTempFolderPath());
         const Path downloaded = PersistentLuaTempFolderPath() / PACKAGE_FILE;
         if (!Files::Write(downloaded, bytes)) {
             throw std::runtime_error("it could not be written");
