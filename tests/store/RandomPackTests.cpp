@@ -78,6 +78,24 @@ TEST_F(RandomOffers, AClockSetBackStartsNoNewDayOfDraws) {
     }
 }
 
+// However far the clock goes back after a draw, the offer is on sale for no more than its three hours, and
+// the clock going forward again gives none of them back.
+TEST_F(RandomOffers, AClockSetBackKeepsAnOfferOnSaleNoLongerThanItsThreeHours) {
+    for (const double hoursBack : {1.0, 24.0, 14 * 24.0}) {
+        Offers().ChestList.clear();
+        OpenOffer("2");
+        PassTime(HOUR);
+        Clock::ShiftWallClock(TimeSpan::FromHours(-hoursBack));
+        User().CheckRandomPackRefresh();
+        EXPECT_TRUE(Offers().ContainChest("2")) << hoursBack;
+        PassTime(3 * HOUR);
+        User().CheckRandomPackRefresh();
+        EXPECT_FALSE(Offers().ContainChest("2")) << hoursBack;
+        EXPECT_FALSE(User().GetRandomPackController().BeginPurchase("2")) << hoursBack;
+        Clock::ShiftWallClock(TimeSpan::FromHours(hoursBack));
+    }
+}
+
 TEST_F(RandomOffers, ADrawNeverRepeatsTheOpenOffer) {
     for (int round = 0; round < 60; ++round) {
         Offers().ChestList.clear();

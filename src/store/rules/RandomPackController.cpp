@@ -72,7 +72,7 @@ void RandomPackController::CheckRandomPackDisplay() {
 
 bool RandomPackController::BeginPurchase(const std::string& packId) {
     const std::shared_ptr<RandomPackItemModel> offer = FindOpenOffer(packId);
-    if (!offer || !offer->GetConfig() || offer->ExpireTime() < AppContext::UtcNow()) {
+    if (!offer || !offer->GetConfig() || offer->SecondsLeft(AppContext::UtcNow()) < 0) {
         return false;
     }
     m_pendingPackId = packId;

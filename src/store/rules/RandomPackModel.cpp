@@ -21,6 +21,11 @@ DateTime RandomPackItemModel::ExpireTime() const {
     return createTime.AddHours(RandomPackDefines::EXPIRE_TIME);
 }
 
+double RandomPackItemModel::SecondsLeft(DateTime now) const {
+    const double lasts = RandomPackDefines::EXPIRE_TIME * 3600.0;
+    return std::min((ExpireTime() - now).TotalSeconds(), lasts);
+}
+
 const RandomPackConfig* RandomPackItemModel::GetConfig() const {
     return RandomPackConfigDatabase::Instance().GetConfigByID(packId);
 }

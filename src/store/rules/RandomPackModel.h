@@ -21,6 +21,10 @@ struct RandomPackItemModel {
     static const FieldTable<RandomPackItemModel>& Fields();
 
     DateTime ExpireTime() const;
+    // Its three hours, by the clock it was drawn with: a clock set back before the draw stands the time still
+    // rather than adding the hours it went back.
+    double SecondsLeft(DateTime now) const;
+    bool HasExpired(DateTime now) const { return SecondsLeft(now) <= 0; }
     const RandomPackConfig* GetConfig() const;
 };
 

@@ -42,7 +42,15 @@ void RandomPackRules::CheckRandomPackRefresh() {
     const DateTime now = AppContext::UtcNow();
     // Even where the feature does not run: a chest asks for this refresh until its expired offer is gone.
     bool changed =
-        std::erase_if(offers.ChestList, [now](const auto& offer) { return offer->ExpireTime() <= now; }) > 0;
+        std::erase_if(offers.ChestList, [now](const auto& offer) { return offer->HasExpired(now); }) > 0;
+    // An offer drawn ahead of a clock set back runs on from now, so that the clock going forward again ends
+    // it rather than giving back the hours it went back.
+    for (const auto& offer : offers.ChestList) {
+        if (offer->createTime > now) {
+            offer->createTime = now;
+            changed = true;
+        }
+    }
 
     if (!APIManager::IsChinaModify() && User().CheckUnlockRandomPack() && offers.NeedReset()) {
         offers.Vitality = 0;

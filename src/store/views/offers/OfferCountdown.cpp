@@ -13,11 +13,11 @@ bool OfferCountdown::IsPaused() const {
 }
 
 bool OfferCountdown::HasRunOut() const {
-    return offer->ExpireTime() < AppContext::UtcNow();
+    return offer->SecondsLeft(AppContext::UtcNow()) < 0;
 }
 
 std::string OfferCountdown::TimeText() const {
-    return Util::ToCountDownFormatString((offer->ExpireTime() - AppContext::UtcNow()).TotalSeconds());
+    return Util::ToCountDownFormatString(offer->SecondsLeft(AppContext::UtcNow()));
 }
 
 } // namespace Tavrelo::Game
