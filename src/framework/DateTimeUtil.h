@@ -32,4 +32,15 @@ inline std::string ToDayString(DateTime date) {
     return date.ToString("yyyy-MM-dd");
 }
 
+// A stamp of the player's day is the wall clock of the phone when it was taken, kept with no zone, so that a
+// flight begins no day that was already begun where the stamp was taken, nor takes one back. A stamp in UTC,
+// as older saves hold, is read in the zone of the phone now.
+inline DateTime LocalDayStamp(DateTime utcNow) {
+    return utcNow.ToLocalTime().WithKind(DateTimeKind::Unspecified);
+}
+
+inline DateTime LocalDateOfStamp(DateTime stamp) {
+    return stamp.Kind() == DateTimeKind::Unspecified ? stamp.Date() : stamp.ToLocalTime().Date();
+}
+
 } // namespace Tavrelo::Framework::DateTimeUtil

@@ -6,6 +6,7 @@
 #include "events/rules/PassController.h"
 #include "events/rules/PassModel.h"
 #include "events/rules/PassRewardConfigDatabase.h"
+#include "framework/DateTimeUtil.h"
 #include "framework/MessageCenter.h"
 #include "framework/StaticRandom.h"
 #include "state/rules/GetRewardsModel.h"
@@ -64,7 +65,7 @@ void PassRules::ResetPass() {
     season.Advanced = Season().Advanced;
     season.StartTime = now.ToLocalTime().Date();
     season.EndTime = season.StartTime.AddDays(PassDefines::DURATION);
-    season.TaskRefreshTime = now;
+    season.TaskRefreshTime = Framework::DateTimeUtil::LocalDayStamp(now);
     season.Tasks = GeneratePassTask(season.TaskCount(), 0);
     Season() = std::move(season);
     SavePassModel();
@@ -109,11 +110,12 @@ void PassRules::RefreshPassTask() {
 void PassRules::CheckPassTaskRefresh() {
     PassModel& season = Season();
     const DateTime now = AppContext::Instance().UtcNow();
-    // Only a later date brings one: a clock set back a day, and forward again, would bring two.
-    if (now.ToLocalTime().Date() <= season.TaskRefreshTime.ToLocalTime().Date()) {
+    // Only a later date brings one: a clock set back a day, and forward again, or a flight east and back
+    // west, would bring two.
+    if (now.ToLocalTime().Date() <= Framework::DateTimeUtil::LocalDateOfStamp(season.TaskRefreshTime)) {
         return;
     }
-    season.TaskRefreshTime = now;
+    season.TaskRefreshTime = Framework::DateTimeUtil::LocalDayStamp(now);
     season.FreeRefreshCount = 1;
     SavePassModel();
 }

@@ -1,4 +1,5 @@
 #include "app/rules/AppContext.h"
+#include "framework/DateTimeUtil.h"
 #include "state/rules/Player.h"
 #include "state/rules/UserModel.h"
 #include "store/rules/GiftPackConfig.h"
@@ -9,33 +10,37 @@
 namespace Tavrelo::Game {
 namespace {
 
-DateTime LocalDateOf(DateTime utc) {
-    return utc.ToLocalTime().Date();
-}
+using Framework::DateTimeUtil::LocalDateOfStamp;
 
-DateTime LocalMondayOf(DateTime utc) {
-    const DateTime day = LocalDateOf(utc);
+DateTime LocalMondayOf(DateTime day) {
     const int daysSinceMonday = (ToInt(day.GetDayOfWeek()) + 6) % 7;
     return day.AddDays(-daysSinceMonday);
 }
 
 // Stamps the current week, and tells whether the stamp was of an earlier one. A clock set back to an earlier
-// week begins none, or going back and forth would renew what the week allows again and again.
+// week begins none, or going back and forth would renew what the week allows again and again; and the stamp
+// keeps the day where it was taken, or a flight west would begin the same week again.
 bool BeginNewWeek(DateTime& stamp) {
     const DateTime now = AppContext::UtcNow();
-    if (!stamp.IsNever() && now.Year() <= stamp.Year() && LocalMondayOf(now) <= LocalMondayOf(stamp)) {
-        return false;
+    const DateTime today = now.ToLocalTime().Date();
+    if (!stamp.IsNever()) {
+        const DateTime stampDay = LocalDateOfStamp(stamp);
+        const int nowYear = stamp.Kind() == DateTimeKind::Unspecified ? today.Year() : now.Year();
+        if (nowYear <= stamp.Year() && LocalMondayOf(today) <= LocalMondayOf(stampDay)) {
+            return false;
+        }
     }
-    stamp = now;
+    stamp = Framework::DateTimeUtil::LocalDayStamp(now);
     return true;
 }
 
 } // namespace
 
 void UserModel::SetAsyncTime() {
-    const DateTime now = AppContext::UtcNow();
-    // Only a later day begins the count anew: a clock set back would give the day's videos again.
-    if (!LastAsyncTime.IsNever() && LocalDateOf(now) <= LocalDateOf(LastAsyncTime)) {
+    const DateTime today = Framework::DateTimeUtil::LocalDayStamp(AppContext::UtcNow());
+    // Only a later day begins the count anew: a clock set back, or a flight west, would give the day's videos
+    // again.
+    if (!LastAsyncTime.IsNever() && today.Date() <= LocalDateOfStamp(LastAsyncTime)) {
         return;
     }
     m_playAdvertiseTimeToday = 0;
@@ -43,7 +48,7 @@ void UserModel::SetAsyncTime() {
     m_playEarnEnergyTimeToday = 0;
     m_playAdvertiseOrderTimeToday = 0;
     m_hasShowNewAdvertiseToday = true;
-    LastAsyncTime = now;
+    LastAsyncTime = today;
 }
 
 int UserModel::PlayAdvertiseTimeToday() {

@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "engine/core/FieldTable.h"
+#include "framework/DateTimeUtil.h"
 #include "store/rules/RandomPackConfigDatabase.h"
 #include "store/rules/RandomPackDefines.h"
 
@@ -44,8 +45,9 @@ bool RandomPackModel::IsValid() const {
 }
 
 bool RandomPackModel::NeedReset() const {
-    // Only a later date: a clock set back a day, and forward again, would give two more days of draws.
-    return AppContext::UtcNow().ToLocalTime().Date() > CheckTime.ToLocalTime().Date();
+    // Only a later date: a clock set back a day, and forward again, or a flight east and back west, would
+    // give two more days of draws.
+    return AppContext::UtcNow().ToLocalTime().Date() > Framework::DateTimeUtil::LocalDateOfStamp(CheckTime);
 }
 
 bool RandomPackModel::CanDrawChest() const {

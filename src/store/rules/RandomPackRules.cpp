@@ -4,6 +4,7 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "engine/core/Log.h"
+#include "framework/DateTimeUtil.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/GetRewardsModel.h"
 #include "state/rules/Player.h"
@@ -55,7 +56,7 @@ void RandomPackRules::CheckRandomPackRefresh() {
     if (!APIManager::IsChinaModify() && User().CheckUnlockRandomPack() && offers.NeedReset()) {
         offers.Vitality = 0;
         offers.DrawCount = 0;
-        offers.CheckTime = now;
+        offers.CheckTime = Framework::DateTimeUtil::LocalDayStamp(now);
         changed = true;
     }
     if (changed) {

@@ -157,6 +157,59 @@ TEST_F(UserModelTest, DailyCountersLastUntilTheLocalDateChanges) {
     EXPECT_FALSE(survivesUntil(4, 5, 1));
 }
 
+// The day's counts begin anew on each later date of the zone that the phone is in, but a flight west after a
+// day began in the east does not begin it again; a day of 23 hours, or one that a zone skips, still ends
+// once.
+TEST_F(UserModelTest, AFlightBeginsEachDayOfTheCountsOnce) {
+    struct Flight {
+        const char* from;
+        DateTime stamped;
+        const char* to;
+        DateTime read;
+        bool survives;
+    };
+    const Flight flights[] = {
+        {"Pacific/Kiritimati", {2025, 3, 17, 20}, "America/Los_Angeles", {2025, 3, 18, 8}, true},
+        {"Pacific/Kiritimati", {2025, 3, 17, 20}, "America/Los_Angeles", {2025, 3, 19, 8}, false},
+        {"America/Los_Angeles", {2025, 3, 17, 20}, "Pacific/Kiritimati", {2025, 3, 17, 21}, false},
+        {"America/Los_Angeles", {2025, 3, 17, 20}, "America/New_York", {2025, 3, 17, 22}, true},
+        {"Europe/Berlin", {2025, 3, 29, 23, 30}, "Europe/Berlin", {2025, 3, 30, 21, 30}, true},
+        {"Europe/Berlin", {2025, 3, 29, 23, 30}, "Europe/Berlin", {2025, 3, 30, 22, 30}, false},
+        {"Pacific/Apia", {2011, 12, 30, 9}, "Pacific/Apia", {2011, 12, 30, 9, 50}, true},
+        {"Pacific/Apia", {2011, 12, 30, 9}, "Pacific/Apia", {2011, 12, 30, 10, 30}, false},
+    };
+    for (const Flight& flight : flights) {
+        ASSERT_TRUE(Clock::SetTimeZone(flight.from));
+        Clock::ShiftWallClock(flight.stamped - Clock::UtcNow());
+        Model().LastAsyncTime = {};
+        Model().SetAsyncTime();
+        Model().SetPlayRubyAdvertiseTimeToday(3);
+        ASSERT_TRUE(Clock::SetTimeZone(flight.to));
+        Clock::ShiftWallClock(flight.read - Clock::UtcNow());
+        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday() == 3, flight.survives)
+            << flight.from << " to " << flight.to << " at " << flight.read.ToString();
+        // Once begun, a day is not begun again by flying back.
+        ASSERT_TRUE(Clock::SetTimeZone(flight.from));
+        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday() == 3, flight.survives) << flight.from << " again";
+        EXPECT_EQ(DeepCopy(Model()).LastAsyncTime, Model().LastAsyncTime);
+    }
+}
+
+// A week of daily tasks begun on a Monday in the east is not begun again by flying back into Sunday.
+TEST_F(UserModelTest, AFlightBeginsEachWeekOfTheDailyTasksOnce) {
+    ASSERT_TRUE(Clock::SetTimeZone("America/Los_Angeles"));
+    SetClock(2025, 3, 16, 20);
+    Model().TaskDailyModels().at(0)->currentQuantity = 1;
+    ASSERT_TRUE(Clock::SetTimeZone("Pacific/Kiritimati"));
+    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0) << "Monday in the east";
+    Model().TaskDailyModels().at(0)->currentQuantity = 2;
+    ASSERT_TRUE(Clock::SetTimeZone("America/Los_Angeles"));
+    SetClock(2025, 3, 17, 8);
+    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 2) << "Monday again in the west";
+    SetClock(2025, 3, 24, 8);
+    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0) << "the next Monday";
+}
+
 TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
     const auto progressSurvives = [](DateTime from, DateTime to) {
         Clock::ShiftWallClock(from - Clock::UtcNow());
