@@ -55,6 +55,22 @@ void SetPhoneClock(Driver& driver, Arguments& arguments) {
     driver.Step(ANSWER_FRAMES);
 }
 
+// A flight: the phone's time zone changes while the game runs, and the game sees it from then on.
+void SetTimeZone(Driver& driver, Arguments& arguments) {
+    const std::string zone = arguments.Word();
+    if (!Clock::SetTimeZone(zone)) {
+        Fail("there is no time zone {}", zone);
+    }
+    driver.Step(ANSWER_FRAMES);
+}
+
+// The machine sleeps with the game running and wakes that much later: the clocks and the uptime jump
+// together, with no trip to the background.
+void Sleep(Driver& driver, Arguments& arguments) {
+    Clock::Advance(TimeSpan::FromSeconds(arguments.Seconds()));
+    driver.Step(ANSWER_FRAMES);
+}
+
 // What the phone would show while the game is in the background: its id, when it is due, and its text.
 void ExpectReminder(Driver& driver, Arguments& arguments) {
     const std::string pattern = arguments.Rest();
@@ -125,6 +141,10 @@ const Command s_restartDamaged("restart-damaged", "", "quits, spoils the saved g
 const Command s_walk("walk", "STEPS", "walks, with the game briefly in the background", &Walk);
 const Command s_clock("clock", "back|ahead TIME", "sets the phone's clock, which its next login follows",
                       &SetPhoneClock);
+const Command s_zone("zone", "NAME", "moves the phone to a time zone such as Asia/Tokyo, as a flight does",
+                     &SetTimeZone);
+const Command s_sleep("sleep", "TIME", "the machine sleeps with the game running and wakes after 3d...",
+                      &Sleep);
 const Command s_expectReminder(
     "expect-reminder", "TEXT",
     "going to the background schedules a reminder that reads \"ID yyyy-MM-dd HH:mm:ss TEXT\"",
