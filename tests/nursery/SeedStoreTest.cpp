@@ -76,6 +76,43 @@ TEST_F(SeedStore, AStartCatchesUpWholeCyclesAndKeepsTheirRhythm) {
     EXPECT_EQ(Model().PackagestoreConfigA, PackagestoreConfigType::A1);
 }
 
+// A cycle lasts eight real hours through a night that changes to summer time or back, and through a flight,
+// whether the game restarts after it or runs on.
+TEST_F(SeedStore, ACycleLastsEightHoursWhateverTheZoneDoes) {
+    struct Night {
+        const char* from;
+        DateTime opened;
+        const char* to;
+        double hours;
+        bool restarts;
+    };
+    const Night nights[] = {
+        {"Europe/Berlin", {2025, 3, 29, 22}, "Europe/Berlin", 7.5, true},
+        {"Europe/Berlin", {2025, 10, 25, 22}, "Europe/Berlin", 7.5, true},
+        {"Asia/Shanghai", {2025, 3, 17, 6}, "Pacific/Kiritimati", 3, false},
+        {"Pacific/Kiritimati", {2025, 3, 17, 6}, "America/Los_Angeles", 3, false},
+        {"Pacific/Kiritimati", {2025, 3, 17, 6}, "America/Los_Angeles", 3, true},
+    };
+    for (const Night& night : nights) {
+        ASSERT_TRUE(Clock::SetTimeZone(night.from));
+        Clock::ShiftWallClock(night.opened - Clock::UtcNow());
+        Model().FreeRefreshRecordsTime = {};
+        OpenStore();
+        User().RestartPackagestoreFreeFreshTime();
+        const int steps = Model().RefreshAdditionalStep;
+        ASSERT_TRUE(Clock::SetTimeZone(night.to));
+        Clock::Advance(TimeSpan::FromHours(night.hours));
+        if (night.restarts) {
+            CrashAndReload();
+        } else {
+            User().RestartPackagestoreFreeFreshTime();
+        }
+        EXPECT_EQ(Model().RefreshAdditionalStep, steps) << night.from << " to " << night.to;
+        EXPECT_NEAR(Model().FreeRefreshTime.TotalHours(), 8 - night.hours, 0.01)
+            << night.from << " to " << night.to;
+    }
+}
+
 TEST_F(SeedStore, DrawsAreDistinctUsefulAndWithinTheTables) {
     OpenStore();
     CompleteSuperPlant(1);

@@ -42,7 +42,10 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
     UserModel& model = Model();
     PackagestoreController& store = PackagestoreController::Instance();
     const DateTime now = AppContext::UtcNow().ToLocalTime();
-    const double elapsed = (now - model.FreeRefreshRecordsTime).TotalSeconds();
+    // In real time: the wall clock of a night that changes to summer time, or of a flight, would end a cycle
+    // an hour or a few hours early, or hold it back as long.
+    const double elapsed =
+        (AppContext::UtcNow() - model.FreeRefreshRecordsTime.ToUniversalTime()).TotalSeconds();
     const int cycles = static_cast<int>(elapsed / FREE_REFRESH_SECONDS);
     std::string report = fmt::format("Package store local time now:{}\nPackage store records time:{}\n"
                                      "Package store delta seconds:{}\nPackage store total seconds:{}\n"
@@ -68,7 +71,8 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
 
 void SeedStoreRules::ResetPackagestoreFreeFreshTime(bool isRefresh) {
     Model().FreeRefreshTime = TimeSpan::FromSeconds(FREE_REFRESH_SECONDS);
-    Model().FreeRefreshRecordsTime = AppContext::UtcNow().ToLocalTime();
+    // Kept as the instant, which a change of zone leaves where it is.
+    Model().FreeRefreshRecordsTime = AppContext::UtcNow();
     LogUtil::Log(SectionFlags::PackcageStoreTimer, isRefresh ? "Refresh times cause records is refresh."
                                                              : "Refresh times cause records is default.");
     User().SaveUserModel_DB_All();
