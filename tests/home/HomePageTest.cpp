@@ -146,6 +146,26 @@ TEST_F(HomePageTest, TheDayChangesOnceJustAfterLocalMidnight) {
     EXPECT_EQ(changes.Count(), 1);
 }
 
+// A machine that sleeps through midnight with the game running, or a flight into a zone where the next day
+// has begun, tells of the new day at once, and once; a flight west into the day before tells of none.
+TEST_F(HomePageTest, TheDayChangesOnceAfterASleepOrAFlightThroughMidnight) {
+    m_options.timeZone = "Asia/Shanghai";
+    m_options.now = DateTime(2025, 3, 12, 12, 0, 0, DateTimeKind::Utc);
+    Play("until-home");
+    const std::pair<const char*, int> jumps[] = {
+        {"sleep 3d", 1},
+        {"sleep 5h", 1},
+        {"zone America/Los_Angeles", 0},
+        {"zone Pacific/Kiritimati", 1},
+    };
+    for (const auto& [command, days] : jumps) {
+        const MessageLog changes(MessageType::Day_Changed);
+        Play(command);
+        Play("wait 10s");
+        EXPECT_EQ(changes.Count(), days) << command << " to " << Clock::Now().ToString();
+    }
+}
+
 TEST_F(HomePageTest, AFailedUploadShowsItsButtonUnlessTheTaskButtonHasThePlace) {
     EnterGarden(3);
     for (const bool hasTaskButton : {true, false}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "home/views/HomePart.h"
 
 namespace Tavrelo::Game {
@@ -15,6 +16,12 @@ protected:
 private:
     void ReAddDayChangedListener();
     void OnTimerEventHandler();
+    void CheckClock();
+
+    // The instant at which the day is due to change, the local date and the zone's offset when it was armed.
+    DateTime m_due;
+    DateTime m_day;
+    TimeSpan m_offset;
 };
 
 } // namespace Tavrelo::Game
