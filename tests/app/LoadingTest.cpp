@@ -89,7 +89,7 @@ TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeOrABusyServerIsToldInThePlayersLangu
              {R"({"isSuccess": true})", Tr("alert.connectionerror.desc")},
              {Failure(503, "The server cannot answer just now."),
               Tr("alert.connectionerror.maintainence.desc")},
-             {Failure(1, serverText), serverText}}) {
+             {Failure(1, serverText), Tr("alert.refusal.notUnderstood")}}) {
         answers["/member/login"] = body;
         Load();
         EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << body;
@@ -115,8 +115,9 @@ TEST_F(LoadingTest, ARefusalThatNamesItsCauseIsToldInThePlayersLanguage) {
         {4004, "That's your own code. Share it with a friend!",
          "Das ist dein eigener Code. Teil ihn mit einem Freund!"},
         {4005, "Your list of friends is full.", "Deine Freundesliste ist voll."},
-        // A code that names no one cause, or one that this game does not know, keeps the server's words.
-        {1, "The server's own words.", "The server's own words."},
+        {1, "The server couldn't read that request. Please try again.",
+         "Der Server konnte die Anfrage nicht lesen. Bitte versuch es noch mal."},
+        // A code that this game does not know keeps the server's words.
         {4999, "The server's own words.", "The server's own words."},
     };
     // Each on a phone of its own, as a game keeps the language of its first start.

@@ -5,6 +5,7 @@
 #include "app/rules/Env.h"
 #include "device/Settings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "framework/LocalizationService.h"
@@ -123,6 +124,7 @@ std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
 
 std::string APIManager::ShownErrorMessage(int errorCode, const std::string& errorMessage) {
     static constexpr std::pair<int, std::string_view> REFUSAL_TEXTS[] = {
+        {MISSING_REQUIRED_PARAM, "alert.refusal.notUnderstood"},
         {SERVER_ERROR, "alert.connectionerror.maintainence.desc"},
         {MEMBER_NOT_EXIST, "alert.refusal.noSuchPlayer"},
         {SERVER_MEMBER_IS_NEWER, "alert.refusal.backupIsNewer"},
@@ -138,6 +140,8 @@ std::string APIManager::ShownErrorMessage(int errorCode, const std::string& erro
     };
     for (const auto& [code, key] : REFUSAL_TEXTS) {
         if (code == errorCode) {
+            // The server's words are for whoever reads the log: they are in English and name its fields.
+            Log::Info("The server refused with {}: {}", errorCode, errorMessage);
             return Tr(std::string(key));
         }
     }
