@@ -1,5 +1,8 @@
 #include "app/AppTest.h"
+#include "app/rules/LoadingFlow.h"
 #include "app/rules/SettingActions.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
 #include "framework/LocalizationService.h"
 #include "soak/process/ServerProcess.h"
 
@@ -25,6 +28,10 @@ enum class Fault {
     Page,
     // The server's own refusal while it is too busy.
     Busy,
+    // Nothing comes back, and the connection stays open.
+    Stall,
+    // The answer comes a few bytes a second.
+    Trickle,
 };
 
 // Stands between the game and a real server, one connection to a request, and does a fault to the requests
@@ -47,6 +54,12 @@ public:
         m_stopping = true;
         shutdown(m_listener, SHUT_RDWR);
         m_acceptor.join();
+        for (std::thread& trickle : m_trickles) {
+            trickle.join();
+        }
+        for (const int client : m_held) {
+            close(client);
+        }
         close(m_listener);
     }
 
@@ -87,9 +100,26 @@ private:
         } else if (fault == Fault::Busy) {
             Send(client, Answer(503, "application/json",
                                 R"({"isSuccess":false,"errorCode":503,"errorMessage":"Too busy"})"));
+        } else if (fault == Fault::Stall) {
+            m_held.push_back(client);
+            return;
+        } else if (fault == Fault::Trickle) {
+            m_trickles.emplace_back([this, client, answer = Forward(request)] { Trickle(client, answer); });
+            return;
         } else {
             const std::string answer = Forward(request);
             Send(client, fault == Fault::Cut ? answer.substr(0, answer.size() / 2) : answer);
+        }
+        close(client);
+    }
+
+    void Trickle(int client, const std::string& answer) const {
+        constexpr auto BYTE_GAP = std::chrono::milliseconds(250);
+        for (std::size_t sent = 0; sent < answer.size() && !m_stopping; ++sent) {
+            if (send(client, answer.data() + sent, 1, MSG_NOSIGNAL) != 1) {
+                break;
+            }
+            std::this_thread::sleep_for(BYTE_GAP);
         }
         close(client);
     }
@@ -157,6 +187,8 @@ private:
     std::mutex m_mutex;
     Fault m_fault = Fault::None;
     std::string m_pathPrefix;
+    std::vector<int> m_held;
+    std::vector<std::thread> m_trickles;
     std::thread m_acceptor;
 };
 
@@ -203,6 +235,37 @@ TEST_F(NetworkFaults, ALoginThatFailsOffersARetryInThePlayersLanguageUntilTheSer
     RunLoading();
     EXPECT_TRUE(IsAtHome());
     EXPECT_FALSE(IsAlertOpen());
+}
+
+TEST_F(NetworkFaults, AStalledLoginSaysSoUnderTheBarAndOffersTheRetryWhileThePlayerStillWaits) {
+    constexpr auto LONGEST_WAIT = std::chrono::seconds(20);
+    const auto isAnswerSlow = [] { return Scene::FindComponent<LoadingFlow>()->IsAnswerSlow(); };
+    for (const Fault fault : {Fault::Stall, Fault::Trickle}) {
+        proxy->Do(fault, "/v1/member/login");
+        Launch();
+        App().appModel().isShowGDRPAlert = true;
+        // As on a phone, the frames go on while the answer is awaited.
+        HttpClient::Instance().SetLockstep(false);
+        const auto sent = std::chrono::steady_clock::now();
+        RunFrames(4 * 60);
+        EXPECT_FALSE(isAnswerSlow());
+        RunFrames(2 * 60);
+        EXPECT_TRUE(isAnswerSlow()) << static_cast<int>(fault);
+        EXPECT_FALSE(IsAlertOpen());
+
+        while (!IsAlertOpen() && std::chrono::steady_clock::now() - sent < 2 * LONGEST_WAIT) {
+            RunFrames(10);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, LONGEST_WAIT) << static_cast<int>(fault);
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+        EXPECT_FALSE(isAnswerSlow());
+    }
+
+    proxy->Do(Fault::None, "");
+    HttpClient::Instance().SetLockstep(true);
+    PressAlert("LeftAction");
+    RunLoading();
+    EXPECT_TRUE(IsAtHome());
 }
 
 TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayIsToldOnceAndTheNextGoesThrough) {

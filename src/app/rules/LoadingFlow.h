@@ -17,6 +17,8 @@ class LoadingFlow : public Component {
 public:
     // From 0 to 1. It rests just above 0.9 until the login has succeeded.
     float Progress() const;
+    // The login has gone unanswered for a while and no alert tells of it yet.
+    bool IsAnswerSlow() const { return m_isAnswerSlow; }
 
 protected:
     void OnEnable() override;
@@ -25,6 +27,7 @@ protected:
 private:
     Routine LogIn();
     Routine RunProgress();
+    Routine WatchForSlowAnswer();
     void PerformMemberLogin();
 
     void OnLoginSucceeded();
@@ -34,6 +37,8 @@ private:
     float m_progress = 0;
     bool m_isLoggedIn = false;
     bool m_hasPermission = true;
+    bool m_hasLoginEnded = false;
+    bool m_isAnswerSlow = false;
 };
 
 } // namespace Tavrelo::Game

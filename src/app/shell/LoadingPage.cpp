@@ -57,14 +57,22 @@ Routine LoadingPage::PreloadOnceShown() {
 
 void LoadingPage::OnLateUpdate() {
     if (const LoadingFlow* flow = Scene::FindComponent<LoadingFlow>()) {
-        Child<LoadingProgress>("root/Progres").SetProgressValue(flow->Progress());
+        auto& progress = Child<LoadingProgress>("root/Progres");
+        progress.SetProgressValue(flow->Progress());
+        progress.ShowSlowAnswer(flow->IsAnswerSlow());
     }
 }
 
 void LoadingProgress::OnCreate() {
-    SetTextAt("Border/Tips",
-              Tr(fmt::format("loading.progress.tips{}", Random::Shared().Range(0, LOADING_TIP_COUNT))));
+    m_tip = Tr(fmt::format("loading.progress.tips{}", Random::Shared().Range(0, LOADING_TIP_COUNT)));
+    SetTextAt("Border/Tips", m_tip);
     SetProgressValue(0);
+}
+
+void LoadingProgress::ShowSlowAnswer(bool isSlow) {
+    if (std::exchange(m_isSlowShown, isSlow) != isSlow) {
+        SetTextAt("Border/Tips", isSlow ? Tr("loading.slowServer") : m_tip);
+    }
 }
 
 void LoadingProgress::SetProgressValue(float progress) {

@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::size_t LONGEST_URL_ENCODED_VALUE = 256;
 constexpr std::size_t LARGEST_RESPONSE_BYTES = 64 * 1024 * 1024;
-constexpr long CONNECT_TIMEOUT_SECONDS = 20;
+// A server that does not answer, or answers a few bytes a second, has failed by then: a player waits no
+// longer without word. A large answer that keeps coming may take up to the whole time-out.
+constexpr long STALL_SECONDS = 15;
+constexpr long STALL_BYTES_PER_SECOND = 64;
 constexpr long REQUEST_TIMEOUT_SECONDS = 60;
 
 std::string UrlPart(const std::string& url, CURLUPart part, unsigned int flags = 0) {
@@ -133,7 +136,9 @@ bool IsPublicAddress(const sockaddr& address) {
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : m_handle(CurlLibrary::Get().easyInit()) {
     CurlLibrary::Get().easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    CurlLibrary::Get().easySetopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
     CurlLibrary::Get().easySetopt(m_handle, CURLOPT_TIMEOUT, REQUEST_TIMEOUT_SECONDS);
     CurlLibrary::Get().easySetopt(m_handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
     CurlLibrary::Get().easySetopt(m_handle, CURLOPT_WRITEDATA, this);

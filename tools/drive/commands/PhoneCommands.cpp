@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/net/HttpClient.h"
 
 namespace Tavrelo::Drive {
 namespace {
@@ -122,6 +123,12 @@ void ExpectOpened(Driver&, Arguments& arguments) {
     }
 }
 
+// Until the next launch. A server that stalls then holds no frame, and the page shows what a player sees
+// while waiting.
+void LetNetworkRunBeside(Driver&, Arguments&) {
+    HttpClient::Instance().SetLockstep(false);
+}
+
 void ResizeScreen(Driver& driver, Arguments& arguments) {
     const int width = arguments.Integer();
     const int height = arguments.Integer();
@@ -153,6 +160,9 @@ const Command s_link("link", "URL", "opens a lumfern:// link", &OpenLink);
 const Command s_choose("choose", "LABEL", "picks that outcome on a simulated sheet", &Choose);
 const Command s_expectOpened("expect-opened", "TEXT", "the browser last opened a page that reads so",
                              &ExpectOpened);
+const Command s_liveNetwork("live-network", "",
+                            "lets the frames go on while answers are awaited, as on a phone",
+                            &LetNetworkRunBeside);
 const Command s_resize("resize", "WIDTH HEIGHT", "changes the screen", &ResizeScreen);
 
 } // namespace
