@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Tavrelo::Game {
 namespace {
 
@@ -30,10 +33,11 @@ TEST_F(LoadingPageTest, TheBarFillsFromTheLeftOfItsFrameToItsShareOf360) {
     EXPECT_NEAR(fill.WorldRect().x, fill.Parent()->WorldRect().x, 0.01f);
 }
 
-// A server that takes the connection and never answers.
-class StalledServerTest : public ScreenTest {
+// A server that answers too slowly to be done in the game's patience, though fast enough not to count as
+// stalled, so that the page may be looked at for as long as a test likes.
+class SlowAnswerTest : public ScreenTest {
 protected:
-    StalledServerTest() {
+    SlowAnswerTest() {
         m_listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof(address);
@@ -42,13 +46,37 @@ protected:
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_options.game.edition = Device::Edition::World;
         m_options.game.server = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        m_server = std::thread([this] { AnswerSlowly(); });
     }
-    ~StalledServerTest() override { close(m_listener); }
+    ~SlowAnswerTest() override {
+        m_stopping = true;
+        shutdown(m_listener, SHUT_RDWR);
+        m_server.join();
+        close(m_listener);
+    }
+
+private:
+    void AnswerSlowly() const {
+        const int client = accept(m_listener, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n";
+        send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string blanks(100, ' ');
+        while (!m_stopping && send(client, blanks.data(), blanks.size(), MSG_NOSIGNAL) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        close(client);
+    }
 
     int m_listener = -1;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_server;
 };
 
-TEST_F(StalledServerTest, TheTipGivesWayToWordThatTheServerIsSlowUntilTheAlertTellsMore) {
+TEST_F(SlowAnswerTest, TheTipGivesWayToWordThatTheServerIsSlowWhileTheBarWaits) {
     const auto tip = [] {
         return Scene::FindComponent<LoadingProgress>()
             ->GetNode()
@@ -57,20 +85,12 @@ TEST_F(StalledServerTest, TheTipGivesWayToWordThatTheServerIsSlowUntilTheAlertTe
             .GetText();
     };
     Play("live-network\nwait 4s");
-    const std::string shownTip = tip();
-    EXPECT_NE(shownTip, Tr("loading.slowServer"));
+    EXPECT_NE(tip(), Tr("loading.slowServer"));
     Play("wait 2s");
     EXPECT_EQ(tip(), Tr("loading.slowServer"));
     EXPECT_GT(Scene::FindComponent<LoadingFlow>()->Progress(), 0.9f);
     EXPECT_LT(Scene::FindComponent<LoadingFlow>()->Progress(), 0.91f);
-    // The virtual clock races ahead of the client's time-out, which is real.
-    const auto started = std::chrono::steady_clock::now();
-    while (!Scene::Find("AlertCanvas(Clone)") &&
-           std::chrono::steady_clock::now() - started < std::chrono::seconds(30)) {
-        Play("wait 100ms");
-    }
-    Play("expect AlertCanvas/**/Detail \"" + Tr("alert.connectionerror.desc") + "\"");
-    EXPECT_EQ(tip(), shownTip);
+    Play("expect-no AlertCanvas");
 }
 
 } // namespace

@@ -268,6 +268,22 @@ TEST_F(NetworkFaults, AStalledLoginSaysSoUnderTheBarAndOffersTheRetryWhileThePla
     EXPECT_TRUE(IsAtHome());
 }
 
+// Every page that waits on an answer behind its busy sign ends the same way as this one.
+TEST_F(NetworkFaults, AStalledBackupEndsItsWaitingWithWordBeforeThePlayerGivesUp) {
+    Start();
+    for (const Fault fault : {Fault::Stall, Fault::Trickle}) {
+        proxy->Do(fault, "/v1/member/update");
+        const auto sent = std::chrono::steady_clock::now();
+        SettingActions::BackUp();
+        RunFrames(5);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(20))
+            << static_cast<int>(fault);
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+        PressAlert("LeftAction");
+    }
+}
+
 TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayIsToldOnceAndTheNextGoesThrough) {
     Start();
     const DateTime lastBackup = Model().BackupTimeServerUTC;

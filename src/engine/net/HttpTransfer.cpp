@@ -12,8 +12,9 @@ namespace {
 constexpr std::size_t LONGEST_URL_ENCODED_VALUE = 256;
 constexpr std::size_t LARGEST_RESPONSE_BYTES = 64 * 1024 * 1024;
 // A server that does not answer, or answers a few bytes a second, has failed by then: a player waits no
-// longer without word. A large answer that keeps coming may take up to the whole time-out.
-constexpr long STALL_SECONDS = 15;
+// longer without word. The speed is that of the last few seconds, so after a large upload the silence lasts a
+// little longer. A large answer that keeps coming may take up to the whole time-out.
+constexpr long STALL_SECONDS = 10;
 constexpr long STALL_BYTES_PER_SECOND = 64;
 constexpr long REQUEST_TIMEOUT_SECONDS = 60;
 
