@@ -71,6 +71,13 @@ bool IsOpen(const Json& subOrder) {
     return subOrder["MemberDonated"].IsNull();
 }
 
+// An order that anyone has given to is followed by one that waits, whether or not it was filled: the game
+// sends a new order only in place of a finished one or of none, and an order sent again in place of its own
+// part-filled copy would let its donors give the same plants again at once.
+bool IsFollowedByWait(const Json& order) {
+    return IsOrderFinished(order) || !std::ranges::all_of(order["SubOrders"].GetItems(), IsOpen);
+}
+
 Json PublishOrder(Call& call) {
     const Json order = call.request.JsonObject("socialOrder");
     const Json& subOrders = order["SubOrders"];
@@ -95,7 +102,7 @@ Json PublishOrder(Call& call) {
         kept.IsNull() ? now.AddSeconds(BUILT_IN_FRIEND_WAIT_SECONDS).ToUnixMilliseconds() : kept.Int64Or();
     const std::int64_t opensAt =
         std::max(call.caller.order[OPENS_AT].Int64Or(0),
-                 (IsOrderFinished(call.caller.order) ? now.AddSeconds(NEXT_ORDER_WAIT_SECONDS) : now)
+                 (IsFollowedByWait(call.caller.order) ? now.AddSeconds(NEXT_ORDER_WAIT_SECONDS) : now)
                      .ToUnixMilliseconds());
     call.caller.order = order;
     call.caller.order.Set("SubOrders", Json::Array(std::move(open)));

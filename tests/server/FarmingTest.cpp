@@ -134,5 +134,29 @@ TEST_F(HelperPay, TheOrderAfterAFinishedOneWaitsSixHoursForItsDonors) {
     EXPECT_EQ(donate("plant_b"), 0);
 }
 
+TEST_F(HelperPay, AnOrderSentAgainInPlaceOfItsPartFilledSelfWaitsSixHoursForItsDonors) {
+    const Phone owner = LogIn("owner-phone");
+    const Phone donor = LogIn("donor-phone");
+    DataOf(Post(Port(), "/social/addFriendByShortId", {{"shortId", owner.shortId}}, donor.token));
+    const auto donate = [&](const char* plant) {
+        return Post(Port(), "/social/donateForSocialOrder",
+                    {{"friendId", owner.id}, {"plantConfigId", plant}}, donor.token)["errorCode"]
+            .IntOr();
+    };
+    const std::string order =
+        R"({"SubOrders": [{"PlantConfigId": "plant_a"}, {"PlantConfigId": "plant_b"}]})";
+    // An order that nobody has given to yet may be replaced, and the new one is open at once.
+    Publish(owner, order);
+    Publish(owner, order);
+    EXPECT_EQ(donate("plant_a"), 0);
+
+    // The same order again, its donor wiped, would take the same plant again at once.
+    Publish(owner, order);
+    EXPECT_EQ(donate("plant_a"), DONATE_BY_ELSE);
+    EXPECT_EQ(donate("plant_b"), DONATE_BY_ELSE);
+    RestartAt("2025-03-12T18:00:00Z");
+    EXPECT_EQ(donate("plant_a"), 0);
+}
+
 } // namespace
 } // namespace Tavrelo::Game::Farming

@@ -1,6 +1,6 @@
 // Pay that one account can have the server give another: a second account's explorers visiting the owner's
 // residents for their wake-up pay, the player's own donations in the name of the built-in friend, and a
-// friend's donations to the order that should wait after a finished one.
+// friend's donations to the order that should wait after a finished one or after its own part-filled copy.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
@@ -94,7 +94,32 @@ void PlayOrderWait(AttackRound& round) {
     }
 }
 
+void PlayOrderSentAgain(AttackRound& round) {
+    const auto server = round.StartServer("order-sent-again");
+    const int port = server->Port();
+    const Player owner = LogIn(port, "owner");
+    const Player donor = LogIn(port, "donor");
+    DataOf(PostForm(port, "/social/addFriendByShortId", {{"shortId", owner.shortId}}, donor.token),
+           "adding the owner");
+    // The order is left one plant short and sent again as it was, which would wipe its donors.
+    const std::string order =
+        R"({"SubOrders": [{"PlantConfigId": "a"}, {"PlantConfigId": "b"}, {"PlantConfigId": "c"}]})";
+    int given = 0;
+    for (int time = 0; time < 3; ++time) {
+        DataOf(PostForm(port, "/social/updateSocialOrder", {{"socialOrder", order}}, owner.token),
+               "the order");
+        for (const char* plant : {"a", "b"}) {
+            given += Succeeded(PostForm(port, "/social/donateForSocialOrder",
+                                        {{"friendId", owner.id}, {"plantConfigId", plant}}, donor.token));
+        }
+    }
+    if (given > 2) {
+        throw AttackFault(fmt::format("one order of three plants took {} donations within a minute", given));
+    }
+}
+
 const RegisterAttack orderWait("order-wait", PlayOrderWait);
+const RegisterAttack orderSentAgain("order-sent-again", PlayOrderSentAgain);
 const RegisterAttack residentVisits("resident-visits", PlayResidentVisits);
 const RegisterAttack helperWait("helper-wait", PlayHelperWait);
 
