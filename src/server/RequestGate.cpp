@@ -57,6 +57,8 @@ const char* Reason(int status) {
     switch (status) {
     case 413:
         return "Payload Too Large";
+    case 415:
+        return "Unsupported Media Type";
     case 431:
         return "Request Header Fields Too Large";
     case 503:
@@ -170,7 +172,13 @@ void RequestGate::Run() {
     const auto readHead = [&](Connection& c, std::string_view head) {
         bool hasLength = false;
         bool expectsContinue = false;
+        const auto isWholeLine = [](std::string_view line) {
+            return line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+        };
         size_t lineEnd = head.find("\r\n");
+        if (!isWholeLine(head.substr(0, lineEnd))) {
+            return 400;
+        }
         c.head = std::string(head.substr(0, lineEnd)) + "\r\n";
         // The head ends with its last line's end.
         while (lineEnd + 2 < head.size()) {
@@ -178,7 +186,9 @@ void RequestGate::Run() {
             lineEnd = std::min(head.find("\r\n", start), head.size());
             const std::string_view line = head.substr(start, lineEnd - start);
             const size_t colon = line.find(':');
-            if (colon == std::string_view::npos || colon == 0) {
+            // The answering server would take a lone line end for the end of a line, and read a header that
+            // the gate did not.
+            if (colon == std::string_view::npos || colon == 0 || !isWholeLine(line)) {
                 return 400;
             }
             const std::string name = Lower(Trimmed(line.substr(0, colon)));
@@ -200,6 +210,12 @@ void RequestGate::Run() {
                 }
                 hasLength = true;
                 c.length = length;
+            } else if (name == "content-encoding") {
+                // The answering server would unpack a compressed body whole, past the limit, and the game
+                // sends none.
+                if (Lower(value) != "identity") {
+                    return 415;
+                }
             } else if (name == "expect") {
                 expectsContinue = Lower(value) == "100-continue";
             } else if (name != "connection" && name != "keep-alive") {

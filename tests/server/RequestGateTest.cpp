@@ -96,6 +96,17 @@ TEST_F(RequestGateTest, EachFramingIsReadAndHeldToTheLimit) {
          REFUSED},
         {Head("/member/login", "Content-Length: -1\r\n"), "HTTP/1.1 400", REFUSED},
         {Head("/member/login", "No colon here\r\n"), "HTTP/1.1 400", REFUSED},
+        // A body that the answering server would unpack past the limit, however its encoding is hidden.
+        {Head("/member/login", "Content-Encoding: gzip\r\nContent-Length: 4\r\n") + "abcd", "HTTP/1.1 415",
+         REFUSED},
+        {Head("/member/login", "X-Note: a\nContent-Encoding: gzip\r\nContent-Length: 4\r\n") + "abcd",
+         "HTTP/1.1 400", REFUSED},
+        {Head("/member/login",
+              fmt::format("X-Note: a\nContent-Length: 3\r\nContent-Length: {}\r\n", login.size())) +
+             login,
+         "HTTP/1.1 400", REFUSED},
+        {"POST /v1/member/login HTTP/1.1\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
+         "HTTP/1.1 400", REFUSED},
         {"POST /v1/member/login HTTP/1.1\r\n" + std::string(70'000, 'x'), "HTTP/1.1 431", REFUSED},
     };
     for (const auto& [request, status, shows] : cases) {

@@ -1,10 +1,11 @@
-// Bodies larger than the server takes, framed by their length and in chunks, with no token.
+// Bodies larger than the server takes, framed by their length, in chunks or compressed, with no token.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
 #include <thread>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace Tavrelo::Soak {
 namespace {
@@ -103,7 +104,74 @@ void PlayChunkedBodies(AttackRound& round) {
     ExpectLoginAnswered(server->Port(), "chunked bodies too long");
 }
 
+// A small gzip body that unpacks to that many bytes of one letter.
+std::string Compressed(size_t bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string input(CHUNK_BYTES, 'a');
+    std::string output;
+    char buffer[CHUNK_BYTES];
+    for (size_t left = bytes; left > 0 || stream.avail_in > 0;) {
+        if (stream.avail_in == 0) {
+            const size_t taken = std::min(left, CHUNK_BYTES);
+            stream.next_in = reinterpret_cast<Bytef*>(input.data());
+            stream.avail_in = static_cast<uInt>(taken);
+            left -= taken;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof(buffer);
+        deflate(&stream, Z_NO_FLUSH);
+        output.append(buffer, sizeof(buffer) - stream.avail_out);
+    }
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof(buffer);
+        result = deflate(&stream, Z_FINISH);
+        output.append(buffer, sizeof(buffer) - stream.avail_out);
+    }
+    deflateEnd(&stream);
+    return output;
+}
+
+// Compressed bodies, small as they come and far over the limit unpacked, at once, with the server's peak
+// memory meanwhile; a header that hides its encoding behind a lone line end is refused too.
+void PlayCompressedBodies(AttackRound& round) {
+    const auto server = round.StartServer("compressed");
+    const std::string body = Compressed(round.Full() ? size_t(256) << 20 : size_t(64) << 20);
+    const int connections = round.Full() ? 4 : 2;
+    std::vector<int> statuses(connections);
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < connections; ++sender) {
+        senders.emplace_back([&, sender] {
+            const char* hidden = sender % 2 == 0 ? "" : "X-Note: none\n";
+            RawConnection connection(server->Port());
+            connection.Send(
+                RequestHead("/member/login", fmt::format("{}Content-Encoding: gzip\r\nContent-Length: {}",
+                                                         hidden, body.size())) +
+                body);
+            statuses[sender] = StatusOf(connection.ReceiveAll(20));
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const double peak = PeakMemoryMegabytes(server->Id());
+    round.Figure("compressed_peak_memory_mb", peak);
+    if (peak >= MEMORY_LIMIT_MB) {
+        throw AttackFault(
+            fmt::format("the server's memory rose to {:.0f} MB while compressed bodies came", peak));
+    }
+    for (int sender = 0; sender < connections; ++sender) {
+        if (statuses[sender] != 400 && statuses[sender] != 415) {
+            throw AttackFault(fmt::format("a compressed body of {} KiB was answered {}", body.size() >> 10,
+                                          statuses[sender]));
+        }
+    }
+    ExpectLoginAnswered(server->Port(), "compressed bodies");
+}
+
 const RegisterAttack oversized("oversized-body", PlayOversizedBodies);
+const RegisterAttack compressed("compressed-body", PlayCompressedBodies);
 const RegisterAttack chunked("chunked-body", PlayChunkedBodies);
 
 } // namespace
