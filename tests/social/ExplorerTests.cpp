@@ -192,6 +192,21 @@ TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
     EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }
 
+TEST_F(Explorers, ASleeperSaysWhetherItsFriendCanWakeItOrItRestsForToday) {
+    FetchFriends({Entry("a")});
+    Grants::Kinds(24);
+    const auto detail = [](int visits) {
+        UIManager::Instance().CloseUI(UIType::AlertCanvas);
+        const Json resident = Resident(0, visits, "sleep");
+        ExplorerActions::SendExplorer(PlayerEntry::OnReceiveFriendDetailMessage(Host("a", {resident}), "a"));
+        return UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Detail");
+    };
+    EXPECT_EQ(detail(3), Tr("social.visit.alert.residentSleepy.desc"));
+    EXPECT_EQ(detail(1), Tr("social.visit.alert.residentRests.desc"));
+    RunFrames();
+    EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
+}
+
 TEST_F(Explorers, ANewResidentIsReportedUntilTheServerHasHeard) {
     Model().token = "token";
     Model().tokenIssued = "1";

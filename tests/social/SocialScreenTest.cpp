@@ -266,7 +266,12 @@ TEST_F(SocialScreen, AResidentWhoseVisitsOfTheDayAreUsedUpDoesNotAskToBeWoken) {
     Visit(WithResident(Entry("a"), "sleep", 0));
     Play(R"(expect sleepingState
             expect "text:I've explored enough for today. Come back tomorrow!"
-            expect-no "text:Fast asleep, until your friend wakes me.")");
+            expect-no "text:Fast asleep, until your friend wakes me."
+            tap ButtonExplore
+            until key:social.visit.alert.residentRests.desc
+            expect-no "text:*Only your friend can wake them.")");
+    Look("AlertCanvas", "social-visit-rests");
+    EXPECT_FALSE(sent.contains("requestResident"));
 }
 
 TEST_F(SocialScreen, AFriendsPlantStandsAsLargeAsTheSamePlantInOnesOwnGarden) {

@@ -15,6 +15,7 @@ public:
     static void CollectAllSeedBags();
 
 private:
+    static void ShowWhyAsleep(const FriendSeedPackModel& resident);
     // Sends at once if the player can pay.
     static void ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host, int worldOrder);
 };
