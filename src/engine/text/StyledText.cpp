@@ -120,6 +120,33 @@ icu::BreakIterator& JapanesePhrasesOf(const icu::UnicodeString& text) {
     return *iterator;
 }
 
+bool IsHiragana(char32_t codePoint) {
+    return codePoint >= 0x3041 && codePoint <= 0x309F;
+}
+
+bool IsKanji(char32_t codePoint) {
+    return (codePoint >= 0x4E00 && codePoint <= 0x9FFF) || (codePoint >= 0x3400 && codePoint <= 0x4DBF) ||
+           codePoint == U'\u3005';
+}
+
+// The particles after which a Japanese phrase may end when the next one is written in kana too.
+bool ClosesPhrase(char32_t codePoint) {
+    return std::u32string_view(U"をはがにへともやでねよか").find(codePoint) != std::u32string_view::npos;
+}
+
+// The phrase table splits some verbs inside their endings (育てま|しょう, 届い|ています, 使|います). Kana
+// that follow a kanji are its ending or its particle, kana that follow kana go on the same word unless a
+// particle stands between them, and the ending しょう never starts a phrase.
+bool SplitsAWordEnding(char32_t before, char32_t character, char32_t after) {
+    if (IsKanji(before) && IsHiragana(character)) {
+        return true;
+    }
+    if (IsHiragana(before) && IsHiragana(character) && !ClosesPhrase(before)) {
+        return true;
+    }
+    return character == U'し' && after == U'ょ';
+}
+
 icu::BreakIterator& GraphemesOf(const icu::UnicodeString& text) {
     static const auto iterator = MakeBreaks(&icu::BreakIterator::createCharacterInstance, "@lb=strict");
     iterator->setText(text);
@@ -150,11 +177,15 @@ void MarkBreaks(std::vector<StyledCharacter>& characters) {
 
     int offset = 0;
     char32_t previous = 0;
-    for (StyledCharacter& character : characters) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        StyledCharacter& character = characters[i];
         // Korean is written with spaces, and reads better when its words stay whole.
         const bool insideKoreanWord = IsHangul(previous) && IsHangul(character.codePoint);
         character.startsWord = lines.isBoundary(offset) && !insideKoreanWord;
-        character.startsPhrase = phrases ? phrases->isBoundary(offset) : character.startsWord;
+        const char32_t next = i + 1 < characters.size() ? characters[i + 1].codePoint : 0;
+        character.startsPhrase =
+            phrases ? phrases->isBoundary(offset) && !SplitsAWordEnding(previous, character.codePoint, next)
+                    : character.startsWord;
         character.startsGrapheme = graphemes.isBoundary(offset);
         offset += U16_LENGTH(character.codePoint);
         previous = character.codePoint;

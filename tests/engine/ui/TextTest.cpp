@@ -44,6 +44,21 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
     }
 }
 
+// Japanese breaks between phrases, and never inside a verb's ending.
+TEST(TextLayout, KeepsAJapaneseVerbWholeWithItsEnding) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<int> glyphsPerLine;
+    };
+    for (const Case& test :
+         {Case{"庭で育てましょう。", 750, {2, 7}}, Case{"歩数が届いています。", 750, {3, 7}},
+          Case{"新しい植物に使いましょう。", 750, {6, 7}}, Case{"明日は雨が降るでしょう。", 850, {5, 7}},
+          Case{"見つけると開きます", 750, {5, 4}}}) {
+        EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
+    }
+}
+
 TEST(TextLayout, BreaksANameOnlyBetweenItsWords) {
     struct Case {
         const char* name;
