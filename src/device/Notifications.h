@@ -22,13 +22,21 @@ struct Notification {
     int color = 0x4caf50;
 };
 
+// What the phone's question for the permission reads, in its language.
+struct NotificationPermissionTexts {
+    std::string title;
+    std::string question;
+    std::string allow;
+    std::string deny;
+};
+
 // The phone's scheduler of local notifications.
 class Notifications {
 public:
     static std::unique_ptr<Notifications> Create();
     virtual ~Notifications() = default;
 
-    virtual void RequestPermission() = 0;
+    virtual void RequestPermission(const NotificationPermissionTexts& texts) = 0;
 
     // Replaces a pending notification of the same id.
     virtual void Schedule(const Notification& notification) = 0;

@@ -14,6 +14,9 @@ struct PermissionTexts {
     // Shown instead once the player has refused.
     std::string insistingTitle;
     std::string insistingDescription;
+    // What the system's buttons read.
+    std::string allow;
+    std::string deny;
 };
 
 // The system's dialogs for runtime permissions.

@@ -10,17 +10,23 @@ namespace Tavrelo::Device {
 
 // What a stand-in shows where a phone would show a screen of the system or of an outside service.
 struct SimulatedSheet {
+    // The label names the outcome to scenarios and to the configured answers; the caption, in the phone's
+    // language, is what its button reads, or the label when empty.
     struct Outcome {
         std::string label;
         std::function<void()> action;
+        std::string caption;
     };
 
+    // Names the sheet to the configured answers. The heading, in the phone's language, is what the sheet
+    // reads at its top, or the title when empty.
     std::string title;
     std::vector<std::string> lines;
     // The last one is what backing out of the sheet means.
     std::vector<Outcome> outcomes;
     // Above zero, the sheet plays for so long and then takes its first outcome, which needs no button.
     float playSeconds = 0;
+    std::string heading;
 };
 
 // The sheets that wait for a choice. They show one at a time, oldest first, above everything else.

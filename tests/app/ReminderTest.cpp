@@ -2,6 +2,7 @@
 #include "app/rules/PushController.h"
 #include "device/Notifications.h"
 #include "device/SimulatedSheets.h"
+#include "framework/LocalizationService.h"
 #include "lab/rules/LabSlotModel.h"
 #include "nursery/rules/PackagestoreSeedspieceDatabase.h"
 #include "state/rules/PlantGrowthController.h"
@@ -193,6 +194,19 @@ TEST_F(ReminderTest, ThePermissionIsAskedOnceInAProcess) {
     PushController::RequestNotificationPermission();
     ChooseOnSheet("Allow");
     EXPECT_FALSE(Device::SimulatedSheets::Instance().Current());
+}
+
+TEST_F(ReminderTest, ThePhoneAsksForThePermissionInThePlayersLanguage) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::Spanish);
+    PushController::RequestNotificationPermission();
+    const Device::SimulatedSheet* sheet = Device::SimulatedSheets::Instance().Current();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->heading, "Notificaciones");
+    EXPECT_THAT(sheet->lines, testing::ElementsAre("¿Permitir que Lumfern te envíe notificaciones?"));
+    EXPECT_EQ(sheet->outcomes[0].caption, "Permitir");
+    EXPECT_EQ(sheet->outcomes[1].caption, "No permitir");
+    ChooseOnSheet("Allow");
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
 }
 
 TEST_F(ReminderTest, TheFirstOrderToArriveReminds) {

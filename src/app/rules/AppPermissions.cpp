@@ -15,8 +15,9 @@ constexpr int FIRST_LEVEL_WITH_STORAGE_PERMISSION = 23;
 constexpr int LAST_LEVEL_WITH_STORAGE_PERMISSION = 32;
 
 void ShowPermissionDialogRuntime(Device::Permission permission, const std::string& textKey) {
-    const Device::PermissionTexts texts{Tr(textKey + ".title"), Tr(textKey + ".desc"),
-                                        Tr(textKey + ".needByGame.title"), Tr(textKey + ".needByGame.desc")};
+    const Device::PermissionTexts texts{
+        Tr(textKey + ".title"),           Tr(textKey + ".desc"),  Tr(textKey + ".needByGame.title"),
+        Tr(textKey + ".needByGame.desc"), Tr("permission.allow"), Tr("permission.deny")};
     Device::Service<Device::Permissions>().Request(
         permission, texts, Guard(&AppContext::Instance(), &AppContext::OnPermissionRequestCallbackInternal));
 }

@@ -4,6 +4,7 @@
 #include "device/Notifications.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "framework/LocalizationService.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -58,7 +59,9 @@ void PushController::CancelAllLocalNotifications() {
 
 void PushController::RequestNotificationPermission() {
     if (!std::exchange(Static<NotificationPermission>().requested, true)) {
-        Device::Service<Device::Notifications>().RequestPermission();
+        Device::Service<Device::Notifications>().RequestPermission(
+            {Tr("permission.notifications.title"), Tr("permission.notifications.desc"),
+             Tr("permission.allow"), Tr("permission.deny")});
     }
 }
 

@@ -37,7 +37,7 @@ void SimulatedSheetView::OnLateUpdate() {
 void SimulatedSheetView::Show(const Device::SimulatedSheet& sheet) {
     const bool plays = sheet.playSeconds > 0;
     Node& screen = Child(plays ? "video" : "sheet");
-    screen.Child<Text>("panel/title").SetText(sheet.title);
+    screen.Child<Text>("panel/title").SetText(sheet.heading.empty() ? sheet.title : sheet.heading);
     screen.Child<Text>("panel/lines").SetText(fmt::format("{}", fmt::join(sheet.lines, "\n")));
     Child<Image>("video/panel/progress/filler").SetFillAmount(0);
 
@@ -53,8 +53,9 @@ void SimulatedSheetView::Show(const Device::SimulatedSheet& sheet) {
 void SimulatedSheetView::AddButton(Node& buttons, const Device::SimulatedSheet& sheet, std::size_t outcome) {
     const char* look = outcome == 0 ? "prefab_device/FirstOutcome" : "prefab_device/Outcome";
     Node& button = Template::Load(look).Instantiate(&buttons);
-    button.SetName(sheet.outcomes[outcome].label);
-    Text::LabelOf(button).SetText(sheet.outcomes[outcome].label);
+    const Device::SimulatedSheet::Outcome& shown = sheet.outcomes[outcome];
+    button.SetName(shown.label);
+    Text::LabelOf(button).SetText(shown.caption.empty() ? shown.label : shown.caption);
     button.Require<Button>().onClick.Add(this, [this, outcome] {
         Device::SimulatedSheets& sheets = Device::SimulatedSheets::Instance();
         if (sheets.Revision() == m_shownRevision) {

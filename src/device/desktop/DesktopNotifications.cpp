@@ -18,16 +18,19 @@ constexpr int FIRST_LEVEL_THAT_ASKS = 33;
 // Shows nothing: notifications.txt lists what a phone would show, and when.
 class DesktopNotifications : public Notifications {
 public:
-    void RequestPermission() override {
+    void RequestPermission(const NotificationPermissionTexts& texts) override {
         if (PhoneMemory().HasKey(NOTIFICATION_PERMISSION) ||
             (IsAndroid() && Settings::Current().systemLevel < FIRST_LEVEL_THAT_ASKS)) {
             return;
         }
         SimulatedSheets::Instance().Show(
-            {"Notification permission",
-             {"Allow Lumfern to send you notifications?"},
-             {{"Allow", [] { PhoneMemory().SetString(NOTIFICATION_PERMISSION, "granted"); }},
-              {"Deny", [] { PhoneMemory().SetString(NOTIFICATION_PERMISSION, "denied"); }}}});
+            {.title = "Notification permission",
+             .lines = {texts.question},
+             .outcomes = {{"Allow", [] { PhoneMemory().SetString(NOTIFICATION_PERMISSION, "granted"); },
+                           texts.allow},
+                          {"Deny", [] { PhoneMemory().SetString(NOTIFICATION_PERMISSION, "denied"); },
+                           texts.deny}},
+             .heading = texts.title});
     }
 
     void Schedule(const Notification& notification) override {

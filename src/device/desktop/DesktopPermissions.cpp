@@ -4,6 +4,8 @@
 #include "device/desktop/StandInFiles.h"
 #include "engine/storage/Preferences.h"
 
+#include <map>
+
 namespace Tavrelo::Device {
 namespace {
 
@@ -18,9 +20,9 @@ public:
         }
         PostAnswer([=, this] { Report(permission, "PERMISSION_NEEDED"); });
         const bool insists = PhoneMemory().GetString(MemoryKey(permission)) == "denied";
-        Ask(permission, NameOf(permission) + " permission",
-            {insists ? texts.insistingTitle : texts.title,
-             insists ? texts.insistingDescription : texts.description});
+        m_texts[permission] = texts;
+        Ask(permission, NameOf(permission) + " permission", insists ? texts.insistingTitle : texts.title,
+            {insists ? texts.insistingDescription : texts.description});
     }
 
     bool IsGranted(Permission permission) override {
@@ -28,7 +30,8 @@ public:
     }
 
     void OpenSettingsPage() override {
-        Ask(m_lastRefused, "System settings", {NameOf(m_lastRefused) + " permission for Lumfern"});
+        const PermissionTexts& texts = m_texts[m_lastRefused];
+        Ask(m_lastRefused, "System settings", texts.insistingTitle, {texts.insistingDescription});
     }
 
 private:
@@ -38,14 +41,18 @@ private:
 
     static std::string MemoryKey(Permission permission) { return "permission." + NameOf(permission); }
 
-    void Ask(Permission permission, const std::string& title, const std::vector<std::string>& lines) {
+    // The title names the sheet to the configured answers; the heading is what it reads.
+    void Ask(Permission permission, const std::string& title, const std::string& heading,
+             const std::vector<std::string>& lines) {
         if (!m_asking.insert(permission).second) {
             return;
         }
-        SimulatedSheets::Instance().Show({title,
-                                          lines,
-                                          {{"Allow", [=, this] { Decide(permission, true); }},
-                                           {"Deny", [=, this] { Decide(permission, false); }}}});
+        SimulatedSheets::Instance().Show(
+            {.title = title,
+             .lines = lines,
+             .outcomes = {{"Allow", [=, this] { Decide(permission, true); }, m_texts[permission].allow},
+                          {"Deny", [=, this] { Decide(permission, false); }, m_texts[permission].deny}},
+             .heading = heading});
     }
 
     void Decide(Permission permission, bool granted) {
@@ -67,6 +74,7 @@ private:
     std::function<void(const std::string&)> m_onAnswer;
     std::set<Permission> m_asking;
     Permission m_lastRefused = Permission::Storage;
+    std::map<Permission, PermissionTexts> m_texts;
 };
 
 } // namespace
