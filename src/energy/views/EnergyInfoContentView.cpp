@@ -1,5 +1,6 @@
 #include "energy/views/EnergyInfoContentView.h"
 
+#include "energy/rules/EnergyModel.h"
 #include "energy/rules/StepOffers.h"
 #include "energy/views/EnergyProductionCellView.h"
 #include "engine/core/Strings.h"
@@ -7,6 +8,7 @@
 #include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
+#include "state/rules/Player.h"
 #include "ui/alerts/AlertPage.h"
 
 namespace Tavrelo::Game {
@@ -29,13 +31,16 @@ void EnergyInfoContentView::OnEnable() {
               &EnergyInfoContentView::OnCurrencyChanged);
     Subscribe(MessageType::View_Energy_NotEnoughSteps, this, &EnergyInfoContentView::OnNotEnoughSteps);
     Subscribe(MessageType::View_EnergyInfoCellsUpdate, this, &EnergyInfoContentView::UpdateContents);
-    SetTextAt("TipText", UpperCaseText(Tr("energy.info.desc")));
     UpdateContents();
     Send(MessageType::View_Energy_OnSharedTitleChanged, {{"HideFlag", false}});
 }
 
 // The offers never change places, so their cards stay and a run of quick taps is not broken.
 void EnergyInfoContentView::UpdateContents() {
+    const EnergyModel& steps = Player().GetUserModel().GetEnergyModel();
+    const bool waitsForASource = steps.HasNoSource() && steps.TotalSteps <= 0;
+    SetTextAt("TipText",
+              waitsForASource ? Tr("energy.info.unconnected") : UpperCaseText(Tr("energy.info.desc")));
     m_ViewModels = StepOffers::List();
     m_list.RefillVisible();
 }
