@@ -123,6 +123,24 @@ TEST_F(HomePageTest, AGrownPlantsWordRestsClearOfTheTimerAbove) {
     EXPECT_GT(bottomOfLine, timer.y + timer.height + 10 * unitsToWorld);
 }
 
+// German has the longest words of the four round buttons at the top.
+TEST_F(HomePageTest, TheTopButtonsTitlesStandClearOfEachOther) {
+    m_options.game.language = "de";
+    EnterGarden(12);
+    Play("until ADBarButton/title\nuntil BoostTimerBarButton/title");
+    const auto inkOf = [this](const std::string& button) {
+        Text& title = Text::LabelOf(Phone().Require(button + "/title"));
+        const Rect box = title.GetNode().WorldRect();
+        const float half = title.PreferredWidth() / 2 * box.width / title.GetNode().Width();
+        return std::pair(box.Center().x - half, box.Center().x + half);
+    };
+    const float unitsToWorld = Phone().Require("SettingBarButton").WorldRect().width / 136;
+    for (const auto& [left, right] : {std::pair("EnergyBarButton", "BoostTimerBarButton"),
+                                      std::pair("ADBarButton", "SettingBarButton")}) {
+        EXPECT_GT(inkOf(right).first - inkOf(left).second, 24 * unitsToWorld) << left << " and " << right;
+    }
+}
+
 TEST_F(HomePageTest, ANewKindCleansOneMorePieceOfScenery) {
     EnterGarden(5);
     World().AddPossessedPlantConfigId("plant_greenbelt_06", true);
