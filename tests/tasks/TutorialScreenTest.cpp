@@ -1,4 +1,5 @@
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "support/ExpectedError.h"
 #include "tasks/rules/TutorialGuideDatabase.h"
 #include "tasks/views/TutorialGuidePage.h"
@@ -59,6 +60,19 @@ TEST_F(TutorialScreen, TheLitSpotStaysOnItsTargetWhenTheWindowChangesShape) {
         const Rect shown = Screen::RectOf(target);
         EXPECT_TRUE(lit.Contains(shown.Min()) && lit.Contains(shown.Max())) << width << "x" << height;
     }
+}
+
+// The hand falls below and right of its fingertip, and must not hide the word of the key it points at.
+TEST_F(TutorialScreen, TheHandLeavesTheWordOfItsButtonToBeRead) {
+    m_options.game.language = "es";
+    std::tie(m_options.game.windowWidth, m_options.game.windowHeight) = std::pair(540, 720);
+    Play("tutorial Main to 30\nwait 1s");
+    Text& word = Phone().Require("PlantUnlockButton/TitleText").Require<Text>();
+    const Rect box = Screen::RectOf(word.GetNode());
+    const float wordEnd = box.Center().x + word.PreferredWidth() / 2 * box.width / word.GetNode().Width();
+    const Rect hand = Screen::RectOf(Phone().Require("TutorialCanvas/AnimationView"));
+    EXPECT_GT(hand.Center().x, wordEnd);
+    EXPECT_LT(hand.Center().x, Screen::RectOf(Phone().Require("PlantUnlockButton")).Max().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, ShapedTutorial,

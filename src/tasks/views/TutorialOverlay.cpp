@@ -15,6 +15,10 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr float LIT_MARGIN = 44;
+// Between the end of a button's word and the fingertip beside it.
+constexpr float WORD_CLEARANCE = 12;
+// The fingertip stays this share of the way from the middle to the button's edge at most.
+constexpr float FARTHEST_FINGERTIP = 0.9f;
 constexpr float DEEP_SHADE = 0.85f;
 constexpr float LIGHT_SHADE = 0.3f;
 // The share of the remaining way that the shade covers in a second, if it kept its pace.
@@ -152,8 +156,27 @@ void TutorialOverlay::PatchSizeAndPos(const Rect& area, Node& node) const {
 
 void TutorialOverlay::PatchPos(const Node& target, const TutorialStepConfig& step) const {
     Node& hand = Hand().GetNode();
-    hand.SetLocalPosition(AreaOf(target).Center());
+    hand.SetLocalPosition(FingertipOn(target, step.gIsPointerNeedsInvert));
     hand.SetLocalScale({step.gIsPointerNeedsInvert ? -1.0f : 1.0f, 1.0f});
+}
+
+// The hand falls below and to one side of its fingertip. On a button with a word, the fingertip rests just
+// past the word's end on that side, so that the hand leaves the word to be read; elsewhere in the middle.
+Vec2 TutorialOverlay::FingertipOn(const Node& target, bool mirrored) const {
+    const Rect area = AreaOf(target);
+    float wordReach = 0;
+    for (Text* word : target.GetAllInChildren<Text>()) {
+        if (!word->IsActiveAndEnabled() || word->GetText().empty() || word->GetNode().Width() <= 0) {
+            continue;
+        }
+        const Rect box = AreaOf(word->GetNode());
+        const float halfInk = word->PreferredWidth() / 2 * box.width / word->GetNode().Width();
+        const float reach = mirrored ? area.Center().x - (box.Center().x - halfInk)
+                                     : box.Center().x + halfInk - area.Center().x;
+        wordReach = std::max(wordReach, reach + WORD_CLEARANCE);
+    }
+    const float offset = std::min(wordReach, area.width / 2 * FARTHEST_FINGERTIP);
+    return {area.Center().x + (mirrored ? -offset : offset), area.Center().y};
 }
 
 void TutorialOverlay::SwitchLayers(bool button, bool root, bool home) {
