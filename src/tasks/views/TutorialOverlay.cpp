@@ -3,6 +3,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -42,6 +43,16 @@ Rect Enclosing(const Rect& a, const Rect& b) {
 bool IsOnDialog(const Node& node) {
     const Canvas* canvas = node.GetInParents<Canvas>();
     return canvas && canvas->Layer() == CanvasLayer::Dialog;
+}
+
+// The words that the hand could hide: the target's own, or those of the button that it is the picture of.
+std::vector<Text*> WordsOf(const Node& target) {
+    std::vector<Text*> words = target.GetAllInChildren<Text>();
+    const Button* button = target.GetInParents<Button>();
+    if (words.empty() && button) {
+        words = button->GetNode().GetAllInChildren<Text>();
+    }
+    return words;
 }
 
 } // namespace
@@ -165,7 +176,7 @@ void TutorialOverlay::PatchPos(const Node& target, const TutorialStepConfig& ste
 Vec2 TutorialOverlay::FingertipOn(const Node& target, bool mirrored) const {
     const Rect area = AreaOf(target);
     float wordReach = 0;
-    for (Text* word : target.GetAllInChildren<Text>()) {
+    for (Text* word : WordsOf(target)) {
         if (!word->IsActiveAndEnabled() || word->GetText().empty() || word->GetNode().Width() <= 0) {
             continue;
         }
