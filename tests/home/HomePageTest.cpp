@@ -123,9 +123,10 @@ TEST_F(HomePageTest, AGrownPlantsWordRestsClearOfTheTimerAbove) {
     EXPECT_GT(bottomOfLine, timer.y + timer.height + 10 * unitsToWorld);
 }
 
-// German has the longest words of the four round buttons at the top.
-TEST_F(HomePageTest, TheTopButtonsTitlesStandClearOfEachOther) {
-    m_options.game.language = "de";
+class TopButtonTitles : public HomePageTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TopButtonTitles, StandClearOfEachOther) {
+    m_options.game.language = GetParam();
     EnterGarden(12);
     Play("until ADBarButton/title\nuntil BoostTimerBarButton/title");
     const auto inkOf = [this](const std::string& button) {
@@ -140,6 +141,10 @@ TEST_F(HomePageTest, TheTopButtonsTitlesStandClearOfEachOther) {
         EXPECT_GT(inkOf(right).first - inkOf(left).second, 24 * unitsToWorld) << left << " and " << right;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, TopButtonTitles,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "fr", "de", "it", "pt", "ru", "es", "ja",
+                                         "ko"));
 
 TEST_F(HomePageTest, ANewKindCleansOneMorePieceOfScenery) {
     EnterGarden(5);
