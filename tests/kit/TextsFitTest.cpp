@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/assets/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
@@ -42,6 +44,17 @@ TEST(TextsFit, EveryLockedOrderPlaceReadsAlikeWhateverItsCount) {
             EXPECT_EQ(text.FittedSize(), float(text.FontSize())) << language.Name << " " << count;
             EXPECT_EQ(text.LineCount(), 2) << language.Name << " " << count;
         }
+    }
+}
+
+// French sets a count and the word it counts with a space that does not break, so that a line never ends on
+// a bare number and leaves "fois" or "plantes" to the next.
+TEST(TextsFit, AFrenchCountStaysWithItsWord) {
+    LocalizationService texts;
+    texts.SetLanguage(LanguageInfo::French);
+    const std::regex countThenWord(R"(\{\d[^}]*\} [a-z\xC3])");
+    for (const auto& [key, text] : texts.Strings) {
+        EXPECT_FALSE(std::regex_search(text, countThenWord)) << key << " " << text;
     }
 }
 
