@@ -336,6 +336,25 @@ TEST_P(BarTitlesTest, TheTopRowsTitlesKeepApart) {
     }
 }
 
+// The bottom row's words are the largest and stand closest; their outlines leave at least half a letter's
+// height between neighbours, so that two titles never read as one word.
+TEST_P(BarTitlesTest, TheBottomRowsTitlesKeepAWordsGap) {
+    EnterGarden(38);
+    Play("wait 2s");
+    const std::vector<Text*> titles = BottomRow();
+    const float unitsToWorld = titles[0]->GetNode().WorldRect().width / titles[0]->GetNode().Width();
+    float previousEnd = -1e6f;
+    for (Text* title : titles) {
+        const float scale = title->FittedSize() / title->FontSize();
+        const float width = std::min(title->PreferredWidth() * scale, title->GetNode().Width()) +
+                            2 * title->OutlineWidth() * scale;
+        const float middle = title->GetNode().WorldRect().Center().x;
+        const float gap = (middle - width / 2 * unitsToWorld - previousEnd) / unitsToWorld;
+        EXPECT_GE(gap, title->FittedSize() / 2) << title->GetText();
+        previousEnd = middle + width / 2 * unitsToWorld;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BarTitlesTest,
                          testing::Values("en", "zh-Hans", "zh-Hant", "fr", "de", "it", "pt", "ru", "es", "ja",
                                          "ko"));
