@@ -2,8 +2,11 @@
 #include "device/Clipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "framework/LocalizationService.h"
 #include "social/CannedServer.h"
+#include "social/rules/FriendModel.h"
 #include "social/rules/SocialTaskOrderController.h"
+#include "social/rules/SystemFriendModel.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldModel.h"
@@ -226,6 +229,16 @@ TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
     Clock::Advance(TimeSpan::FromMinutes(30));
     Play(R"(until row:Granny*/**/ButtonDonate
             expect-no timeText)");
+}
+
+// The name stays the same in the save and on the server, and reads in the player's language on screen.
+TEST_F(SocialScreen, TheGardensOwnFriendGoesByItsNameInThePlayersLanguage) {
+    Begin();
+    Localization::LocalizationService::Instance().SetLanguage(Framework::LanguageInfo::Korean);
+    OpenHelpTab({"a"});
+    Play(R"(until "row:고사리 할머니/**/ButtonDonate"
+            expect-no "text:Granny*")");
+    EXPECT_EQ(Player().GetUserModel().GetSystemFriendModel().Data()->friendData.userName, "Granny Fern");
 }
 
 TEST_F(SocialScreen, OrdersStillScrollAfterALateListOfFriendsHasRenewedTheRecords) {

@@ -1,6 +1,7 @@
 #include "social/views/SocialLook.h"
 
 #include "framework/LocalizationService.h"
+#include "social/rules/SystemFriendModel.h"
 
 namespace Tavrelo::Game {
 
@@ -17,7 +18,15 @@ Sprite SocialLook::GreenButton(bool isReady) {
 }
 
 std::string SocialLook::PlayerName(const std::string& userName) {
-    return userName.empty() ? Tr("setting.account.defualtname") : userName;
+    if (userName.empty()) {
+        return Tr("setting.account.defualtname");
+    }
+    // The friend that every garden has keeps one name in the save and on the server, and is called by the
+    // player's language on screen.
+    if (userName == SystemFriendDefines::DefaultNPCUserName) {
+        return Tr("social.friends.system.name");
+    }
+    return userName;
 }
 
 } // namespace Tavrelo::Game

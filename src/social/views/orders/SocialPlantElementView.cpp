@@ -19,9 +19,13 @@ namespace {
 std::string ShortenedDonorName(std::string name) {
     constexpr int LONGEST_WHOLE_NAME = 8;
     constexpr int KEPT_CHARACTERS = 4;
+    if (name.empty()) {
+        return SocialLook::PlayerName(name);
+    }
+    name = SocialLook::PlayerName(name);
     const int length = CountGraphemes(name);
     if (length <= LONGEST_WHOLE_NAME) {
-        return SocialLook::PlayerName(name);
+        return name;
     }
     for (int left = length; left > KEPT_CHARACTERS; --left) {
         name.resize(LastGraphemeStart(name));
