@@ -47,14 +47,18 @@ TEST(TextsFit, EveryLockedOrderPlaceReadsAlikeWhateverItsCount) {
     }
 }
 
-// French sets a count and the word it counts with a space that does not break, so that a line never ends on
-// a bare number and leaves "fois" or "plantes" to the next.
-TEST(TextsFit, AFrenchCountStaysWithItsWord) {
-    LocalizationService texts;
-    texts.SetLanguage(LanguageInfo::French);
+// A count and the word it counts are joined by a space that does not break, so that a line never ends on a
+// bare number and leaves "fois", "volte" or "vezes" to the next.
+TEST(TextsFit, ACountStaysWithItsWord) {
     const std::regex countThenWord(R"(\{\d[^}]*\} [a-z\xC3])");
-    for (const auto& [key, text] : texts.Strings) {
-        EXPECT_FALSE(std::regex_search(text, countThenWord)) << key << " " << text;
+    for (const LanguageInfo& language :
+         {LanguageInfo::French, LanguageInfo::Italian, LanguageInfo::Portuguese}) {
+        LocalizationService texts;
+        texts.SetLanguage(language);
+        for (const auto& [key, text] : texts.Strings) {
+            EXPECT_FALSE(std::regex_search(text, countThenWord))
+                << language.Name << " " << key << " " << text;
+        }
     }
 }
 
