@@ -33,11 +33,19 @@ protected:
 
     // Each of them asks for the same plants.
     void OpenHelpTab(const std::vector<std::string>& friendIds) {
+        Json::Items entries;
+        for (const std::string& id : friendIds) {
+            entries.push_back(Entry(id));
+        }
+        OpenHelpTabOf(entries);
+    }
+
+    void OpenHelpTabOf(const Json::Items& entries) {
         m_order = Player().GetSocialTaskOrderController().GenerateSocialTaskOrder();
         m_order->OpenAtOnce();
         Json::Items askers;
-        for (const std::string& id : friendIds) {
-            askers.push_back(With(Entry(id), "socialOrder", ToJsonText(m_order)));
+        for (const Json& entry : entries) {
+            askers.push_back(With(entry, "socialOrder", ToJsonText(m_order)));
         }
         Answer("getFriendsOrders", Json::Object({{"friends", Json::Array(askers)}}));
         OpenFriendsTab(askers);
@@ -231,13 +239,16 @@ TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
             expect-no timeText)");
 }
 
-// The name stays the same in the save and on the server, and reads in the player's language on screen.
+// The name stays the same in the save and on the server, and reads in the player's language on screen. It
+// goes with the friend's id: a player who takes its name is shown by the name they took.
 TEST_F(SocialScreen, TheGardensOwnFriendGoesByItsNameInThePlayersLanguage) {
     Begin();
     Localization::LocalizationService::Instance().SetLanguage(Framework::LanguageInfo::Korean);
-    OpenHelpTab({"a"});
+    Json impostor = Entry("mallory");
+    impostor.Set("gameData", Json::Object({{"userName", "Granny Fern"}, {"userLevel", 1}}));
+    OpenHelpTabOf({impostor});
     Play(R"(until "row:고사리 할머니/**/ButtonDonate"
-            expect-no "text:Granny*")");
+            until "row:Granny Fern/**/ButtonDonate")");
     EXPECT_EQ(Player().GetUserModel().GetSystemFriendModel().Data()->friendData.userName, "Granny Fern");
 }
 

@@ -17,16 +17,13 @@ Sprite SocialLook::GreenButton(bool isReady) {
     return Picture(isReady ? "btn_green_research" : "btn_orange_task_gray");
 }
 
-std::string SocialLook::PlayerName(const std::string& userName) {
-    if (userName.empty()) {
-        return Tr("setting.account.defualtname");
-    }
+std::string SocialLook::PlayerName(const std::string& userName, const std::string& userId) {
     // The friend that every garden has keeps one name in the save and on the server, and is called by the
-    // player's language on screen.
-    if (userName == SystemFriendDefines::DefaultNPCUserName) {
+    // player's language on screen. It is known by its id, never by its name, which any player may take.
+    if (userId == SystemFriendDefines::DefaultNPCGameID) {
         return Tr("social.friends.system.name");
     }
-    return userName;
+    return userName.empty() ? Tr("setting.account.defualtname") : userName;
 }
 
 } // namespace Tavrelo::Game

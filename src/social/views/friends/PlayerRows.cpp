@@ -18,10 +18,10 @@ LUMFERN_COMPONENT(SocialMyselfViewCell);
 LUMFERN_COMPONENT(SocialFriendViewCell);
 LUMFERN_COMPONENT(SocialRecommendFriendViewCell);
 
-void SocialPlayerRow::ShowPlayer(const FriendData& player) {
+void SocialPlayerRow::ShowPlayer(const FriendData& player, const std::string& userId) {
     Child<SocialAvatarUtil>("left/avatar").OnLoad(player.userProfileImage);
     SetTextAt("left/avatar/level/TextNum", std::to_string(player.userLevel));
-    SetTextAt("left/TextName", SocialLook::PlayerName(player.userName));
+    SetTextAt("left/TextName", SocialLook::PlayerName(player.userName, userId));
     SetTextAt("right/WorldInfo/TextNum", std::to_string(player.unlockedWorldsCount + 1LL));
     SetTextAt("right/PlantInfo/TextNum", std::to_string(player.discoveredPlantsCount));
     SetTextAt("right/VariantInfo/TextNum", std::to_string(player.variationCollectCount));
@@ -59,7 +59,8 @@ void SocialMyselfViewCell::UpdateContent() {
                 .userProfileImage = user.userProfileImage,
                 .discoveredPlantsCount = user.discoveredPlantsCount,
                 .unlockedWorldsCount = user.unlockedWorldsCount,
-                .variationCollectCount = user.VariationCollectCount});
+                .variationCollectCount = user.VariationCollectCount},
+               Player().UserId());
     ShowRank(Player().GetUserRange());
 
     const int missingKinds = Player().GetSocialVillagerNeedRemindPlantCount("world_greenbelt");
@@ -80,7 +81,7 @@ void SocialMyselfViewCell::UpdateContent() {
 
 void SocialFriendViewCell::UpdateContents(const FriendPtr& friendModel) {
     const std::string id = friendModel->userID;
-    ShowPlayer(friendModel->friendData);
+    ShowPlayer(friendModel->friendData, id);
     ShowRank(friendModel->rangeIndex);
     SetTextAt("right/TextResidentState", Tr("social.friends.info.residents", friendModel->freeResidentCount));
     SetActiveAt("left/ButtonDelete", !Player().IsSystemFriend(id));
@@ -112,7 +113,7 @@ void SocialFriendViewCell::ShowResults(const std::string& friendId) {
 }
 
 void SocialRecommendFriendViewCell::UpdateContents(const FriendPtr& stranger) {
-    ShowPlayer(stranger->friendData);
+    ShowPlayer(stranger->friendData, stranger->userID);
     const auto freeResidents =
         std::ranges::count_if(stranger->friendData.seedPackInfoV2, [](const auto& resident) {
             return ResidentRules::IsFriendVillagerAwake(*resident) &&

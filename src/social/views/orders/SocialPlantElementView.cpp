@@ -16,13 +16,10 @@ namespace Tavrelo::Game {
 
 namespace {
 
-std::string ShortenedDonorName(std::string name) {
+std::string ShortenedDonorName(const SocialTaskMemberDonated& donor) {
     constexpr int LONGEST_WHOLE_NAME = 8;
     constexpr int KEPT_CHARACTERS = 4;
-    if (name.empty()) {
-        return SocialLook::PlayerName(name);
-    }
-    name = SocialLook::PlayerName(name);
+    std::string name = SocialLook::PlayerName(donor.userName, donor.id);
     const int length = CountGraphemes(name);
     if (length <= LONGEST_WHOLE_NAME) {
         return name;
@@ -83,7 +80,7 @@ void SocialPlantElementView::UpdateContents(const SocialPlantElementViewModel& v
 
 void SocialPlantElementView::ShowDonor(const SocialTaskMemberDonated& donor) {
     Child<SocialAvatarUtil>("avatarButton").OnLoad(donor.userProfileImage);
-    SetTextAt("Name", ShortenedDonorName(donor.userName));
+    SetTextAt("Name", ShortenedDonorName(donor));
 }
 
 void SocialPlantElementView::ShowDonateOffer() {

@@ -32,8 +32,9 @@ void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     ShowOrder();
 }
 
-void SocialOrderRow::ShowOwner(const std::string& name, const std::string& avatar) {
-    SetTextAt("content/left/friendName", SocialLook::PlayerName(name));
+void SocialOrderRow::ShowOwner(const std::string& name, const std::string& userId,
+                               const std::string& avatar) {
+    SetTextAt("content/left/friendName", SocialLook::PlayerName(name, userId));
     Child<SocialAvatarUtil>("content/left/avatarButton").OnLoad(avatar);
 }
 
@@ -65,7 +66,7 @@ void SocialTaskOrderViewCell::ShowOrder() {
     const FriendModel& owner = *m_viewModel.socialFriendModel;
     const SocialOrderPtr order = m_viewModel.order;
     const bool isOwn = m_viewModel.IsOwn();
-    ShowOwner(owner.friendData.userName, owner.friendData.userProfileImage);
+    ShowOwner(owner.friendData.userName, owner.userID, owner.friendData.userProfileImage);
     ShowRewards(false);
     SetActiveAt("content/refreshButton", !isOwn && !Player().GetUserModel().SocialWaitingOrderList().empty());
     SetActiveAt("content/right/submitButton", isOwn);
@@ -96,9 +97,9 @@ void SocialTaskOrderWaitingViewCell::OnDisable() {
 void SocialTaskOrderWaitingViewCell::ShowOrder() {
     if (m_viewModel.IsOwn()) {
         const FriendData& owner = m_viewModel.socialFriendModel->friendData;
-        ShowOwner(owner.userName, owner.userProfileImage);
+        ShowOwner(owner.userName, m_viewModel.socialFriendModel->userID, owner.userProfileImage);
     } else {
-        ShowOwner(Tr("social.order.unknown"), SocialAvatarUtil::UNKNOWN_AVATAR);
+        ShowOwner(Tr("social.order.unknown"), {}, SocialAvatarUtil::UNKNOWN_AVATAR);
     }
     ShowRewards(true);
     SetTextAt("content/right/descText",
