@@ -1,5 +1,7 @@
 #include "app/AppTest.h"
 #include "device/desktop/SimulatedAccounts.h"
+#include "framework/LocalizationService.h"
+#include "home/rules/DataConflictRules.h"
 #include "soak/process/ServerProcess.h"
 
 #include <atomic>
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* INBOX_PATH = "/v1/message/get";
 constexpr const char* WAKE_PATH = "/v1/social/wakeUpResident";
 constexpr const char* CONNECT_PATH = "/v1/account/connect";
+constexpr const char* REPLACE_PATH = "/v1/account/replace";
 
 // Stands between the phone and the server. It can lose the inbox's or the wake-up's answer after the server
 // has given it, and send the server an earlier such request of the phone's again in place of the present one,
@@ -47,11 +50,14 @@ public:
     std::atomic<bool> repeatsFirstWakeRequest = false;
     std::atomic<bool> losesConnectAnswers = false;
     std::atomic<bool> repeatsFirstConnectRequest = false;
+    std::atomic<bool> losesReplaceAnswers = false;
+    // The request never reaches the server, as when it is down.
+    std::atomic<bool> dropsReplaceRequests = false;
 
 private:
     bool Loses(const std::string& path) const {
         return (path == INBOX_PATH && losesInboxAnswers) || (path == WAKE_PATH && losesWakeAnswers) ||
-               (path == CONNECT_PATH && losesConnectAnswers);
+               (path == CONNECT_PATH && losesConnectAnswers) || (path == REPLACE_PATH && losesReplaceAnswers);
     }
     bool Repeats(const std::string& path) const {
         return (path == INBOX_PATH && repeatsFirstInboxRequest) ||
@@ -60,6 +66,10 @@ private:
     }
 
     void Forward(const httplib::Request& request, httplib::Response& response) {
+        if (request.path == REPLACE_PATH && dropsReplaceRequests) {
+            response.status = 502;
+            return;
+        }
         std::string body = request.body;
         {
             const std::lock_guard lock(m_mutex);
@@ -264,6 +274,65 @@ TEST_F(LostInboxAnswers, ConnectAgainWithAProofOfTheirOwn) {
     proxy->repeatsFirstConnectRequest = true;
     EXPECT_FALSE(connect());
     EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
+}
+
+// One player's two phones share the account. The second keeps its own garden when the account already has
+// one, and the answer to that choice does not come: the player is told that the account is not linked, and
+// linking again either finds the choice made or asks once more, never losing either garden.
+TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostIsToldAndEndsOnce) {
+    struct Fault {
+        bool reachesServer;
+        bool asksAgain;
+    };
+    for (const Fault fault : {Fault{true, false}, Fault{false, true}}) {
+        const std::string account =
+            Device::SimulatedAccountId("taptap", fault.reachesServer ? "Alder" : "Birch");
+        const auto connect = [&](MessageType outcome) {
+            return Answered(outcome, MessageType::Model_LoginFlow_AccountConnectFailed,
+                            [&] { App().AccountConnect(SNSPlatform::TapTap, account, false); });
+        };
+        const auto keepThisGarden = [] {
+            return Answered(MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
+                            MessageType::Model_LoginFlow_AccountReplaceFailed,
+                            [] { DataConflictRules::OnUseLocalData(); });
+        };
+        options.dataDir = folder / "first";
+        Start();
+        Model().userName = "Nimbus";
+        ASSERT_TRUE(Answered(MessageType::Model_LoginFlow_MemberUpdateSuccessed,
+                             MessageType::Model_LoginFlow_MemberUpdateFailed,
+                             [] { App().MemberUpdate(true); }));
+        ASSERT_TRUE(connect(MessageType::Model_LoginFlow_AccountConnectSuccessed));
+
+        options.dataDir = folder / (fault.reachesServer ? "second" : "third");
+        Start();
+        Model().userName = "Moss";
+        ASSERT_TRUE(connect(MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded));
+        proxy->losesReplaceAnswers = fault.reachesServer;
+        proxy->dropsReplaceRequests = !fault.reachesServer;
+        EXPECT_FALSE(keepThisGarden());
+        proxy->losesReplaceAnswers = false;
+        proxy->dropsReplaceRequests = false;
+        ASSERT_TRUE(IsAlertOpen());
+        EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("dataconflict.unlinked.title"));
+        EXPECT_THAT(Alert().Get<std::string>("Detail"), testing::HasSubstr(Tr("alert.connectionerror.desc")));
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+        EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
+        EXPECT_EQ(Model().userName, "Moss");
+        Close(UIType::AlertCanvas);
+
+        const MessageLog conflicts({MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded});
+        if (fault.asksAgain) {
+            ASSERT_TRUE(connect(MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded));
+            EXPECT_TRUE(keepThisGarden());
+        } else {
+            EXPECT_TRUE(connect(MessageType::Model_LoginFlow_AccountConnectSuccessed));
+            EXPECT_EQ(conflicts.Count(), 0);
+        }
+        EXPECT_TRUE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
+        EXPECT_EQ(Model().userName, "Moss");
+        EXPECT_FALSE(IsAlertOpen());
+    }
 }
 
 // What holds a save or a token is for its user alone, the game's file and the server's, with the log and
