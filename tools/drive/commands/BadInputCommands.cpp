@@ -8,6 +8,7 @@
 #include "energy/rules/StepSourceChoice.h"
 #include "engine/core/Files.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "state/rules/Player.h"
 
 #include <iostream>
+#include <map>
 
 namespace Tavrelo::Drive {
 namespace {
@@ -129,6 +131,24 @@ void SignInToFitbit(Driver& driver, Arguments& arguments) {
     driver.Step(2);
 }
 
+// As the phone losing its network and finding it again: requests fail at once meanwhile. A launch takes the
+// network of the options again.
+void SetNetwork(Driver& driver, Arguments& arguments) {
+    const std::string kind = arguments.Word();
+    static const std::map<std::string, Device::Network> KINDS{{"wifi", Device::Network::LocalArea},
+                                                              {"carrier", Device::Network::Carrier},
+                                                              {"none", Device::Network::None}};
+    const auto found = KINDS.find(kind);
+    if (found == KINDS.end()) {
+        Fail("the network is wifi, carrier or none");
+    }
+    Device::Settings::Current().network = found->second;
+    HttpClient::Instance().SetOffline(found->second == Device::Network::None);
+    driver.Step(2);
+}
+
+const Command s_network("network", "wifi|carrier|none", "the phone's network until the next launch",
+                        &SetNetwork);
 const Command s_expectError("expect-error", "TEXT",
                             "an error that reads so is the game's answer to bad input", &ExpectError);
 const Command s_try("try", "COMMAND", "plays the command and goes on if it fails", &Try);
