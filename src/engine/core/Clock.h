@@ -16,8 +16,10 @@ double RealtimeSinceStartup();
 // How far local time is ahead of UTC at the given reading.
 TimeSpan OffsetAtUtc(DateTime utc);
 TimeSpan OffsetAtLocal(DateTime local);
-// Takes a name such as "Europe/Berlin". False when there is no such zone.
+// Takes a name such as "Europe/Berlin" and keeps it. False when there is no such zone.
 bool SetTimeZone(const std::string& name);
+// The zone of the machine, as at start: followed when TZ or the zone file changes, within a second.
+void FollowMachineZone();
 std::string TimeZoneName();
 
 // From now on time stands still between calls to Advance, and the zone is UTC until one is set.

@@ -1,5 +1,9 @@
 #include "engine/core/Clock.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace Tavrelo {
 namespace {
 
@@ -28,6 +32,26 @@ TEST(DateTime, ALocalDayIsShorterWhenDaylightSavingBegins) {
     EXPECT_EQ((midnight.AddDays(1).ToUniversalTime() - midnight.ToUniversalTime()).TotalHours(), 23);
     EXPECT_EQ(midnight.GetDayOfWeek(), DayOfWeek::Sunday);
     EXPECT_TRUE(DateTime().ToLocalTime().IsNever());
+}
+
+// The game runs on through a flight: the machine's zone is seen to change, as a phone tells of it.
+TEST(DateTime, FollowsTheMachineToAnotherZoneWhileItRuns) {
+    const DateTime noon(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc);
+    const std::pair<const char*, double> zones[] = {
+        {"Asia/Tokyo", 9}, {"America/New_York", -4}, {"Asia/Kolkata", 5.5}, {"UTC", 0}};
+    setenv("TZ", zones[0].first, 1);
+    Clock::FollowMachineZone();
+    for (const auto& [zone, hours] : zones) {
+        setenv("TZ", zone, 1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (Clock::OffsetAtUtc(noon).TotalHours() != hours && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(Clock::OffsetAtUtc(noon).TotalHours(), hours) << zone;
+        EXPECT_EQ(noon.ToLocalTime().Hour(), 12 + static_cast<int>(hours)) << zone;
+    }
+    unsetenv("TZ");
+    Clock::SetTimeZone("UTC");
 }
 
 TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendarAndOfTheMonth) {
