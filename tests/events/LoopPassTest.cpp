@@ -42,6 +42,25 @@ TEST_F(LoopPassTest, CyclesKeepTheirWeeklySlotAndAdvanceOneThemeAtATime) {
     EXPECT_EQ(Cycle().Theme, 1);
 }
 
+// A flight west during a cycle neither holds its end back nor moves the weekly slot of the next.
+TEST_F(LoopPassTest, ACycleEndsAtOneMomentHoweverThePlayerFlies) {
+    ASSERT_TRUE(Clock::SetTimeZone("Asia/Tokyo"));
+    Grants::Kinds(30);
+    const DateTime end = Cycle().EndTime.ToUniversalTime();
+    EXPECT_EQ(end.ToLocalTime(), DateTime(2025, 3, 16));
+
+    ASSERT_TRUE(Clock::SetTimeZone("America/New_York"));
+    Clock::Advance(end - AppContext::UtcNow() - TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(Cycle().IsValid());
+    EXPECT_FALSE(Cycle().IsExpired());
+    Clock::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_FALSE(Cycle().IsValid());
+    EXPECT_TRUE(Cycle().IsExpired());
+    Send(MessageType::Day_Changed);
+    EXPECT_EQ(Cycle().StartTime.ToUniversalTime(), end.AddDays(3));
+    EXPECT_EQ(Cycle().Theme, 2);
+}
+
 TEST_F(LoopPassTest, AnEventEarnsPointsOnlyInItsTheme) {
     const auto order = [](int place) {
         return Params{{"TaskOrder", std::make_shared<TaskOrderModel>(TaskOrderType::Normal, place)}};

@@ -34,14 +34,37 @@ TEST_F(SeasonPassTest, TheOneSeasonRunsFor36DaysFromLocalMidnight) {
     Begin();
     EXPECT_TRUE(User().GetEventPassBadge());
     Reload();
-    EXPECT_EQ(Season().StartTime, DateTime(2025, 3, 13));
-    EXPECT_EQ(Season().EndTime, DateTime(2025, 4, 18));
+    EXPECT_EQ(Season().StartTime.ToLocalTime(), DateTime(2025, 3, 13));
+    EXPECT_EQ(Season().EndTime.ToLocalTime(), DateTime(2025, 4, 18));
     EXPECT_EQ(Season().Tasks.size(), 5u);
     EXPECT_EQ(Season().FreeRefreshCount, 0);
 
     Reload(400 * DAY);
     EXPECT_FALSE(Season().IsValid());
-    EXPECT_EQ(Season().StartTime, DateTime(2025, 3, 13));
+    EXPECT_EQ(Season().StartTime.ToLocalTime(), DateTime(2025, 3, 13));
+}
+
+// The season ends at the midnight where it began, at that one moment, in whatever zone the phone is then.
+TEST_F(SeasonPassTest, ASeasonEndsAtOneMomentHoweverThePlayerFlies) {
+    Grants::Kinds(27);
+    const std::pair<const char*, const char*> flights[] = {{"Asia/Tokyo", "America/New_York"},
+                                                           {"America/Los_Angeles", "Asia/Kolkata"}};
+    for (const auto& [from, to] : flights) {
+        ASSERT_TRUE(Clock::SetTimeZone(from));
+        Model().passModel = std::make_shared<PassModel>();
+        User().CheckPassRefresh();
+        const DateTime end = Season().EndTime.ToUniversalTime();
+        EXPECT_EQ(end.ToLocalTime().TimeOfDay(), TimeSpan()) << from;
+
+        ASSERT_TRUE(Clock::SetTimeZone(to));
+        Clock::Advance(end - AppContext::UtcNow() - TimeSpan::FromMinutes(1));
+        EXPECT_TRUE(Season().IsValid()) << to;
+        Reload();
+        EXPECT_TRUE(Season().IsValid()) << to;
+        EXPECT_EQ(Season().EndTime.ToUniversalTime(), end) << to;
+        Clock::Advance(TimeSpan::FromMinutes(2));
+        EXPECT_FALSE(Season().IsValid()) << to;
+    }
 }
 
 TEST_F(SeasonPassTest, TasksAreOfDifferentKindsAndGetHarderAtTheFifthLevel) {

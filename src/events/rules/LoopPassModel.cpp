@@ -9,12 +9,17 @@
 namespace Tavrelo::Game {
 
 bool LoopPassModel::IsValid() const {
-    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    const DateTime now = AppContext::Instance().UtcNow();
     return StartTime < now && now < EndTime;
 }
 
 bool LoopPassModel::IsExpired() const {
-    return AppContext::Instance().UtcNow().ToLocalTime() > EndTime;
+    return AppContext::Instance().UtcNow() > EndTime;
+}
+
+void LoopPassModel::AfterRead() {
+    StartTime = StartTime.ToUniversalTime();
+    EndTime = EndTime.ToUniversalTime();
 }
 
 void LoopPassModel::Reset() {
@@ -28,14 +33,16 @@ void LoopPassModel::Reset() {
 
 void LoopPassModel::ResetTime() {
     constexpr int PERIOD = LoopPassDefines::DURATION + LoopPassDefines::REST_TIME;
-    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    const DateTime now = AppContext::Instance().UtcNow();
+    DateTime end;
     if (StartTime.IsNever()) {
-        EndTime = now.Date().AddDays(LoopPassDefines::DURATION);
+        end = now.ToLocalTime().Date().AddDays(LoopPassDefines::DURATION);
     } else {
         const auto daysOver = static_cast<float>((now - EndTime).TotalDays());
-        EndTime = EndTime.AddDays(PERIOD * FloorToInt(daysOver / PERIOD + 1.0f));
+        end = EndTime.ToLocalTime().AddDays(PERIOD * FloorToInt(daysOver / PERIOD + 1.0f));
     }
-    StartTime = EndTime.AddDays(-LoopPassDefines::DURATION);
+    EndTime = end.ToUniversalTime();
+    StartTime = end.AddDays(-LoopPassDefines::DURATION).ToUniversalTime();
 }
 
 int LoopPassModel::GetNextTheme() const {

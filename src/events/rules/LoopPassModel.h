@@ -40,7 +40,7 @@ struct LoopPassModel {
     int Steps = 0;
     // The premium row is bought for this cycle.
     bool Advanced = false;
-    // In local wall time.
+    // Instants in UTC, a local midnight where the cycle was set, so that a flight moves neither end.
     DateTime StartTime;
     DateTime EndTime;
     std::vector<PassRewardModel> Rewards;
@@ -61,6 +61,8 @@ struct LoopPassModel {
     std::string GetThemeDesc() const;
 
     static const FieldTable<LoopPassModel>& Fields();
+    // Saves of old kept the cycle in local time: read, it is taken as the instant it names.
+    void AfterRead();
 };
 
 } // namespace Tavrelo::Game

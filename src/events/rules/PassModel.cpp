@@ -8,8 +8,13 @@
 namespace Tavrelo::Game {
 
 bool PassModel::IsValid() const {
-    const DateTime now = AppContext::Instance().UtcNow().ToLocalTime();
+    const DateTime now = AppContext::Instance().UtcNow();
     return StartTime < now && now < EndTime;
+}
+
+void PassModel::AfterRead() {
+    StartTime = StartTime.ToUniversalTime();
+    EndTime = EndTime.ToUniversalTime();
 }
 
 int PassModel::TaskCount() const {

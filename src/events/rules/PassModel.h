@@ -24,7 +24,8 @@ struct PassModel {
     int Point = 0;
     // The premium pass is owned.
     bool Advanced = false;
-    // In local wall time; unset until the season begins.
+    // Instants in UTC, from and to a local midnight where the season began, so that it begins and ends at one
+    // moment wherever the player flies. Unset until the season begins.
     DateTime StartTime;
     DateTime EndTime;
     DateTime SyncTime;
@@ -45,6 +46,8 @@ struct PassModel {
     std::string GetBonusAdTime(const PassRewardConfig& config) const;
 
     static const FieldTable<PassModel>& Fields();
+    // Saves of old kept the season in local time: read, it is taken as the instant it names.
+    void AfterRead();
 };
 
 } // namespace Tavrelo::Game

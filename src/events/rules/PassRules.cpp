@@ -63,8 +63,9 @@ void PassRules::ResetPass() {
     PassModel season;
     // A paid pass that arrived before the season is kept for it.
     season.Advanced = Season().Advanced;
-    season.StartTime = now.ToLocalTime().Date();
-    season.EndTime = season.StartTime.AddDays(PassDefines::DURATION);
+    const DateTime today = now.ToLocalTime().Date();
+    season.StartTime = today.ToUniversalTime();
+    season.EndTime = today.AddDays(PassDefines::DURATION).ToUniversalTime();
     season.TaskRefreshTime = Framework::DateTimeUtil::LocalDayStamp(now);
     season.Tasks = GeneratePassTask(season.TaskCount(), 0);
     Season() = std::move(season);

@@ -13,7 +13,7 @@ Routine EverySecond(Action tick) {
 }
 
 double SecondsUntilLocal(DateTime time) {
-    return (time - AppContext::UtcNow().ToLocalTime()).TotalSeconds();
+    return (time.ToUniversalTime() - AppContext::UtcNow()).TotalSeconds();
 }
 
 DateTime EndOfLocalDay() {

@@ -9,7 +9,7 @@ namespace Tavrelo::Game {
 // Ticks at once and then every second. Started by a view, it ends when the view is hidden.
 Routine EverySecond(Action tick);
 
-// For the passes, which keep local wall time. Negative once the time has passed.
+// To a local time, read in the phone's zone now, or to an instant. Negative once the time has passed.
 double SecondsUntilLocal(DateTime time);
 DateTime EndOfLocalDay();
 

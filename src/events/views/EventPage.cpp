@@ -43,14 +43,14 @@ std::vector<EventCellViewModel> EventPage::RunningEvents() {
         rows.push_back({.eventId = EVENT_LOOP_PASS,
                         .icon = Sprite::Load("ui_event_sheets/bg_littleticket_pic"),
                         .name = cycle.GetThemeName(),
-                        .time = EventDates(cycle.StartTime, cycle.EndTime),
+                        .time = EventDates(cycle.StartTime.ToLocalTime(), cycle.EndTime.ToLocalTime()),
                         .showBadge = player.GetEventLoopPassBadge()});
     }
     if (const PassModel& season = *model.passModel; season.IsValid() || player.CanClaimPassReward()) {
         rows.push_back({.eventId = EVENT_START_PASS,
                         .icon = Sprite::Load("ui_event_sheets/bg_activity_pass"),
                         .name = Tr("events.pass.name"),
-                        .time = EventDates(season.StartTime, season.EndTime),
+                        .time = EventDates(season.StartTime.ToLocalTime(), season.EndTime.ToLocalTime()),
                         .showBadge = player.GetEventPassBadge()});
     }
     if (player.IsFundValid() && !model.fundModel->IsComplete()) {
