@@ -222,6 +222,33 @@ TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
     EXPECT_FALSE(progressSurvives({2025, 12, 30}, {2026, 1, 2}));
 }
 
+// The week's stamp is the phone's wall clock where it was taken, so the year that ends a week is the local
+// one: set against the trusted clock's year, such a stamp would begin the week again on every read of New
+// Year's Eve west of Greenwich, and read in the zone of the moment, again after a flight.
+TEST_F(UserModelTest, NewYearBeginsOneWeekOfDailyTasksWhereverThePhoneIs) {
+    struct Read {
+        const char* zone;
+        DateTime utc;
+        bool survives;
+    };
+    const Read reads[] = {
+        {"America/New_York", {2027, 1, 1, 1}, true},      {"America/New_York", {2027, 1, 1, 2}, true},
+        {"America/New_York", {2027, 1, 1, 5, 30}, false}, {"Asia/Tokyo", {2027, 1, 1, 6}, true},
+        {"Asia/Tokyo", {2027, 1, 3, 15, 30}, false},      {"America/New_York", {2027, 1, 3, 20}, true},
+        {"America/New_York", {2027, 1, 4, 5, 30}, true},
+    };
+    ASSERT_TRUE(Clock::SetTimeZone("America/New_York"));
+    SetClock(2026, 12, 30, 17);
+    Model().TaskDailyModels().at(0)->currentQuantity = 1;
+    for (const Read& read : reads) {
+        ASSERT_TRUE(Clock::SetTimeZone(read.zone));
+        Clock::ShiftWallClock(read.utc - Clock::UtcNow());
+        EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity == 1, read.survives)
+            << read.zone << " at " << read.utc.ToString();
+        Model().TaskDailyModels().at(0)->currentQuantity = 1;
+    }
+}
+
 TEST_F(UserModelTest, AClockSetBackBeginsNeitherAWeekNorADay) {
     SetClock(2025, 3, 17, 12);
     Model().TaskDailyModels().at(0)->currentQuantity = 1;
