@@ -5,7 +5,8 @@
 namespace Tavrelo::Server {
 namespace {
 
-constexpr size_t MAX_FRIENDS = 100;
+// The game allows a hundred friends, counting its built-in friend, whom the server never holds in a list.
+constexpr size_t MAX_FRIENDS = 99;
 constexpr int MAX_RECOMMENDED = 10;
 constexpr size_t MAX_STATISTIC_BYTES = 512;
 
