@@ -99,5 +99,22 @@ TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
     EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
 }
 
+// A crash log that cannot be written is worth one warning, not one for every error that follows.
+TEST_F(ReportingTest, ACrashLogThatCannotBeWrittenIsWarnedOfOnceARun) {
+    const ExpectedError errors("fault");
+    std::filesystem::create_directories(folder / "crash.json.partial" / "held");
+    Start();
+    int warnings = 0;
+    const Log::Hook hook([&](Log::Level, const std::string& line) {
+        warnings += line.find("crash log could not be written") != std::string::npos ? 1 : 0;
+    });
+    for (int error = 0; error < 3; ++error) {
+        Log::Error("fault {}", error);
+        RunFrames(3);
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
 } // namespace
 } // namespace Tavrelo::Game

@@ -5,6 +5,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace Tavrelo::Device {
 namespace {
 
@@ -42,7 +44,8 @@ public:
         report.Set("message", Shortened(crash.message));
         report.Set("stackTrace", Shortened(crash.stackTrace));
         report.Set("gameData", Shortened(crash.gameData));
-        if (!Files::WriteSettingAside(LogFilePath(), report.Dump())) {
+        // The next error tries again, but a folder that refuses the log refuses it all run long.
+        if (!Files::WriteSettingAside(LogFilePath(), report.Dump()) && !std::exchange(m_hasWarned, true)) {
             Log::Warning("The crash log could not be written");
         }
     }
@@ -53,6 +56,7 @@ public:
 private:
     Json m_player;
     bool m_isOpen = false;
+    bool m_hasWarned = false;
 };
 
 } // namespace
