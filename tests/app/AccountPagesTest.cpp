@@ -1,6 +1,7 @@
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
 #include "device/Settings.h"
+#include "engine/net/HttpClient.h"
 #include "framework/UIManager.h"
 #include "server/LocalServer.h"
 #include "state/rules/Player.h"
@@ -94,6 +95,37 @@ TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesLi
     EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "German/help.html");
     language = {"../../..", "de"};
     EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "English/help.html");
+}
+
+class LostNetwork : public ScreenTest {
+protected:
+    LostNetwork() { m_options.game.edition = Device::Edition::World; }
+};
+
+// The row alone reads as before a link or unlink that failed, so the player is told once why it did not
+// happen.
+TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkSayWhyOnce) {
+    constexpr const char* TOLD_AND_CLOSED = R"(until AlertCanvas/**/key:alert.connectionerror.title
+        expect AlertCanvas/**/key:alert.connectionerror.desc
+        until-no WaitingIndicatorCanvas
+        tap AlertCanvas/**/key:alert.ruby.okay
+        until-no AlertCanvas
+        wait 1s
+        expect-no AlertCanvas)";
+    Play("grant kinds 7\ntap SettingBarButton\ntap tab_account");
+    HttpClient::Instance().SetOffline(true);
+    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\n{}", TOLD_AND_CLOSED));
+    Play("expect row:Facebook/**/BindingButton Link");
+    EXPECT_FALSE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
+
+    HttpClient::Instance().SetOffline(false);
+    Play("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\nuntil row:Facebook/**/Info Linked");
+    HttpClient::Instance().SetOffline(true);
+    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap "
+                     "AlertCanvas/**/key:alert.sns.disconnect.button.disconnect\n{}",
+                     TOLD_AND_CLOSED));
+    Play("expect row:Facebook/**/BindingButton Unlink");
+    EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
 }
 
 using SlowServer = ScreenTest;

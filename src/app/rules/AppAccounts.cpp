@@ -39,7 +39,7 @@ void AddAccountProof(HttpFields& fields, const APIPath& path, const SNSUserModel
 }
 
 void SendAccountResult(MessageType type, const APIResponse& answer) {
-    Send(type, {{"errorMessage", answer.errorMessage}});
+    Send(type, {{"errorCode", answer.errorCode}, {"errorMessage", answer.errorMessage}});
 }
 
 void BindAccount(const SNSUserModel& account) {

@@ -94,7 +94,7 @@ void SettingActions::OnUploadEnded(bool succeeded, const Message* failure) {
         ScheduleLocalPushes();
     } else {
         (*record).*notice = !((*record).*notice);
-        TellUploadFailed(*failure);
+        TellRequestFailed(*failure);
     }
     RedrawSettings();
 }
@@ -130,11 +130,11 @@ void SettingActions::OnBackUpEnded(const Message& outcome) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
     }
     if (outcome.Is(MessageType::Model_LoginFlow_MemberUpdateFailed)) {
-        TellUploadFailed(outcome);
+        TellRequestFailed(outcome);
     }
 }
 
-void SettingActions::TellUploadFailed(const Message& failure) {
+void SettingActions::TellRequestFailed(const Message& failure) {
     const std::string reason = APIManager::ShownErrorMessage(failure.Get<int>("errorCode"),
                                                              failure.Get<std::string>("errorMessage"));
     AlertController::ShowAlert_SingleActionButtonStyle(

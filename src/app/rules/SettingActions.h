@@ -41,13 +41,14 @@ public:
 
     // False, after telling the player so, while the game runs without its server.
     static bool RequireServer();
+    // Why a request of the settings failed, from its failure message, in the player's language.
+    static void TellRequestFailed(const Message& failure);
 
 private:
     static void ScheduleLocalPushes();
     // The failure is given where the upload failed.
     void OnUploadEnded(bool succeeded, const Message* failure = nullptr);
     void OnBackUpEnded(const Message& outcome);
-    static void TellUploadFailed(const Message& failure);
 
     Switch m_pendingSwitch = nullptr;
     std::weak_ptr<UserModel> m_pendingPlayer;

@@ -26,11 +26,15 @@ constexpr MessageType ACCOUNT_OUTCOMES[] = {
     MessageType::View_Setting_Account_Reload,
     MessageType::Model_LoginFlow_MemberUpdateSuccessed,
     MessageType::Model_LoginFlow_MemberUpdateFailed,
-    MessageType::Model_LoginFlow_AccountConnectFailed,
     MessageType::Model_LoginFLow_GetUserNameSuccessed,
     MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
     MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
     MessageType::Model_LoginFlow_AccountDisconnectSuccessed,
+};
+
+// A link or unlink that failed, say for want of a network, is told: the row alone would read as before.
+constexpr MessageType ACCOUNT_FAILURES[] = {
+    MessageType::Model_LoginFlow_AccountConnectFailed,
     MessageType::Model_LoginFlow_AccountDisconnectFailed,
 };
 
@@ -73,6 +77,9 @@ void SettingAccountContentsView::OnEnable() {
     using View = SettingAccountContentsView;
     for (const MessageType outcome : ACCOUNT_OUTCOMES) {
         Subscribe(outcome, this, &View::OnViewReload);
+    }
+    for (const MessageType failure : ACCOUNT_FAILURES) {
+        Subscribe(failure, this, &View::OnAccountActionFailed);
     }
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
     Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
@@ -195,6 +202,11 @@ SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform
 void SettingAccountContentsView::OnViewReload() {
     ForceReloadData();
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+}
+
+void SettingAccountContentsView::OnAccountActionFailed(const Message& failure) {
+    OnViewReload();
+    SettingActions::TellRequestFailed(failure);
 }
 
 void SettingAccountContentsView::OnConnectSNS(const Message& message) {

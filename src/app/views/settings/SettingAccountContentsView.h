@@ -31,6 +31,7 @@ private:
 
     // Messages
     void OnViewReload();
+    void OnAccountActionFailed(const Message& failure);
     void OnConnectSNS(const Message& message);
     void OnDisconnectSNS(const Message& message);
     void OnConnectSuccess(const Message& message);
