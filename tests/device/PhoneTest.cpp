@@ -5,7 +5,9 @@
 #include "device/SimulatedSheets.h"
 #include "device/desktop/DataFolderLock.h"
 #include "device/desktop/SimulatedAccounts.h"
+#include "device/desktop/StandInFiles.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/Log.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +111,24 @@ TEST(SimulatedAccounts, AreTheDesktopUsersAndProveOnlyTheirOwn) {
     Settings::Current().accountsFolder = otherUser.GetPath();
     EXPECT_NE(SimulatedAccountId("taptap", "Alder"), alder);
     EXPECT_FALSE(Service<AccountService>().Prove(claim));
+}
+
+TEST(StandInJournals, ThatCannotBeWrittenAreWarnedOfOnceARunEach) {
+    std::filesystem::create_directories(DataFolder() / "refused.log" / "held");
+    std::map<std::string, int> warnings;
+    const Log::Hook hook([&](Log::Level, const std::string& line) {
+        for (const char* name : {"refused.log", "kept.log"}) {
+            warnings[name] +=
+                line.find(std::string(name) + " could not be written") != std::string::npos ? 1 : 0;
+        }
+    });
+    for (int event = 0; event < 3; ++event) {
+        AppendToJournal("refused.log", "event");
+        AppendToJournal("kept.log", "event");
+    }
+    EXPECT_EQ(warnings["refused.log"], 1);
+    EXPECT_EQ(warnings["kept.log"], 0);
+    EXPECT_EQ(std::ranges::count(Files::Read(DataFolder() / "kept.log").value_or(""), '\n'), 3);
 }
 
 TEST(KeyStore, AFileInThePlaceOfItsFolderIsSetAside) {

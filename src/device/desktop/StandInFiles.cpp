@@ -2,6 +2,9 @@
 
 #include <SDL_video.h>
 
+#include <mutex>
+#include <set>
+
 #include "device/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -17,6 +20,17 @@ struct PhoneMemoryFile : Preferences {
     PhoneMemoryFile() { Open(DataFolder() / "phone.json"); }
 };
 
+// A journal that cannot be written stays so while the disk is full, and some take a line at every event.
+struct UnwritableJournals {
+    std::mutex guard;
+    std::set<std::string, std::less<>> names;
+
+    bool IsNew(std::string_view fileName) {
+        const std::scoped_lock lock(guard);
+        return names.emplace(fileName).second;
+    }
+};
+
 } // namespace
 
 Preferences& PhoneMemory() {
@@ -25,7 +39,7 @@ Preferences& PhoneMemory() {
 
 void AppendToJournal(std::string_view fileName, std::string_view line) {
     const std::string entry = fmt::format("{} {}\n", Clock::Now().ToString(), ReplaceAll(line, "\n", " "));
-    if (!Files::Append(DataFolder() / fileName, entry)) {
+    if (!Files::Append(DataFolder() / fileName, entry) && Static<UnwritableJournals>().IsNew(fileName)) {
         Log::Warning("{} could not be written", fileName);
     }
 }
