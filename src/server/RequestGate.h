@@ -16,13 +16,15 @@ struct GateLimits {
     double requestSeconds = 30;
     // For the answer to be taken once it is ready.
     double answerSeconds = 30;
-    // Connections open at once from one address, and from all.
-    int connectionsPerPeer = 32;
-    int connections = 256;
+    // Connections open at once, from every address together: one that idles costs a descriptor and a few
+    // hundred bytes, and every player behind a proxy, or of this machine, shares one address. Fewer when the
+    // process may open fewer descriptors.
+    int connections = 4096;
 };
 
 // Reads each request whole on one thread of its own, holding it to the limits, before it passes it on to the
 // server that answers: so a client that sends slowly, or without end, holds none of that server's workers.
+// Every connection waits on that one thread with a deadline, and none is refused for the address it is from.
 class RequestGate {
 public:
     // The body of an answer that refuses a request with that HTTP status.
@@ -42,6 +44,7 @@ private:
     void Run();
 
     GateLimits m_limits;
+    int m_connectionBound;
     Refusal m_refusal;
     std::string m_answeringSocket;
     int m_listener = -1;
