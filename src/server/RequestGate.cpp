@@ -263,8 +263,12 @@ void RequestGate::Run() {
         }
     };
 
-    // Tells a client that came while the gate is full to come back, without reading what it sends.
+    // Tells a client that came while the gate is full to come back. What it has sent already is read first,
+    // since closing a socket with bytes unread would reset the connection before the client reads this.
     const auto turnAway = [&](int client) {
+        char unread[READ_BYTES];
+        while (recv(client, unread, sizeof(unread), MSG_DONTWAIT) == sizeof(unread)) {
+        }
         const std::string body = m_refusal(503);
         const std::string text =
             fmt::format("HTTP/1.1 503 {}\r\nContent-Type: application/json\r\n"
