@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -39,6 +40,11 @@ public:
     }
 
     int Reopened() const { return m_reopened; }
+    // Why the attacker could hold no more, if the server stopped taking connections.
+    std::string Failure() const {
+        const std::lock_guard lock(m_guard);
+        return m_failure;
+    }
 
 private:
     struct Held {
@@ -49,6 +55,15 @@ private:
     Held Open() { return {std::make_unique<RawConnection>(m_port), 0}; }
 
     void Hold() {
+        try {
+            Trickle();
+        } catch (const std::exception& failure) {
+            const std::lock_guard lock(m_guard);
+            m_failure = failure.what();
+        }
+    }
+
+    void Trickle() {
         const std::string head = "POST /v1/member/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         while (m_holding) {
             for (size_t at = 0; at < m_held.size() && m_holding; ++at) {
@@ -72,6 +87,8 @@ private:
     std::vector<Held> m_held;
     std::atomic<bool> m_holding = true;
     std::atomic<int> m_reopened = 0;
+    mutable std::mutex m_guard;
+    std::string m_failure;
     std::thread m_holder;
 };
 
@@ -106,6 +123,9 @@ void PlaySharedAddress(AttackRound& round) {
     round.Figure("shared_address_logins_failed", failed);
     round.Figure("shared_address_login_max_seconds", slowest);
     round.Figure("shared_address_held_reopened", held.Reopened());
+    if (!held.Failure().empty()) {
+        throw AttackFault("the held connections could not be opened again: " + held.Failure());
+    }
     if (!failure.empty()) {
         throw AttackFault(fmt::format("{} of {} logins failed: {}", failed, logins, failure));
     }
@@ -116,9 +136,9 @@ void PlaySharedAddress(AttackRound& round) {
 }
 
 // Honest players of one address, each logging in and reading its messages, all at once.
-void PlayCrowd(AttackRound& round) {
-    const auto server = round.StartServer("crowd");
-    const int rounds = round.Full() ? 3 : 1;
+void PlayHonestCrowd(AttackRound& round) {
+    const auto server = round.StartServer("honest-crowd");
+    const int waves = round.Full() ? 3 : 1;
     std::atomic<int> refused = 0;
     std::atomic<int> requests = 0;
     std::string firstRefusal;
@@ -131,7 +151,7 @@ void PlayCrowd(AttackRound& round) {
         }
     };
     double slowest = 0;
-    for (int wave = 0; wave < rounds; ++wave) {
+    for (int wave = 0; wave < waves; ++wave) {
         std::latch ready(CROWD);
         std::vector<double> seconds(CROWD);
         std::vector<std::thread> players;
@@ -163,9 +183,9 @@ void PlayCrowd(AttackRound& round) {
         }
         slowest = std::max(slowest, *std::ranges::max_element(seconds));
     }
-    round.Figure("crowd_requests", requests);
-    round.Figure("crowd_refused", refused);
-    round.Figure("crowd_player_max_seconds", slowest);
+    round.Figure("honest_crowd_requests", requests);
+    round.Figure("honest_crowd_refused", refused);
+    round.Figure("honest_crowd_player_max_seconds", slowest);
     if (refused > 0) {
         throw AttackFault(
             fmt::format("{} of {} requests of {} players at once from one address were refused, "
@@ -175,7 +195,7 @@ void PlayCrowd(AttackRound& round) {
 }
 
 const RegisterAttack sharedAddress("shared-address", PlaySharedAddress);
-const RegisterAttack crowd("crowd", PlayCrowd);
+const RegisterAttack honestCrowd("honest-crowd", PlayHonestCrowd);
 
 } // namespace
 } // namespace Tavrelo::Soak
