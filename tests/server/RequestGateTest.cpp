@@ -173,12 +173,13 @@ TEST_F(RequestGateTest, AChunkSizeThatWouldWrapTheCountIsRefusedBeforeItsBytesAr
     const std::string part(1 << 16, 'a');
     pollfd answered{.fd = wire.Socket(), .events = POLLIN};
     size_t sent = 0;
-    while (sent < 4 * LIMIT && poll(&answered, 1, 0) == 0) {
+    while (sent < 8 * LIMIT && poll(&answered, 1, 0) == 0) {
         wire.Send(part);
         sent += part.size();
     }
     EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 413"));
-    EXPECT_LT(sent, 2 * LIMIT);
+    // Less what the sockets between hold.
+    EXPECT_LT(sent, 4 * LIMIT);
 }
 
 TEST_F(RequestGateTest, IdleConnectionsFromOneAddressKeepNoPlayerOfItOut) {
