@@ -83,6 +83,8 @@ struct RequestGate::Connection {
     Stage stage = Stage::Reading;
     Moment until;
     std::unique_ptr<RequestReader> reader;
+    // What its request and its answer hold of the gate's memory, as last counted.
+    size_t held = 0;
     int answering = -1;
     bool passed = false;
     // To the answering server while passing, then to the client.
@@ -135,6 +137,7 @@ void RequestGate::Run() {
     // In the order they came, so that the first that may be shed is the oldest.
     std::vector<std::unique_ptr<Connection>> connections;
     int open = 0;
+    size_t held = 0;
     // While the process may open no more descriptors, the listener is left for a while rather than asked
     // again at once.
     Moment acceptAgain = SteadyClock::now();
@@ -145,6 +148,11 @@ void RequestGate::Run() {
             close(c.answering);
         }
         c.client = c.answering = -1;
+        c.reader.reset();
+        c.out.clear();
+        c.out.shrink_to_fit();
+        held -= c.held;
+        c.held = 0;
         --open;
     };
     const auto answer = [&](Connection& c, std::string text) {
@@ -152,6 +160,7 @@ void RequestGate::Run() {
             close(c.answering);
             c.answering = -1;
         }
+        c.reader.reset();
         c.out = std::move(text);
         c.written = 0;
         c.stage = Stage::Answering;
@@ -292,6 +301,32 @@ void RequestGate::Run() {
         return true;
     };
 
+    const auto count = [&](Connection& c) {
+        const size_t now = (c.reader ? c.reader->HeldBytes() : 0) + c.out.capacity();
+        held = held - c.held + now;
+        c.held = now;
+    };
+
+    // Past the budget, the connection that holds the most gives it up: refused if its request is still
+    // coming, else dropped. It is the attacker's, or a large upload that can be sent again.
+    const auto keepToBudget = [&] {
+        while (held > m_limits.maxHeldBytes) {
+            const auto largest =
+                std::ranges::max_element(connections, {}, [](const auto& c) { return c->held; });
+            Connection& c = **largest;
+            const size_t before = c.held;
+            if (c.stage == Stage::Reading) {
+                refuse(c, 503);
+                count(c);
+            } else {
+                finish(c);
+            }
+            if (c.held >= before) {
+                return;
+            }
+        }
+    };
+
     const auto accept = [&] {
         while (true) {
             const int client = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -375,6 +410,10 @@ void RequestGate::Run() {
                 }
             } else {
                 readClient(c);
+            }
+            if (c.client >= 0) {
+                count(c);
+                keepToBudget();
             }
         }
         const Moment now = SteadyClock::now();

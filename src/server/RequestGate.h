@@ -11,6 +11,8 @@ struct GateLimits {
     // Every body, by its length or in chunks.
     size_t maxBodyBytes = 4 << 20;
     size_t maxHeadBytes = 64 << 10;
+    // What the requests being read and the answers being sent may hold of memory together.
+    size_t maxHeldBytes = 128 << 20;
     // From the connection's start, for its headers and for its whole request.
     double headSeconds = 10;
     double requestSeconds = 30;

@@ -28,6 +28,11 @@ bool IsWholeLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// More than any client of the game sends: each costs the parser a node of its own.
+constexpr size_t MAX_FIELDS = 100;
+// What a field's node costs beside its bytes.
+constexpr size_t FIELD_BYTES = 64;
+
 } // namespace
 
 struct RequestReader::State {
@@ -35,6 +40,8 @@ struct RequestReader::State {
     // What came and the parser has yet to take: never more than a line or a head.
     std::string pending;
     std::string head;
+    size_t headBytes = 0;
+    size_t fields = 0;
     bool headChecked = false;
     bool continueDue = false;
 };
@@ -59,6 +66,9 @@ int RequestReader::Take(std::string_view bytes) {
         const size_t taken = state.parser.put(
             boost::asio::const_buffer(state.pending.data() + used, state.pending.size() - used), error);
         used += taken;
+        if (!state.headChecked) {
+            state.headBytes += taken;
+        }
         if (error == http::error::need_more) {
             break;
         }
@@ -92,6 +102,10 @@ int RequestReader::CheckHead() {
                     std::string_view(request.target()), request.version() / 10, request.version() % 10);
     if (!IsWholeLine(state.head.substr(0, state.head.size() - 2))) {
         return 400;
+    }
+    state.fields = static_cast<size_t>(std::distance(request.begin(), request.end()));
+    if (state.fields > MAX_FIELDS) {
+        return 431;
     }
     for (const auto& field : request) {
         const std::string_view name = field.name_string();
@@ -128,6 +142,12 @@ int RequestReader::CheckHead() {
 
 bool RequestReader::HeadRead() const {
     return m_state->parser.is_header_done();
+}
+
+size_t RequestReader::HeldBytes() const {
+    const State& state = *m_state;
+    return state.pending.capacity() + state.head.capacity() + state.headBytes + state.fields * FIELD_BYTES +
+           state.parser.get().body().capacity();
 }
 
 bool RequestReader::TakeContinue() {

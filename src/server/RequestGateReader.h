@@ -23,6 +23,8 @@ public:
 
     int Take(std::string_view bytes);
     bool HeadRead() const;
+    // What the request holds of memory so far, near enough.
+    size_t HeldBytes() const;
     // True once, as soon as the head has asked to be told to go on before it sends the body.
     bool TakeContinue();
     // Once the request is whole.

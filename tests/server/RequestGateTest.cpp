@@ -206,13 +206,17 @@ protected:
         answering.Get("/at-once", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("at once", "text/plain");
         });
+        answering.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(fmt::format("took {}", request.body.size()), "text/plain");
+        });
         answering.set_address_family(AF_UNIX);
         EXPECT_TRUE(answering.bind_to_port(socketPath, 1));
         listener = std::thread([this] { answering.listen_after_bind(); });
         while (!answering.is_running()) {
             std::this_thread::yield();
         }
-        gate = std::make_unique<RequestGate>("127.0.0.1", 0, socketPath, GateLimits{.connections = 4},
+        gate = std::make_unique<RequestGate>("127.0.0.1", 0, socketPath,
+                                             GateLimits{.maxHeldBytes = 1 << 20, .connections = 4},
                                              [](int status) { return fmt::format("refused {}", status); });
     }
     ~FullGateTest() override {
@@ -224,6 +228,10 @@ protected:
 
     static std::string Get(std::string_view path) {
         return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+    }
+    static std::string Upload(size_t bytes, size_t sent) {
+        return fmt::format("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", bytes,
+                           std::string(sent, 'a'));
     }
 
     TempFolder folder;
@@ -270,6 +278,27 @@ TEST_F(FullGateTest, AGateFullOfRequestsBeingAnsweredTellsANewcomerToComeBack) {
     for (const auto& wire : waiting) {
         EXPECT_THAT(wire->Receive(), HasSubstr("let go"));
     }
+}
+
+TEST_F(FullGateTest, RequestsThatHoldMoreThanTheGateSparesGiveUpTheLargestFirst) {
+    Wire largest(gate->Port());
+    largest.Send(Upload(800'000, 700'000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Wire smaller(gate->Port());
+    smaller.Send(Upload(500'000, 400'000));
+    EXPECT_THAT(largest.Receive(), StartsWith("HTTP/1.1 503"));
+    smaller.Send(std::string(100'000, 'a'));
+    EXPECT_THAT(smaller.Receive(), HasSubstr("took 500000"));
+}
+
+TEST_F(FullGateTest, AHeadOfMoreFieldsThanAnyClientSendsIsRefused) {
+    std::string fields;
+    for (int at = 0; at < 101; ++at) {
+        fields += fmt::format("X-{}: a\r\n", at);
+    }
+    Wire wire(gate->Port());
+    wire.Send("GET /at-once HTTP/1.1\r\n" + fields + "\r\n");
+    EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 431"));
 }
 
 } // namespace
