@@ -178,7 +178,7 @@ TEST_F(RequestGateTest, AChunkSizeThatWouldWrapTheCountIsRefusedBeforeItsBytesAr
         sent += part.size();
     }
     EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 413"));
-    // Less what the sockets between hold.
+    // What the sockets between hold comes on top of the limit.
     EXPECT_LT(sent, 4 * LIMIT);
 }
 
