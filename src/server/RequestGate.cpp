@@ -1,19 +1,20 @@
 #include "server/RequestGate.h"
 
+#include "server/RequestGateReader.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -27,30 +28,16 @@ using SteadyClock = std::chrono::steady_clock;
 using Moment = SteadyClock::time_point;
 
 constexpr size_t READ_BYTES = 64 << 10;
-constexpr size_t MAX_LINE_BYTES = 1024;
 // After a refusal, what the client still sends is read for this long, so that the refusal reaches it.
 constexpr double DRAIN_SECONDS = 2;
 // The answering server's own time for one request.
 constexpr double PASS_SECONDS = 60;
+// How soon the answering server's full queue, or the process's want of descriptors, is tried again.
+constexpr double CONNECT_AGAIN_SECONDS = 0.002;
+constexpr double ACCEPT_PAUSE_SECONDS = 0.1;
 
 Moment After(Moment from, double seconds) {
     return from + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 const char* Reason(int status) {
@@ -70,28 +57,34 @@ const char* Reason(int status) {
 
 enum class Stage { Reading, Passing, Answering, Draining };
 
-// What a request's framing allows: 0 while more is to come, else a refusal's status or 200 when it is whole.
-constexpr int MORE = 0;
-constexpr int WHOLE = 200;
+// Shed first when the gate is full: connections that have sent no whole request, or have been answered.
+bool IsSheddable(Stage stage) {
+    return stage == Stage::Reading || stage == Stage::Draining;
+}
+
+// The connections that the gate may hold at once, within the descriptors that the process may open: each
+// takes one for its client and one for the answering server, which takes a third.
+int ConnectionBound(int wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return wanted;
+    }
+    constexpr rlim_t KEPT_FOR_THE_REST = 64;
+    const rlim_t spare =
+        files.rlim_cur > 2 * KEPT_FOR_THE_REST ? files.rlim_cur - KEPT_FOR_THE_REST : KEPT_FOR_THE_REST;
+    return static_cast<int>(std::min<rlim_t>(wanted, spare / 3));
+}
 
 } // namespace
 
 struct RequestGate::Connection {
     int client = -1;
-    std::string peer;
     Moment started;
     Stage stage = Stage::Reading;
     Moment until;
-    // What came and is not yet read: the head, then the body's bytes.
-    std::string received;
-    bool headRead = false;
-    std::string head;
-    bool chunked = false;
-    size_t length = 0;
-    // The chunked body: what is left of the chunk at hand, or where between chunks the reading stands.
-    enum class Chunk { Size, Data, End, Trailer } chunk = Chunk::Size;
-    size_t chunkLeft = 0;
-    std::string body;
+    std::unique_ptr<RequestReader> reader;
+    // What its request and its answer hold of the gate's memory, as last counted.
+    size_t held = 0;
     int answering = -1;
     bool passed = false;
     // To the answering server while passing, then to the client.
@@ -101,7 +94,10 @@ struct RequestGate::Connection {
 
 RequestGate::RequestGate(const std::string& host, int port, std::string answeringSocket, GateLimits limits,
                          Refusal refusal)
-    : m_limits(limits), m_refusal(std::move(refusal)), m_answeringSocket(std::move(answeringSocket)) {
+    : m_limits(limits),
+      m_connectionBound(ConnectionBound(limits.connections)),
+      m_refusal(std::move(refusal)),
+      m_answeringSocket(std::move(answeringSocket)) {
     addrinfo hints{
         .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
@@ -138,8 +134,13 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::Run() {
+    // In the order they came, so that the first that may be shed is the oldest.
     std::vector<std::unique_ptr<Connection>> connections;
-    std::map<std::string, int> perPeer;
+    int open = 0;
+    size_t held = 0;
+    // While the process may open no more descriptors, the listener is left for a while rather than asked
+    // again at once.
+    Moment acceptAgain = SteadyClock::now();
 
     const auto finish = [&](Connection& c) {
         close(c.client);
@@ -147,15 +148,19 @@ void RequestGate::Run() {
             close(c.answering);
         }
         c.client = c.answering = -1;
-        if (--perPeer[c.peer] == 0) {
-            perPeer.erase(c.peer);
-        }
+        c.reader.reset();
+        c.out.clear();
+        c.out.shrink_to_fit();
+        held -= c.held;
+        c.held = 0;
+        --open;
     };
     const auto answer = [&](Connection& c, std::string text) {
         if (c.answering >= 0) {
             close(c.answering);
             c.answering = -1;
         }
+        c.reader.reset();
         c.out = std::move(text);
         c.written = 0;
         c.stage = Stage::Answering;
@@ -168,148 +173,33 @@ void RequestGate::Run() {
                               status, Reason(status), body.size(), body));
     };
 
-    // Takes the head apart: the framing is the gate's, and what is passed on says its length instead.
-    const auto readHead = [&](Connection& c, std::string_view head) {
-        bool hasLength = false;
-        bool expectsContinue = false;
-        const auto isWholeLine = [](std::string_view line) {
-            return line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-        };
-        size_t lineEnd = head.find("\r\n");
-        if (!isWholeLine(head.substr(0, lineEnd))) {
-            return 400;
+    // Connecting to a local socket fails at once while its listener's queue is full, and is tried again on
+    // the next turn: waiting for it would hold up every other connection.
+    const auto connectAnswering = [&](Connection& c) {
+        c.answering = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_un address{.sun_family = AF_UNIX};
+        m_answeringSocket.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        if (c.answering >= 0 &&
+            connect(c.answering, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+            return;
         }
-        c.head = std::string(head.substr(0, lineEnd)) + "\r\n";
-        // The head ends with its last line's end.
-        while (lineEnd + 2 < head.size()) {
-            const size_t start = lineEnd + 2;
-            lineEnd = std::min(head.find("\r\n", start), head.size());
-            const std::string_view line = head.substr(start, lineEnd - start);
-            const size_t colon = line.find(':');
-            // The answering server would take a lone line end for the end of a line, and read a header that
-            // the gate did not.
-            if (colon == std::string_view::npos || colon == 0 || !isWholeLine(line)) {
-                return 400;
-            }
-            const std::string name = Lower(Trimmed(line.substr(0, colon)));
-            const std::string_view value = Trimmed(line.substr(colon + 1));
-            if (name == "transfer-encoding") {
-                if (Lower(value) != "chunked") {
-                    return 400;
-                }
-                c.chunked = true;
-            } else if (name == "content-length") {
-                std::uint64_t length = 0;
-                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-                if (error == std::errc::result_out_of_range) {
-                    return 413;
-                }
-                if (error != std::errc() || end != value.data() + value.size() || value.empty() ||
-                    (hasLength && length != c.length)) {
-                    return 400;
-                }
-                hasLength = true;
-                c.length = length;
-            } else if (name == "content-encoding") {
-                // The answering server would unpack a compressed body whole, past the limit, and the game
-                // sends none.
-                if (Lower(value) != "identity") {
-                    return 415;
-                }
-            } else if (name == "expect") {
-                expectsContinue = Lower(value) == "100-continue";
-            } else if (name != "connection" && name != "keep-alive") {
-                c.head.append(line).append("\r\n");
-            }
+        const bool queueFull = c.answering >= 0 && errno == EAGAIN;
+        if (c.answering >= 0) {
+            close(c.answering);
+            c.answering = -1;
         }
-        if (c.chunked) {
-            c.length = 0;
-        } else if (c.length > m_limits.maxBodyBytes) {
-            return 413;
+        if (!queueFull) {
+            refuse(c, 503);
         }
-        if (expectsContinue) {
-            constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-            [[maybe_unused]] const ssize_t sent =
-                send(c.client, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        }
-        return MORE;
-    };
-
-    // Reads what came of a chunked body into the body; drops what it has read from what came.
-    const auto readChunks = [&](Connection& c) {
-        size_t at = 0;
-        int result = MORE;
-        while (result == MORE) {
-            std::string_view rest = std::string_view(c.received).substr(at);
-            if (c.chunk == Connection::Chunk::Data) {
-                const size_t taken = std::min(c.chunkLeft, rest.size());
-                c.body.append(rest.substr(0, taken));
-                at += taken;
-                c.chunkLeft -= taken;
-                if (c.chunkLeft > 0) {
-                    break;
-                }
-                c.chunk = Connection::Chunk::End;
-                continue;
-            }
-            if (c.chunk == Connection::Chunk::End) {
-                if (rest.size() < 2) {
-                    break;
-                }
-                result = rest.starts_with("\r\n") ? MORE : 400;
-                at += 2;
-                c.chunk = Connection::Chunk::Size;
-                continue;
-            }
-            const size_t lineEnd = rest.find("\r\n");
-            if (lineEnd == std::string_view::npos) {
-                result = rest.size() > MAX_LINE_BYTES ? 400 : MORE;
-                break;
-            }
-            const std::string_view line = rest.substr(0, lineEnd);
-            at += lineEnd + 2;
-            if (c.chunk == Connection::Chunk::Trailer) {
-                result = line.empty() ? WHOLE : MORE;
-                continue;
-            }
-            const std::string_view size = Trimmed(line.substr(0, line.find(';')));
-            std::uint64_t bytes = 0;
-            const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
-            if (error == std::errc::result_out_of_range ||
-                (error == std::errc() && c.body.size() + bytes > m_limits.maxBodyBytes)) {
-                result = 413;
-            } else if (error != std::errc() || end != size.data() + size.size()) {
-                result = 400;
-            } else {
-                c.chunkLeft = bytes;
-                c.chunk = bytes == 0 ? Connection::Chunk::Trailer : Connection::Chunk::Data;
-            }
-        }
-        c.received.erase(0, at);
-        return result;
     };
 
     const auto pass = [&](Connection& c) {
-        c.out = c.head + fmt::format("Content-Length: {}\r\nConnection: close\r\n\r\n",
-                                     c.chunked ? c.body.size() : c.length);
-        c.out += c.chunked ? c.body : c.received.substr(0, c.length);
-        c.body.clear();
-        c.body.shrink_to_fit();
-        c.received.clear();
-        c.received.shrink_to_fit();
+        c.out = c.reader->Passed();
+        c.reader.reset();
         c.written = 0;
         c.stage = Stage::Passing;
         c.until = After(SteadyClock::now(), PASS_SECONDS);
-        // Connecting to a local socket waits only while its listener's queue is full, which it empties as
-        // fast as connections come.
-        c.answering = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{.sun_family = AF_UNIX};
-        m_answeringSocket.copy(address.sun_path, sizeof(address.sun_path) - 1);
-        if (c.answering < 0 ||
-            connect(c.answering, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            fcntl(c.answering, F_SETFL, fcntl(c.answering, F_GETFL) | O_NONBLOCK) != 0) {
-            refuse(c, 503);
-        }
+        connectAnswering(c);
     };
 
     const auto readClient = [&](Connection& c) {
@@ -325,26 +215,18 @@ void RequestGate::Run() {
         if (c.stage == Stage::Draining) {
             return;
         }
-        c.received.append(buffer, read);
-        int result = MORE;
-        if (!c.headRead) {
-            const size_t end = c.received.find("\r\n\r\n");
-            if (end == std::string::npos) {
-                result = c.received.size() > m_limits.maxHeadBytes ? 431 : MORE;
-            } else if (end + 4 > m_limits.maxHeadBytes) {
-                result = 431;
-            } else {
-                c.headRead = true;
-                result = readHead(c, std::string_view(c.received).substr(0, end + 2));
-                c.received.erase(0, end + 4);
-            }
+        const int result = c.reader->Take(std::string_view(buffer, read));
+        if (c.reader->TakeContinue()) {
+            constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const ssize_t sent =
+                send(c.client, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
-        if (result == MORE && c.headRead) {
-            result = c.chunked ? readChunks(c) : c.received.size() >= c.length ? WHOLE : MORE;
+        if (c.reader->HeadRead()) {
+            c.until = After(c.started, m_limits.requestSeconds);
         }
-        if (result == WHOLE) {
+        if (result == RequestReader::WHOLE) {
             pass(c);
-        } else if (result != MORE) {
+        } else if (result != RequestReader::MORE) {
             refuse(c, result);
         }
     };
@@ -390,34 +272,83 @@ void RequestGate::Run() {
         }
     };
 
-    const auto accept = [&] {
-        while (true) {
-            sockaddr_storage address{};
-            socklen_t size = sizeof(address);
-            const int client = accept4(m_listener, reinterpret_cast<sockaddr*>(&address), &size,
-                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (client < 0) {
+    // Tells a client that came while the gate is full to come back. What it has sent already is read first,
+    // since closing a socket with bytes unread would reset the connection before the client reads this.
+    const auto turnAway = [&](int client) {
+        char unread[READ_BYTES];
+        while (recv(client, unread, sizeof(unread), MSG_DONTWAIT) == sizeof(unread)) {
+        }
+        const std::string body = m_refusal(503);
+        const std::string text =
+            fmt::format("HTTP/1.1 503 {}\r\nContent-Type: application/json\r\n"
+                        "Content-Length: {}\r\nRetry-After: 1\r\nConnection: close\r\n\r\n{}",
+                        Reason(503), body.size(), body);
+        [[maybe_unused]] const ssize_t sent =
+            send(client, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(client, SHUT_WR);
+        close(client);
+    };
+
+    // A full gate sheds the oldest connection that has yet to send a whole request, so that however many
+    // connections idle or trickle, a player who sends one at once is read.
+    const auto makeRoom = [&] {
+        const auto oldest = std::ranges::find_if(
+            connections, [](const auto& c) { return c->client >= 0 && IsSheddable(c->stage); });
+        if (oldest == connections.end()) {
+            return false;
+        }
+        finish(**oldest);
+        return true;
+    };
+
+    const auto count = [&](Connection& c) {
+        const size_t now = (c.reader ? c.reader->HeldBytes() : 0) + c.out.capacity();
+        held = held - c.held + now;
+        c.held = now;
+    };
+
+    // Past the budget, the connection that holds the most gives it up: refused if its request is still
+    // coming, else dropped. It is the attacker's, or a large upload that can be sent again.
+    const auto keepToBudget = [&] {
+        while (held > m_limits.maxHeldBytes) {
+            const auto largest =
+                std::ranges::max_element(connections, {}, [](const auto& c) { return c->held; });
+            Connection& c = **largest;
+            const size_t before = c.held;
+            if (c.stage == Stage::Reading) {
+                refuse(c, 503);
+                count(c);
+            } else {
+                finish(c);
+            }
+            if (c.held >= before) {
                 return;
             }
-            char name[INET6_ADDRSTRLEN] = {};
-            const void* host =
-                address.ss_family == AF_INET6
-                    ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(address).sin6_addr)
-                    : static_cast<const void*>(&reinterpret_cast<sockaddr_in&>(address).sin_addr);
-            inet_ntop(address.ss_family, host, name, sizeof(name));
-            if (std::ssize(connections) >= m_limits.connections ||
-                perPeer[name] >= m_limits.connectionsPerPeer) {
-                close(client);
+        }
+    };
+
+    const auto accept = [&] {
+        while (true) {
+            const int client = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    acceptAgain = After(SteadyClock::now(), ACCEPT_PAUSE_SECONDS);
+                }
+                return;
+            }
+            if (open >= m_connectionBound && !makeRoom()) {
+                turnAway(client);
                 continue;
             }
-            ++perPeer[name];
+            ++open;
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
             auto connection = std::make_unique<Connection>();
             connection->client = client;
-            connection->peer = name;
             connection->started = SteadyClock::now();
             connection->until = After(connection->started, m_limits.headSeconds);
+            connection->reader =
+                std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
             connections.push_back(std::move(connection));
         }
     };
@@ -426,12 +357,23 @@ void RequestGate::Run() {
     // For each watched socket after the first two, its connection, and whether it is the answering one.
     std::vector<std::pair<Connection*, bool>> owners;
     while (true) {
-        watched.assign({{.fd = m_wake[0], .events = POLLIN}, {.fd = m_listener, .events = POLLIN}});
+        const Moment turn = SteadyClock::now();
+        const bool accepting = turn >= acceptAgain;
+        watched.assign({{.fd = m_wake[0], .events = POLLIN},
+                        {.fd = m_listener, .events = short(accepting ? POLLIN : 0)}});
         owners.clear();
-        Moment next = After(SteadyClock::now(), 1);
+        Moment next = accepting ? After(turn, 1) : acceptAgain;
         for (const auto& c : connections) {
+            if (c->client >= 0 && c->stage == Stage::Passing && c->answering < 0) {
+                connectAnswering(*c);
+            }
+            if (c->client < 0) {
+                continue;
+            }
             next = std::min(next, c->until);
-            if (c->stage == Stage::Passing) {
+            if (c->stage == Stage::Passing && c->answering < 0) {
+                next = std::min(next, After(turn, CONNECT_AGAIN_SECONDS));
+            } else if (c->stage == Stage::Passing) {
                 watched.push_back({.fd = c->answering, .events = short(c->passed ? POLLIN : POLLOUT)});
                 owners.emplace_back(c.get(), true);
             } else {
@@ -469,12 +411,13 @@ void RequestGate::Run() {
             } else {
                 readClient(c);
             }
+            if (c.client >= 0) {
+                count(c);
+                keepToBudget();
+            }
         }
         const Moment now = SteadyClock::now();
         for (const auto& c : connections) {
-            if (c->client >= 0 && c->stage == Stage::Reading && c->headRead) {
-                c->until = After(c->started, m_limits.requestSeconds);
-            }
             if (c->client >= 0 && now >= c->until) {
                 finish(*c);
             }

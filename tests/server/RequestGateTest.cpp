@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include "server/RequestGate.h"
+
 #include "support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -8,7 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
+
 #include <fmt/format.h>
+#include <httplib.h>
 
 namespace Tavrelo::Server {
 namespace {
@@ -28,6 +33,8 @@ public:
         EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     }
     ~Wire() { close(m_socket); }
+
+    int Socket() const { return m_socket; }
 
     void Send(std::string_view bytes) {
         EXPECT_EQ(send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
@@ -85,11 +92,29 @@ TEST_F(RequestGateTest, EachFramingIsReadAndHeldToTheLimit) {
         {"GET /v1/invite?id=abc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200", "Open Lumfern"},
         // Refused from what the head or a chunk's size says, before the body comes.
         {Head("/member/login", fmt::format("Content-Length: {}\r\n", LIMIT + 1)), "HTTP/1.1 413", REFUSED},
-        {Head("/member/login", "Content-Length: 99999999999999999999999\r\n"), "HTTP/1.1 413", REFUSED},
+        {Head("/member/login", "Content-Length: 18446744073709551615\r\n"), "HTTP/1.1 413", REFUSED},
+        // A size that no count can hold is no size at all.
+        {Head("/member/login", "Content-Length: 18446744073709551616\r\n"), "HTTP/1.1 400", REFUSED},
+        {Head("/member/login", "Content-Length: 99999999999999999999999\r\n"), "HTTP/1.1 400", REFUSED},
         {Head("/member/login", "Transfer-Encoding: chunked\r\n") + fmt::format("{:x}\r\n", LIMIT + 1),
          "HTTP/1.1 413", REFUSED},
         {Head("/member/login", "Transfer-Encoding: chunked\r\n") + "ffffffffffffffffffffffff\r\n",
+         "HTTP/1.1 400", REFUSED},
+        // Sizes that would wrap the count of what came, however they are written.
+        {Head("/member/login", "Transfer-Encoding: chunked\r\n") + "1\r\na\r\nffffffffffffffff\r\n",
          "HTTP/1.1 413", REFUSED},
+        {Head("/member/login", "Transfer-Encoding: chunked\r\n") + "1;a=b\r\na\r\n" + std::string(200, '0') +
+             "ffffffffffffffff;c=\"d\"\r\n",
+         "HTTP/1.1 413", REFUSED},
+        {Head("/member/login", "Transfer-Encoding: chunked\r\n") + std::string(100'000, '0'), "HTTP/1.1 400",
+         REFUSED},
+        {Head("/member/login", "Transfer-Encoding: chunked\r\n") + "1;" + std::string(100'000, 'x'),
+         "HTTP/1.1 400", REFUSED},
+        {Head("/member/login", "Transfer-Encoding: chunked\r\n") +
+             fmt::format("{:0>40x}\r\n{}\r\n0\r\n\r\n", login.size(), login),
+         "HTTP/1.1 200", "\"token\""},
+        {Head("/member/login", "Transfer-Encoding: gzip, chunked\r\n") + "0\r\n\r\n", "HTTP/1.1 400",
+         REFUSED},
         {Head("/member/login", "Transfer-Encoding: chunked\r\n") + "zz\r\n", "HTTP/1.1 400", REFUSED},
         {Head("/member/login", "Transfer-Encoding: gzip\r\n"), "HTTP/1.1 400", REFUSED},
         {Head("/member/login", "Content-Length: 3\r\nContent-Length: 4\r\n") + "abcd", "HTTP/1.1 400",
@@ -140,24 +165,140 @@ TEST_F(RequestGateTest, AClientThatExpectsToContinueIsToldToBeforeItSendsTheBody
     EXPECT_THAT(answer, HasSubstr("\"token\""));
 }
 
-TEST_F(RequestGateTest, OneAddressMayHoldOnlySoManyConnections) {
+// The server inside the game, which any user of the machine can reach, keeps no more of such a body than
+// the limit before it refuses it.
+TEST_F(RequestGateTest, AChunkSizeThatWouldWrapTheCountIsRefusedBeforeItsBytesAreKept) {
+    Wire wire(server.Port());
+    wire.Send(Head("/errorlog/submit", "Transfer-Encoding: chunked\r\n") + "1\r\na\r\nffffffffffffffff\r\n");
+    const std::string part(1 << 16, 'a');
+    pollfd answered{.fd = wire.Socket(), .events = POLLIN};
+    size_t sent = 0;
+    while (sent < 8 * LIMIT && poll(&answered, 1, 0) == 0) {
+        wire.Send(part);
+        sent += part.size();
+    }
+    EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 413"));
+    // What the sockets between hold comes on top of the limit.
+    EXPECT_LT(sent, 4 * LIMIT);
+}
+
+TEST_F(RequestGateTest, IdleConnectionsFromOneAddressKeepNoPlayerOfItOut) {
     std::vector<std::unique_ptr<Wire>> held;
-    for (int at = 0; at < 32; ++at) {
+    for (int at = 0; at < 300; ++at) {
         held.push_back(std::make_unique<Wire>(server.Port()));
         held.back()->Send("P");
     }
-    // The gate takes them in the order they came; the last shows that it has seen them all.
-    Wire over(server.Port());
-    EXPECT_TRUE(over.Closed(2000));
-    held.clear();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        Wire wire(server.Port());
-        wire.Send("GET /v1/invite?id=abc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        if (!wire.Receive().empty()) {
-            return;
+    const auto started = std::chrono::steady_clock::now();
+    Wire wire(server.Port());
+    wire.Send("GET /v1/invite?id=abc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+// A gate of few connections, in front of a server whose one route answers when the test lets it.
+class FullGateTest : public testing::Test {
+protected:
+    FullGateTest() {
+        answering.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
+            letGo.wait();
+            response.set_content("let go", "text/plain");
+        });
+        answering.Get("/at-once", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("at once", "text/plain");
+        });
+        answering.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(fmt::format("took {}", request.body.size()), "text/plain");
+        });
+        answering.set_address_family(AF_UNIX);
+        EXPECT_TRUE(answering.bind_to_port(socketPath, 1));
+        listener = std::thread([this] { answering.listen_after_bind(); });
+        while (!answering.is_running()) {
+            std::this_thread::yield();
         }
+        gate = std::make_unique<RequestGate>("127.0.0.1", 0, socketPath,
+                                             GateLimits{.maxHeldBytes = 1 << 20, .connections = 4},
+                                             [](int status) { return fmt::format("refused {}", status); });
     }
-    ADD_FAILURE() << "no connection is taken once the held ones have closed";
+    ~FullGateTest() override {
+        release.set_value();
+        gate.reset();
+        answering.stop();
+        listener.join();
+    }
+
+    static std::string Get(std::string_view path) {
+        return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+    }
+    static std::string Upload(size_t bytes, size_t sent) {
+        return fmt::format("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", bytes,
+                           std::string(sent, 'a'));
+    }
+
+    TempFolder folder;
+    std::string socketPath = (folder / "answers").string();
+    std::promise<void> release;
+    std::shared_future<void> letGo = release.get_future().share();
+    httplib::Server answering;
+    std::thread listener;
+    std::unique_ptr<RequestGate> gate;
+};
+
+TEST_F(FullGateTest, AFullGateShedsTheOldestIdleConnectionForANewOne) {
+    std::vector<std::unique_ptr<Wire>> idle;
+    for (int at = 0; at < 4; ++at) {
+        idle.push_back(std::make_unique<Wire>(gate->Port()));
+        idle.back()->Send("G");
+    }
+    // Answered and still open, each newer than the idle ones.
+    std::vector<std::unique_ptr<Wire>> answered;
+    for (int at = 0; at < 3; ++at) {
+        answered.push_back(std::make_unique<Wire>(gate->Port()));
+        answered.back()->Send(Get("/at-once"));
+        EXPECT_THAT(answered.back()->Receive(), HasSubstr("at once"));
+    }
+    EXPECT_TRUE(idle[0]->Closed(2000));
+    EXPECT_TRUE(idle[2]->Closed(2000));
+    EXPECT_FALSE(idle[3]->Closed(200));
+}
+
+TEST_F(FullGateTest, AGateFullOfRequestsBeingAnsweredTellsANewcomerToComeBack) {
+    std::vector<std::unique_ptr<Wire>> waiting;
+    for (int at = 0; at < 4; ++at) {
+        waiting.push_back(std::make_unique<Wire>(gate->Port()));
+        waiting.back()->Send(Get("/held"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Wire newcomer(gate->Port());
+    const std::string answer = newcomer.Receive();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(answer, HasSubstr("Retry-After: 1"));
+    EXPECT_THAT(answer, HasSubstr("refused 503"));
+    release.set_value();
+    release = {};
+    for (const auto& wire : waiting) {
+        EXPECT_THAT(wire->Receive(), HasSubstr("let go"));
+    }
+}
+
+TEST_F(FullGateTest, RequestsThatHoldMoreThanTheGateSparesGiveUpTheLargestFirst) {
+    Wire largest(gate->Port());
+    largest.Send(Upload(800'000, 700'000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Wire smaller(gate->Port());
+    smaller.Send(Upload(500'000, 400'000));
+    EXPECT_THAT(largest.Receive(), StartsWith("HTTP/1.1 503"));
+    smaller.Send(std::string(100'000, 'a'));
+    EXPECT_THAT(smaller.Receive(), HasSubstr("took 500000"));
+}
+
+TEST_F(FullGateTest, AHeadOfMoreFieldsThanAnyClientSendsIsRefused) {
+    std::string fields;
+    for (int at = 0; at < 101; ++at) {
+        fields += fmt::format("X-{}: a\r\n", at);
+    }
+    Wire wire(gate->Port());
+    wire.Send("GET /at-once HTTP/1.1\r\n" + fields + "\r\n");
+    EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 431"));
 }
 
 } // namespace

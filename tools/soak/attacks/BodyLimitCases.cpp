@@ -170,7 +170,78 @@ void PlayCompressedBodies(AttackRound& round) {
     ExpectLoginAnswered(server->Port(), "compressed bodies");
 }
 
+// A chunked body whose second chunk says it is as long as a count can be, then that many bytes as fast as
+// they go: a check of what came plus what is said to come would wrap around and keep them all.
+int SendWrappingChunk(int port, std::string_view path, std::string_view sizeLine, size_t bytes) {
+    RawConnection connection(port);
+    if (!connection.Send(RequestHead(path, "Transfer-Encoding: chunked") + "1\r\na\r\n" +
+                         std::string(sizeLine) + "\r\n")) {
+        return 0;
+    }
+    const std::string part(CHUNK_BYTES, 'a');
+    for (size_t sent = 0; sent < bytes && !connection.Readable(0) && connection.Send(part, 2);) {
+        sent += part.size();
+    }
+    return StatusOf(connection.ReceiveAll(10));
+}
+
+// Chunks whose sizes would wrap the count, with the server's peak memory while their bodies arrive; then
+// sizes that a client declares, each at the edge of what a count holds or written to hide it.
+void PlayDeclaredSizes(AttackRound& round) {
+    const auto server = round.StartServer("declared-sizes");
+    const int port = server->Port();
+    const size_t bytes = round.Full() ? size_t(256) << 20 : size_t(64) << 20;
+    const int connections = round.Full() ? 4 : 2;
+    const std::string sizeLines[] = {"ffffffffffffffff", std::string(64, '0') + "ffffffffffffffff;a=b"};
+    std::vector<int> statuses(connections);
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < connections; ++sender) {
+        senders.emplace_back([&, sender] {
+            const char* path = sender % 2 == 0 ? "/member/login" : "/errorlog/submit";
+            statuses[sender] = SendWrappingChunk(port, path, sizeLines[sender % 2], bytes);
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const double peak = PeakMemoryMegabytes(server->Id());
+    round.Figure("wrapping_chunk_peak_memory_mb", peak);
+    if (peak >= MEMORY_LIMIT_MB) {
+        throw AttackFault(
+            fmt::format("the server's memory rose to {:.0f} MB while chunks that wrap the count came", peak));
+    }
+    for (int sender = 0; sender < connections; ++sender) {
+        if (statuses[sender] != 413) {
+            throw AttackFault(
+                fmt::format("a chunk whose size wraps the count was answered {}", statuses[sender]));
+        }
+    }
+
+    const std::pair<std::string, std::string> framings[] = {
+        {"Content-Length: 18446744073709551615", ""},
+        {"Content-Length: 18446744073709551616", ""},
+        {"Content-Length: 0000000000000000000000000000000000000000018446744073709551615", ""},
+        {"Content-Length: 5, 18446744073709551615", "abcde"},
+        {"Transfer-Encoding: chunked", "1\r\na\r\nffffffffffffffff\r\n"},
+        {"Transfer-Encoding: chunked", "1\r\na\r\n10000000000000001\r\n"},
+        {"Transfer-Encoding: chunked", "1;x=y\r\na\r\nffffffffffffffff;name=\"a;b\"\r\n"},
+        {"Transfer-Encoding: chunked", "1\r\na\r\n" + std::string(4096, '0') + "fffffffffffffffe\r\n"},
+        {"Transfer-Encoding: chunked", "1\r\na\r\n" + std::string(1 << 20, '0')},
+    };
+    for (const auto& [framing, start] : framings) {
+        RawConnection connection(port);
+        connection.Send(RequestHead("/member/login", framing) + start, 2);
+        const int status = StatusOf(connection.ReceiveAll(10));
+        if (status != 400 && status != 413) {
+            throw AttackFault(fmt::format("a request of {} and {} bytes after its head was answered {}",
+                                          framing, start.size(), status));
+        }
+    }
+    ExpectLoginAnswered(port, "chunks whose sizes wrap the count");
+}
+
 const RegisterAttack oversized("oversized-body", PlayOversizedBodies);
+const RegisterAttack declared("declared-sizes", PlayDeclaredSizes);
 const RegisterAttack compressed("compressed-body", PlayCompressedBodies);
 const RegisterAttack chunked("chunked-body", PlayChunkedBodies);
 
