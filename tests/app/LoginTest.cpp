@@ -253,6 +253,10 @@ TEST_F(LoginTest, EachKindOfFailureHasItsCodeAndText) {
         EXPECT_EQ(values.Get<int>("errorCode"), failure.code);
         EXPECT_EQ(values.Get<std::string>("errorMessage"), failure.text);
     }
+    tooLargeAnswers.insert(LOGIN);
+    const Params values = LogInAgain().value();
+    EXPECT_EQ(values.Get<int>("errorCode"), 0);
+    EXPECT_EQ(values.Get<std::string>("errorMessage"), Tr("alert.refusal.answerTooLarge"));
 }
 
 TEST_F(LoginTest, AnOfflinePlayerIsNeverNamedToTheServerAndBecomesTheMember) {
