@@ -163,8 +163,8 @@ void AppInstallation::LoadAppModel() {
 
 void AppInstallation::TellOfDamagedAppModel(DataNotices& notices) const {
     if (m_isAppModelDamaged) {
-        notices.TellOnce(Tr("alert.settingsdamaged.title"),
-                         Tr("alert.settingsdamaged.desc", WholePath(appModelFilePath().filename().string())));
+        notices.TellOnceByKeys("alert.settingsdamaged.title", "alert.settingsdamaged.desc",
+                               appModelFilePath().filename().string());
     }
 }
 

@@ -129,8 +129,8 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
     record->shortId = member["shortId"].StringOr();
     if (!AppContext::Instance().isOwnServerNew) {
         const std::string file = DBController::GetUserDBPath(previous).filename().string();
-        AppContext::Instance().dataNotices().TellOnce(Tr("alert.deviceunknown.title"),
-                                                      Tr("alert.deviceunknown.desc", WholePath(file)));
+        AppContext::Instance().dataNotices().TellOnceByKeys("alert.deviceunknown.title",
+                                                            "alert.deviceunknown.desc", file);
     }
     return record;
 }
