@@ -92,6 +92,9 @@ std::string AppTest::HeaderSent(const std::string& path, const std::string& name
 std::optional<HttpResponse> AppTest::Respond(const HttpRequest& request) {
     m_requests.push_back(request);
     const std::string path = request.url.substr(API_PREFIX.size());
+    if (tooLargeAnswers.contains(path)) {
+        return HttpResponse{.status = 200, .isTooLarge = true};
+    }
     if (const auto answer = answers.find(path); answer != answers.end()) {
         return answer->second ? std::optional(HttpResponse{200, *answer->second}) : std::nullopt;
     }

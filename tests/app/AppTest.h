@@ -7,6 +7,8 @@
 #include "support/PlayerTest.h"
 #include "support/TempFolder.h"
 
+#include <set>
+
 namespace Tavrelo::Game {
 
 // The whole application with no window, launched by the test against a server whose answers the test writes.
@@ -53,6 +55,8 @@ protected:
     Json loginData = Json::Object();
     // Bodies by path. None stands for a failed connection.
     std::map<std::string, std::optional<std::string>> answers;
+    // Paths whose answer goes past the largest that the phone takes.
+    std::set<std::string> tooLargeAnswers;
 
 private:
     std::optional<HttpResponse> Respond(const HttpRequest& request);

@@ -44,6 +44,26 @@ TEST_F(InstallationTest, ADamagedAppModelKeepsThePlayerWhoseDatabaseIsOnThePhone
     EXPECT_EQ(FieldSent("/member/login", "id"), "absent");
 }
 
+// Ids that no game gives, such as one of millions of letters, would be sent at every login and refused.
+TEST_F(InstallationTest, AnAppModelThatNamesThePlayerOrInstallationByNoGivenIdIsDamage) {
+    Start();
+    const std::string installId = FieldSent("/member/login", "uuid");
+    game.reset();
+    const std::string huge(1 << 20, 'x');
+    for (const std::string& damaged :
+         {fmt::format(R"({{"currentUserId": "{}", "uuid": "{}"}})", huge, installId),
+          fmt::format(R"({{"currentUserId": "../{}", "uuid": "{}"}})", MEMBER_ID, installId),
+          fmt::format(R"({{"currentUserId": "{}", "uuid": "{}"}})", MEMBER_ID, huge)}) {
+        ASSERT_TRUE(Files::Write(folder / "appModel.txt", damaged));
+        Start();
+        EXPECT_EQ(FieldSent("/member/login", "id"), MEMBER_ID);
+        EXPECT_LE(FieldSent("/member/login", "uuid").size(), 36);
+        ASSERT_TRUE(IsAlertOpen());
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.settingsdamaged.desc", "appModel.txt"));
+        game.reset();
+    }
+}
+
 TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     const auto deviceIdFor = [this](const char* platformId) {
         configuration.Set("phone", Json::Object({{"id", platformId}}));

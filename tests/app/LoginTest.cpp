@@ -194,6 +194,47 @@ TEST_F(LoginTest, ASavedWorldOfNoKnownKindIsDamageThatTheServersCopyRepairs) {
     EXPECT_EQ(Model().userName, "server");
 }
 
+TEST_F(LoginTest, APurseThatNoPlayReachesIsDamageThatTheServersCopyRepairs) {
+    const std::vector<std::pair<double, double>> purses{{0, 1e30}, {-5, 0}, {3, 10}};
+    for (const auto& [earned, spent] : purses) {
+        Start();
+        CurrencyQuantity& rubies = Model().currencyProperty()[CurrencyType::Ruby];
+        rubies.Earned = earned;
+        rubies.Spent = spent;
+        Player().SaveUserModel_DB_All();
+        game.reset();
+        member.Set("gameData", GameData("server", 1));
+
+        Start();
+        EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "true") << earned << " " << spent;
+        EXPECT_EQ(Model().userName, "server");
+        EXPECT_GE(Player().GetPossessedCurrency(CurrencyType::Ruby), 0);
+        game.reset();
+        member.Remove("gameData");
+    }
+}
+
+// As when the phone's key was damaged: the server makes a new member, and the garden on the phone goes on.
+TEST_F(LoginTest, AGardenThatTheServerNoLongerKnowsTheOwnerOfGoesOnUnderTheNewMember) {
+    Start();
+    Model().userName = "mine";
+    Player().SaveUserModel_DB_All();
+    game.reset();
+    member = Json::Object({{"id", "member2"}, {"shortId", "SHORT2"}});
+
+    Start();
+    EXPECT_EQ(Model().Id, "member2");
+    EXPECT_EQ(Model().shortId, "SHORT2");
+    EXPECT_EQ(Model().userName, "mine");
+    ASSERT_TRUE(IsAlertOpen());
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.deviceunknown.desc", "member1.db"));
+    game.reset();
+    member.Set("gameData", GameData("theirs", 1));
+    member.Set("id", "member3");
+    Start();
+    EXPECT_EQ(Model().userName, "theirs");
+}
+
 TEST_F(LoginTest, ACurrentWorldThatThePlayerLacksBecomesTheNewest) {
     Start();
     game.reset();
@@ -253,6 +294,10 @@ TEST_F(LoginTest, EachKindOfFailureHasItsCodeAndText) {
         EXPECT_EQ(values.Get<int>("errorCode"), failure.code);
         EXPECT_EQ(values.Get<std::string>("errorMessage"), failure.text);
     }
+    tooLargeAnswers.insert(LOGIN);
+    const Params values = LogInAgain().value();
+    EXPECT_EQ(values.Get<int>("errorCode"), 0);
+    EXPECT_EQ(values.Get<std::string>("errorMessage"), Tr("alert.refusal.answerTooLarge"));
 }
 
 TEST_F(LoginTest, AnOfflinePlayerIsNeverNamedToTheServerAndBecomesTheMember) {

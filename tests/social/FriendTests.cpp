@@ -129,6 +129,32 @@ TEST_F(Friends, TheLimitCountsTheBuiltInFriend) {
                 ElementsAre(Form{{"friendIds", R"(["x","y"])"}, {"service", "Facebook"}}));
 }
 
+// A server that sends thousands is held to the limit, in time and in what is kept.
+TEST_F(Friends, ListsFromTheServerHoldNoMoreThanTheLimit) {
+    Json::Items many;
+    Json::Items ids;
+    for (int number = 0; number < 20000; ++number) {
+        many.push_back(Entry(std::to_string(number)));
+        ids.emplace_back(std::to_string(number));
+    }
+    User().OnLoginComplete({}, {}, {}, Json::Array(ids));
+    EXPECT_EQ(Model().FriendUserIDList().size(), 99);
+
+    FetchFriends(many);
+    EXPECT_EQ(Model().FriendUserIDList().size(), 99);
+    EXPECT_EQ(Model().FriendsModelList().size(), 99);
+    EXPECT_TRUE(User().IsMaximumFriendCount());
+
+    Answer("getFriendsOrders", Json::Object({{"friends", Json::Array(many)}}));
+    App().RequestGetFriendsOrderByGameId();
+    Answer("addFriendsBySNSId", Json::Object({{"friends", Json::Array(many)}}));
+    Model().FriendsModelList().pop_back();
+    App().RequestAddFriendsBySNSID(SNSPlatform::Facebook, {"x"});
+    RunFrames();
+    EXPECT_EQ(Model().FriendsModelList().size(), 99);
+    EXPECT_EQ(User().FindFriend("19999"), nullptr);
+}
+
 TEST_F(Friends, RemovingOneLosesTheExplorersThere) {
     FetchFriends({Entry("a"), Entry("b")});
     for (const char* id : {"a", "b"}) {

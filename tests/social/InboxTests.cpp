@@ -37,6 +37,22 @@ TEST_F(Inbox, KeepsOneMessageForEachIdEvenAcrossAKill) {
     EXPECT_FALSE(User().ClaimSocialMessage(inbox[0]));
 }
 
+// The rest of a long inbox comes with the next fetch, which names the last message taken.
+TEST_F(Inbox, ALongAnswerIsTakenAHundredAtATime) {
+    std::string messages = "[";
+    for (int id = 1; id <= 20000; ++id) {
+        messages += fmt::format(R"({}{{"id": "{}", "type": "announcement", "title": "Note"}})",
+                                id > 1 ? "," : "", id);
+    }
+    messages += "]";
+    Fetch(messages.c_str());
+    EXPECT_EQ(Model().SocialMessageList().size(), 100);
+    EXPECT_TRUE(Model().HasNewSocialMessage);
+    Fetch("[]");
+    EXPECT_EQ(sent["get"].back().at("lastMessageId"), "100");
+    EXPECT_FALSE(Model().HasNewSocialMessage);
+}
+
 TEST_F(Inbox, AGiftDrawsItsOwnReward) {
     const Json gift = Json::Parse(R"({"type": "gift", "quantity": 500})");
     const double energy = 25 * EnergyModelDatabase::Instance().GetFactor(ProductionType::Energy);

@@ -56,6 +56,9 @@ APIResponse ReadEnvelope(const HttpResponse* response) {
     if (!response) {
         return {.errorMessage = Tr("alert.connectionerror.desc")};
     }
+    if (response->isTooLarge) {
+        return {.errorMessage = Tr("alert.refusal.answerTooLarge"), .raw = *response};
+    }
     if (response->body.empty()) {
         return {.errorMessage = std::string(EMPTY_ANSWER), .raw = *response};
     }

@@ -66,6 +66,7 @@ void AppContext::Init() {
     m_crashCapture->RegisterLogException();
     m_dataNotices = std::make_unique<DataNotices>();
     m_dataNotices->Start();
+    TellOfDamagedAppModel(*m_dataNotices);
     StartSocialServices();
     SetDefaultLanguage();
     NoteChoicesAsKept();

@@ -73,6 +73,14 @@ std::string NewestPlayerOnThePhone() {
     return newest;
 }
 
+// The ids that the game and its server give, as the player's database is named and the login sends them: a
+// few dozen letters, digits, hyphens and underscores.
+bool IsGivenId(const std::string& id) {
+    constexpr size_t LONGEST_ID = 64;
+    const auto isIdCharacter = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+    return id.size() <= LONGEST_ID && std::ranges::all_of(id, isIdCharacter);
+}
+
 // What the player would find undone at the next start, were the file to lose it: the account they play,
 // their consent and their answer to the rating prompt. The language is kept with the preferences as well.
 std::string PlayersChoices(const AppModel& model) {
@@ -103,26 +111,43 @@ void AppInstallation::SaveAppModel() const {
 }
 
 // A file that is there is never empty and always names the player, if only as "" once the account is
-// deleted. One that does not is damaged, and the player's database on the phone tells who played.
-AppModel AppInstallation::LoadAppModelFromCache() {
+// deleted. One that does not is damaged, and the player's database on the phone tells who played. The file is
+// replaced whole, so an empty one is of an installation that never wrote it, rather than damage.
+AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
     const std::optional<std::string> text = Files::Read(appModelFilePath());
     if (!text) {
         return {};
     }
     AppModel model;
+    bool namesPlayer = false;
+    bool namesInstallation = true;
     try {
         model = FromJsonText<AppModel>(*text);
-        if (Json::TryParse(*text).value_or(Json()).Has("currentUserId")) {
-            return model;
+        namesInstallation = IsGivenId(model.uuid);
+        if (!namesInstallation) {
+            Log::Warning(
+                "The app model names the installation by no id that the game gives, and a new one is made");
+            model.uuid.clear();
         }
-        Log::Warning("The app model names no player");
+        namesPlayer = Json::TryParse(*text).value_or(Json()).Has("currentUserId");
+        if (!namesPlayer) {
+            Log::Warning("The app model names no player");
+        } else if (!IsGivenId(model.currentUserId)) {
+            Log::Warning("The app model names the player by no id that the game gives");
+            namesPlayer = false;
+        }
     } catch (const JsonError& error) {
         Log::Warning("The app model is unreadable and starts anew: {}", error.what());
         model = AppModel();
     }
-    model.currentUserId = NewestPlayerOnThePhone();
-    if (!model.currentUserId.empty()) {
-        Log::Warning("The player {} is taken from the database on the phone", model.currentUserId);
+    if (wasDamaged) {
+        *wasDamaged = !text->empty() && (!namesPlayer || !namesInstallation);
+    }
+    if (!namesPlayer) {
+        model.currentUserId = NewestPlayerOnThePhone();
+        if (!model.currentUserId.empty()) {
+            Log::Warning("The player {} is taken from the database on the phone", model.currentUserId);
+        }
     }
     return model;
 }
@@ -132,7 +157,15 @@ std::filesystem::path AppInstallation::appModelFilePath() {
 }
 
 void AppInstallation::LoadAppModel() {
-    m_AppModel = std::make_shared<AppModel>(LoadAppModelFromCache());
+    m_isAppModelDamaged = false;
+    m_AppModel = std::make_shared<AppModel>(LoadAppModelFromCache(&m_isAppModelDamaged));
+}
+
+void AppInstallation::TellOfDamagedAppModel(DataNotices& notices) const {
+    if (m_isAppModelDamaged) {
+        notices.TellOnceByKeys("alert.settingsdamaged.title", "alert.settingsdamaged.desc",
+                               appModelFilePath().filename().string());
+    }
 }
 
 void AppInstallation::NoteChoicesAsKept() {

@@ -10,6 +10,7 @@
 namespace Tavrelo::Game {
 
 struct AppModel;
+class DataNotices;
 
 // AppContext's share for the installation: its record, its identity and the trusted clock.
 class AppInstallation {
@@ -18,8 +19,10 @@ public:
     // A file that cannot be written is logged once, and the player hears once when a choice of theirs
     // will not be kept.
     void SaveAppModel() const;
-    // A missing or unreadable file gives a new record.
-    static AppModel LoadAppModelFromCache();
+    // A missing or unreadable file gives a new record. A file that is there but unreadable, or that names the
+    // player or the installation by what the game never gives as an id, is damaged: what it damaged starts
+    // anew, and wasDamaged is set.
+    static AppModel LoadAppModelFromCache(bool* wasDamaged = nullptr);
     static std::filesystem::path appModelFilePath();
 
     const std::string& CurrentUserId() const;
@@ -39,6 +42,8 @@ public:
 
 protected:
     void LoadAppModel();
+    // Once, when home is up, of a file that was damaged as it was loaded.
+    void TellOfDamagedAppModel(DataNotices& notices) const;
     // Once the first run's defaults are in the record, which the next start would set as well.
     void NoteChoicesAsKept();
 
@@ -47,6 +52,7 @@ private:
     // What the player chose, as the file last kept it; none while the file holds no record.
     mutable std::optional<std::string> m_keptChoices;
     mutable bool m_isFileUnwritable = false;
+    bool m_isAppModelDamaged = false;
     std::string m_deviceUniqueIdentifier;
 };
 

@@ -9,6 +9,7 @@
 #include "device/Facebook.h"
 #include "engine/core/Log.h"
 #include "engine/sql/Database.h"
+#include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
@@ -108,21 +109,28 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
-// A server that began anew knows nobody and makes a new member, while the phone still holds the player.
+// A server that began anew knows nobody and makes a new member, while the phone still holds the player. So
+// does a server that no longer knows this phone, as when the phone's key was damaged: the garden goes on
+// under the new member rather than give way to a new one, and the player hears why their friends are gone.
 std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
                                                         std::optional<std::string>* damagedId) {
     const std::string previous = AppContext::Instance().CurrentUserId();
-    if (!AppContext::Instance().isOwnServerNew || !member["gameData"].IsNull() ||
-        previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
-        !DBController::IsUserDBExists(previous)) {
+    if (!member["gameData"].IsNull() || previous == member["id"].StringOr() || !Files::IsSafeName(previous) ||
+        IsLocalOnlyId(previous) || !DBController::IsUserDBExists(previous)) {
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
-    if (record) {
-        Log::Warning("The server knows the player {} no more, who goes on as {}", previous,
-                     member["id"].StringOr());
-        record->Id = member["id"].StringOr();
-        record->shortId = member["shortId"].StringOr();
+    if (!record) {
+        return nullptr;
+    }
+    Log::Warning("The server knows the player {} no more, who goes on as {}", previous,
+                 member["id"].StringOr());
+    record->Id = member["id"].StringOr();
+    record->shortId = member["shortId"].StringOr();
+    if (!AppContext::Instance().isOwnServerNew) {
+        const std::string file = DBController::GetUserDBPath(previous).filename().string();
+        AppContext::Instance().dataNotices().TellOnceByKeys("alert.deviceunknown.title",
+                                                            "alert.deviceunknown.desc", file);
     }
     return record;
 }

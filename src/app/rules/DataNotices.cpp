@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/text/StyledText.h"
 #include "engine/ui/Canvas.h"
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
@@ -25,6 +26,17 @@ std::string FailureText(SaveFailureCause cause, const Path& file) {
     }
 }
 
+// A text of the player's language as it is when the notice shows.
+std::function<std::string()> Words(std::string key, std::string name = {}, std::string time = {}) {
+    return [key = std::move(key), name = std::move(name), time = std::move(time)] {
+        return name.empty() ? Tr(key) : time.empty() ? Tr(key, name) : Tr(key, name, time);
+    };
+}
+
+std::function<std::string()> AsSaid(std::string text) {
+    return [text = std::move(text)] { return text; };
+}
+
 } // namespace
 
 void DataNotices::Start() {
@@ -36,19 +48,26 @@ void DataNotices::Restored(const Path& file, Restoration restoration, DateTime c
     const std::string time = copyTime.ToLocalTime().ToString("yyyy-MM-dd HH:mm");
     switch (restoration) {
     case Restoration::CloudCopy:
-        m_waiting.push_back({Tr("alert.restored.title"), Tr("alert.restored.cloud", name, time)});
+        m_waiting.push_back({Words("alert.restored.title"), Words("alert.restored.cloud", name, time)});
         break;
     case Restoration::PhoneCopy:
-        m_waiting.push_back({Tr("alert.restored.title"), Tr("alert.restored.phone", name, time)});
+        m_waiting.push_back({Words("alert.restored.title"), Words("alert.restored.phone", name, time)});
         break;
     default:
-        m_waiting.push_back({Tr("alert.restored.new.title"), Tr("alert.restored.new", name)});
+        m_waiting.push_back({Words("alert.restored.new.title"), Words("alert.restored.new", name)});
     }
 }
 
 void DataNotices::TellOnce(const std::string& title, const std::string& detail) {
     if (m_told.insert(title + "\n" + detail).second) {
-        m_waiting.push_back({title, detail});
+        m_waiting.push_back({AsSaid(title), AsSaid(detail)});
+    }
+}
+
+void DataNotices::TellOnceByKeys(const std::string& titleKey, const std::string& detailKey,
+                                 const std::string& name) {
+    if (m_told.insert(titleKey + "\n" + detailKey + "\n" + name).second) {
+        m_waiting.push_back({Words(titleKey), Words(detailKey, WholePath(name))});
     }
 }
 
@@ -68,7 +87,8 @@ void DataNotices::WatchSaves() {
     const DateTime now = Clock::UtcNow();
     if (m_toldOfFailure != failing->file) {
         m_toldOfFailure = failing->file;
-        m_waiting.push_back({Tr("alert.savefailed.title"), FailureText(failing->cause, failing->file)});
+        m_waiting.push_back(
+            {Words("alert.savefailed.title"), AsSaid(FailureText(failing->cause, failing->file))});
         m_nextRetry = now.AddSeconds(RETRY_SECONDS);
     }
     if (m_nextRetry && now >= *m_nextRetry && HasPlayer() && Player().HasUserModel() &&
@@ -87,7 +107,7 @@ void DataNotices::ShowWaiting() {
     const Notice notice = std::move(m_waiting.front());
     m_waiting.pop_front();
     // Above a tutorial, whose shade would hold the button out of reach.
-    AlertController::ShowAlert_SingleActionButtonStyle(notice.title, notice.detail, Tr("alert.ruby.okay"),
+    AlertController::ShowAlert_SingleActionButtonStyle(notice.title(), notice.detail(), Tr("alert.ruby.okay"),
                                                        &AlertPage::OnCloseClicked,
                                                        static_cast<int>(CanvasLayer::Waiting));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,11 +31,14 @@ public:
     // Something the player chose lasts only until the game ends, as the file that keeps it cannot be
     // written. Each notice is told once in a run.
     void TellOnce(const std::string& title, const std::string& detail);
+    // The same by the texts' keys, put into words when shown: the login may change the language first.
+    void TellOnceByKeys(const std::string& titleKey, const std::string& detailKey, const std::string& name);
 
 private:
+    // Put into words when shown.
     struct Notice {
-        std::string title;
-        std::string detail;
+        std::function<std::string()> title;
+        std::function<std::string()> detail;
     };
 
     void Update();

@@ -149,7 +149,7 @@ void FitbitFuncs::OnRequestResponse(const StepSyncWindow& window, const HttpResp
     if (!HasPlayer() || !Player().EndStepSync(window)) {
         return;
     }
-    if (!response) {
+    if (!response || response->isTooLarge) {
         OnFitbitAsyncError("Response Error!", "Response is Null!", EnergySyncOptionAuthState::AuthSuccessed);
         return;
     }

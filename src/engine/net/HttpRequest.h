@@ -30,6 +30,8 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;
     std::string body;
+    // The answer went past the largest that is taken, and its body was let go of.
+    bool isTooLarge = false;
     // Another player gave the address, so it is reached only on a host of the open internet over http or
     // https, never on this machine or its network, unless it is of `trustedOrigin` ("http://host:port"),
     // such as the game's own server. The address checked is the one connected to.

@@ -155,11 +155,14 @@ HttpTransfer::~HttpTransfer() {
 }
 
 std::optional<HttpResponse> HttpTransfer::TakeResponse(CURLcode result) {
+    long status = 0;
+    CurlLibrary::Get().easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+    if (m_isTooLarge) {
+        return HttpResponse{.status = static_cast<int>(status), .isTooLarge = true};
+    }
     if (result != CURLE_OK) {
         return std::nullopt;
     }
-    long status = 0;
-    CurlLibrary::Get().easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
     return HttpResponse{static_cast<int>(status), std::move(m_received)};
 }
 
@@ -224,6 +227,9 @@ void HttpTransfer::SetBody(const HttpRequest& request) {
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
     std::string& received = static_cast<HttpTransfer*>(transfer)->m_received;
     if (received.size() + size * count > LARGEST_RESPONSE_BYTES) {
+        static_cast<HttpTransfer*>(transfer)->m_isTooLarge = true;
+        received.clear();
+        received.shrink_to_fit();
         return 0;
     }
     received.append(data, size * count);

@@ -32,6 +32,7 @@ private:
     curl_mime* m_multipart = nullptr;
     std::string m_sent;
     std::string m_received;
+    bool m_isTooLarge = false;
 };
 
 } // namespace Tavrelo

@@ -16,19 +16,31 @@ namespace {
 
 constexpr int RECOMMENDATION_RUBIES = 10;
 
-FriendModel& FindOrAddPlayer(FriendList& players, const std::string& userId) {
+// A list of players holds no more than the friend limit allows, the built-in friend counted, whatever a
+// server sends: one more is dropped.
+template <typename List, typename Projection>
+bool HasRoomFor(const List& players, const std::string& userId, Projection projection) {
+    return players.size() + 1 < static_cast<size_t>(FriendRules::GetMaxFriendsCount()) ||
+           std::ranges::find(players, userId, projection) != players.end();
+}
+
+// None when the list is full.
+FriendModel* FindOrAddPlayer(FriendList& players, const std::string& userId) {
+    if (!HasRoomFor(players, userId, &FriendModel::userID)) {
+        return nullptr;
+    }
     const auto found = std::ranges::find(players, userId, &FriendModel::userID);
     if (found != players.end()) {
-        return **found;
+        return found->get();
     }
     FriendModel& added = *players.emplace_back(std::make_shared<FriendModel>());
     added.userID = userId;
-    return added;
+    return &added;
 }
 
-// False when the id is listed already.
+// False when the id is listed already, or when the list is full.
 bool AddUniqueId(std::vector<std::string>& ids, const std::string& id) {
-    const bool isNew = std::ranges::count(ids, id) == 0;
+    const bool isNew = std::ranges::count(ids, id) == 0 && HasRoomFor(ids, id, std::identity());
     if (isNew) {
         ids.push_back(id);
     }
@@ -125,7 +137,9 @@ void FriendRules::OnReceiveFriendInfoMessage(const Json& entry) {
         return;
     }
     AddUniqueId(Model().FriendUserIDList(), id);
-    FindOrAddPlayer(Model().FriendsModelList(), id).friendData = PlayerEntry::ReadFriendData(entry);
+    if (FriendModel* added = FindOrAddPlayer(Model().FriendsModelList(), id)) {
+        added->friendData = PlayerEntry::ReadFriendData(entry);
+    }
 }
 
 void FriendRules::OnReceiveFriendOrderInfoMessage(const Json& entry) {
@@ -135,7 +149,11 @@ void FriendRules::OnReceiveFriendOrderInfoMessage(const Json& entry) {
         ReceiveOwnOrder(order);
         return;
     }
-    FriendData& data = FindOrAddPlayer(Model().FriendsModelList(), id).friendData;
+    FriendModel* listed = FindOrAddPlayer(Model().FriendsModelList(), id);
+    if (!listed) {
+        return;
+    }
+    FriendData& data = listed->friendData;
     data = PlayerEntry::OnReceiveFriendDataMessage(entry["gameData"]);
     data.UnFinishedFriendOrderModels = order;
     if (order) {
@@ -156,8 +174,9 @@ void FriendRules::ReceiveOwnOrder(SocialOrderPtr order) {
 }
 
 void FriendRules::OnReceiveGetRecommendedFriendsMessage(const Json& entry) {
-    FindOrAddPlayer(Model().RecommendedFriendlList(), entry["id"].StringOr()).friendData =
-        PlayerEntry::ReadFriendData(entry);
+    if (FriendModel* listed = FindOrAddPlayer(Model().RecommendedFriendlList(), entry["id"].StringOr())) {
+        listed->friendData = PlayerEntry::ReadFriendData(entry);
+    }
 }
 
 bool FriendRules::OnReceiveAddFriendMessage(const Json& entry) {
@@ -165,7 +184,9 @@ bool FriendRules::OnReceiveAddFriendMessage(const Json& entry) {
     const bool isNew = AddUniqueId(Model().FriendUserIDList(), id);
     AddFriendByIDSuccess(id);
     std::erase(Model().FriendsModelList(), FindFriend(id));
-    FindOrAddPlayer(Model().FriendsModelList(), id).friendData = PlayerEntry::ReadFriendData(entry);
+    if (FriendModel* listed = FindOrAddPlayer(Model().FriendsModelList(), id)) {
+        listed->friendData = PlayerEntry::ReadFriendData(entry);
+    }
     return isNew;
 }
 

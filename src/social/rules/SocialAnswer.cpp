@@ -1,5 +1,6 @@
 #include "social/rules/SocialAnswer.h"
 
+#include "engine/core/Log.h"
 #include "framework/LogUtil.h"
 
 namespace Tavrelo::Game::SocialAnswer {
@@ -14,13 +15,27 @@ void Report(const APIResponse& response, MessageType success, MessageType failur
     Report(response.isSuccess ? success : failure, response);
 }
 
-std::vector<Json> Entries(const APIResponse& response, std::string_view key) {
+std::vector<Json> Entries(const APIResponse& response, std::string_view key, size_t most) {
     if (!response.isSuccess) {
         return {};
     }
-    std::vector<Json> entries = response.data[key].GetItems();
-    if (std::erase_if(entries, std::not_fn(&Json::IsObject)) > 0) {
+    const std::vector<Json>& items = response.data[key].GetItems();
+    std::vector<Json> entries;
+    entries.reserve(std::min(items.size(), most));
+    size_t skipped = 0;
+    for (const Json& item : items) {
+        if (!item.IsObject()) {
+            ++skipped;
+        } else if (entries.size() < most) {
+            entries.push_back(item);
+        }
+    }
+    if (skipped > 0) {
         LogUtil::Log(SectionFlags::Social, fmt::format("Skipped entries of \"{}\" that are no objects", key));
+    }
+    if (items.size() - skipped > entries.size()) {
+        Log::Warning("The server sent {} entries of \"{}\", of which the first {} are taken",
+                     items.size() - skipped, key, most);
     }
     return entries;
 }

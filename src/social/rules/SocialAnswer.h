@@ -13,8 +13,9 @@ namespace Tavrelo::Game::SocialAnswer {
 void Report(MessageType type, const APIResponse& response, Params values = {});
 void Report(const APIResponse& response, MessageType success, MessageType failure);
 
-// The objects of a list in the data of a successful answer; nothing for any other answer.
-std::vector<Json> Entries(const APIResponse& response, std::string_view key);
+// The objects of a list in the data of a successful answer, the first `most` of them; nothing for any other
+// answer. A server that sends more than the game could hold is cut short, so that it cannot stall the game.
+std::vector<Json> Entries(const APIResponse& response, std::string_view key, size_t most);
 
 // A refusal with that code which brings data along.
 bool IsRefusedWith(const APIResponse& response, int errorCode);

@@ -173,6 +173,11 @@ void SocialMessageRules::OnReceiveSystemMessages(const Json& messages) {
     }
     std::vector<SocialMessagePtr> received;
     for (const Json& message : messages.GetItems()) {
+        if (received.size() == MessagesPerFetch) {
+            Log::Warning("The login sent {} system messages, of which the first {} are taken",
+                         messages.GetItems().size(), MessagesPerFetch);
+            break;
+        }
         if (!message.IsObject()) {
             LogUtil::Log(SectionFlags::Social, "RequestSystemMessage systemMessageInfoList miss type!");
             continue;

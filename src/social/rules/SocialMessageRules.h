@@ -9,6 +9,10 @@ namespace Tavrelo::Game {
 // The inbox: reading the server's messages, and paying the rewards that they carry.
 class SocialMessageRules : public UserContextPart {
 public:
+    // The most messages taken from one answer. The fetch names the last of them as kept, so that the server
+    // sends the rest the next time.
+    static constexpr size_t MessagesPerFetch = 100;
+
     // A gift's reward is drawn here, anew at each reading.
     SocialMessagePtr ParseSocialMessageJson(const Json& message) const;
     // A message whose id is stored already, or that this phone has received before, is dropped. A newer note
@@ -22,7 +26,7 @@ public:
     void KeepReceivedSocialMessages();
     // What a fetch names: the last message received that is known to be on the disk. Empty before the first.
     std::string LastKeptSocialMessageId() const;
-    // The login's list replaces the last one.
+    // The login's list replaces the last one; it holds no more than a fetch.
     void OnReceiveSystemMessages(const Json& messages);
 
     // Takes a reward or gift out of the inbox, grants it and saves. False when there is nothing to claim.

@@ -70,7 +70,8 @@ void OnSystemDonationAnswer(const APIResponse& response, const SocialSubOrderPtr
 
 void SocialOrderRequests::RequestGetFriendsOrderByGameId() {
     const auto onAnswer = [](const APIResponse& response) {
-        for (const Json& entry : SocialAnswer::Entries(response, "friends")) {
+        for (const Json& entry :
+             SocialAnswer::Entries(response, "friends", FriendRules::GetMaxFriendsCount())) {
             Player().OnReceiveFriendOrderInfoMessage(entry);
         }
         SocialAnswer::Report(response, MessageType::Model_Social_GetFriendsOrderByGameIDSuccessed,

@@ -49,7 +49,7 @@ void OnRecommendationsAnswer(const APIResponse& response) {
     }
     UserModel& model = Player().GetUserModel();
     model.RecommendedFriendlList().clear();
-    for (const Json& entry : SocialAnswer::Entries(response, "members")) {
+    for (const Json& entry : SocialAnswer::Entries(response, "members", FriendRules::GetMaxFriendsCount())) {
         Player().OnReceiveGetRecommendedFriendsMessage(entry);
     }
     model.IsRecommendedFriendTrigger = true;
@@ -103,8 +103,12 @@ struct ExplorerDeparture {
 void SocialRequests::RequestSocialMessage() {
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data["messages"].IsArray()) {
-            Player().OnReceiveServerMessages(SocialAnswer::Entries(response, "messages"));
-            Player().GetUserModel().HasNewSocialMessage = false;
+            const std::vector<Json> messages =
+                SocialAnswer::Entries(response, "messages", SocialMessageRules::MessagesPerFetch);
+            Player().OnReceiveServerMessages(messages);
+            // More wait on the server when the answer was cut short.
+            Player().GetUserModel().HasNewSocialMessage =
+                response.data["messages"].GetItems().size() > SocialMessageRules::MessagesPerFetch;
             Player().KeepReceivedSocialMessages();
         }
         SocialAnswer::Report(response, MessageType::Model_Social_ServerMessageSuccessed,
@@ -136,7 +140,8 @@ void SocialRequests::RequestGetFriendsInfoByGameId() {
         Player().isRequestingGetFriendsInfo = false;
         if (response.isSuccess && response.data.IsObject()) {
             Player().GetUserModel().FriendUserIDList().clear();
-            for (const Json& entry : SocialAnswer::Entries(response, "friends")) {
+            for (const Json& entry :
+                 SocialAnswer::Entries(response, "friends", FriendRules::GetMaxFriendsCount())) {
                 Player().OnReceiveFriendInfoMessage(entry);
             }
             Player().RefreshUserAndFriendsRange();
@@ -154,7 +159,8 @@ void SocialRequests::RequestAddFriendsBySNSID(SNSPlatform platform,
     }
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data.IsObject()) {
-            for (const Json& entry : SocialAnswer::Entries(response, "friends")) {
+            for (const Json& entry :
+                 SocialAnswer::Entries(response, "friends", FriendRules::GetMaxFriendsCount())) {
                 Player().OnReceiveAddFriendMessage(entry);
             }
             Player().RefreshUserAndFriendsRange();

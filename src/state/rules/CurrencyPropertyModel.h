@@ -24,6 +24,7 @@ class CurrencyPropertyModel {
 public:
     // Reading a currency that the player never had adds it, with nothing earned or spent.
     CurrencyQuantity& operator[](CurrencyType type) { return m_CurrencyDict[type]; }
+    const std::map<CurrencyType, CurrencyQuantity>& Quantities() const { return m_CurrencyDict; }
 
     static const FieldTable<CurrencyPropertyModel>& Fields();
 

@@ -6,6 +6,8 @@
 #include "state/storage/DBController.h"
 #include "worlds/rules/WorldModel.h"
 
+#include <cmath>
+
 namespace Tavrelo::Game {
 
 std::shared_ptr<UserModel> UserLoader::Load() {
@@ -15,6 +17,7 @@ std::shared_ptr<UserModel> UserLoader::Load() {
     }
     auto user = std::make_shared<UserModel>();
     FillUserModelFromDBUserModel(*user, *userRow);
+    CheckPurse(*user);
     if (const auto row = DBController::QueryFirst<DBEnergyModel>(m_userId)) {
         user->m_EnergyModel = GetEnergyModelFromDEnergyModel(*row);
     }
@@ -25,6 +28,26 @@ std::shared_ptr<UserModel> UserLoader::Load() {
     user->SetWorlds(LoadWorlds(user->worldIds));
     user->MendCurrentWorld();
     return user;
+}
+
+// No play earns or spends less than nothing, nor leaves the player owing: a purse that says so is damaged.
+void UserLoader::CheckPurse(const UserModel& user) {
+    if (!user.m_CurrencyProperty) {
+        return;
+    }
+    // Rounding may leave a trace below zero, never a whole unit.
+    constexpr double LEAST_POSSESSED = -0.5;
+    for (const auto& [type, quantity] : user.m_CurrencyProperty->Quantities()) {
+        const double earned = quantity.Earned;
+        const double spent = quantity.Spent;
+        if (!std::isfinite(earned) || !std::isfinite(spent) || earned < 0 || spent < 0 ||
+            earned - spent < LEAST_POSSESSED) {
+            throw DatabaseError(
+                fmt::format("The saved purse holds {} of {}, earned {} and spent {}, which no play "
+                            "reaches",
+                            earned - spent, ToString(type), earned, spent));
+        }
+    }
 }
 
 std::vector<WorldPtr> UserLoader::LoadWorlds(const std::vector<std::string>& worldIds) {

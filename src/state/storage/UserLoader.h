@@ -19,6 +19,7 @@ public:
     std::shared_ptr<UserModel> Load();
 
 private:
+    static void CheckPurse(const UserModel& user);
     std::vector<std::shared_ptr<WorldModel>> LoadWorlds(const std::vector<std::string>& worldIds);
     void FillWarehouse(WarehouseModel& warehouse);
     void FillPositions(WorldModel& world);

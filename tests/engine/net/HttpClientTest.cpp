@@ -27,7 +27,8 @@ protected:
             const std::scoped_lock lock(m_mutex);
             received = request;
             response.status = request.path == "/broken" ? 500 : 200;
-            response.set_content(request.path, "text/plain");
+            response.set_content(request.path == "/huge" ? std::string((64 << 20) + 1, 'x') : request.path,
+                                 "text/plain");
         });
         m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(m_mutex);
@@ -114,6 +115,20 @@ TEST_F(HttpClientTest, PollingNeverWaitsAndDeliversAnyStatus) {
         client.Poll();
     }
     EXPECT_THAT(answers, testing::UnorderedElementsAre("200 /slow", "500 /broken"));
+}
+
+TEST_F(HttpClientTest, AnAnswerPastTheLargestArrivesAsTooLargeWithoutItsBody) {
+    std::optional<HttpResponse> answer;
+    client.Send(owner, Post("/huge"), [&answer](const HttpResponse* response) {
+        ASSERT_NE(response, nullptr);
+        answer = *response;
+    });
+    client.WaitUntilIdle();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->isTooLarge);
+    EXPECT_EQ(answer->body, "");
+    Exchange(Post("/fast"));
+    EXPECT_THAT(answers, ElementsAre("200 /fast"));
 }
 
 TEST_F(HttpClientTest, LockstepAnswersInTheOrderOfSending) {
