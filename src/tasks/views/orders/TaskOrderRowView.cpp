@@ -96,12 +96,12 @@ void TaskOrderRowView::OnRewardButtonClicked() {
     if (!HasBonusTip()) {
         return;
     }
+    constexpr Vec2 ABOVE_REWARDS{0, 2.6f};
     const bool paysGems = m_order->Price[CurrencyType::Purplegem] > 0;
-    const Rect area = Child(ORDER_REWARDS).WorldRect();
     Send(MessageType::View_Task_ShowTaskTipAlert,
          {{"TaskOrder", m_order},
           {"CurrencyType", paysGems ? CurrencyType::Purplegem : CurrencyType::Energy},
-          {"position", Vec2(area.x + area.width / 2, area.Max().y)}},
+          {"position", Child(ORDER_REWARDS).WorldPosition() + ABOVE_REWARDS}},
          this);
 }
 
