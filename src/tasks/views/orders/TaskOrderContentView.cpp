@@ -140,7 +140,7 @@ void TaskOrderContentView::RunAnimation(const Params& request, bool bringsFlask,
 
     const Action redraw =
         Guard(this, [this, wasVideo = request.Get<bool>("IsVideo")] { OnRewardLanded(wasVideo); });
-    RewardFlight::Play(request.Get<Vec2>("CenterLocation"), std::move(targets),
+    RewardFlight::Drop(request.Get<Vec2>("CenterLocation"), std::move(targets),
                        Guard(&Player(), [complete, redraw] {
                            complete();
                            redraw();
