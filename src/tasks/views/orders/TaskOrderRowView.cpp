@@ -81,10 +81,14 @@ TaskCurrencyPriceView& TaskOrderRowView::AddAmount(const Sprite& icon, std::stri
 }
 
 void TaskOrderRowView::SetupPlantItems() {
+    // A slot that the order does not use keeps its place, so that the plants stand from the left.
     for (Node* slot : Child("content/right/plants").Children()) {
         const size_t index = slot->SiblingIndex();
-        slot->SetActive(index < m_order->SubOrders.size());
-        if (slot->ActiveSelf()) {
+        const bool isUsed = index < m_order->SubOrders.size();
+        for (Node* part : slot->Children()) {
+            part->SetActive(isUsed);
+        }
+        if (isUsed) {
             const TaskPlantSubOrder& subOrder = m_order->SubOrders[index];
             slot->Require<TaskOrderPlantItemView>().UpdateContents(
                 subOrder, IsDetailKnown(), [this, id = subOrder.PlantConfigId] { OnInfoButtonClicked(id); });
