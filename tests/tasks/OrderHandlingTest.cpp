@@ -94,11 +94,15 @@ TEST_F(OrderHandlingTest, TheOfferPaysFourTimesTheEnergy) {
 }
 
 TEST_F(OrderHandlingTest, SkippingAWaitCostsRubiesUnlessItRanOutBehindTheConfirmation) {
+    const auto order = Waiting(1, 3600);
     const MessageLog ended(MessageType::View_Task_WaitingOrderEnd);
-    OrderWait::SkipForRubies(Waiting(1, 3600));
+    const MessageLog steps({MessageType::View_Task_WaitingOrderEnd, MessageType::Model_CurrencyChanged});
+    OrderWait::SkipForRubies(order);
     EXPECT_TRUE(At(1)->IsOpen());
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 1000 - 18);
     EXPECT_EQ(ended.Count(), 1);
+    // The list redraws the opened order before the rubies go.
+    EXPECT_EQ(steps.Types().front(), MessageType::View_Task_WaitingOrderEnd);
 
     OrderWait::SkipForRubies(Waiting(4, 80000));
     EXPECT_TRUE(At(4)->IsWaiting());

@@ -1,8 +1,10 @@
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "lab/rules/LabIngrediantModel.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "lab/rules/LabSlotModel.h"
 #include "tasks/rules/TaskDailyModel.h"
+#include "tasks/rules/TaskOrderController.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "tasks/views/orders/TaskHeaderView.h"
 #include "ui/alerts/GardenScreenTest.h"
@@ -28,7 +30,11 @@ TEST_F(TaskScreen, AFullLabWarnsBeforeAFlaskIsLost) {
     Begin(19);
     Player().StartLabResearch({Flask(3), Flask(3), Flask(3)});
     Order(3).IngrediantModels = {Flask(1)};
-    Play("tap TaskBarButton\ntap Cell_3/**/finishNowButton\nuntil AlertCanvas");
+    Play(R"(tap TaskBarButton
+            swipe order_content 0 700
+            wait 1s
+            tap Cell_3/**/finishNowButton
+            until AlertCanvas)");
     Look("AlertCanvas", "orders-lab-full");
     Play(R"(tap AlertCanvas/**/LeftButton
             expect-no RewardFlight
@@ -58,7 +64,9 @@ TEST_F(TaskScreen, AWaitingOrderKeepsItsSecretsUntilItIsRevealed) {
 TEST_F(TaskScreen, TheBonusTipMovesFromOrderToOrder) {
     Begin(12);
     Play(R"(tap TaskBarButton
-            tap Cell_1/content/left/rewards
+            swipe order_content 0 500
+            wait 1s
+            tap Cell_2/content/left/rewards
             until TapAlert/**/DescText "*energy*"
             wait 300ms
             tap-over Cell_3/content/left/rewards
@@ -88,7 +96,9 @@ TEST_F(TaskScreen, TheWeeksLastTaskOpensOneSeedBagForEachWorld) {
     const size_t worlds = Model().Worlds().size();
     Play(R"(tap tutorialtask_button
             tap TutorialTaskCanvas/**/item_2
-            repeat 6 tap daily_content/**/submit_button; swipe daily_content 0 160; wait 1s)");
+            repeat 6 tap daily_content/**/submit_button; swipe daily_content 0 200; wait 1s
+            swipe daily_content 0 600
+            wait 1s)");
     Look("TutorialTaskCanvas", "tasks-seed-bags");
     for (size_t bag = 0; bag < worlds; ++bag) {
         EXPECT_FALSE(last->isReceiveAward);
@@ -98,6 +108,39 @@ TEST_F(TaskScreen, TheWeeksLastTaskOpensOneSeedBagForEachWorld) {
     }
     EXPECT_TRUE(last->isReceiveAward);
     Play("expect-no daily_content/**/submit_button");
+}
+
+TEST_F(TaskScreen, TheWeeksRowsCountInTheirTextsAndMarkWhatIsStillMissing) {
+    Begin(38);
+    const auto& tasks = Model().TaskDailyModels();
+    tasks.at(1)->currentQuantity = 19;
+    tasks.at(2)->currentQuantity = 20;
+    tasks.at(2)->isReceiveAward = true;
+    Play("tap tutorialtask_button\ntap TutorialTaskCanvas/**/item_2\nwait 1s");
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"Share a plant with someone", "<color=#E17032FF>0</color>/1"},
+        {"Send villagers on 20 trips", "<color=#E17032FF>19</color>/20"},
+        {"Deliver 20 orders that pay energy", "<color=#83ca4c>Claimed</color>"},
+    };
+    for (const auto& [description, progress] : rows) {
+        SCOPED_TRACE(description);
+        Play(fmt::format("expect \"row:{0}/**/progress_text\" \"{1}\"\n"
+                         "expect-no \"row:{0}/**/submit_button\"",
+                         description, progress));
+    }
+}
+
+TEST_F(TaskScreen, AnOrderThatOpensWhileAVideoPlaysIsDrawnOnceTheVideoIsDismissed) {
+    Begin(12);
+    Play("tap TaskBarButton\ntap Cell_1/**/finishNowButton\nuntil Cell_1/**/timeText");
+    const auto waiting = Model().UnFinishedTaskOrderModels_v2.at(0);
+    Send(MessageType::View_Ads_Started);
+    Player().GetTaskOrderController().ReplaceWaitingOrder(waiting);
+    Send(MessageType::View_Task_WaitingOrderEnd, {{"TaskOrder", waiting}});
+    Send(MessageType::AD_VideoAvailabilityChanged);
+    Play("wait 500ms\nexpect Cell_1/**/timeText");
+    Send(MessageType::View_Ads_Dismissed);
+    Play("wait 500ms\nexpect-no Cell_1/**/timeText\nexpect Cell_1/**/submitButton");
 }
 
 TEST_F(TaskScreen, AnAchievementEndsWithItsLastLevel) {

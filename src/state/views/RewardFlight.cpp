@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "state/views/BaseCurrencyPage.h"
@@ -19,6 +20,23 @@ constexpr float PAUSE_SECONDS = 0.15f;
 constexpr float STAGGER_SECONDS = 0.04f;
 constexpr float SLIDE_SECONDS = 0.45f;
 constexpr float LEAP_SECONDS = 0.9f;
+
+// The drop of an order list, in world units and seconds.
+constexpr float DROP_BELOW = 3;
+constexpr float DROP_SPREAD = 4;
+constexpr float DROP_HOP_HEIGHT = 0.5f;
+constexpr float DROP_HOP_SECONDS = 0.3f;
+constexpr float DROP_PAUSE_SECONDS = 0.5f;
+constexpr float DROP_SLIDE_SECONDS = 0.5f;
+constexpr Vec2 DROP_LANDING{0.5f, 0};
+constexpr Vec2 FLASK_SCATTER{2.5f, 1};
+constexpr float FLASK_HOP_HEIGHT = 0.15f;
+constexpr float FLASK_LEAP_HEIGHT = 10;
+constexpr float FLASK_LEAP_SECONDS = 0.8f;
+
+float RandomBetween(float low, float high) {
+    return Random::Shared().Range(low, high);
+}
 
 // By CurrencyGotAnimationType.
 constexpr std::array PIECE_PICTURES{"icon_energy",     "icon_diamond", "icon_purplegem",
@@ -39,6 +57,12 @@ LUMFERN_COMPONENT(RewardFlight);
 void RewardFlight::Play(Vec2 from, Targets targets, Action landed) {
     auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
     flight.StartRoutine(flight.Fly(from, std::move(targets), std::move(landed)));
+}
+
+void RewardFlight::Drop(Vec2 from, Targets targets, Action landed) {
+    auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
+    flight.SetActiveAt("burst", false);
+    flight.StartRoutine(flight.DropAll(from, std::move(targets), std::move(landed)));
 }
 
 void RewardFlight::Celebrate(const CurrencyPriceModel& reward, Node& button) {
@@ -91,6 +115,61 @@ Routine RewardFlight::Fly(Vec2 from, Targets targets, Action landed) {
     if (landed) {
         landed();
     }
+}
+
+Routine RewardFlight::DropAll(Vec2 from, Targets targets, Action landed) {
+    std::vector<RoutineHandle> drops;
+    for (const CurrencyGotAnimationTarget& target : targets) {
+        drops.push_back(StartRoutine(target.type == CurrencyGotAnimationType::Ingrediant
+                                         ? DropCurveTask(from, target)
+                                         : DropAndUpTask(from, target)));
+    }
+    for (const RoutineHandle& drop : drops) {
+        co_await drop;
+    }
+    GetNode().Destroy();
+    if (landed) {
+        landed();
+    }
+}
+
+Routine RewardFlight::DropAndUpTask(Vec2 centre, CurrencyGotAnimationTarget target) {
+    std::vector<Node*> pieces;
+    std::vector<Vec2> hops;
+    for (int j = 0; j < target.count; ++j) {
+        const auto shift = static_cast<float>(Random::Shared().Range(-1, 1));
+        const Vec2 spot(shift + DROP_SPREAD * static_cast<float>(j) - DROP_SPREAD, centre.y - DROP_BELOW);
+        pieces.push_back(&AddPiece(target, spot));
+        hops.emplace_back(spot.x + RandomBetween(-1, 1), spot.y);
+        co_await NextFrame();
+    }
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        co_await JumpTo(*pieces[j], hops[j], DROP_HOP_HEIGHT, 1, DROP_HOP_SECONDS);
+    }
+    co_await Seconds(DROP_PAUSE_SECONDS);
+    const Vec2 landing = target.target ? target.target->WorldPosition() + DROP_LANDING : Vec2{};
+    std::vector<Tween> slides;
+    for (Node* piece : pieces) {
+        slides.push_back(MoveTo(*piece, landing, DROP_SLIDE_SECONDS));
+    }
+    for (Tween& slide : slides) {
+        co_await slide;
+    }
+    for (Node* piece : pieces) {
+        LandPiece(*piece, target.target);
+    }
+}
+
+Routine RewardFlight::DropCurveTask(Vec2 centre, CurrencyGotAnimationTarget target) {
+    const Vec2 spot(RandomBetween(centre.x - FLASK_SCATTER.x, centre.x + FLASK_SCATTER.x),
+                    RandomBetween(centre.y - FLASK_SCATTER.y, centre.y + FLASK_SCATTER.y));
+    Node& flask = AddPiece(target, spot);
+    co_await JumpTo(flask, spot, FLASK_HOP_HEIGHT, 1, DROP_HOP_SECONDS);
+    co_await Seconds(DROP_PAUSE_SECONDS);
+    if (target.target) {
+        co_await JumpTo(flask, target.target->WorldPosition(), FLASK_LEAP_HEIGHT, 1, FLASK_LEAP_SECONDS);
+    }
+    LandPiece(flask, target.target);
 }
 
 Routine RewardFlight::HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause) {

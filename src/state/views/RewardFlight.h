@@ -28,6 +28,10 @@ public:
     // From a point in world space. `landed` runs even if the caller's page has closed meanwhile, so wrap it
     // in Guard if it uses a view. With no targets it runs at once.
     static void Play(Vec2 from, Targets targets, Action landed = {});
+    // The fly-in of an order list: the pieces drop 3 below the point, spread across the screen, hop one after
+    // another with a sparkle and slide to their bar together, while a flask makes one high jump to its
+    // target.
+    static void Drop(Vec2 from, Targets targets, Action landed = {});
     // For a reward that has been paid already: from the button to its page's bar, while touches go on.
     static void Celebrate(const CurrencyPriceModel& reward, Node& button);
     // To the bar of the view's page: 3 pieces for energy, 2 for rubies and 1 for purple gems.
@@ -35,6 +39,9 @@ public:
 
 private:
     Routine Fly(Vec2 from, Targets targets, Action landed);
+    Routine DropAll(Vec2 from, Targets targets, Action landed);
+    Routine DropAndUpTask(Vec2 centre, CurrencyGotAnimationTarget target);
+    Routine DropCurveTask(Vec2 centre, CurrencyGotAnimationTarget target);
     Routine HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause);
     Routine Leap(Node* piece, Ref<Node> target);
     Node& AddPiece(const CurrencyGotAnimationTarget& target, Vec2 position);

@@ -15,6 +15,14 @@ void TipAlertView::ShowAt(Vec2 position) {
     ScaleTo(bubble, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
+void TipAlertView::ShowCentredAt(Vec2 position) {
+    GetNode().SetActive(true);
+    Node& bubble = Child("root");
+    TipBubble::Centre(bubble, position);
+    bubble.SetLocalScale(0.85f);
+    ScaleTo(bubble, 1.0f, 0.2f).SetEase(Ease::OutBack);
+}
+
 void TipAlertView::OnPointerDown(const PointerEvent& event) {
     if (Node* subject = FindNextSubject(event.position)) {
         Pointer::Click(*subject);

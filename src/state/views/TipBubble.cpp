@@ -53,6 +53,22 @@ void TipBubble::Place(Node& bubble, const Rect& area) {
     tail.SetRotation(isAbove ? 0 : 180);
 }
 
+void TipBubble::Centre(Node& bubble, Vec2 point) {
+    const Node& page = *bubble.Parent();
+    const Vec2 centre = page.WorldToLocal(point);
+    const Vec2 reach = (page.Size() - bubble.Size()) / 2.0f - TIP_SCREEN_MARGIN;
+    const Vec2 kept(std::clamp(centre.x, -reach.x, reach.x), std::clamp(centre.y, -reach.y, reach.y));
+    bubble.SetAnchoredPosition(kept);
+
+    Node& tail = bubble.Child("tail");
+    const float tailReach = bubble.Width() / 2 - TAIL_CORNER_MARGIN;
+    tail.SetAnchoredX(std::clamp(centre.x - kept.x, -tailReach, tailReach));
+    const Vec2 edge(0.5f, 0);
+    tail.SetAnchors(edge, edge);
+    tail.SetAnchoredY(std::abs(tail.AnchoredPosition().y));
+    tail.SetRotation(0);
+}
+
 void TipBubble::OnLateUpdate() {
     if (!m_subject || !m_subject->ActiveInScene()) {
         GetNode().Destroy();

@@ -40,8 +40,8 @@ void OrderWait::SkipForRubies(std::shared_ptr<TaskOrderModel> order) {
         if (!order->IsWaiting()) {
             return;
         }
-        Player().SpendCurrency(CurrencyType::Ruby, price);
         EndWait(order);
+        Player().SpendCurrency(CurrencyType::Ruby, price);
         if (order->OrderType == TaskOrderType::High_Normal) {
             Analytics::LogEvent(
                 "world_order_waiting_accelerated",

@@ -249,8 +249,10 @@ std::shared_ptr<LabIngrediantModel> TaskOrderGenerator::GetLabIngrediantPriceFor
 }
 
 CustomDouble TaskOrderGenerator::GetEnergyForBaseNum(const TaskOrderModel& order) {
-    const float multiplier = LabMultiplier(LabPowerupEffectType::IncreaseEnergyBonusForOrders);
-    return order.Price[CurrencyType::Energy] / std::max(static_cast<double>(multiplier), 1.0);
+    const double factor =
+        Player().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::IncreaseEnergyBonusForOrders);
+    const CustomDouble energy = order.Price[CurrencyType::Energy];
+    return factor > 0 ? CustomDouble(energy / (1.0 + factor)) : energy;
 }
 
 CustomDouble TaskOrderGenerator::GetEnergyForLabFactor(const TaskOrderModel& order) {

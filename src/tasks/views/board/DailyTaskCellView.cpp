@@ -37,10 +37,13 @@ void DailyTaskCellView::UpdateContents(std::shared_ptr<TaskDailyModel> task) {
     const bool paysBags = config.TaskType == TaskDailyType::TaskComplete;
     if (paysBags) {
         ShowTask(ToString(config.TaskType), config.Desc());
-        ShowReward(Sprite::Load("ui_seedbagicon_sheets/bg_seed_04"), int(m_task->rewardSeedBags.size()));
+        ShowReward(Sprite::Load("ui_common_sheets/bg_seed_watch_04"), int(m_task->rewardSeedBags.size()));
     } else {
+        // Sharing once needs no count in its text.
+        const bool isCounted = config.TaskType != TaskDailyType::ShareGame;
         ShowTask(ToString(GuideOf(config)),
-                 StringCustomFormat::CustomFormat(config.Desc(), config.NeededQuantities));
+                 isCounted ? StringCustomFormat::CustomFormat(config.Desc(), config.NeededQuantities)
+                           : config.Desc());
         ShowReward(DisplayAssets::GetCurrencyIconSprite(config.CurrencyType), config.RewardQuantities);
     }
     ShowProgress(m_task->currentQuantity, config.NeededQuantities);

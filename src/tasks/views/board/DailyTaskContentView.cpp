@@ -13,8 +13,12 @@ LUMFERN_COMPONENT(DailyTaskContentView);
 
 void DailyTaskContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<DailyTaskCellView>(TaskRowView::SectionOf("prefab_tutorial/DailyTaskCellView"), m_tasks,
-                                         &DailyTaskCellView::UpdateContents);
+    m_list.AddSection<DailyTaskCellView>({.cell = "prefab_tutorial/DailyTaskCellView",
+                                          .size = {-50, 370},
+                                          .insets = {.top = 40},
+                                          .lineSpacing = 20,
+                                          .itemSpacing = 20},
+                                         m_tasks, &DailyTaskCellView::UpdateContents);
 }
 
 void DailyTaskContentView::OnEnable() {

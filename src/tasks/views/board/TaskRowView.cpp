@@ -2,7 +2,6 @@
 
 #include "framework/LocalizationService.h"
 #include "ui/widgets/ProgressBar.h"
-#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 
@@ -28,7 +27,7 @@ void TaskRowView::ShowProgress(int current, int total) {
     SetActiveAt(CLAIM_BUTTON, isFinished);
     SetActiveAt("content/bottom/right/progress_text", !isFinished);
     SetTextAt("content/bottom/right/progress_text",
-              Tr("tutorial.view.task.progress", RichText::Short(current), total));
+              Tr("tutorial.view.task.progress", fmt::format("<color=#E17032FF>{}</color>", current), total));
 }
 
 } // namespace Tavrelo::Game

@@ -49,7 +49,9 @@ void TaskOrderCellView::UpdateContents(std::shared_ptr<TaskOrderModel> order) {
 }
 
 void TaskOrderCellView::ShowCustomer() {
-    SetColorAt("content/left/bg", BandColorOf(Order()->OrderType));
+    const Color band = BandColorOf(Order()->OrderType);
+    SetColorAt("content/left/bg", band);
+    SetColorAt("content/left/line", band);
     SetActiveAt("content/left/avatarbg", Order()->OrderType == TaskOrderType::High_Normal);
     SetSpriteAt("content/left/avatar/icon", Sprite::Load("ui_task_sheets/" + Order()->avatar()));
 }
@@ -59,6 +61,8 @@ void TaskOrderCellView::ShowButtons() {
     const bool isReady = order.IsSubmitable();
     const bool takesRubies =
         !order.isShowRewardedVideo && order.OrderType != TaskOrderType::WitheredPlantOrder;
+    SetSpriteAt("content/right/submitButton", Sprite::Load(isReady ? "ui_task_sheets/btn_orange_task"
+                                                                   : "ui_task_sheets/btn_orange_task_gray"));
     Child<Button>("content/right/submitButton").SetInteractable(isReady);
 
     const int price = order.NeededRubyPriceForBoostSubmit();

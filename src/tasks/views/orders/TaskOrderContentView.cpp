@@ -14,8 +14,8 @@
 namespace Tavrelo::Game {
 namespace {
 
-constexpr float ORDER_ROW_HEIGHT = 530;
-constexpr float LOCKED_ROW_HEIGHT = 220;
+// Every row, locked ones too, is 100 narrower than the list.
+constexpr Vec2 ROW_SIZE{-100, 590};
 
 const char* CellTemplateOf(const TaskOrderModel& order) {
     if (order.IsOpen()) {
@@ -37,15 +37,13 @@ void ContinueOrderTutorial() {
 LUMFERN_COMPONENT(TaskOrderContentView);
 
 void TaskOrderContentView::OnCreate() {
-    const auto sizeOf = [this](int row) {
-        const bool isLocked = !m_orders[row]->IsOpen() && !m_orders[row]->IsWaiting();
-        return Vec2(0, isLocked ? LOCKED_ROW_HEIGHT : ORDER_ROW_HEIGHT);
-    };
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<CollectionViewCell>(
-        {.lineSpacing = 24,
-         .cellFor = [this](int row) { return CellTemplateOf(*m_orders[row]); },
-         .sizeFor = sizeOf},
+        {.size = ROW_SIZE,
+         .insets = {.top = 40},
+         .lineSpacing = 45,
+         .itemSpacing = 20,
+         .cellFor = [this](int row) { return CellTemplateOf(*m_orders[row]); }},
         [this] { return int(m_orders.size()); },
         [this](CollectionViewCell& cell, int row) { FillCell(cell, row); });
 }
@@ -57,15 +55,22 @@ void TaskOrderContentView::OnEnable() {
     Subscribe(MessageType::View_Ads_Started, this, &Self::OnStartWatchingVideo);
     Subscribe(MessageType::View_Ads_Dismissed, this, &Self::OnFinishedWatchingVideo);
     Subscribe(MessageType::AD_VideoAvailabilityChanged, this, &Self::ForceReloadData);
-    Subscribe(MessageType::View_Task_UnknownSubmitWatchButton, this, &Self::ForceReloadData);
+    Subscribe(MessageType::View_Task_UnknownSubmitWatchButton, this, &Self::OnUnknownAdWatched);
     ForceReloadData();
 }
 
 void TaskOrderContentView::ForceReloadData() {
-    m_hasOrderFinishedWhenWatchingVideo = m_isWatchingVedio;
+    SetupViewModels();
     if (!m_isWatchingVedio) {
-        SetupViewModels();
         m_list.Reload();
+    }
+}
+
+void TaskOrderContentView::ReloadOrRedrawAfterVideo() {
+    if (m_isWatchingVedio) {
+        m_hasOrderFinishedWhenWatchingVideo = true;
+    } else {
+        ForceReloadData();
     }
 }
 
@@ -95,12 +100,16 @@ void TaskOrderContentView::FillCell(CollectionViewCell& cell, int row) {
 
 void TaskOrderContentView::OnWaitingOrderEnd(const Message& message) {
     m_isRecalculateRewardVideoState |= message.Has("Refresh");
-    ForceReloadData();
+    ReloadOrRedrawAfterVideo();
+}
+
+void TaskOrderContentView::OnUnknownAdWatched() {
+    ReloadOrRedrawAfterVideo();
 }
 
 void TaskOrderContentView::OnFinishedWatchingVideo() {
     m_isWatchingVedio = false;
-    if (m_hasOrderFinishedWhenWatchingVideo) {
+    if (std::exchange(m_hasOrderFinishedWhenWatchingVideo, false)) {
         ForceReloadData();
     }
 }
@@ -131,7 +140,7 @@ void TaskOrderContentView::RunAnimation(const Params& request, bool bringsFlask,
 
     const Action redraw =
         Guard(this, [this, wasVideo = request.Get<bool>("IsVideo")] { OnRewardLanded(wasVideo); });
-    RewardFlight::Play(request.Get<Vec2>("CenterLocation"), std::move(targets),
+    RewardFlight::Drop(request.Get<Vec2>("CenterLocation"), std::move(targets),
                        Guard(&Player(), [complete, redraw] {
                            complete();
                            redraw();

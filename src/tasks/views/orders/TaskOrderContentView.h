@@ -22,7 +22,10 @@ private:
     void SetupViewModels();
     void FillCell(CollectionViewCell& cell, int row);
 
+    // While a video plays the rows are rebuilt but not drawn; these draw them once it has been dismissed.
+    void ReloadOrRedrawAfterVideo();
     void OnWaitingOrderEnd(const Message& message);
+    void OnUnknownAdWatched();
     void OnStartWatchingVideo() { m_isWatchingVedio = true; }
     void OnFinishedWatchingVideo();
     void OnSubmitOrder(const Message& message);

@@ -28,7 +28,6 @@ void TaskOrderPlantItemView::UpdateContents(const TaskPlantSubOrder& subOrder, b
     card.IconImage().GetNode().SetActive(isKnown);
     card.baseImage().GetNode().SetActive(isKnown);
     card.Child("WhiteBoard/ImageAdvertise").SetActive(!isKnown);
-    card.Child("WhiteBoard/ready").SetActive(isKnown && !subOrder.IsShort());
     WhenClicked(fmt::format("{}/WhiteBoard", ORDERED_PLANT_CARD), std::move(onClick));
 
     if (isKnown) {

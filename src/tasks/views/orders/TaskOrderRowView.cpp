@@ -81,10 +81,14 @@ TaskCurrencyPriceView& TaskOrderRowView::AddAmount(const Sprite& icon, std::stri
 }
 
 void TaskOrderRowView::SetupPlantItems() {
+    // A slot that the order does not use keeps its place, so that the plants stand from the left.
     for (Node* slot : Child("content/right/plants").Children()) {
         const size_t index = slot->SiblingIndex();
-        slot->SetActive(index < m_order->SubOrders.size());
-        if (slot->ActiveSelf()) {
+        const bool isUsed = index < m_order->SubOrders.size();
+        for (Node* part : slot->Children()) {
+            part->SetActive(isUsed);
+        }
+        if (isUsed) {
             const TaskPlantSubOrder& subOrder = m_order->SubOrders[index];
             slot->Require<TaskOrderPlantItemView>().UpdateContents(
                 subOrder, IsDetailKnown(), [this, id = subOrder.PlantConfigId] { OnInfoButtonClicked(id); });
@@ -96,12 +100,12 @@ void TaskOrderRowView::OnRewardButtonClicked() {
     if (!HasBonusTip()) {
         return;
     }
+    constexpr Vec2 ABOVE_REWARDS{0, 2.6f};
     const bool paysGems = m_order->Price[CurrencyType::Purplegem] > 0;
-    const Rect area = Child(ORDER_REWARDS).WorldRect();
     Send(MessageType::View_Task_ShowTaskTipAlert,
          {{"TaskOrder", m_order},
           {"CurrencyType", paysGems ? CurrencyType::Purplegem : CurrencyType::Energy},
-          {"position", Vec2(area.x + area.width / 2, area.Max().y)}},
+          {"position", Child(ORDER_REWARDS).WorldPosition() + ABOVE_REWARDS}},
          this);
 }
 

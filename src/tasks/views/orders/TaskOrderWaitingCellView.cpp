@@ -57,7 +57,8 @@ void TaskOrderWaitingCellView::ShowAdvertiseButton() {
     const bool usesTicket = mayPlay && Player().HasAdTicket();
     Node& button = Child("content/right/skip/advertiseVideoButton");
     // It stays a button while grey, to say why there is no video.
-    button.Require<Image>().SetSprite(Sprite::Load(mayPlay ? "kit/button_blue" : "kit/button_grey"));
+    button.Require<Image>().SetSprite(
+        Sprite::Load(mayPlay ? "ui_task_sheets/btn_orange_task" : "ui_task_sheets/btn_orange_task_gray"));
     button.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(button.Child("icon"), mayPlay);
     button.Child("icon").SetActive(!usesTicket);
     button.Child("text").SetActive(!usesTicket);

@@ -6,7 +6,8 @@
 
 namespace Tavrelo::Game {
 
-// The tabs of the order and task pages. Choosing a tab takes its badge away.
+// The tabs of the order and task pages. The chosen tab's title is brown and larger, and choosing a tab takes
+// its badge away.
 class TaskTabsView : public BaseBehaviour {
 public:
     TabBar& GetTabBar() const { return Child<TabBar>("TabBar"); }

@@ -31,7 +31,7 @@ void TaskTipAlertView::ShowTipAlert(std::shared_ptr<TaskOrderModel> order, Curre
     SetActiveAt("root/content/DescBg/LevelText", isOwned);
     SetTextAt("root/content/DescBg/LevelText", LabPowerupConfig::FactorText(factor));
     SetSpriteAt("root/content/icon", Sprite::Load("ui_lab_icon_sheets/" + powerup.iconName));
-    ShowAt(position);
+    ShowCentredAt(position);
 }
 
 Node* TaskTipAlertView::FindNextSubject(Vec2 screenPoint) const {
