@@ -18,7 +18,10 @@ namespace {
 const std::string SUPER_TIP = "root/content/";
 const std::string SUPER_TIP_ROWS = SUPER_TIP + "DescBg/";
 
-// By rarity.
+// By rarity: what the plant produces, and the versatile chip that buys one of its chips.
+constexpr const char* RATE_ICONS[] = {"ui_common_sheets/icon_energy_tiny",
+                                      "ui_common_sheets/icon_purplegem_tiny",
+                                      "ui_common_sheets/icon_diamond_tiny"};
 constexpr const char* EXCHANGED_CHIP_ICONS[] = {"ui_common_sheets/icon_debris_blue",
                                                 "ui_common_sheets/icon_debris_orange",
                                                 "ui_common_sheets/icon_debris_purple"};
@@ -44,13 +47,14 @@ void VariationTipAlertView::OnCreate() {
 }
 
 void VariationTipAlertView::UpdateContents() {
-    const CurrencyType currency = m_plantConfig->BaseCurrencyRate.enabledCurrencyTypes().at(0);
+    const int rarity = std::clamp(m_plantConfig->Level, 1, 3) - 1;
     for (const char* icon : {"Ability_count/value/Image", "Limit_count/value/Image"}) {
-        SetSpriteAt(SUPER_TIP_ROWS + icon, UserContext::GetCurrencyIconSprite(currency));
+        SetSpriteAt(SUPER_TIP_ROWS + icon, Sprite::Load(RATE_ICONS[rarity]));
     }
     SetTextAt(SUPER_TIP_ROWS + "Level_count/value",
               UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(m_plantConfig->Level))));
     SetActiveAt(SUPER_TIP + "Hint/Button/icon", m_plantModel != nullptr);
+    SetActiveAt(SUPER_TIP + "Effective", m_plantModel != nullptr);
     if (m_plantModel) {
         ShowNextLevel();
     } else {
@@ -63,7 +67,6 @@ void VariationTipAlertView::ShowUnknown() {
     SetTextAt(SUPER_TIP_ROWS + "NeedCollect_count/value", "?");
     SetTextAt(SUPER_TIP_ROWS + "Ability_count/value", "?/?");
     SetTextAt(SUPER_TIP_ROWS + "Limit_count/value", "?");
-    SetTextAt(SUPER_TIP + "Effective", Tr("dish.variant.where"));
     SetTextAt(SUPER_TIP + "Hint/Button/price", Tr("dish.variant.showme"));
 }
 
