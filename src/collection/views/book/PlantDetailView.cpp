@@ -5,6 +5,7 @@
 #include "collection/views/book/BookPlantsCell.h"
 #include "collection/views/book/PlantDetailRateElement.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
@@ -22,16 +23,23 @@ namespace {
 
 constexpr size_t BOOK_MERGE_ROWS = 3;
 
-// By rarity.
-constexpr std::pair<const char*, const char*> BOOK_RARITIES[] = {
-    {"book.superplantsdesc.common", "bg_tab_book_02"},
-    {"book.superplantsdesc.rare", "bg_tab_book_03"},
-    {"book.superplantsdesc.epic", "bg_tab_book_04"}};
+struct BookRarity {
+    const char* colour;
+    // None reads "?".
+    const char* textKey;
+    const char* background;
+};
+
+// By rarity, then for any other level.
+constexpr BookRarity BOOK_RARITIES[] = {{"#4DA6FFFF", "book.superplantsdesc.common", "bg_tab_book_02"},
+                                        {"#FFCC43FF", "book.superplantsdesc.rare", "bg_tab_book_03"},
+                                        {"#9F8FFFFF", "book.superplantsdesc.epic", "bg_tab_book_04"},
+                                        {"#FFFFFFFF", nullptr, "bg_tab_book_01"}};
 
 void ShowMergeSource(const Node& source, const std::string& plantConfigId) {
     const PlantConfig& kind = *AppContext::Instance().GetPlantConfigForConfigId(plantConfigId);
     const bool isPictured = BookEntries::IsPictured(plantConfigId);
-    source.Child<Text>("Text").SetText(isPictured ? kind.Name() : Tr("common.unknown"));
+    source.Child<Text>("Text").SetText(isPictured ? UpperCaseText(kind.Name()) : Tr("common.unknown"));
     source.Child("whiteblock/unknow").SetActive(!isPictured);
     source.Child("whiteblock/plant").SetActive(isPictured);
     if (isPictured) {
@@ -84,11 +92,12 @@ void PlantDetailView::ShowMerges(const PlantConfig& kind) {
 }
 
 void PlantDetailView::ShowSuperPlant(const PlantConfig& superKind) {
-    const auto& [rarityKey, background] = BOOK_RARITIES[superKind.Level - 1];
+    const BookRarity& rarity = BOOK_RARITIES[std::clamp(superKind.Level, 1, 4) - 1];
     const Node& cell = Part("plantDetialSuperPlantCell");
-    cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", background)));
-    cell.Child<Image>("rarity").SetColor(DisplayAssets::GetVariationColor32(superKind.Level).WithAlpha(1));
-    cell.Child<Text>("rarity/rarityValue").SetText(Tr(rarityKey));
+    cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", rarity.background)));
+    cell.Child<Text>("rarity/rarityValue")
+        .SetText(
+            fmt::format("<color={}>{}</color>", rarity.colour, rarity.textKey ? Tr(rarity.textKey) : "?"));
     cell.Child<PlantDetailRateElement>("plantEffects").ShowSuperPlant(superKind);
 }
 
