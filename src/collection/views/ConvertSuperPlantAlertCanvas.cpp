@@ -14,7 +14,7 @@ LUMFERN_COMPONENT(ConvertSuperPlantAlertCanvas);
 namespace {
 
 // Whose soil lies under the notice.
-constexpr std::string_view BACKGROUND_WORLD_ID = "world_greenbelt";
+constexpr std::string_view NOTICE_BACKGROUND_WORLD_ID = "world_greenbelt";
 
 } // namespace
 
@@ -25,7 +25,7 @@ BasePage::Navigations ConvertSuperPlantAlertCanvas::GetNavigations() {
 void ConvertSuperPlantAlertCanvas::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
     const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BACKGROUND_WORLD_ID);
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(NOTICE_BACKGROUND_WORLD_ID);
     if (!world) {
         return;
     }
