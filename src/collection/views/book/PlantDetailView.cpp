@@ -86,7 +86,7 @@ void PlantDetailView::ShowMerges(const PlantConfig& kind) {
         Node& row = Part(fmt::format("cell ({})", index + 1));
         row.SetActive(index < shownRows);
         if (index < shownRows) {
-            UpdateMergeCellElement(row, recipes[index], index + 1 < shownRows);
+            UpdateMergeCellElement(row, recipes[index], index + 1 < recipes.size());
         }
     }
 }
