@@ -39,8 +39,10 @@ void SuperplantUpgradePage::OpenAlert(std::vector<SuperplantUpgradeModel> models
     UIManager::Instance().OpenUI(UIType::SuperplantUpgradeCanvas, {{"Models", std::move(models)}});
 }
 
+// A press of the back key uses up its action, so each level on show has one.
 BasePage::Navigations SuperplantUpgradePage::GetNavigations() {
-    return {[this] { OnCloseButtonClicked(); }};
+    const size_t levels = uiParams.Get<std::vector<SuperplantUpgradeModel>>("Models").size();
+    return Navigations(levels, [this] { OnCloseButtonClicked(); });
 }
 
 void SuperplantUpgradePage::SetUIParams(const Params& params) {

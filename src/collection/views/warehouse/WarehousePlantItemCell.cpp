@@ -86,10 +86,7 @@ void WarehousePlantItemCell::ShowSelection() {
     const bool isPicked = m_place->HasSelection();
     Child<Button>("content/Board").SetInteractable(m_place->CanSelect());
     SetActiveAt("content/Board/Ring/RemoveButton", isPicked);
-    SetSpriteAt("content/Board/WhiteBoard", Sprite::Load(isPicked ? "kit/card_selected" : "kit/card"));
     SetTextAt("content/Level/Text", m_place->SelectedCountText());
-    Child<PlantImageView>("content/Board/WhiteBoard/PlantImageView")
-        .SetPlantEmotion(isPicked ? EnumPlantEmotionType::Happy : EnumPlantEmotionType::Smile);
 }
 
 } // namespace Tavrelo::Game
