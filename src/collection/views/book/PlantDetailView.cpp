@@ -8,6 +8,7 @@
 #include "engine/text/CaseText.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfig.h"
 #include "state/rules/Player.h"
@@ -56,7 +57,16 @@ void UpdateMergeCellElement(const Node& row, const SynthesisConfig& recipe, bool
 
 } // namespace
 
+void PlantDetailView::OnEnable() {
+    Subscribe(MessageType::ShareGame_ClickShareButton, this, [this] {
+        if (m_kind) {
+            UpdateShareInfo(*m_kind);
+        }
+    });
+}
+
 void PlantDetailView::UpdateContents(const PlantConfig& kind) {
+    m_kind = &kind;
     ShowHeader(kind);
     Part("plantDetialPlantCell/plantEffects").Require<PlantDetailRateElement>().ShowPlant(kind);
     ShowMerges(kind);
