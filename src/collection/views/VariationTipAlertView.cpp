@@ -15,7 +15,7 @@
 namespace Tavrelo::Game {
 namespace {
 
-const std::string SUPER_TIP = "root/content/";
+const std::string SUPER_TIP = "root/content/content/";
 const std::string SUPER_TIP_ROWS = SUPER_TIP + "DescBg/";
 
 // By rarity: what the plant produces, and the versatile chip that buys one of its chips.
@@ -53,8 +53,11 @@ void VariationTipAlertView::UpdateContents() {
     }
     SetTextAt(SUPER_TIP_ROWS + "Level_count/value",
               UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(m_plantConfig->Level))));
-    SetActiveAt(SUPER_TIP + "Hint/Button/icon", m_plantModel != nullptr);
-    SetActiveAt(SUPER_TIP + "Effective", m_plantModel != nullptr);
+    const bool hasChips = m_plantModel != nullptr;
+    SetActiveAt(SUPER_TIP + "Hint/Button/Text", !hasChips);
+    for (const char* shownWithChips : {"Hint/Button/Value", "Hint/Button/Image", "Effective"}) {
+        SetActiveAt(SUPER_TIP + shownWithChips, hasChips);
+    }
     if (m_plantModel) {
         ShowNextLevel();
     } else {
@@ -67,7 +70,6 @@ void VariationTipAlertView::ShowUnknown() {
     SetTextAt(SUPER_TIP_ROWS + "NeedCollect_count/value", "?");
     SetTextAt(SUPER_TIP_ROWS + "Ability_count/value", "?/?");
     SetTextAt(SUPER_TIP_ROWS + "Limit_count/value", "?");
-    SetTextAt(SUPER_TIP + "Hint/Button/price", Tr("dish.variant.showme"));
 }
 
 void VariationTipAlertView::ShowNextLevel() {
@@ -90,8 +92,8 @@ void VariationTipAlertView::ShowNextLevel() {
     const int cost = UserContext::GetVersatileChipsCost(PlantConfig::GetCellSlotBaseStyleByLevel(kind.Level));
     SetTextAt(SUPER_TIP + "Effective",
               Tr("dish.variant.plant.versatile.effective", "<color=#995B2C>+1</color>"));
-    SetSpriteAt(SUPER_TIP + "Hint/Button/icon", Sprite::Load(EXCHANGED_CHIP_ICONS[kind.Level - 1]));
-    SetTextAt(SUPER_TIP + "Hint/Button/price", std::to_string(cost));
+    SetSpriteAt(SUPER_TIP + "Hint/Button/Image", Sprite::Load(EXCHANGED_CHIP_ICONS[kind.Level - 1]));
+    SetTextAt(SUPER_TIP + "Hint/Button/Value", std::to_string(cost));
 }
 
 void VariationTipAlertView::OnHintButtonClicked() {
