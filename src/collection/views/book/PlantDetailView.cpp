@@ -105,7 +105,7 @@ void PlantDetailView::ShowSuperPlant(const PlantConfig& superKind) {
     const BookRarity& rarity = BOOK_RARITIES[std::clamp(superKind.Level, 1, 4) - 1];
     const Node& cell = Part("plantDetialSuperPlantCell");
     cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", rarity.background)));
-    cell.Child<Text>("rarity/rarityValue")
+    cell.Child<Text>("infolist/rarityTitle/rarityValue")
         .SetText(
             fmt::format("<color={}>{}</color>", rarity.colour, rarity.textKey ? Tr(rarity.textKey) : "?"));
     cell.Child<PlantDetailRateElement>("plantEffects").ShowSuperPlant(superKind);
