@@ -37,6 +37,17 @@ TEST_F(SuperPlants, ChipsPassSeveralLevelsAndRaiseTheRate) {
     EXPECT_FALSE(User().HasCollectedThisSuperPlant(kind.ConfigId));
 }
 
+// Single precision: 20 × L³ for winning, 0.4 of it for every further level, each to the nearest whole number.
+TEST(SuperPlantExperience, GrowsWithTheCubeOfTheWorld) {
+    const int winning[] = {20, 160, 540, 1280, 2500, 4320, 6860, 10240, 14580, 20000};
+    const int further[] = {8, 64, 216, 512, 1000, 1728, 2744, 4096, 5832, 8000};
+    for (int world = 1; world <= 10; ++world) {
+        EXPECT_EQ(UserContext::GetExpRewardForVariationPlant(world, 0), winning[world - 1]) << world;
+        EXPECT_EQ(UserContext::GetExpRewardForVariationPlant(world, -1), winning[world - 1]) << world;
+        EXPECT_EQ(UserContext::GetExpRewardForVariationPlant(world, 3), further[world - 1]) << world;
+    }
+}
+
 TEST_F(SuperPlants, TheLastLevelCompletesThePlantAndIsReportedOnce) {
     const PlantConfig& kind = SuperKind(19);
     const Upgrades upgrades = User().CollectVariationChips(World(1), kind, 50);

@@ -24,6 +24,10 @@ TEST_F(Warehouse, RefusesPlantsBeyondItsRoomUntilItGrows) {
     const float bonus =
         User().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::IncreaseCapacityOfStorage);
     ASSERT_FLOAT_EQ(bonus, 0.1f);
+    const int rooms[] = {26, 30, 35, 39, 44, 48, 52, 57};
+    for (int level = 1; level <= 8; ++level) {
+        EXPECT_EQ(WarehouseModelDatabase::Instance().GetWareHouseMaxSpaceByLevel(level), rooms[level - 1]);
+    }
     EXPECT_EQ(User().GetWarehouseTotalSpace(), 26);
     EXPECT_EQ(WarehouseModelDatabase::Instance().GetMaxRoom(), 57);
     EXPECT_TRUE(User().AddPlantModelIntoWarehouse(NewPlant(1)));

@@ -27,6 +27,7 @@ struct WonSuperPlants {
 };
 
 // By rarity.
+constexpr std::array SUPER_BASES = {"common", "rare", "epic"};
 constexpr std::array SUPER_LIGHT_COLORS = {Color::FromRgb(0x2a8bff), Color::FromRgb(0xffc800),
                                            Color::FromRgb(0x814cff)};
 
@@ -50,39 +51,41 @@ BasePage::Navigations CollectSuperPlantPopupPage::GetNavigations() {
 
 void CollectSuperPlantPopupPage::OnEnable() {
     BasePage::OnEnable();
-    Subscribe(MessageType::View_SuperPlantsAnimationDismiessed, this,
-              &CollectSuperPlantPopupPage::OnDismissed);
+    isClickShareButton = false;
     WhenClicked("", &CollectSuperPlantPopupPage::Dismiss);
     WhenClicked("root/shareObject/ButtonShare", [this] {
         isClickShareButton = true;
         ViewModels().clear();
         Dismiss();
     });
+    Subscribe(MessageType::View_SuperPlantsAnimationDismiessed, this,
+              &CollectSuperPlantPopupPage::OnDismissed);
     if (!ViewModels().empty()) {
         ShowNext();
     }
+    AudioManager::Instance().PlayAudio(AudioType::CompleteUnlock);
 }
 
 void CollectSuperPlantPopupPage::ShowNext() {
     const PlantConfig& kind = *ViewModels().front();
     ViewModels().pop_front();
+    const SuperPlantRarity rarity = DisplayAssets::GetVariationType(kind.Level);
+    for (size_t base = 0; base < SUPER_BASES.size(); ++base) {
+        SetActiveAt(fmt::format("root/photo/Super_base/{}", SUPER_BASES[base]),
+                    base == size_t(ToInt(rarity)));
+    }
+    const std::vector<Node*> lights = Child("root/photo/Super_light").Children();
+    for (size_t light = 0; light < std::min<size_t>(lights.size(), 3); ++light) {
+        lights[light]->Require<Image>().SetColor(SUPER_LIGHT_COLORS.at(ToInt(rarity)));
+    }
     currentPlantConfigID = kind.ConfigId;
     SetTextAt("root/photo/Text", kind.Name());
-    SetTextAt("root/photo/rarity", Tr(DisplayAssets::GetVariationPlantLevelKey(kind.Level)));
     Child<PlantImageView>("root/photo/plant").Show(kind, PlantModel::MAX_GROWTH_STAGE);
-    SetSpriteAt("root/photo/Super_base", DisplayAssets::GetPlantBaseSprite(
-                                             PlantConfig::GetCellSlotBaseStyleByLevel(kind.Level), nullptr));
-    for (const char* tinted : {"root/photo/Super_light/glow", "root/photo/rarity"}) {
-        Child<Image>(tinted).SetColor(SUPER_LIGHT_COLORS.at(kind.Level - 1));
-    }
     SetActiveAt("root/shareObject",
                 !TutorialPage::OpenTutorialsOfNewKinds() &&
                     Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) &&
                     !AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(kind.ConfigId));
-
     m_isDismissing = false;
-    Child<ClipPlayer>("root").Play("present");
-    AudioManager::Instance().PlayAudio(AudioType::CompleteUnlock);
     CallAfter(0.4f, [this] {
         Sparkles{
             .count = 30, .reach = 900, .size = 110, .picture = Sprite::Load("ui_common_sheets/icon_star")}
@@ -93,14 +96,18 @@ void CollectSuperPlantPopupPage::ShowNext() {
 void CollectSuperPlantPopupPage::Dismiss() {
     if (!std::exchange(m_isDismissing, true)) {
         Child<ClipPlayer>("root").Play("Disappear");
+        Child<ClipPlayer>("ribbon").Play("Disappear");
     }
 }
 
 void CollectSuperPlantPopupPage::OnDismissed() {
     if (!ViewModels().empty()) {
         ShowNext();
+        Child<ClipPlayer>("root").Play("CollectSuperPlantPopupRoot@present");
+        Child<ClipPlayer>("ribbon").Play("CollectSuperPlantPopupRibbon@present");
         return;
     }
+    ViewModels().clear();
     ClosePage();
     if (isClickShareButton) {
         UIManager::Instance().OpenUI(UIType::ShareGameCanvas, {{"PlantConfig", currentPlantConfigID}});

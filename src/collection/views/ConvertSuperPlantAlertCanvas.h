@@ -10,6 +10,7 @@ class ConvertSuperPlantAlertCanvas : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::ConvertSuperPlantAlertCanvas; }
     Navigations GetNavigations() override;
+    void SetUIParams(const Params& params) override;
 
 protected:
     void OnCreate() override;

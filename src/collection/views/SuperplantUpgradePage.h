@@ -17,12 +17,22 @@ public:
     Navigations GetNavigations() override;
     void SetUIParams(const Params& params) override;
 
-private:
-    Routine ShowUpgrades(std::vector<SuperplantUpgradeModel> upgrades);
-    void UpdateContents(const SuperplantUpgradeModel& upgrade);
+protected:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
 
+private:
+    Routine ShowUpgrades();
+    void UpdateContents(const SuperplantUpgradeModel& upgrade);
+    // Shows the next level, or closes the page after the last.
+    void OnCloseButtonClicked();
+
+    // The first is on show.
+    std::vector<SuperplantUpgradeModel> _mUpgradeList;
+    RoutineHandle _mProgressHandle;
     // The level on show waits for a tap.
-    bool m_isWaiting = false;
+    bool _mWaitLock = false;
 };
 
 } // namespace Tavrelo::Game

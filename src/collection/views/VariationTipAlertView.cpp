@@ -15,10 +15,13 @@
 namespace Tavrelo::Game {
 namespace {
 
-const std::string SUPER_TIP = "root/content/";
+const std::string SUPER_TIP = "root/content/content/";
 const std::string SUPER_TIP_ROWS = SUPER_TIP + "DescBg/";
 
-// By rarity.
+// By rarity: what the plant produces, and the versatile chip that buys one of its chips.
+constexpr const char* RATE_ICONS[] = {"ui_common_sheets/icon_energy_tiny",
+                                      "ui_common_sheets/icon_purplegem_tiny",
+                                      "ui_common_sheets/icon_diamond_tiny"};
 constexpr const char* EXCHANGED_CHIP_ICONS[] = {"ui_common_sheets/icon_debris_blue",
                                                 "ui_common_sheets/icon_debris_orange",
                                                 "ui_common_sheets/icon_debris_purple"};
@@ -44,13 +47,17 @@ void VariationTipAlertView::OnCreate() {
 }
 
 void VariationTipAlertView::UpdateContents() {
-    const CurrencyType currency = m_plantConfig->BaseCurrencyRate.enabledCurrencyTypes().at(0);
+    const int rarity = std::clamp(m_plantConfig->Level, 1, 3) - 1;
     for (const char* icon : {"Ability_count/value/Image", "Limit_count/value/Image"}) {
-        SetSpriteAt(SUPER_TIP_ROWS + icon, UserContext::GetCurrencyIconSprite(currency));
+        SetSpriteAt(SUPER_TIP_ROWS + icon, Sprite::Load(RATE_ICONS[rarity]));
     }
     SetTextAt(SUPER_TIP_ROWS + "Level_count/value",
               UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(m_plantConfig->Level))));
-    SetActiveAt(SUPER_TIP + "Hint/Button/icon", m_plantModel != nullptr);
+    const bool hasChips = m_plantModel != nullptr;
+    SetActiveAt(SUPER_TIP + "Hint/Button/Text", !hasChips);
+    for (const char* shownWithChips : {"Hint/Button/Value", "Hint/Button/Image", "Effective"}) {
+        SetActiveAt(SUPER_TIP + shownWithChips, hasChips);
+    }
     if (m_plantModel) {
         ShowNextLevel();
     } else {
@@ -63,8 +70,6 @@ void VariationTipAlertView::ShowUnknown() {
     SetTextAt(SUPER_TIP_ROWS + "NeedCollect_count/value", "?");
     SetTextAt(SUPER_TIP_ROWS + "Ability_count/value", "?/?");
     SetTextAt(SUPER_TIP_ROWS + "Limit_count/value", "?");
-    SetTextAt(SUPER_TIP + "Effective", Tr("dish.variant.where"));
-    SetTextAt(SUPER_TIP + "Hint/Button/price", Tr("dish.variant.showme"));
 }
 
 void VariationTipAlertView::ShowNextLevel() {
@@ -87,8 +92,8 @@ void VariationTipAlertView::ShowNextLevel() {
     const int cost = UserContext::GetVersatileChipsCost(PlantConfig::GetCellSlotBaseStyleByLevel(kind.Level));
     SetTextAt(SUPER_TIP + "Effective",
               Tr("dish.variant.plant.versatile.effective", "<color=#995B2C>+1</color>"));
-    SetSpriteAt(SUPER_TIP + "Hint/Button/icon", Sprite::Load(EXCHANGED_CHIP_ICONS[kind.Level - 1]));
-    SetTextAt(SUPER_TIP + "Hint/Button/price", std::to_string(cost));
+    SetSpriteAt(SUPER_TIP + "Hint/Button/Image", Sprite::Load(EXCHANGED_CHIP_ICONS[kind.Level - 1]));
+    SetTextAt(SUPER_TIP + "Hint/Button/Value", std::to_string(cost));
 }
 
 void VariationTipAlertView::OnHintButtonClicked() {

@@ -8,17 +8,41 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "state/rules/PlantConfig.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(BookPage).Method("ForceClosePage", &BookPage::ForceClosePage);
 
+namespace {
+
+// Whose soil lies under the book.
+constexpr std::string_view BOOK_BACKGROUND_WORLD_ID = "world_greenbelt";
+
+} // namespace
+
 BasePage::Navigations BookPage::GetNavigations() {
     return {[this] { OnCloseButtonClicked(); }};
+}
+
+void BookPage::OnCreate() {
+    BasePage::OnCreate();
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BOOK_BACKGROUND_WORLD_ID);
+    if (!world) {
+        return;
+    }
+    auto& ground = Child<AlphaChannelSplitableImage>("root/bg/ground");
+    ground.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                 world->SoilBgImageNameInHomePage_RGB()));
+    ground.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
 }
 
 void BookPage::OnEnable() {
@@ -70,7 +94,8 @@ void BookPage::TurnTo(BookPageType type, const std::string& title) {
     SetActiveAt("root/paper/plants", type == BookPageType::BookPlantListPage);
     SetActiveAt("root/paper/plantDetail", type == BookPageType::BookPlantDetailPage);
     SetTextAt("root/paper/front/titlebg", title);
-    SetSpriteAt(CLOSE_BUTTON_PATH, Sprite::Load(LeadsBack() ? "kit/round_left" : "kit/round_close"));
+    SetSpriteAt(fmt::format("{}/close", CLOSE_BUTTON_PATH),
+                Sprite::Load(LeadsBack() ? "ui_book_sheets/icon_back" : "ui_common_sheets/icon_close"));
     Child<ClipPlayer>("root/paper").Play("turn");
 }
 
@@ -90,6 +115,9 @@ void BookPage::OnCloseButtonClicked() {
 }
 
 void BookPage::ForceClosePage() {
+    for (const char* bundle : {"ui_book_sheets", "prefab_book"}) {
+        AssetManager::UnloadAssetBundle(bundle);
+    }
     Send(MessageType::SetHomePageActive);
     ClosePage();
 }

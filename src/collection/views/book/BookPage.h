@@ -16,6 +16,7 @@ public:
     void ForceClosePage();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
 

@@ -16,9 +16,9 @@ void BookPlantsView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<BookPlantsCell>(
         {.cell = "prefab_book/BookPlantsCell",
-         .size = {320, 400},
-         .insets = {.left = 14, .right = 14, .top = 30, .bottom = 40},
-         .lineSpacing = 26},
+         .size = {300, 400},
+         .insets = {.left = 70, .right = 70, .top = 10, .bottom = 55},
+         .lineSpacing = 50},
         m_kinds, [](BookPlantsCell& cell, const PlantConfig* kind) { cell.UpdateContents(*kind, false); });
 }
 

@@ -14,10 +14,11 @@ void BookWorldView::OnCreate() {
         m_worlds.push_back(&world);
     }
     m_list.Attach(Child<CollectionView>("CollectionView"));
+    const int side = AppContext::IsWideScreen() ? 40 : 70;
     m_list.AddSection<BookWorldCell>({.cell = "prefab_book/BookWorldCell",
                                       .size = {492, 520},
-                                      .insets = {.left = 16, .right = 16, .top = 30, .bottom = 30},
-                                      .lineSpacing = 14},
+                                      .insets = {.left = side, .right = side, .top = 10, .bottom = 50},
+                                      .lineSpacing = 50},
                                      m_worlds, &BookWorldCell::UpdateContents);
 }
 

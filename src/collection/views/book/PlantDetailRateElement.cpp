@@ -14,7 +14,7 @@ LUMFERN_COMPONENT(PlantDetailRateElement);
 
 void PlantDetailRateElement::ShowPlant(const PlantConfig& kind) {
     const BookEntries::Figures figures = BookEntries::FiguresOfPlant(kind);
-    SetSpriteAt("plantIcon/plantBase",
+    SetSpriteAt("plantIcon/backblock/plantBase",
                 DisplayAssets::GetPlantBaseSprite(PlantCellSlotBaseStyle::Golden, nullptr));
     ShowPicture(kind, PlantModel::MAX_GROWTH_STAGE_FOR_GROWN_UP, BookEntries::GrowsInItsWorld(kind));
     ShowFigures(figures);
@@ -24,22 +24,22 @@ void PlantDetailRateElement::ShowPlant(const PlantConfig& kind) {
 void PlantDetailRateElement::ShowSuperPlant(const PlantConfig& superKind) {
     const BookEntries::Figures figures = BookEntries::FiguresOfSuperPlant(superKind);
     const std::optional<int> level = BookEntries::CollectLevelOf(superKind);
-    SetSpriteAt("plantIcon/plantBase",
+    SetSpriteAt("plantIcon/backblock/plantBase",
                 DisplayAssets::GetPlantBaseSprite(PlantConfig::GetCellSlotBaseStyleByLevel(superKind.Level),
                                                   nullptr));
-    SetSpriteAt("plantIcon/border", DisplayAssets::GetVariationRingSprite(superKind.Level));
-    SetSpriteAt("plantIcon/level", DisplayAssets::GetLevelIcon(superKind.Level));
-    SetTextAt("plantIcon/level/Text", std::to_string(level.value_or(0)));
+    SetSpriteAt("plantIcon/backblock/border", DisplayAssets::GetVariationRingSprite(superKind.Level));
+    SetSpriteAt("plantIcon/backblock/level", DisplayAssets::GetLevelIcon(superKind.Level));
+    SetTextAt("plantIcon/backblock/level/Text", std::to_string(level.value_or(0)));
     ShowPicture(superKind, PlantModel::MAX_GROWTH_STAGE, level.has_value());
     ShowFigures(figures);
     OfferLabTip(superKind, figures.currency);
 }
 
 void PlantDetailRateElement::ShowPicture(const PlantConfig& kind, int growthStage, bool isKnown) {
-    SetActiveAt("plantIcon/unknown", !isKnown);
-    SetActiveAt("plantIcon/plantBase", isKnown);
+    SetActiveAt("plantIcon/backblock/unknown", !isKnown);
+    SetActiveAt("plantIcon/backblock/plantBase", isKnown);
     if (isKnown) {
-        Child<PlantImageView>("plantIcon/plantBase/plant").Show(kind, growthStage);
+        Child<PlantImageView>("plantIcon/backblock/plantBase/plant").Show(kind, growthStage);
     }
 }
 

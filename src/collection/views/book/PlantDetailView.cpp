@@ -5,8 +5,10 @@
 #include "collection/views/book/BookPlantsCell.h"
 #include "collection/views/book/PlantDetailRateElement.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfig.h"
 #include "state/rules/Player.h"
@@ -22,16 +24,23 @@ namespace {
 
 constexpr size_t BOOK_MERGE_ROWS = 3;
 
-// By rarity.
-constexpr std::pair<const char*, const char*> BOOK_RARITIES[] = {
-    {"book.superplantsdesc.common", "bg_tab_book_02"},
-    {"book.superplantsdesc.rare", "bg_tab_book_03"},
-    {"book.superplantsdesc.epic", "bg_tab_book_04"}};
+struct BookRarity {
+    const char* colour;
+    // None reads "?".
+    const char* textKey;
+    const char* background;
+};
+
+// By rarity, then for any other level.
+constexpr BookRarity BOOK_RARITIES[] = {{"#4DA6FFFF", "book.superplantsdesc.common", "bg_tab_book_02"},
+                                        {"#FFCC43FF", "book.superplantsdesc.rare", "bg_tab_book_03"},
+                                        {"#9F8FFFFF", "book.superplantsdesc.epic", "bg_tab_book_04"},
+                                        {"#FFFFFFFF", nullptr, "bg_tab_book_01"}};
 
 void ShowMergeSource(const Node& source, const std::string& plantConfigId) {
     const PlantConfig& kind = *AppContext::Instance().GetPlantConfigForConfigId(plantConfigId);
     const bool isPictured = BookEntries::IsPictured(plantConfigId);
-    source.Child<Text>("Text").SetText(isPictured ? kind.Name() : Tr("common.unknown"));
+    source.Child<Text>("Text").SetText(isPictured ? UpperCaseText(kind.Name()) : Tr("common.unknown"));
     source.Child("whiteblock/unknow").SetActive(!isPictured);
     source.Child("whiteblock/plant").SetActive(isPictured);
     if (isPictured) {
@@ -48,7 +57,16 @@ void UpdateMergeCellElement(const Node& row, const SynthesisConfig& recipe, bool
 
 } // namespace
 
+void PlantDetailView::OnEnable() {
+    Subscribe(MessageType::ShareGame_ClickShareButton, this, [this] {
+        if (m_kind) {
+            UpdateShareInfo(*m_kind);
+        }
+    });
+}
+
 void PlantDetailView::UpdateContents(const PlantConfig& kind) {
+    m_kind = &kind;
     ShowHeader(kind);
     Part("plantDetialPlantCell/plantEffects").Require<PlantDetailRateElement>().ShowPlant(kind);
     ShowMerges(kind);
@@ -78,17 +96,18 @@ void PlantDetailView::ShowMerges(const PlantConfig& kind) {
         Node& row = Part(fmt::format("cell ({})", index + 1));
         row.SetActive(index < shownRows);
         if (index < shownRows) {
-            UpdateMergeCellElement(row, recipes[index], index + 1 < shownRows);
+            UpdateMergeCellElement(row, recipes[index], index + 1 < recipes.size());
         }
     }
 }
 
 void PlantDetailView::ShowSuperPlant(const PlantConfig& superKind) {
-    const auto& [rarityKey, background] = BOOK_RARITIES[superKind.Level - 1];
+    const BookRarity& rarity = BOOK_RARITIES[std::clamp(superKind.Level, 1, 4) - 1];
     const Node& cell = Part("plantDetialSuperPlantCell");
-    cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", background)));
-    cell.Child<Image>("rarity").SetColor(DisplayAssets::GetVariationColor32(superKind.Level).WithAlpha(1));
-    cell.Child<Text>("rarity/rarityValue").SetText(Tr(rarityKey));
+    cell.Require<Image>().SetSprite(Sprite::Load(fmt::format("ui_book_sheets/{}", rarity.background)));
+    cell.Child<Text>("infolist/rarityTitle/rarityValue")
+        .SetText(
+            fmt::format("<color={}>{}</color>", rarity.colour, rarity.textKey ? Tr(rarity.textKey) : "?"));
     cell.Child<PlantDetailRateElement>("plantEffects").ShowSuperPlant(superKind);
 }
 

@@ -13,6 +13,10 @@ public:
     // Starts at the top.
     void UpdateContents(const PlantConfig& kind);
 
+protected:
+    // The share page may have changed whether the plant can be shared.
+    void OnEnable() override;
+
 private:
     Node& Part(std::string_view path) const { return Child("contents/Viewport/Content").Child(path); }
 
@@ -21,6 +25,8 @@ private:
     void ShowMerges(const PlantConfig& kind);
     void ShowSuperPlant(const PlantConfig& superKind);
     void UpdateShareInfo(const PlantConfig& kind);
+
+    const PlantConfig* m_kind = nullptr;
 };
 
 } // namespace Tavrelo::Game

@@ -3,6 +3,7 @@
 #include "collection/rules/WarehouseModel.h"
 #include "collection/views/warehouse/WarehouseTabsView.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -25,6 +26,10 @@ void WarehousePage::OnCreate() {
 void WarehousePage::OnEnable() {
     BaseCurrencyPage::OnEnable();
     Subscribe(MessageType::View_Warehouse_OnPlantButtonClicked, this, &WarehousePage::Close);
+    for (const MessageType selection :
+         {MessageType::View_Warehouse_SelectOneMorePlant, MessageType::View_Warehouse_DeSelectOneMorePlant}) {
+        Subscribe(selection, this, &WarehousePage::UpdateHeader);
+    }
     Subscribe(MessageType::View_Warehouse_OnSellButtonClicked, this, [this] {
         AudioManager::Instance().PlayAudio(AudioType::SellPlant);
         UpdateHeader();
@@ -44,6 +49,9 @@ void WarehousePage::UpdateHeader() {
 }
 
 void WarehousePage::Close() {
+    for (const char* bundle : {"ui_warehouse_sheets", "prefab_warehouse"}) {
+        AssetManager::UnloadAssetBundle(bundle);
+    }
     Send(MessageType::SetHomePageActive, {{"ReloadHomePage", true}});
     ClosePage();
 }

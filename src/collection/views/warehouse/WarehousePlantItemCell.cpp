@@ -1,5 +1,6 @@
 #include "collection/views/warehouse/WarehousePlantItemCell.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
@@ -8,10 +9,22 @@
 #include "state/rules/DisplayAssets.h"
 #include "state/rules/PlantConfig.h"
 #include "state/views/PlantImageView.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfig.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(WarehousePlantItemCell);
+
+namespace {
+
+// A world's soil, drawn from split colour and alpha, and the one-piece bases of super plants.
+constexpr float SPLIT_BASE_HEIGHT = 47;
+constexpr float SPLIT_BASE_OFFSET = 35;
+constexpr float PLAIN_BASE_HEIGHT = 217;
+constexpr float PLAIN_BASE_OFFSET = 15;
+
+} // namespace
 
 void WarehousePlantItemCell::OnCreate() {
     WhenClicked("content/Board", [this] {
@@ -40,32 +53,40 @@ void WarehousePlantItemCell::ShowPlant(const PlantModel& plant) {
     const PlantConfig& kind = *plant.GetPlantConfig();
     const bool isLocked = plant.State == EnumPlantState::Locked;
     SetTextAt("content/Board/Name", isLocked ? Tr("dish.choose.unknown") : kind.Name());
-    SetActiveAt("content/Board/WhiteBoard/LockedImage", isLocked);
-    SetActiveAt("content/Board/WhiteBoard/PlantImageView", !isLocked);
+    SetActiveAt("content/Board/WhiteBoard/PlantImageView/LockedImage", isLocked);
+    Child<Image>("content/Board/WhiteBoard").SetColor(isLocked ? Color::Clear() : Color::White());
     Child<PlantImageView>("content/Board/WhiteBoard/PlantImageView")
         .UpdateWithPlantViewModel(plant.GetPlantImageViewModel());
+    ShowBase(plant);
 
-    const bool hasBase = plant.IsFullGrowth() || plant.isVariationPlant;
-    SetActiveAt("content/Board/WhiteBoard/BaseImage", hasBase);
-    if (hasBase) {
-        SetSpriteAt("content/Board/WhiteBoard/BaseImage",
-                    DisplayAssets::GetPlantBaseSprite(plant.GetSlotBaseStyle(), nullptr));
-    }
     auto& ring = Child<Image>("content/Board/Ring");
-    ring.SetEnabled(plant.isVariationPlant);
+    ring.SetColor(plant.isVariationPlant ? Color::White() : Color::Clear());
     if (plant.isVariationPlant) {
         ring.SetSprite(DisplayAssets::GetVariationRingSprite(kind.Level));
     }
+}
+
+void WarehousePlantItemCell::ShowBase(const PlantModel& plant) {
+    auto& base = Child<AlphaChannelSplitableImage>("content/Board/WhiteBoard/BaseImage");
+    const bool hasBase = plant.IsFullGrowth() || plant.isVariationPlant;
+    base.GetNode().SetActive(hasBase);
+    if (!hasBase) {
+        return;
+    }
+    const WorldConfig* world = AppContext::Instance().GetWorldConfigByID(plant.GetPlantConfig()->WorldId);
+    const PlantCellSlotBaseStyle style = plant.GetSlotBaseStyle();
+    base.SetMaterial(DisplayAssets::GetPlantBaseMaterial(style, world));
+    base.isAlphaChannelSplit = base.GetMaterial() != nullptr;
+    base.SetSprite(DisplayAssets::GetPlantBaseSprite(style, world));
+    base.GetNode().SetHeight(base.isAlphaChannelSplit ? SPLIT_BASE_HEIGHT : PLAIN_BASE_HEIGHT);
+    base.GetNode().SetAnchoredY(base.isAlphaChannelSplit ? SPLIT_BASE_OFFSET : PLAIN_BASE_OFFSET);
 }
 
 void WarehousePlantItemCell::ShowSelection() {
     const bool isPicked = m_place->HasSelection();
     Child<Button>("content/Board").SetInteractable(m_place->CanSelect());
     SetActiveAt("content/Board/Ring/RemoveButton", isPicked);
-    SetSpriteAt("content/Board/WhiteBoard", Sprite::Load(isPicked ? "kit/card_selected" : "kit/card"));
     SetTextAt("content/Level/Text", m_place->SelectedCountText());
-    Child<PlantImageView>("content/Board/WhiteBoard/PlantImageView")
-        .SetPlantEmotion(isPicked ? EnumPlantEmotionType::Happy : EnumPlantEmotionType::Smile);
 }
 
 } // namespace Tavrelo::Game

@@ -21,6 +21,8 @@ protected:
 
 private:
     void ShowPlant(const PlantModel& plant);
+    // The soil or super-plant base under a grown plant.
+    void ShowBase(const PlantModel& plant);
     void ShowSelection();
 
     ShelfPlacePtr m_place;

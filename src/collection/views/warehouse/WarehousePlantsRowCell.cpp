@@ -6,7 +6,8 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(WarehousePlantsRowCell);
 
-void WarehousePlantsRowCell::UpdateContents(const std::vector<ShelfPlacePtr>& places) {
+void WarehousePlantsRowCell::UpdateContents(const std::vector<ShelfPlacePtr>& places, int rowIndex) {
+    m_rowIndex = rowIndex;
     for (Node* place : Child("plants").Children()) {
         const size_t index = place->SiblingIndex();
         place->SetActive(index < places.size());

@@ -5,10 +5,10 @@
 #include "collection/views/warehouse/WarehousePlantsRowCell.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "ui/widgets/RichText.h"
 
 #include <map>
 
@@ -19,16 +19,25 @@ LUMFERN_COMPONENT(WarehouseShelfContentView);
 namespace {
 
 constexpr size_t FEWEST_SHELF_ROWS = 2;
-constexpr float SHELF_ROW_HEIGHT = 430;
+// Every board but the first reaches up behind the one above it.
+constexpr float FIRST_SHELF_ROW_HEIGHT = 562;
+constexpr float SHELF_ROW_HEIGHT = FIRST_SHELF_ROW_HEIGHT + 150;
+constexpr float SHELF_ROW_OVERLAP = 170;
 
 } // namespace
 
 void WarehouseShelfContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<WarehousePlantsRowCell>({.cell = "prefab_warehouse/WarehousePlantsRowCell",
-                                               .size = {0, SHELF_ROW_HEIGHT},
-                                               .insets = {.top = 20, .bottom = 20}},
-                                              m_rows, &WarehousePlantsRowCell::UpdateContents);
+    m_list.AddSection<WarehousePlantsRowCell>(
+        {.cell = "prefab_warehouse/WarehousePlantsRowCell",
+         .insets = {.bottom = 20},
+         .lineSpacing = -SHELF_ROW_OVERLAP,
+         .sizeFor = [](int row) { return Vec2(0, row == 0 ? FIRST_SHELF_ROW_HEIGHT : SHELF_ROW_HEIGHT); }},
+        [this] { return int(m_rows.size()); },
+        [this](WarehousePlantsRowCell& cell, int row) {
+            cell.UpdateContents(m_rows.at(row), row);
+            DrawUpperRowsOnTop();
+        });
     WhenClicked("bottomPanel/grow/GrowButton", [this] {
         WarehouseActions::GrowBack(Selection());
         Send(MessageType::View_Warehouse_OnPlantButtonClicked);
@@ -58,15 +67,21 @@ void WarehouseShelfContentView::SetupViewModels() {
     const auto stored = Player().GroupsForPlantModelInWarehouse();
     const std::map<std::string, PlantList> groups(stored.begin(), stored.end());
     const size_t placesInRow = AppContext::IsWideScreen() ? 4 : 3;
-    const auto rowsInView = static_cast<size_t>(Child("CollectionView").Height() / SHELF_ROW_HEIGHT);
-    const size_t rows =
-        std::max({(groups.size() + placesInRow - 1) / placesInRow, rowsInView, FEWEST_SHELF_ROWS});
+    const size_t rows = std::max((groups.size() + placesInRow - 1) / placesInRow, FEWEST_SHELF_ROWS);
     m_rows.assign(rows, std::vector<ShelfPlacePtr>(placesInRow));
     size_t place = 0;
     for (const auto& [key, plants] : groups) {
         m_rows[place / placesInRow][place % placesInRow] =
             std::make_shared<WarehousePlantItemCellViewModel>(plants);
         ++place;
+    }
+}
+
+void WarehouseShelfContentView::DrawUpperRowsOnTop() {
+    std::vector<WarehousePlantsRowCell*> rows = m_list.VisibleCells<WarehousePlantsRowCell>();
+    std::ranges::sort(rows, std::greater{}, &WarehousePlantsRowCell::RowIndex);
+    for (WarehousePlantsRowCell* row : rows) {
+        row->GetNode().SetAsLastSibling();
     }
 }
 
@@ -86,13 +101,19 @@ void WarehouseShelfContentView::UpdateBottomPanel() {
     const int picked = static_cast<int>(Selection().size());
     const int room = Player().GetCurrentWorldEmptySpaceCount();
     const bool isEmpty = m_rows.front().front() == nullptr;
+    const bool fits = room >= picked;
     SetActiveAt("empty", isEmpty);
     SetActiveAt("hint", picked == 0);
     SetTextAt("hint", Tr(isEmpty ? "deport.stock.empty" : "deport.stock.hint"));
     SetActiveAt("bottomPanel", picked > 0);
-    const std::string count = picked > room ? RichText::Short(picked) : std::to_string(picked);
-    SetTextAt("bottomPanel/grow/CountText", Tr("deport.stock.plots", count, room));
-    Child<Button>("bottomPanel/grow/GrowButton").SetInteractable(picked <= room);
+    SetTextAt("bottomPanel/grow/CountText",
+              fits ? fmt::format("<color=#9c5931>{}/{}</color>", picked, room)
+                   : fmt::format("<color=#e17032>{}</color><color=#9c5931>/{}</color>", picked, room));
+    Child<Text>("bottomPanel/grow/GrowButton/Text").SetColor(Color::White());
+    SetSpriteAt("bottomPanel/grow/GrowButton",
+                Sprite::Load(fits ? "ui_common_sheets/btn_green_l" : "ui_common_sheets/btn_l_gray"));
+    Child<Button>("bottomPanel/grow/GrowButton").SetInteractable(fits);
+    Child<Button>("bottomPanel/recycle/RecycleButton").SetInteractable(picked > 0);
 }
 
 } // namespace Tavrelo::Game

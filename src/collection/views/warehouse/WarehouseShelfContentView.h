@@ -23,6 +23,8 @@ private:
     void SetupViewModels();
     PlantList Selection() const;
     void UpdateBottomPanel();
+    // The first row is drawn last, over the top of the one below it.
+    void DrawUpperRowsOnTop();
 
     ListSource m_list;
     std::vector<std::vector<ShelfPlacePtr>> m_rows;

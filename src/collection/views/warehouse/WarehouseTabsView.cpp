@@ -24,8 +24,8 @@ void WarehouseTabsView::OnFirstFrame() {
 
 void WarehouseTabsView::ShowDescription(int tab) {
     SetActiveAt("Contents/shared", tab != SHELF_TAB);
-    SetTextAt("Contents/shared/icon_desc/DescText",
-              Tr(tab == INFO_TAB ? "deport.info.desc" : "deport.extend.desc"));
+    const char* description = tab == INFO_TAB ? "deport.info.desc" : "deport.extend.desc";
+    SetTextAt("Contents/shared/icon_desc/DescText", tab == SHELF_TAB ? "" : Tr(description));
 }
 
 } // namespace Tavrelo::Game

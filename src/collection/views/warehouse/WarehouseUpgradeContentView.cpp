@@ -28,17 +28,18 @@ void WarehouseUpgradeContentView::UpdateContents() {
     const WarehouseModel& warehouse = Player().GetUserModel().GetWarehouseModel();
     const bool isLargest = Player().IsWarehouseReachedMax();
     const int room = warehouse.TotalSpaces();
+    const std::string roomText = fmt::format("<color=#995B2C>{}</color>", room);
     SetTextAt("level", Tr("deport.extend.level", warehouse.Level));
     Child<ProgressBar_ThreePhase>("spaceProgress/progress/bar/progressBar")
         .SetProgress(warehouse.CurrentProgress(), warehouse.NextProgress());
     SetActiveAt("MaxLevelTip", isLargest);
     SetActiveAt("UpgradeButton", !isLargest);
     if (isLargest) {
-        SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity.max", room));
+        SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity.max", roomText));
         return;
     }
     const int nextRoom = WarehouseModelDatabase::Instance().GetWareHouseMaxSpaceByLevel(warehouse.Level + 1);
-    SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity", room, nextRoom - room));
+    SetTextAt("spaceProgress/progress/text", Tr("deport.extend.quantity", roomText, nextRoom - room));
 
     const CurrencyPriceModel price = Player().GetNeededEnergyForUpgradeWarehouse();
     CommonUpdateButton& button = UpgradeButton();
