@@ -13,7 +13,8 @@ public:
     virtual ~PlayGames() = default;
 
     virtual void Activate() = 0;
-    virtual void Authenticate(std::function<void(bool success)> onResult) = 0;
+    // A sign-in that the player turned down is not a success, and is cancelled.
+    virtual void Authenticate(std::function<void(bool success, bool cancelled)> onResult) = 0;
     virtual void SignOut() = 0;
     virtual bool IsAuthenticated() = 0;
     virtual std::string UserId() = 0;

@@ -23,7 +23,7 @@ public:
     virtual void Show(Listener listener) = 0;
 };
 
-// The advertisement network of the China edition.
+// The phone's network of rewarded videos.
 class VideoNetwork {
 public:
     static std::unique_ptr<VideoNetwork> Create();

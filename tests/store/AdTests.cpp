@@ -174,14 +174,22 @@ TEST_F(Videos, FourfoldEnergyIsOfferedFourTimesADay) {
 
 using WorldVideos = WorldStoreTest;
 
-TEST_F(WorldVideos, WithoutATicketNothingHappens) {
-    const MessageLog messages({MessageType::View_Ads_Started, MessageType::View_Ads_Dismissed});
-    User().adController()->InitializeAd("B");
+TEST_F(WorldVideos, TheNetworkStartsOnceTheLoginHasChosenItAndThenPaysForAWatchedVideo) {
+    const MessageLog dismissed(MessageType::View_Ads_Dismissed);
     PassTime(5);
     EXPECT_FALSE(User().adController()->HasAd());
-    User().adController()->ShowAd([] { ADD_FAILURE(); }, AdVideoType::None, "");
-    PassTime(10);
-    EXPECT_EQ(messages.Count(), 0);
+
+    User().adController()->InitializeAd("B");
+    PassTime(5);
+    ASSERT_TRUE(User().adController()->HasAd());
+    int rewards = 0;
+    User().adController()->ShowAd([&rewards] { ++rewards; }, AdVideoType::Ruby, "ad_test");
+    PassTime(6);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(dismissed.Count(), 1);
+    EXPECT_EQ(Model().WatchAdsCount, 1);
+    PassTime(3);
+    EXPECT_TRUE(User().adController()->HasAd());
 }
 
 TEST_F(WorldVideos, AboveFiveRubiesAnOrderGetsAVideoOnlyByChance) {

@@ -59,6 +59,10 @@ public:
 
     Game::Application& App() { return *m_application; }
     const DriverOptions& Options() const { return m_options; }
+    // Answers the stand-in by that name so from the next launch on.
+    void SetAnswer(const std::string& name, const std::string& value) {
+        m_options.game.answers[name] = value;
+    }
     Inspection& GetInspection() { return m_inspection; }
     // For choices of the driver's own, which leave the game's draws alone.
     Random& Dice() { return m_dice; }

@@ -139,6 +139,9 @@ Device::Settings GameOptions::MakeSettings() const {
     if (!server.empty()) {
         settings.SetGameServer(server);
     }
+    for (const auto& [name, value] : answers) {
+        settings.answers[name] = value;
+    }
     return settings;
 }
 

@@ -40,6 +40,8 @@ struct GameOptions {
     std::string link;
     // The phone's language, unless the configuration sets one. Empty means the desktop's own.
     std::string language;
+    // Answers of the phone's stand-ins that take the place of the configuration's.
+    std::map<std::string, std::string, std::less<>> answers;
 };
 
 } // namespace Tavrelo::Game

@@ -16,18 +16,27 @@ namespace {
 
 constexpr int LONGEST_FACEBOOK_NAME = 8;
 
-void HandleTapTapLogin() {
-    AppContext::Instance().AddRelauchFlag(RelauchFlag::TapTap);
-    TDSManager::Instance().Authenticate(Guard(&Player(), [](const std::string& openId) {
-        if (!openId.empty()) {
-            AppContext::Instance().AccountConnect(SNSPlatform::TapTap, openId, true);
-        }
-    }));
+constexpr std::string_view TAPTAP_CANCELLED = "cancelled";
+
+void OnTapTapSignIn(const std::string& openId, const std::string& reason) {
+    if (!openId.empty()) {
+        AppContext::Instance().AccountConnect(SNSPlatform::TapTap, openId, true);
+    } else if (reason != TAPTAP_CANCELLED) {
+        TinyTipsPage::OpenWithTips(Tr("setting.taptap.signin.failed"));
+    }
 }
 
-void OnGooglePlayAuthenticated(bool success) {
+void HandleTapTapLogin() {
+    AppContext::Instance().AddRelauchFlag(RelauchFlag::TapTap);
+    TDSManager::Instance().Authenticate(Guard(&Player(), &OnTapTapSignIn));
+}
+
+void OnGooglePlayAuthenticated(bool success, bool cancelled) {
     if (!success) {
         Player().GetUserModel().IsCloseAutoLoginSNSPlatform = true;
+        if (!cancelled) {
+            TinyTipsPage::OpenWithTips(Tr("setting.googleplay.signin.failed"));
+        }
         return;
     }
     const bool wasBound = Player().HasBindedSNSPlatform(SNSPlatform::GooglePlay);

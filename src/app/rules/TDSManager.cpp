@@ -27,8 +27,10 @@ void TDSManager::Init() {
     }
     Device::Service<Device::TapTap>().InitSdk({
         .onGateAnswer = Guard(this, &TDSManager::HandleAntiAddictionCallbackMsg),
-        .onLoginSuccess = Guard(this, &TDSManager::HandleAuthenticateCallback),
-        .onLoginFailed = Guard(this, [this](const std::string&) { HandleAuthenticateCallback(""); }),
+        .onLoginSuccess =
+            Guard(this, [this](const std::string& openId) { HandleAuthenticateCallback(openId); }),
+        .onLoginFailed =
+            Guard(this, [this](const std::string& reason) { HandleAuthenticateCallback("", reason); }),
     });
 }
 
@@ -77,18 +79,18 @@ void TDSManager::ShowRealNameAlert(const MsgExtraParams& texts) {
         Tr("alert.retry"), Guard(this, retry));
 }
 
-void TDSManager::Authenticate(std::function<void(const std::string&)> callback) {
+void TDSManager::Authenticate(std::function<void(const std::string&, const std::string&)> callback) {
     if (!m_initialized) {
-        callback("");
+        callback("", "not started");
         return;
     }
     m_authenticateCallback = std::move(callback);
     Device::Service<Device::TapTap>().Login();
 }
 
-void TDSManager::HandleAuthenticateCallback(const std::string& openId) {
+void TDSManager::HandleAuthenticateCallback(const std::string& openId, const std::string& reason) {
     if (m_authenticateCallback) {
-        std::exchange(m_authenticateCallback, {})(openId);
+        std::exchange(m_authenticateCallback, {})(openId, reason);
     }
 }
 

@@ -14,14 +14,14 @@ class DesktopPlayGames : public PlayGames {
 public:
     void Activate() override { m_isActive = true; }
 
-    void Authenticate(std::function<void(bool)> onResult) override {
+    void Authenticate(std::function<void(bool, bool)> onResult) override {
         if (!m_isActive || !UserId().empty()) {
-            PostAnswer([=, this] { Finish(onResult); });
+            PostAnswer([=, this] { Finish(onResult, false); });
             return;
         }
-        ShowSignInSheet("Google Play", [=, this](const std::string& person, bool) {
+        ShowSignInSheet("Google Play", [=, this](const std::string& person, bool cancelled) {
             PhoneMemory().SetString(PLAY_GAMES_PERSON, person);
-            Finish(onResult);
+            Finish(onResult, cancelled);
         });
     }
 
@@ -37,9 +37,9 @@ public:
     }
 
 private:
-    void Finish(const std::function<void(bool)>& onResult) {
+    void Finish(const std::function<void(bool, bool)>& onResult, bool cancelled) {
         m_isAuthenticated = m_isActive && !UserId().empty();
-        onResult(m_isAuthenticated);
+        onResult(m_isAuthenticated, cancelled && !m_isAuthenticated);
     }
 
     bool m_isActive = false;

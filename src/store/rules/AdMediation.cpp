@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "framework/MessageCenter.h"
 #include "store/rules/GroMoreCtrl.h"
+#include "store/rules/WorldVideoCtrl.h"
 
 namespace Tavrelo::Game {
 
@@ -18,10 +19,15 @@ void AdMediation::Init() {
 }
 
 void AdMediation::AddAdController(AdCtrlType type) {
-    if (type != AdCtrlType::GroMore) {
+    IAdImplListener* added = nullptr;
+    if (type == AdCtrlType::GroMore) {
+        added = &GetNode().Add<GroMoreCtrl>();
+    } else if (type == AdCtrlType::Max || type == AdCtrlType::AdMob) {
+        added = &GetNode().Add<WorldVideoCtrl>();
+    } else {
         return;
     }
-    IAdImplListener& adapter = GetNode().Add<GroMoreCtrl>();
+    IAdImplListener& adapter = *added;
     m_adCtrlList.push_back(&adapter);
     adapter.OnRewardedVideoAdOpenedEvent.Add(this, [this] { OnRewardedVideoAdOpenedEvent.Raise(); });
     adapter.OnRewardedVideoAdClosedEvent.Add(
@@ -35,10 +41,16 @@ void AdMediation::InitializeController(AdCtrlType type) {
     NativeUMPWrapper::RequestUMP(Guard(this, &AdMediation::OnUMPRequestComplete));
 }
 
+// The world edition's network starts once the player has answered the consent form, and it starts once a
+// run of the application: its adapter outlives logins, as the China edition's does.
 void AdMediation::Initialize() {
-    GroMoreCtrl* adapter = GetNode().Get<GroMoreCtrl>();
-    if (adapter && m_initAdCtrlType == AdCtrlType::GroMore) {
-        adapter->Initialize();
+    if (APIManager::IsChinaModify()) {
+        GroMoreCtrl* adapter = GetNode().Get<GroMoreCtrl>();
+        if (adapter && m_initAdCtrlType == AdCtrlType::GroMore) {
+            adapter->Initialize();
+        }
+    } else if (m_adCtrlList.empty()) {
+        AddAdController(m_initAdCtrlType);
     }
 }
 

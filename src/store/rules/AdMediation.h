@@ -9,7 +9,7 @@
 
 namespace Tavrelo::Game {
 
-// Only GroMore has an adapter.
+// GroMore has the China edition's adapter; Max and AdMob share the world edition's.
 LUMFERN_ENUM(AdCtrlType, Appodeal, Union, GDT, Zef, IronSource, TopOn, AdMob, BU, GroMore, Max);
 
 // Shows a video through the first network that has one ready, and passes the networks' events on. It lasts

@@ -3,10 +3,12 @@
 #include "app/rules/Analytics.h"
 #include "engine/core/Log.h"
 #include "framework/LocalizationService.h"
+#include "state/rules/GetRewardsModel.h"
 #include "state/rules/Player.h"
 #include "store/rules/GiftPackConfigDatabase.h"
 #include "store/rules/GiftPackModel.h"
 #include "store/rules/IAPStoreAssets.h"
+#include "ui/alerts/GetRewardsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -15,7 +17,8 @@ void GiftPackRules::BuyGiftPack(const std::string& productId) {
     if (!config) {
         return;
     }
-    User().EarnRewards(User().GetParsePassRewards(config->rewards));
+    GetRewardsModel granted;
+    User().EarnRewards(User().GetParsePassRewards(config->rewards), &granted);
 
     auto& records = Model().GiftPackModels();
     auto found = std::ranges::find(records, config->id, &GiftPackModel::packId);
@@ -28,6 +31,8 @@ void GiftPackRules::BuyGiftPack(const std::string& productId) {
 
     User().SendBoostTimer(BoostRules::GIFT_PACK_SEND_BOOST_TIMER_SECONDS);
     User().SaveUserModel_DB_All();
+    // The player paid real money for it, so they see what it brought, as a ruby package shows its rubies.
+    GetRewardsPage::OpenPackageAlert(granted, "alert.reward.title");
     TrackGiftPackPurchase(*record);
 }
 

@@ -16,28 +16,29 @@ constexpr float RETRY_LOAD_SECONDS = 15;
 } // namespace
 
 void GroMoreCtrl::Initialize() {
-    Log::Info(">>> GroMore start initialize");
+    Log::Info(">>> {} start initialize", NetworkName());
     const Device::VideoNetwork::Configuration configuration{
         .applicationId = Device::Settings::Current().Key("ads.application"),
         .applicationName = AppConstants::PRODUCT_NAME,
         .useMediation = true,
     };
     const auto onStarted = [this](bool success, const std::string& message) {
-        Log::Info(">>> GroMore initialize {} msg: {}", success, message);
+        Log::Info(">>> {} initialize {} msg: {}", NetworkName(), success, message);
         ScheduleReload(FIRST_LOAD_SECONDS);
     };
     Device::Service<Device::VideoNetwork>().Start(configuration, Guard(this, onStarted));
 }
 
 void GroMoreCtrl::ShowRewardedVideo(const std::string& /*placement*/) {
-    Log::Info(">>> GroMore to show rewarded video");
+    Log::Info(">>> {} to show rewarded video", NetworkName());
     m_stepCount = 0;
     m_rewardVideoAdLoadSuccess = false;
     if (m_rewardAd) {
+        const std::string network(NetworkName());
         m_rewardAd->Show({
             .onShown = Guard(this, &GroMoreCtrl::OnShown),
-            .onCompleted = [] { Log::Info(">>> GroMore OnVideoComplete"); },
-            .onSkipped = [] { Log::Info(">>> GroMore OnSkippedVideo"); },
+            .onCompleted = [network] { Log::Info(">>> {} OnVideoComplete", network); },
+            .onSkipped = [network] { Log::Info(">>> {} OnSkippedVideo", network); },
             .onReward = Guard(this, &GroMoreCtrl::OnRewardArrived),
             .onClosed = Guard(this, &GroMoreCtrl::OnClosed),
         });
@@ -63,14 +64,14 @@ void GroMoreCtrl::ScheduleReload(float seconds) {
 }
 
 Routine GroMoreCtrl::ReloadAfter(float seconds) {
-    Log::Info(">>> GroMore wait to reload reward ad");
+    Log::Info(">>> {} wait to reload reward ad", NetworkName());
     co_await Seconds(seconds);
-    Log::Info(">>> GroMore start reload reward ad");
+    Log::Info(">>> {} start reload reward ad", NetworkName());
     Load();
 }
 
 void GroMoreCtrl::Load() {
-    Log::Info(">>> GroMore start load reward ad");
+    Log::Info(">>> {} start load reward ad", NetworkName());
     m_rewardAd.reset();
     m_inReload = false;
     const Device::VideoNetwork::Slot slot{
@@ -85,30 +86,30 @@ void GroMoreCtrl::Load() {
 }
 
 void GroMoreCtrl::OnLoaded(std::shared_ptr<Device::RewardedVideo> video) {
-    Log::Info(">>> GroMore OnRewardVideoAdLoad");
+    Log::Info(">>> {} OnRewardVideoAdLoad", NetworkName());
     m_rewardAd = std::move(video);
     m_rewardVideoAdLoadSuccess = true;
     m_loadFlag = true;
 }
 
 void GroMoreCtrl::OnLoadError(int code, const std::string& message) {
-    Log::Info(">>> GroMore OnError: {} msg: {}", code, message);
+    Log::Info(">>> {} OnError: {} msg: {}", NetworkName(), code, message);
     m_errorFlag = true;
 }
 
 void GroMoreCtrl::OnShown() {
-    Log::Info(">>> GroMore OnAdShow");
+    Log::Info(">>> {} OnAdShow", NetworkName());
     m_rewardVideoAdLoadSuccess = false;
     m_openFlag = true;
 }
 
 void GroMoreCtrl::OnRewardArrived() {
-    Log::Info(">>> GroMore verified with reward info");
+    Log::Info(">>> {} verified with reward info", NetworkName());
     m_stepCount = std::max(m_stepCount, 1);
 }
 
 void GroMoreCtrl::OnClosed() {
-    Log::Info(">>> GroMore OnAdClose");
+    Log::Info(">>> {} OnAdClose", NetworkName());
     ++m_stepCount;
     m_rewardVideoAdLoadSuccess = false;
     m_closeFlag = true;

@@ -15,6 +15,9 @@ namespace Tavrelo::Game {
 // flags, of which each frame turns at most one into an event.
 class GroMoreCtrl : public Component, public IAdImplListener {
 public:
+    // The network's name in the log.
+    virtual std::string_view NetworkName() const { return "GroMore"; }
+
     void Initialize() override;
     bool IsRewardedVideoAvailable() const override { return m_rewardVideoAdLoadSuccess && m_rewardAd; }
     void ShowRewardedVideo(const std::string& placement) override;

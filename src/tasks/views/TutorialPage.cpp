@@ -303,9 +303,14 @@ Routine TutorialPage::WaitingGrowth() {
     Player().GetUserModel().hasNeedOrderPlantGrowth = false;
 }
 
+// A player who has read the tip and taps goes on at once, rather than losing the tap and the next one to the
+// wait: the next step's target is live sooner.
 Routine TutorialPage::WaitingForTips() {
-    Overlay().BlockTouches();
+    Overlay().OfferTapAnywhere();
+    m_action = [] { Send(MessageType::View_Dish_HideTips); };
     co_await Seconds(m_step->gSecends);
+    m_action = nullptr;
+    Overlay().BlockTouches();
     Send(MessageType::View_Dish_HideTips);
 }
 

@@ -147,8 +147,21 @@ void SetNetwork(Driver& driver, Arguments& arguments) {
     driver.Step(2);
 }
 
+// A video that the network has loaded already stays to be shown, so a scenario says so before a restart.
+void SetVideos(Driver& driver, Arguments& arguments) {
+    const std::string kind = arguments.Word();
+    if (kind != "none" && kind != "some") {
+        Fail("the videos are none or some");
+    }
+    Device::Settings::Current().answers["videos"] = kind;
+    driver.SetAnswer("videos", kind);
+    driver.Step(1);
+}
+
 const Command s_network("network", "wifi|carrier|none", "the phone's network until the next launch",
                         &SetNetwork);
+const Command s_videos("videos", "none|some",
+                       "whether the video network has videos to load, for the rest of the run", &SetVideos);
 const Command s_expectError("expect-error", "TEXT",
                             "an error that reads so is the game's answer to bad input", &ExpectError);
 const Command s_try("try", "COMMAND", "plays the command and goes on if it fails", &Try);
