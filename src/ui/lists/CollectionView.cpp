@@ -187,6 +187,10 @@ void CollectionView::OnUpdate() {
 }
 
 void CollectionView::OnLateUpdate() {
+    if (Framework::LogUtil::NeedLogForFlag(Framework::SectionFlags::CollectionView)) {
+        Framework::LogUtil::Log(Framework::SectionFlags::CollectionView,
+                                fmt::format("m_requiresRefresh = {}", m_requiresRefresh));
+    }
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
     if (m_data && !IsDestroyed() && (m_requiresRefresh || isNeedUpdateVisibleCells())) {
@@ -226,7 +230,8 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
 }
 
 bool CollectionView::isNeedUpdateVisibleCells() {
-    return GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList;
+    const std::vector<CollectionViewLayoutAttributes>& visible = GetVisibleLayoutAttributesList();
+    return !visible.empty() && visible != m_oldVisibleLayoutAttributesList;
 }
 
 void CollectionView::UpdateVisibleCells() {
@@ -236,8 +241,12 @@ void CollectionView::UpdateVisibleCells() {
     Framework::LogUtil::Log(Framework::SectionFlags::CollectionView, "UpdateVisibleCells ...");
     // A copy, since filling a cell may reload the list or close the page.
     const std::vector<CollectionViewLayoutAttributes> visible = GetVisibleLayoutAttributesList();
-    m_oldVisibleLayoutAttributesList = visible;
     m_requiresRefresh = false;
+    // With nothing in view, say while the view has no size, what was shown stays for when it has.
+    if (visible.empty()) {
+        return;
+    }
+    m_oldVisibleLayoutAttributesList = visible;
     if (AddNewViews(visible)) {
         DetectAndReuseItemsExcludeKeys(visible);
     }
@@ -364,6 +373,7 @@ std::optional<IndexPath> CollectionView::IndexPathForItemAtPoint(Vec2 point) {
 }
 
 void CollectionView::OnDrag(const PointerEvent& event) {
+    m_requiresRefresh = true;
     CustomScrollRect::OnDrag(event);
     if (m_shadows && showDragShadow && IsDragging()) {
         m_shadows->ShowFor(event.delta);
