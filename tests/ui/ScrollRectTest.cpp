@@ -33,6 +33,17 @@ TEST_F(Scrolling, AnEdgeGivesLikeRubberAndSpringsBack) {
     EXPECT_NEAR(Scrolled(), 0, 0.05f);
 }
 
+TEST_F(Scrolling, ASpringBackThatWouldOvershootStopsWhereItIsForAFrame) {
+    StepFrames();
+    m_scroll.Content()->SetAnchoredPosition({0, -0.5f});
+    m_scroll.velocity = {0, 1000};
+    StepFrames();
+    EXPECT_EQ(m_scroll.velocity, Vec2(0));
+    EXPECT_EQ(Scrolled(), -0.5f);
+    StepSeconds(1);
+    EXPECT_NEAR(Scrolled(), 0, 0.05f);
+}
+
 TEST_F(Scrolling, AFlickGlidesOnUntilItDiesOrIsCaught) {
     DragBy(m_middle, {0, 200}, 10);
     LiftPointer();

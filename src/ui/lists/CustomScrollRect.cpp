@@ -237,6 +237,10 @@ void CustomScrollRect::SpringBack(Vec2 offset, float seconds) {
             position[axis] += speed * seconds;
         }
     }
+    // A step that ends at rest leaves the content where it is, to go on from there next frame.
+    if (velocity == Vec2(0)) {
+        return;
+    }
     if (movementType == MovementType::Clamped) {
         position += CalculateOffset(position - current);
     }
