@@ -383,7 +383,7 @@ void CollectionView::OnDrag(const PointerEvent& event) {
 
 void CollectionView::OnEndDrag(const PointerEvent& event) {
     CustomScrollRect::OnEndDrag(event);
-    if (m_shadows) {
+    if (m_shadows && showDragShadow) {
         m_shadows->Dismiss();
     }
 }
