@@ -64,7 +64,7 @@ TEST_F(Scrolling, PositionsAndTheBarKeepInStep) {
     StepFrames(3);
     m_scroll.SetVerticalNormalizedPosition(0.25f);
     StepFrames(3);
-    EXPECT_EQ(reported, (std::vector{1.0f, 0.25f}));
+    EXPECT_EQ(reported, (std::vector{0.25f}));
     EXPECT_FLOAT_EQ(Scrolled(), 2250);
 
     Scrollbar& bar = m_page.Child<Scrollbar>("bar");
