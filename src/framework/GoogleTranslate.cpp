@@ -1,6 +1,7 @@
 #include "framework/GoogleTranslate.h"
 
 #include "device/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 
@@ -54,24 +55,30 @@ Routine GoogleTranslate::DoTranslate(std::string sourceText, std::string sourceL
         }
     });
     co_await Until([hasEnded] { return *hasEnded; });
+    co_await NextFrame();
 }
 
 void GoogleTranslate::ReadAnswer(const HttpResponse& response) {
     const Json answer = Json::TryParse(response.body).value_or(Json());
-    if (IsValidJSONFormat(answer)) {
-        TargetText = answer[0][0][0].AsString();
+    if (!IsValidJSONFormat(answer)) {
+        return;
     }
+    const Json& translation = answer[0][0][0];
+    TargetText = translation.IsString() ? translation.AsString() : translation.Dump();
+    Log::Info("Translation answer {}", response.body);
+    Log::Info("Translated to {}", *TargetText);
 }
 
-// The answer lists sentences, each of which begins with its translation.
+// The answer lists sentences, each an array that begins with its translation.
 bool GoogleTranslate::IsValidJSONFormat(const Json& json) {
-    return json[0][0][0].IsString();
+    const auto hasItems = [](const Json& value) { return value.IsArray() && value.Size() > 0; };
+    return hasItems(json) && hasItems(json[0]) && hasItems(json[0][0]);
 }
 
 std::string GoogleTranslate::ToQueryString(const HttpFields& parameters) {
     std::string query = "?";
     for (const auto& [key, value] : parameters) {
-        query += fmt::format("{}{}={}", query.size() > 1 ? "&" : "", UrlEncode(key), UrlEncode(value));
+        query += fmt::format("{}{}={}", query.size() > 1 ? "&" : "", FormEncode(key), FormEncode(value));
     }
     return query;
 }

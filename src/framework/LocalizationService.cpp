@@ -135,9 +135,7 @@ void LocalizationService::ReadTable(const std::string& name, std::string_view te
     Files.push_back(name);
     Table& table = StringsByFile[name];
     for (const CsvReader::Record& record : CsvReader::ReadCSV(text)) {
-        if (record.size() > 2) {
-            Log::Warning("Malformed row : {} : {}", name, record[0]);
-        }
+        // Notes, blank lines and rows with a bare comma are passed over without a word.
         if (record.size() != 2) {
             continue;
         }

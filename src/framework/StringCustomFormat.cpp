@@ -36,10 +36,22 @@ std::string FormatNumber(double number, std::string_view format) {
     }
 }
 
+// A letter of any script, a digit or an underscore.
+bool IsWordCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || c == '_';
+}
+
+// "@", one digit, a colon and a word, such as "@0:name".
+bool IsNamedPlaceholder(std::string_view inside) {
+    return inside.size() >= 3 && inside[0] == '@' && std::isdigit(static_cast<unsigned char>(inside[1])) &&
+           inside[2] == ':' && std::ranges::all_of(inside.substr(3), IsWordCharacter);
+}
+
 // Takes what stands between the braces.
 std::optional<std::string> FillPlaceholder(std::string_view inside,
                                            std::initializer_list<Argument> arguments) {
-    const bool isNamed = inside.starts_with('@');
+    const bool isNamed = IsNamedPlaceholder(inside);
     inside.remove_prefix(isNamed ? 1 : 0);
     const size_t colon = std::min(inside.find(':'), inside.size());
     const std::optional<int> position = ParseInt(inside.substr(0, colon));

@@ -41,6 +41,7 @@ protected:
         const RoutineHandle translating = GoogleTranslate::Instance().Translate(answer, "en", "ru");
         HttpClient::Instance().WaitUntilIdle();
         FrameLoop::Step(FrameLoop::FRAME_SECONDS);
+        FrameLoop::Step(FrameLoop::FRAME_SECONDS);
         EXPECT_FALSE(translating.IsRunning());
         return GoogleTranslate::Instance().TargetText;
     }
@@ -59,10 +60,17 @@ private:
 
 TEST_F(Translation, SendsTheServicesQueryAndReadsTheFirstSentence) {
     EXPECT_EQ(ResultOf(R"([[["Сад & папоротник", "Garden & fern"], ["second"]]])"), "Сад & папоротник");
+    EXPECT_EQ(ResultOf("[[[7]]]"), "7");
     EXPECT_EQ(LastTarget(),
               "/translate_a/single?client=t&dt=bd&dt=ex&dt=ld&dt=md&dt=qca&dt=rw&dt=rm&dt=ss&dt=t"
               "&dt=at&ie=UTF-8&oe=UTF-8&source=bh&ssel=0&tsel=0&kc=1&tk=123456%7C654321"
               "&sl=en&tl=ru&hl=ru");
+}
+
+TEST(TranslationQuery, EscapesLikeAWebForm) {
+    EXPECT_EQ(GoogleTranslate::ToQueryString({}), "?");
+    EXPECT_EQ(GoogleTranslate::ToQueryString({{"q", "a b+c"}, {"x&y", "é=*-._~"}}),
+              "?q=a+b%2Bc&x%26y=%C3%A9%3D*-._%7E");
 }
 
 TEST_F(Translation, AnUnusableAnswerLeavesNoTextNotEvenTheLastOne) {

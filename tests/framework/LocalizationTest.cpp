@@ -50,10 +50,11 @@ TEST_F(Tables, RemembersTheLanguageAndRecoversFromAnUnknownOne) {
 TEST(CustomFormat, FillsNamedAndFormattedPlaceholders) {
     using StringCustomFormat::CustomFormat;
     EXPECT_EQ(CustomFormat("{@1:count} of {@0:name} {{x}}", "roses", 5), "5 of roses {x}");
+    EXPECT_EQ(CustomFormat("{@0:} {@0:число}", 3), "3 3");
     EXPECT_EQ(CustomFormat("{0:0.00} {1:N0} {2:D2} {3:0.##}", 0.5, 12345, 7, 1.5), "0.50 12,345 07 1.5");
 
     const ExpectedError malformed("does not fit");
-    for (const char* text : {"{1}", "{0", "}", "{x}"}) {
+    for (const char* text : {"{1}", "{0", "}", "{x}", "{@0}", "{@10:tenth}", "{@0:one.two}"}) {
         EXPECT_EQ(CustomFormat(text, 1), text);
     }
 }

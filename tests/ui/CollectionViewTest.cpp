@@ -101,6 +101,14 @@ TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {
     EXPECT_EQ(m_view.Content()->ChildCount(), 0);
 }
 
+TEST_F(Lists, AViewWithNothingInSightKeepsWhatItShowed) {
+    Show({.size = {0, 100}}, 3);
+    m_view.GetNode().SetHeight(0);
+    StepFrames();
+    EXPECT_EQ(m_view.VisibleCells().size(), 3u);
+    EXPECT_TRUE(m_view.CellForItemAtIndexPath({2, 0})->GetNode().ActiveInScene());
+}
+
 TEST_F(Lists, ScrollingRightAfterAReloadUsesTheNewLength) {
     Show({.size = {0, 100}}, 3);
     m_rows = {0, 1, 2, 3, 4, 5, 6, 7, 8};

@@ -33,6 +33,17 @@ TEST_F(Scrolling, AnEdgeGivesLikeRubberAndSpringsBack) {
     EXPECT_NEAR(Scrolled(), 0, 0.05f);
 }
 
+TEST_F(Scrolling, ASpringBackThatWouldOvershootStopsWhereItIsForAFrame) {
+    StepFrames();
+    m_scroll.Content()->SetAnchoredPosition({0, -0.5f});
+    m_scroll.velocity = {0, 1000};
+    StepFrames();
+    EXPECT_EQ(m_scroll.velocity, Vec2(0));
+    EXPECT_EQ(Scrolled(), -0.5f);
+    StepSeconds(1);
+    EXPECT_NEAR(Scrolled(), 0, 0.05f);
+}
+
 TEST_F(Scrolling, AFlickGlidesOnUntilItDiesOrIsCaught) {
     DragBy(m_middle, {0, 200}, 10);
     LiftPointer();
@@ -53,7 +64,7 @@ TEST_F(Scrolling, PositionsAndTheBarKeepInStep) {
     StepFrames(3);
     m_scroll.SetVerticalNormalizedPosition(0.25f);
     StepFrames(3);
-    EXPECT_EQ(reported, (std::vector{1.0f, 0.25f}));
+    EXPECT_EQ(reported, (std::vector{0.25f}));
     EXPECT_FLOAT_EQ(Scrolled(), 2250);
 
     Scrollbar& bar = m_page.Child<Scrollbar>("bar");

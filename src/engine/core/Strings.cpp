@@ -133,6 +133,20 @@ std::string UrlEncode(std::string_view text) {
     return result;
 }
 
+std::string FormEncode(std::string_view text) {
+    std::string result;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '*' || c == '-' || c == '.' || c == '_') {
+            result += static_cast<char>(c);
+        } else if (c == ' ') {
+            result += '+';
+        } else {
+            result += fmt::format("%{:02X}", c);
+        }
+    }
+    return result;
+}
+
 std::string UrlDecode(std::string_view text) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {

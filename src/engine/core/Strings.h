@@ -31,6 +31,8 @@ std::string FormatGrouped(double value, int decimals = 0);
 
 // Percent-encodes everything but unreserved characters. Decoding also turns '+' into a blank.
 std::string UrlEncode(std::string_view text);
+// As a web form writes its fields: a blank becomes '+', and only letters, digits and "*-._" stay as they are.
+std::string FormEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);
 
 } // namespace Tavrelo

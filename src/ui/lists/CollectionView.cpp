@@ -72,7 +72,7 @@ void CollectionView::SetCollectionViewLayout(std::shared_ptr<CollectionViewLayou
     if (layout == m_layout) {
         return;
     }
-    m_data.emplace(*this, *layout);
+    collectionViewData.emplace(*this, *layout);
     m_layout = std::move(layout);
     m_layout->collectionView = this;
     AnchorContent();
@@ -106,7 +106,7 @@ CollectionViewCell& CollectionView::DequeueReusableCellWithReuseIdentifier(const
     auto* cell = static_cast<CollectionViewCell*>(TakeQueued(kind));
     if (!cell) {
         Node& node = Instantiate(kind, reuseIdentifier);
-        node.SetName(fmt::format("Cell_{}", ++m_cellsCreated));
+        node.SetName(fmt::format("Cell_{}", ++m_numBookWorldCellInstancesCreated));
         cell = &node.Require<CollectionViewCell>();
         cell->SetReuseIdentifier(reuseIdentifier);
     }
@@ -167,7 +167,7 @@ void CollectionView::QueueReusableView(const ShownView& shown) {
 void CollectionView::ReloadData() {
     InvalidateLayout();
     ++m_reloadCount;
-    for (const ShownView& shown : std::exchange(m_shownViews, {})) {
+    for (const ShownView& shown : std::exchange(m_allVisibleViewsDict, {})) {
         QueueReusableView(shown);
     }
     m_requiresReload = false;
@@ -175,8 +175,8 @@ void CollectionView::ReloadData() {
 }
 
 void CollectionView::InvalidateLayout() {
-    if (m_data) {
-        m_data->Invalidate();
+    if (collectionViewData) {
+        collectionViewData->Invalidate();
     }
 }
 
@@ -187,9 +187,13 @@ void CollectionView::OnUpdate() {
 }
 
 void CollectionView::OnLateUpdate() {
+    if (Framework::LogUtil::NeedLogForFlag(Framework::SectionFlags::CollectionView)) {
+        Framework::LogUtil::Log(Framework::SectionFlags::CollectionView,
+                                fmt::format("m_requiresRefresh = {}", m_requiresRefresh));
+    }
     UpdateScrollContent();
     CustomScrollRect::OnLateUpdate();
-    if (m_data && !IsDestroyed() && (m_requiresRefresh || isNeedUpdateVisibleCells())) {
+    if (collectionViewData && !IsDestroyed() && (m_requiresRefresh || isNeedUpdateVisibleCells())) {
         UpdateVisibleCells();
     }
 }
@@ -200,7 +204,7 @@ void CollectionView::EnsureLayoutHasRebuilt() {
 }
 
 void CollectionView::UpdateScrollContent() {
-    if (!m_data) {
+    if (!collectionViewData) {
         return;
     }
     const Rect bounds = ViewRect().LocalRect();
@@ -208,7 +212,7 @@ void CollectionView::UpdateScrollContent() {
     if (isResized && m_layout->ShouldInvalidateLayoutForBoundsChange(bounds)) {
         InvalidateLayout();
     }
-    const Rect area = m_data->CollectionViewContentRect();
+    const Rect area = collectionViewData->CollectionViewContentRect();
     if (m_layout->IsHorizontal()) {
         Content()->SetWidth(area.width);
     } else {
@@ -221,23 +225,28 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
     UpdateBounds();
     const Rect& view = ViewBounds();
     const Rect& content = ContentBounds();
-    return m_data->LayoutAttributesForElementsInRect(
+    return collectionViewData->LayoutAttributesForElementsInRect(
         {view.x - content.x, content.Max().y - view.Max().y, view.width, view.height});
 }
 
 bool CollectionView::isNeedUpdateVisibleCells() {
-    return GetVisibleLayoutAttributesList() != m_oldVisibleLayoutAttributesList;
+    const std::vector<CollectionViewLayoutAttributes>& visible = GetVisibleLayoutAttributesList();
+    return !visible.empty() && visible != m_oldVisibleLayoutAttributesList;
 }
 
 void CollectionView::UpdateVisibleCells() {
-    if (!m_data) {
+    if (!collectionViewData) {
         return;
     }
     Framework::LogUtil::Log(Framework::SectionFlags::CollectionView, "UpdateVisibleCells ...");
     // A copy, since filling a cell may reload the list or close the page.
     const std::vector<CollectionViewLayoutAttributes> visible = GetVisibleLayoutAttributesList();
-    m_oldVisibleLayoutAttributesList = visible;
     m_requiresRefresh = false;
+    // With nothing in view, say while the view has no size, what was shown stays for when it has.
+    if (visible.empty()) {
+        return;
+    }
+    m_oldVisibleLayoutAttributesList = visible;
     if (AddNewViews(visible)) {
         DetectAndReuseItemsExcludeKeys(visible);
     }
@@ -260,11 +269,12 @@ bool CollectionView::AddNewViews(const std::vector<CollectionViewLayoutAttribute
 
 void CollectionView::DetectAndReuseItemsExcludeKeys(
     const std::vector<CollectionViewLayoutAttributes>& visible) {
-    const auto leaving = std::ranges::stable_partition(m_shownViews, [&visible](const ShownView& shown) {
-        return std::ranges::find(visible, shown.key, KeyOf) != visible.end();
-    });
+    const auto leaving =
+        std::ranges::stable_partition(m_allVisibleViewsDict, [&visible](const ShownView& shown) {
+            return std::ranges::find(visible, shown.key, KeyOf) != visible.end();
+        });
     const std::vector<ShownView> released(leaving.begin(), leaving.end());
-    m_shownViews.erase(leaving.begin(), leaving.end());
+    m_allVisibleViewsDict.erase(leaving.begin(), leaving.end());
     for (const ShownView& shown : released) {
         QueueReusableView(shown);
     }
@@ -285,7 +295,7 @@ void CollectionView::ShowElement(const CollectionViewLayoutAttributes& attribute
     if (!view || view->IsDestroyed()) {
         return;
     }
-    m_shownViews.push_back({key, view});
+    m_allVisibleViewsDict.push_back({key, view});
     if (view->GetNode().Parent() != Content()) {
         view->GetNode().SetParent(Content());
     }
@@ -294,15 +304,15 @@ void CollectionView::ShowElement(const CollectionViewLayoutAttributes& attribute
 
 CollectionReusableView* CollectionView::FindShown(const CollectionViewItemKey& key) const {
     const auto found = std::ranges::find_if(
-        m_shownViews, [&key](const ShownView& shown) { return shown.view && shown.key == key; });
-    return found != m_shownViews.end() ? found->view.Get() : nullptr;
+        m_allVisibleViewsDict, [&key](const ShownView& shown) { return shown.view && shown.key == key; });
+    return found != m_allVisibleViewsDict.end() ? found->view.Get() : nullptr;
 }
 
 CollectionViewLayout& CollectionView::PreparedLayout() {
-    if (!m_data) {
+    if (!collectionViewData) {
         throw std::logic_error(GetNode().Path() + " has no layout yet");
     }
-    m_data->PrepareToLoadData();
+    collectionViewData->PrepareToLoadData();
     return *m_layout;
 }
 
@@ -332,7 +342,7 @@ void CollectionView::ScrollToItem(IndexPath indexPath, float place) {
 
 std::vector<CollectionViewCell*> CollectionView::VisibleCells() const {
     std::vector<CollectionViewCell*> cells;
-    for (const ShownView& shown : m_shownViews) {
+    for (const ShownView& shown : m_allVisibleViewsDict) {
         if (shown.view && shown.key.type == CollectionViewItemType::Cell) {
             cells.push_back(static_cast<CollectionViewCell*>(shown.view.Get()));
         }
@@ -364,6 +374,7 @@ std::optional<IndexPath> CollectionView::IndexPathForItemAtPoint(Vec2 point) {
 }
 
 void CollectionView::OnDrag(const PointerEvent& event) {
+    m_requiresRefresh = true;
     CustomScrollRect::OnDrag(event);
     if (m_shadows && showDragShadow && IsDragging()) {
         m_shadows->ShowFor(event.delta);
@@ -372,7 +383,7 @@ void CollectionView::OnDrag(const PointerEvent& event) {
 
 void CollectionView::OnEndDrag(const PointerEvent& event) {
     CustomScrollRect::OnEndDrag(event);
-    if (m_shadows) {
+    if (m_shadows && showDragShadow) {
         m_shadows->Dismiss();
     }
 }

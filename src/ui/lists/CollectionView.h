@@ -45,8 +45,10 @@ public:
     // Does that now, for code that needs the cells at once.
     void UpdateVisibleCells();
 
-    int NumberOfSections() { return m_data ? m_data->NumberOfSections() : 0; }
-    int NumberOfItemsInSection(int section) { return m_data ? m_data->NumberOfItemsInSection(section) : 0; }
+    int NumberOfSections() { return collectionViewData ? collectionViewData->NumberOfSections() : 0; }
+    int NumberOfItemsInSection(int section) {
+        return collectionViewData ? collectionViewData->NumberOfItemsInSection(section) : 0;
+    }
     CollectionViewLayoutAttributes LayoutAttributesForItem(IndexPath indexPath);
     std::optional<CollectionViewLayoutAttributes> LayoutAttributesForSupplementary(const std::string& kind,
                                                                                    IndexPath indexPath);
@@ -101,18 +103,18 @@ private:
     ICollectionViewDataSource* m_dataSource = nullptr;
     ICollectionViewDelegate* m_delegate = nullptr;
     std::shared_ptr<CollectionViewLayout> m_layout;
-    std::optional<CollectionViewData> m_data;
+    std::optional<CollectionViewData> collectionViewData;
     std::optional<DragShadows> m_shadows;
     Ref<Node> m_reusablePool;
 
     std::map<std::string, ViewKind> m_cellKinds;
     // By kind + "/" + reuse identifier.
     std::map<std::string, ViewKind> m_supplementaryKinds;
-    std::vector<ShownView> m_shownViews;
+    std::vector<ShownView> m_allVisibleViewsDict;
     std::vector<CollectionViewLayoutAttributes> m_oldVisibleLayoutAttributesList;
     // The size that the layout was prepared for.
     Vec2 m_laidOutViewSize{};
-    int m_cellsCreated = 0;
+    int m_numBookWorldCellInstancesCreated = 0;
     int m_reloadCount = 0;
     bool m_requiresReload = false;
     bool m_requiresRefresh = false;

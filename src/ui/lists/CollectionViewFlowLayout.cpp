@@ -74,6 +74,9 @@ CollectionViewFlowLayout::LayoutAttributesForElementsInRect(const Rect& rect) {
     };
     for (int index = 0; index < std::ssize(Model().sections); ++index) {
         const GridLayoutSection& section = Model().sections[index];
+        if (!section.frame.Overlaps(rect)) {
+            continue;
+        }
         addIfSeen(LayoutAttributesForSupplementaryView(CollectionElementKindSectionHeader, {0, index}));
         for (const GridLayoutRow& row : section.rows) {
             if (!InContent(row.rowFrame, section).Overlaps(rect)) {
@@ -105,7 +108,7 @@ CollectionViewFlowLayout::LayoutAttributesForSupplementaryView(const std::string
     }
     const GridLayoutSection& section = Model().sections[indexPath.section];
     const Rect& frame = isHeader ? section.headerFrame : section.footerFrame;
-    if (frame.IsEmpty()) {
+    if (frame.width == 0 && frame.height == 0) {
         return std::nullopt;
     }
     Attributes attributes = Attributes::LayoutAttributesForSupplementaryView(kind, {0, indexPath.section});

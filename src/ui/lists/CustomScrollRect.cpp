@@ -127,9 +127,7 @@ void CustomScrollRect::OnLateUpdate() {
     if (!m_content) {
         return;
     }
-    if (!std::exchange(m_hasRebuildLayout, true)) {
-        EnsureLayoutHasRebuilt();
-    }
+    RebuildLayoutIfPending();
     UpdateBounds();
     const float seconds = FrameLoop::DeltaSeconds();
     const Vec2 offset = CalculateOffset({});
@@ -155,6 +153,18 @@ void CustomScrollRect::OnDisable() {
 
 void CustomScrollRect::EnsureLayoutHasRebuilt() {
     Layout::Flush();
+}
+
+// The first layout after the view is enabled sets the bars and the starting point of what is reported, but
+// reports nothing itself.
+void CustomScrollRect::RebuildLayoutIfPending() {
+    if (std::exchange(m_hasRebuildLayout, true)) {
+        return;
+    }
+    EnsureLayoutHasRebuilt();
+    UpdateBounds();
+    UpdateScrollBars({});
+    UpdatePrevData();
 }
 
 void CustomScrollRect::UpdateBounds() {
@@ -186,6 +196,7 @@ void CustomScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!m_content) {
         return;
     }
+    RebuildLayoutIfPending();
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     const float hidden = m_contentBounds.Size()[axis] - m_viewBounds.Size()[axis];
@@ -236,6 +247,10 @@ void CustomScrollRect::SpringBack(Vec2 offset, float seconds) {
             }
             position[axis] += speed * seconds;
         }
+    }
+    // A step that ends at rest leaves the content where it is, to go on from there next frame.
+    if (velocity == Vec2(0)) {
+        return;
     }
     if (movementType == MovementType::Clamped) {
         position += CalculateOffset(position - current);

@@ -73,6 +73,7 @@ protected:
     void UpdateBounds();
 
 private:
+    void RebuildLayoutIfPending();
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     void UpdateContentBounds();
     float GetNormalizedPosition(int axis);

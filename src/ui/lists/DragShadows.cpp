@@ -39,10 +39,8 @@ void DragShadows::Dismiss() {
     FadeIn(Edge::None, TweenDismissDuration);
 }
 
+// Each drag starts the fades again from where they stand.
 void DragShadows::FadeIn(Edge edge, float seconds) {
-    if (edge == std::exchange(m_shown, edge)) {
-        return;
-    }
     const auto fade = [seconds](Image& shadow, bool shown) {
         Tween::KillAllOf(&shadow);
         FadeTo(shadow, shown ? 1.0f : 0.0f, seconds);

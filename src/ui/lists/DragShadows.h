@@ -26,7 +26,6 @@ private:
 
     Ref<Image> m_UpShadowImage;
     Ref<Image> m_DownShadowImage;
-    Edge m_shown = Edge::None;
 };
 
 } // namespace Tavrelo::CollectionView

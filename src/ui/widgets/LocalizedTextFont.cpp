@@ -71,8 +71,8 @@ void LocalizedTextFont::UpdateFont() {
 }
 
 void LocalizedTextFont::OnCreate() {
-    m_normalSize = GetText().FontSize();
-    m_isBestFit = GetText().BestFit();
+    normalSize = GetText().FontSize();
+    isBestFit = GetText().BestFit();
     UpdateFont();
     LocalizationService::Instance().OnLanguageChanged.Add(this, &LocalizedTextFont::UpdateFont);
 }
@@ -86,10 +86,10 @@ GameFontStyle LocalizedTextFont::ForcedStyle(const LanguageInfo& language) const
 void LocalizedTextFont::UpdateSize(const LanguageInfo& language) {
     Text& label = GetText();
     const int authoredMax = label.MaxSize();
-    const int size = m_normalSize - (language == LanguageInfo::Russian ? RUSSIAN_SIZE_REDUCTION : 0);
+    const int size = normalSize - (language == LanguageInfo::Russian ? RUSSIAN_SIZE_REDUCTION : 0);
     label.SetFontSize(size);
     if (IsNoNeedsOverrideBestFit) {
-        label.SetBestFit(m_isBestFit);
+        label.SetBestFit(isBestFit);
         if (holdBestFitSize) {
             // A held range keeps its top, and Chinese and Japanese do not shrink below it.
             label.SetMaxSize(authoredMax);

@@ -46,8 +46,8 @@ private:
     GameFontStyle ForcedStyle(const LanguageInfo& language) const;
     void UpdateSize(const LanguageInfo& language);
 
-    int m_normalSize = 0;
-    bool m_isBestFit = false;
+    int normalSize = 0;
+    bool isBestFit = false;
 };
 
 } // namespace Tavrelo::Framework
