@@ -57,8 +57,7 @@ void SocialTaskOrderViewCell::OnCreate() {
         }
     });
     WhenClicked("content/right/submitButton", [this] {
-        Send(MessageType::View_Social_TaskOrder_ClickSubmit,
-             {{"CenterLocation", Child("content/right/plants").WorldPosition()}});
+        Send(MessageType::View_Social_TaskOrder_ClickSubmit, {{"CenterLocation", GetNode().WorldPosition()}});
     });
 }
 
@@ -72,8 +71,6 @@ void SocialTaskOrderViewCell::ShowOrder() {
     SetActiveAt("content/right/submitButton", isOwn);
     SetSpriteAt("content/right/submitButton", SocialLook::OrangeButton(order->isFinish()));
     SetActiveAt("content/right/descText", isOwn);
-    SetTextAt("content/right/descText",
-              Tr(order->isFinish() ? "social.order.claim.ready" : "social.order.claim.hint"));
 
     const Node& plants = Child("content/right/plants");
     const auto subOrders = order->AllSubOrders();
@@ -104,6 +101,10 @@ void SocialTaskOrderWaitingViewCell::ShowOrder() {
     ShowRewards(true);
     SetTextAt("content/right/descText",
               Tr(m_viewModel.IsOwn() ? "social.order.waiting.own" : "social.order.waiting.friend"));
+    for (Node* plant : Child("content/right/plants").Children()) {
+        SetTextAt(fmt::format("content/right/plants/{}/progress", plant->Name()),
+                  m_viewModel.IsOwn() ? "?" : "?/?");
+    }
     ShowTime();
 }
 
