@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
@@ -24,7 +25,7 @@ void SocialFriendHeadViewCell::UpdateContents(bool isAlone) {
 
 void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     m_viewModel = viewModel;
-    SetColorAt("content/left/bg", Color::FromRgb(viewModel.IsOwn() ? 0xad643b : 0x7bac50));
+    SetColorAt("content/left/bg", ColorUtil::HexColor(viewModel.leftBgColorHex));
     const auto wishes = std::ssize(viewModel.order->AllSubOrders());
     for (Node* item : Child("content/right/plants").Children()) {
         item->SetActive(item->SiblingIndex() < wishes);
