@@ -27,8 +27,11 @@ void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     m_viewModel = viewModel;
     SetColorAt("content/left/bg", ColorUtil::HexColor(viewModel.leftBgColorHex));
     const auto wishes = std::ssize(viewModel.order->AllSubOrders());
+    // Each plant keeps its place in the row, even when the order asks for fewer.
     for (Node* item : Child("content/right/plants").Children()) {
-        item->SetActive(item->SiblingIndex() < wishes);
+        for (Node* part : item->Children()) {
+            part->SetActive(item->SiblingIndex() < wishes);
+        }
     }
     ShowOrder();
 }
@@ -76,8 +79,9 @@ void SocialTaskOrderViewCell::ShowOrder() {
     const Node& plants = Child("content/right/plants");
     const auto subOrders = order->AllSubOrders();
     for (int index = 0; index < std::min(plants.ChildCount(), static_cast<int>(subOrders.size())); ++index) {
-        plants.ChildAt(index).Require<SocialPlantElementView>().UpdateContents(
-            {subOrders[index], order, owner.userID});
+        Node& item = plants.ChildAt(index);
+        item.SetName(subOrders[index]->PlantConfigId);
+        item.Require<SocialPlantElementView>().UpdateContents({subOrders[index], order, owner.userID});
     }
 }
 
