@@ -104,8 +104,6 @@ void SocialTaskOrderWaitingViewCell::ShowOrder() {
         ShowOwner(Tr("social.order.unknown"), {}, SocialAvatarUtil::UNKNOWN_AVATAR);
     }
     ShowRewards(true);
-    SetTextAt("content/right/descText",
-              Tr(m_viewModel.IsOwn() ? "social.order.waiting.own" : "social.order.waiting.friend"));
     for (Node* plant : Child("content/right/plants").Children()) {
         SetTextAt(fmt::format("content/right/plants/{}/progress", plant->Name()),
                   m_viewModel.IsOwn() ? "?" : "?/?");
