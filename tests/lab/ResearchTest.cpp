@@ -3,6 +3,7 @@
 #include "lab/rules/LabPowerupModel.h"
 #include "lab/rules/LabSlotActions.h"
 #include "lab/rules/LabSlotModel.h"
+#include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 
 namespace Tavrelo::Game {
@@ -65,6 +66,7 @@ TEST_F(ResearchTest, AFourthFlaskIsLost) {
 }
 
 TEST_F(ResearchTest, FinishingEarlyCostsRubiesOnce) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     Research(2);
     SetPossessed(CurrencyType::Ruby, 17);
     User().BoostLabResearchForSlot(Slot(0), false);
@@ -78,11 +80,14 @@ TEST_F(ResearchTest, FinishingEarlyCostsRubiesOnce) {
     User().BoostLabResearchForSlot(Slot(1), false);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 22);
     EXPECT_EQ(Slot(0)->boxModel, box);
+    EXPECT_THAT(analytics.Events("lab_research"),
+                testing::ElementsAre("lab_research_accelerated:spent_rubies:18"));
 
     Research(4);
     User().BoostLabResearchForSlot(Slot(1), true);
     EXPECT_EQ(Slot(1)->slotStatus, Status::ResearchCompleted);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 22);
+    EXPECT_EQ(analytics.Events("lab_research").size(), 1u) << "a video is not a purchase";
 }
 
 TEST_F(ResearchTest, TheFreeSlotWaitsSixHoursWhateverThePowerups) {
@@ -117,6 +122,7 @@ TEST_F(ResearchTest, AFreeSlotReadyToOpenThatLostItsBoxGetsANewOne) {
 }
 
 TEST_F(ResearchTest, ABoughtFlaskIsABoxAtOnceAndTakesNoSlot) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     const MessageLog bought(MessageType::Lab_BuyIngrediantSuccess);
     SetPossessed(CurrencyType::Ruby, 250);
     User().BuyLabResearchIngrediant(
@@ -124,6 +130,7 @@ TEST_F(ResearchTest, ABoughtFlaskIsABoxAtOnceAndTakesNoSlot) {
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 50);
     EXPECT_EQ(bought.Last().Get<std::shared_ptr<LabBoxModel>>("BoxModel")->level, 3);
     EXPECT_EQ(User().GetFirstIdleLabResearchSlot(), Slot(0));
+    EXPECT_THAT(analytics.Events("lab_flask"), testing::ElementsAre("lab_flask_purchased:spent_rubies:200"));
 }
 
 TEST_F(ResearchTest, OnlyTheFirstResearchNearItsEndOffersAVideo) {

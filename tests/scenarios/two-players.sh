@@ -178,7 +178,9 @@ until waitingExploreInfo
 expect-state m_CurrencyProperty.m_CurrencyDict.Energy.Spent 16000
 back
 tap TabBar/item_3
-until "text:Your friends came through*"
+until submitButton
+until-no WaitingIndicatorCanvas
+wait 1s
 shot together-filled.png
 END
 rubies=$(earned Ruby)

@@ -186,18 +186,18 @@ TEST_F(TaskScreen, TheLargestFlaskFitsItsPageAndAFinishedPowerupSaysMax) {
             tap LabSlotView[6]/**/bottom
             until AlertCanvas
             tap AlertCanvas/**/RightButton
-            until LabOpenBoxCanvas/**/continue
+            until LabOpenBoxCanvas/**/currencyBar
             expect LabOpenBoxCanvas/**/colume2)");
     Look("LabOpenBoxCanvas", "lab-largest-box");
     Play("tap LabOpenBoxCanvas/root\nuntil PowerupUpgradeDailog");
     for (int press = 0; press < 40 && UIManager::Instance().HasOpenUI(UIType::PowerupUpgradeCanvas);
          ++press) {
-        Play("wait 200ms\nback");
+        Play("back\nwait 200ms");
     }
     Play(R"(expect-no PowerupUpgradeDailog
             tap LabCanvas/**/item_2
-            until LabPowerupView[1]/**/progressText MAX
-            tap LabPowerupView[1]/**/content/icon
+            until "row:Cosy Cloche/**/LabPowerupView[1]/**/progressText" MAX
+            tap "row:Cosy Cloche/**/LabPowerupView[1]/**/content/icon"
             until TapAlert/**/LevelText "*-68%*")");
     Look("LabCanvas", "lab-max");
 }

@@ -162,7 +162,9 @@ void LabResearchRules::BoostLabResearchForSlot(const std::shared_ptr<LabSlotMode
 
 void LabResearchRules::BuyLabResearchIngrediant(const LabIngrediantConfig& config) {
     User().SpendCurrency(config.currencyType, config.price);
-    const auto box = User().GenerateLabBoxForIngrediantModel(LabIngrediantModel(config.configId));
+    LabIngrediantModel flask(config.configId);
+    flask.status = LabIngrediantStatus::ResearchCompleted;
+    const auto box = User().GenerateLabBoxForIngrediantModel(flask);
     Analytics::LogEvent("lab_flask_purchased",
                         {{"flask_level", std::to_string(box->level)},
                          {"total_rubies", User().GetPossessedCurrency(CurrencyType::Ruby).ToString()},

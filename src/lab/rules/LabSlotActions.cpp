@@ -42,12 +42,12 @@ std::vector<LabSlotActions::SlotPtr> LabSlotActions::SupplySlots() {
     return slots;
 }
 
-void LabSlotActions::Act(SlotPtr slot) {
+void LabSlotActions::Act(SlotPtr slot, Redraw redraw) {
     switch (slot->slotStatus) {
     case LabResearchSlotStatus::Idle:
         return TinyTipsPage::OpenWithTips(Tr("tinytips.lab.slot.get.tip"));
     case LabResearchSlotStatus::Researching:
-        return FinishResearch(slot);
+        return FinishResearch(slot, std::move(redraw));
     case LabResearchSlotStatus::ResearchCompleted:
         return OpenResearchedBox(*slot);
     case LabResearchSlotStatus::RubyEnable:
@@ -59,14 +59,23 @@ void LabSlotActions::Act(SlotPtr slot) {
     }
 }
 
-void LabSlotActions::FinishResearch(const SlotPtr& slot) {
+void LabSlotActions::FinishResearch(const SlotPtr& slot, Redraw redraw) {
+    const auto run = [](const std::function<void()>& function) {
+        if (function) {
+            function();
+        }
+    };
     if (!slot->isVideoButtonState) {
         AlertController::SpendRubies(slot->ingrediantModel->neededRubyForBoostFinish(),
-                                     [slot] { Player().BoostLabResearchForSlot(slot, false); });
+                                     [slot, run, tile = std::move(redraw.tile)] {
+                                         Player().BoostLabResearchForSlot(slot, false);
+                                         run(tile);
+                                     });
     } else if (AdController* ads = Player().adController()) {
-        const auto finish = [slot] {
+        const auto finish = [slot, run, list = std::move(redraw.list)] {
             Player().BoostLabResearchForSlot(slot, true);
             ChooseVideoSlot();
+            run(list);
         };
         ads->ShowAdAndLog(finish, AdVideoType::SpeedUp_Lab, "ad_flask_arrived");
     }

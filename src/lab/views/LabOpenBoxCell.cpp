@@ -40,7 +40,7 @@ void LabOpenBoxCell::RefreshBar() {
 
 Routine LabOpenBoxCell::Count() {
     constexpr float ITEM_SECONDS = 0.075f;
-    co_await ScaleTo(GetNode(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+    co_await ScaleTo(GetNode(), 1.0f, 0.2f);
     while (m_itemsLeft > 0) {
         CountItem();
         co_await Seconds(ITEM_SECONDS);
@@ -65,10 +65,20 @@ void LabOpenBoxCell::CountItem() {
                                           m_powerup.GetCurrentRewardFactor(), m_powerup.powerupLevel};
     Send(MessageType::View_PowerupUpgrade_Alert, {{"Model", upgrade}}, this);
 
+    StartRoutine(CelebrateLevel());
+}
+
+Routine LabOpenBoxCell::CelebrateLevel() {
     Node& icon = Child("icon_frame");
     Tween::CompleteAllOf(&icon);
-    ScaleTo(icon, 1.2f, 0.1f).SetLoops(2, LoopType::Yoyo);
+    co_await ScaleTo(icon, 1.2f, 0.1f);
+    co_await ScaleTo(icon, 1.0f, 0.1f);
     SetActiveAt("icon_frame/levelup", true);
+}
+
+void LabOpenBoxCell::OnUpdate() {
+    Node& light = Child("back_light");
+    light.SetRotation(light.Rotation() + 1);
 }
 
 } // namespace Tavrelo::Game

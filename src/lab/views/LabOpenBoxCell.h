@@ -15,11 +15,16 @@ public:
     // Counts the rest at once.
     void FinishCounting();
 
+protected:
+    // The light behind an epic power-up turns a degree a frame.
+    void OnUpdate() override;
+
 private:
     void RefreshIcon();
     void RefreshBar();
     Routine Count();
     void CountItem();
+    Routine CelebrateLevel();
 
     LabPowerupModel m_powerup;
     int m_itemsLeft = 0;

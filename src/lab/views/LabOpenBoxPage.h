@@ -26,8 +26,10 @@ private:
     Routine CloseWhenShown();
     Routine Open();
     Routine OpenFlask();
-    Routine ShowPowerups();
-    void ShowCurrency(CurrencyType currency, const std::string& column, const std::string& amount);
+    // Shows the part and grows it to its full size.
+    Routine Unfold(std::string_view path, Vec2 size);
+    // One part after the other, currencies into the totals and power-ups into the cells.
+    Routine ShowParts();
     LabPowerupModel OriginOf(const std::string& configId) const;
     void OnReceivePowerupModel(const Message& message);
 
@@ -35,6 +37,8 @@ private:
     std::vector<LabPowerupModel> m_powerupModels;
     std::vector<PowerupUpgradeViewModel> m_ModelToLevelup;
     bool m_animationFinished = false;
+    CustomDouble m_rubies;
+    CustomDouble m_purpleGems;
 };
 
 } // namespace Tavrelo::Game

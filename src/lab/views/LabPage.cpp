@@ -1,6 +1,8 @@
 #include "lab/views/LabPage.h"
 
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
+#include "framework/ColorUtil.h"
 #include "framework/MessageCenter.h"
 #include "lab/views/LabTipAlertView.h"
 #include "state/rules/Player.h"
@@ -8,6 +10,19 @@
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(LabPage);
+
+namespace {
+
+constexpr std::string_view CHOSEN_TITLE_COLOUR = "#9CDD36FF";
+
+} // namespace
+
+BasePage::Navigations LabPage::GetNavigations() {
+    return {[this] {
+        GetNode().SetActive(false);
+        OnCloseButtonClicked();
+    }};
+}
 
 TabBar& LabPage::Tabs() const {
     return RootTransform().Child<TabBar>("bottle/bg_bottle/frame/shadowing/TabBarViewController/TabBar");
@@ -42,7 +57,8 @@ void LabPage::RefreshPowerupBadge() {
     Tabs().Item(POWERUPS).SetBadgeShow(Player().GetUserModel().ShowBadge_LabPowerupTab);
 }
 
-void LabPage::OnTabSelected(TabBar&, TabBarItem& item) {
+void LabPage::OnTabSelected(TabBar& tabBar, TabBarItem& item) {
+    tabBar.ColourTitles(item, ColorUtil::HexColor(CHOSEN_TITLE_COLOUR), Color::White());
     if (item.Index() == POWERUPS) {
         Player().GetUserModel().ShowBadge_LabPowerupTab = false;
         Player().GetUserModel().showNEWOnLabIcon = false;
@@ -63,6 +79,8 @@ void LabPage::OnShowSlotTip(const Message& message) {
 }
 
 void LabPage::OnCloseButtonClicked() {
+    AssetManager::UnloadAssetBundle("ui_lab_sheets");
+    AssetManager::UnloadAssetBundle("prefab_lab");
     Send(MessageType::SetHomePageActive, {}, this);
     ClosePage();
 }

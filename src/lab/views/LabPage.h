@@ -9,6 +9,8 @@ namespace Tavrelo::Game {
 class LabPage : public BaseCurrencyPage {
 public:
     UIType GetUIType() const override { return UIType::LabCanvas; }
+    // The page is hidden at once, then closed.
+    Navigations GetNavigations() override;
 
 protected:
     void OnCreate() override;

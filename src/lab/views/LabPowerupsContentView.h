@@ -17,12 +17,17 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override { ++m_FrameCount; }
 
 private:
+    // The list has no size of its own in its first frames.
+    Routine ReloadNextFrame();
     void OnPowerupViewClicked(const Message& message);
 
     std::vector<std::shared_ptr<LabPowerupModel>> m_powerups;
     int m_columns = 3;
+    // Frames during which the view was shown.
+    int m_FrameCount = 0;
     ListSource m_list;
 };
 

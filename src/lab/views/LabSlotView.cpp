@@ -25,8 +25,9 @@ void LabSlotView::OnCreate() {
 }
 
 void LabSlotView::OnEnable() {
-    AppContext::Instance().GetTimerManager().AddListener({this, &LabSlotView::OnTimerEvent},
-                                                         TimerManager::MinTriggerMilliSeconds);
+    // On every tick of the game's timer.
+    constexpr double EVERY_TICK = -1;
+    AppContext::Instance().GetTimerManager().AddListener({this, &LabSlotView::OnTimerEvent}, EVERY_TICK);
 }
 
 void LabSlotView::OnDisable() {
@@ -62,9 +63,6 @@ void LabSlotView::ShowFlask() {
     SetActiveAt("content/icon/light_spine", HasBox());
     SetActiveAt("content/icon/TimeText",
                 Status() == SlotStatus::Researching || Status() == SlotStatus::FreeWaiting);
-    SetActiveAt("content/caption", !ShowsFlask());
-    SetTextAt("content/caption",
-              Tr(Status() == SlotStatus::FreeWaiting ? "lab.free.next" : "lab.slot.empty"));
     if (!ShowsFlask()) {
         return;
     }
@@ -83,11 +81,6 @@ void LabSlotView::ShowButton() {
     const char* title = isResearching ? "lab.research.finishnow"
                         : HasBox()    ? "lab.research.video"
                                       : "lab.research.buy";
-    const char* look = opensAtOnce   ? "kit/button_green"
-                       : offersVideo ? "kit/button_blue"
-                                     : "kit/button_orange";
-
-    SetSpriteAt("content/bottom/bg", Sprite::Load(look));
     SetTextAt("content/bottom/title", Tr(title));
     button.Child("title").SetActive(!opensAtOnce);
     button.Child("openText").SetActive(opensAtOnce);

@@ -21,7 +21,9 @@ protected:
 private:
     using Slots = std::vector<std::shared_ptr<LabSlotModel>>;
 
-    void AddShelves(const Slots& slots);
+    void AddShelves(const Slots& slots, ListSection look);
+    // The list has no size of its own in its first frames.
+    Routine ReloadNextFrame();
     void OnSlotButtonClicked(const Message& message);
     void OnSlotIconClicked(const Message& message);
     void OnBuyIngrediantSuccess(const Message& message);
@@ -29,6 +31,7 @@ private:
     Slots m_researchSlots;
     Slots m_supplySlots;
     ListSource m_list;
+    std::int64_t m_createdFrame = 0;
 };
 
 } // namespace Tavrelo::Game

@@ -52,21 +52,25 @@ void LabTipAlertView::ShowPart(Vec2 position) {
     ShowAt(position);
 }
 
+void LabTipAlertView::OnPointerDown(const PointerEvent& event) {
+    if (Node* subject = FindNextSubject(event.position)) {
+        Pointer::Click(*subject);
+    } else {
+        HideTipAlert();
+    }
+}
+
 Node* LabTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     Node* icon = Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon");
     if (!icon) {
         return nullptr;
     }
     if (const auto* tile = icon->GetInParents<LabSlotView>()) {
-        return tile->Slot() != m_LabSlotModel && tile->HasTip() ? icon : nullptr;
+        return tile->Slot() != m_LabSlotModel ? icon : nullptr;
     }
-    const std::shared_ptr<LabPowerupModel>& powerup = icon->GetInParents<LabPowerupView>()->Powerup();
-    return powerup != m_PowerupModel && powerup->IsOwned() ? icon : nullptr;
-}
-
-bool LabTipAlertView::IsOnSubjectKind(Vec2 screenPoint) const {
-    return Pointer::HitWithTag(screenPoint, IsShowLab() ? "LabSlotView_Icon" : "LabPowerupView_Icon") !=
-           nullptr;
+    const auto* tile = icon->GetInParents<LabPowerupView>();
+    const std::shared_ptr<LabPowerupModel>& powerup = tile ? tile->Powerup() : nullptr;
+    return powerup && powerup != m_PowerupModel && powerup->IsOwned() ? icon : nullptr;
 }
 
 } // namespace Tavrelo::Game

@@ -15,10 +15,13 @@ public:
     // The bubble is about a flask, not a power-up.
     bool IsShowLab() const { return m_LabSlotModel != nullptr; }
 
+    // A touch on another tile of the kind explained passes on to it, and the tile moves the tip there; any
+    // other touch only hides the tip.
+    void OnPointerDown(const PointerEvent& event) override;
+
 private:
     void ShowPart(Vec2 position);
     Node* FindNextSubject(Vec2 screenPoint) const override;
-    bool IsOnSubjectKind(Vec2 screenPoint) const override;
 
     // One of the two is set.
     std::shared_ptr<LabPowerupModel> m_PowerupModel;

@@ -10,7 +10,8 @@ namespace {
 
 struct RarityLook {
     const char* name;
-    std::uint32_t color;
+    // The level-up mark and the rarity's title wear it, a little see-through.
+    const char* color;
 
     std::string GetIconFrameImageName() const { return fmt::format("bg_{}_01", name); }
     std::string GetIconBackImageName() const { return fmt::format("bg_{}base", name); }
@@ -18,17 +19,19 @@ struct RarityLook {
 };
 
 constexpr std::array<RarityLook, 3> RARITY_LOOKS{
-    {{"common", 0x62b8f0}, {"rare", 0xffb02e}, {"epic", 0xc3a0ff}}};
+    {{"common", "#3897E7B8"}, {"rare", "#f0a700B8"}, {"epic", "#ab80ffB8"}}};
 
 } // namespace
 
 PowerupLook PowerupLook::Of(const LabPowerupConfig& powerup) {
-    const RarityLook& rarity = RARITY_LOOKS.at(powerup.level - LabPowerupConfig::COMMON);
+    // A rarity that the table does not know looks epic.
+    const bool isKnown = powerup.level >= LabPowerupConfig::COMMON && powerup.level <= LabPowerupConfig::EPIC;
+    const RarityLook& rarity = RARITY_LOOKS[isKnown ? powerup.level - LabPowerupConfig::COMMON : 2];
     return {.icon = Sprite::Load("ui_lab_icon_sheets/" + powerup.iconName),
             .frame = Sprite::Load("ui_lab_sheets/" + rarity.GetIconFrameImageName()),
             .back = Sprite::Load("ui_lab_sheets/" + rarity.GetIconBackImageName()),
             .badge = Sprite::Load("ui_lab_sheets/" + rarity.GetBadgeImageName()),
-            .color = Color::FromRgb(rarity.color)};
+            .color = Color::Parse(rarity.color).value()};
 }
 
 } // namespace Tavrelo::Game

@@ -13,13 +13,19 @@ public:
     Navigations GetNavigations() override;
     void SetUIParams(const Params& params) override;
 
-    // Goes on to the next level, and closes the page after the last.
+    // Dismisses the level on show, and closes the page once it is dismissed.
     void OnCloseButtonClicked();
 
+protected:
+    // The light behind the power-up turns slowly.
+    void OnUpdate() override;
+
 private:
-    void ShowNext();
+    Routine ShowLevels();
+    void Fill(const PowerupUpgradeViewModel& upgrade);
 
     std::vector<PowerupUpgradeViewModel> m_modelToLevelup;
+    bool m_popupClosed = false;
 };
 
 } // namespace Tavrelo::Game

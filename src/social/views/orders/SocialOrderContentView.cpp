@@ -12,6 +12,14 @@
 
 namespace Tavrelo::Game {
 
+namespace {
+
+// The player's own row is brown, those of friends green.
+constexpr const char* OWN_ROW_COLOR = "#ad643b";
+constexpr const char* FRIEND_ROW_COLOR = "#7bac50";
+
+} // namespace
+
 LUMFERN_COMPONENT(SocialOrderContentView);
 
 void SocialOrderContentView::OnCreate() {
@@ -67,14 +75,15 @@ void SocialOrderContentView::SetupViewModels() {
         const auto owner = std::make_shared<FriendModel>();
         owner->userID = Player().UserId();
         owner->friendData = {.userName = user.userName, .userProfileImage = user.userProfileImage};
-        m_ownRows.push_back({nullptr, owner, order});
+        m_ownRows.push_back({nullptr, owner, order, OWN_ROW_COLOR});
     }
 
     m_friendRows.clear();
     for (const auto& slot : user.SocialTaskOrderSlotModels()) {
         const FriendPtr asker = Player().FindFriend(slot->uuid);
         if (asker && asker->friendData.UnFinishedFriendOrderModels) {
-            m_friendRows.push_back({slot, asker, asker->friendData.UnFinishedFriendOrderModels});
+            m_friendRows.push_back(
+                {slot, asker, asker->friendData.UnFinishedFriendOrderModels, FRIEND_ROW_COLOR});
         }
     }
 }

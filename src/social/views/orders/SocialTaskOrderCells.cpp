@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
@@ -24,10 +25,13 @@ void SocialFriendHeadViewCell::UpdateContents(bool isAlone) {
 
 void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     m_viewModel = viewModel;
-    SetColorAt("content/left/bg", Color::FromRgb(viewModel.IsOwn() ? 0xad643b : 0x7bac50));
+    SetColorAt("content/left/bg", ColorUtil::HexColor(viewModel.leftBgColorHex));
     const auto wishes = std::ssize(viewModel.order->AllSubOrders());
+    // Each plant keeps its place in the row, even when the order asks for fewer.
     for (Node* item : Child("content/right/plants").Children()) {
-        item->SetActive(item->SiblingIndex() < wishes);
+        for (Node* part : item->Children()) {
+            part->SetActive(item->SiblingIndex() < wishes);
+        }
     }
     ShowOrder();
 }
@@ -57,8 +61,7 @@ void SocialTaskOrderViewCell::OnCreate() {
         }
     });
     WhenClicked("content/right/submitButton", [this] {
-        Send(MessageType::View_Social_TaskOrder_ClickSubmit,
-             {{"CenterLocation", Child("content/right/plants").WorldPosition()}});
+        Send(MessageType::View_Social_TaskOrder_ClickSubmit, {{"CenterLocation", GetNode().WorldPosition()}});
     });
 }
 
@@ -72,14 +75,13 @@ void SocialTaskOrderViewCell::ShowOrder() {
     SetActiveAt("content/right/submitButton", isOwn);
     SetSpriteAt("content/right/submitButton", SocialLook::OrangeButton(order->isFinish()));
     SetActiveAt("content/right/descText", isOwn);
-    SetTextAt("content/right/descText",
-              Tr(order->isFinish() ? "social.order.claim.ready" : "social.order.claim.hint"));
 
     const Node& plants = Child("content/right/plants");
     const auto subOrders = order->AllSubOrders();
     for (int index = 0; index < std::min(plants.ChildCount(), static_cast<int>(subOrders.size())); ++index) {
-        plants.ChildAt(index).Require<SocialPlantElementView>().UpdateContents(
-            {subOrders[index], order, owner.userID});
+        Node& item = plants.ChildAt(index);
+        item.SetName(subOrders[index]->PlantConfigId);
+        item.Require<SocialPlantElementView>().UpdateContents({subOrders[index], order, owner.userID});
     }
 }
 
@@ -102,8 +104,10 @@ void SocialTaskOrderWaitingViewCell::ShowOrder() {
         ShowOwner(Tr("social.order.unknown"), {}, SocialAvatarUtil::UNKNOWN_AVATAR);
     }
     ShowRewards(true);
-    SetTextAt("content/right/descText",
-              Tr(m_viewModel.IsOwn() ? "social.order.waiting.own" : "social.order.waiting.friend"));
+    for (Node* plant : Child("content/right/plants").Children()) {
+        SetTextAt(fmt::format("content/right/plants/{}/progress", plant->Name()),
+                  m_viewModel.IsOwn() ? "?" : "?/?");
+    }
     ShowTime();
 }
 

@@ -13,6 +13,8 @@ struct SocialTaskOrderViewModel {
     FriendPtr socialFriendModel;
     // Held by the row, since every answer about friends renews their records, and only one brings orders.
     SocialOrderPtr order;
+    // The colour of the row's head.
+    std::string leftBgColorHex;
 
     bool IsOwn() const { return !socialOrderSlotData; }
     bool IsWaiting() const {
