@@ -33,7 +33,10 @@ public:
     int InGameDays() const;
     static double SystemUptime();
 
+    // The id that this server is shown, made for it from the phone's own.
     const std::string& deviceUniqueIdentifier();
+    // The phone's own id, which no server is shown but the one that an older release showed it to.
+    const std::string& deviceIdOfPhone();
     const std::string& uuid();
     static std::string manufacturer();
 
@@ -48,6 +51,7 @@ private:
     mutable std::optional<std::string> m_keptChoices;
     mutable bool m_isFileUnwritable = false;
     std::string m_deviceUniqueIdentifier;
+    std::string m_deviceIdOfPhone;
 };
 
 } // namespace Tavrelo::Game

@@ -354,6 +354,9 @@ private:
                              package);
         server.Start();
         MutatingProxy proxy(server.Port());
+        server.SetPublicUrls({proxy.Url()});
+        server.Stop();
+        server.Start();
         const FitbitStandIn fitbit;
         MutatingProxy fitbitProxy(fitbit.Port());
         ProxyPlan plan = run.kind.plan;
