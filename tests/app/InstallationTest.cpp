@@ -48,7 +48,7 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     const auto deviceIdFor = [this](const char* platformId) {
         configuration.Set("phone", Json::Object({{"id", platformId}}));
         Launch();
-        return App().deviceUniqueIdentifier();
+        return App().deviceIdOfPhone();
     };
     const std::string generated = deviceIdFor("0000000000000000");
     EXPECT_THAT(generated, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
@@ -57,6 +57,24 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     game.reset();
     ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"CustomDevice"));
     EXPECT_EQ(deviceIdFor(""), generated);
+}
+
+// Each server is shown an id of its own, which lasts, and none of them the phone's.
+TEST_F(InstallationTest, EachServerIsShownAnIdOfItsOwnMadeFromThePhones) {
+    const auto shownTo = [this](const std::string& server, Device::Edition edition) {
+        options.server = server;
+        options.edition = edition;
+        Launch();
+        EXPECT_EQ(App().deviceUniqueIdentifier(), App().deviceUniqueIdentifier());
+        return std::pair(App().deviceUniqueIdentifier(), App().deviceIdOfPhone());
+    };
+    const auto [first, phone] = shownTo("https://game.example/", Device::Edition::China);
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_NE(first, phone);
+    EXPECT_EQ(shownTo("https://GAME.example", Device::Edition::China).first, first);
+    EXPECT_NE(shownTo("https://game.example/", Device::Edition::World).first, first);
+    EXPECT_NE(shownTo("https://other.example/", Device::Edition::China).first, first);
+    EXPECT_EQ(shownTo("https://other.example/", Device::Edition::China).second, phone);
 }
 
 TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {
