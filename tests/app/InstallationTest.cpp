@@ -59,22 +59,26 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     EXPECT_EQ(deviceIdFor(""), generated);
 }
 
-// Each server is shown an id of its own, which lasts, and none of them the phone's.
-TEST_F(InstallationTest, EachServerIsShownAnIdOfItsOwnMadeFromThePhones) {
+// The first server is shown the phone's id, as an older release showed it to the one it played on; each
+// other is shown an id of its own, which lasts.
+TEST_F(InstallationTest, EachServerButTheFirstIsShownAnIdOfItsOwn) {
     const auto shownTo = [this](const std::string& server, Device::Edition edition) {
         options.server = server;
         options.edition = edition;
         Launch();
-        EXPECT_EQ(App().deviceUniqueIdentifier(), App().deviceUniqueIdentifier());
-        return std::pair(App().deviceUniqueIdentifier(), App().deviceIdOfPhone());
+        return App().deviceUniqueIdentifier();
     };
-    const auto [first, phone] = shownTo("https://game.example/", Device::Edition::China);
-    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-    EXPECT_NE(first, phone);
-    EXPECT_EQ(shownTo("https://GAME.example", Device::Edition::China).first, first);
-    EXPECT_NE(shownTo("https://game.example/", Device::Edition::World).first, first);
-    EXPECT_NE(shownTo("https://other.example/", Device::Edition::China).first, first);
-    EXPECT_EQ(shownTo("https://other.example/", Device::Edition::China).second, phone);
+    const std::string first = shownTo("https://game.example/", Device::Edition::China);
+    EXPECT_EQ(first, App().deviceIdOfPhone());
+    const std::string other = shownTo("https://other.example/", Device::Edition::China);
+    EXPECT_THAT(other, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(shownTo("https://OTHER.example", Device::Edition::China), other);
+    EXPECT_NE(shownTo("https://other.example/", Device::Edition::World), other);
+    EXPECT_EQ(shownTo("https://game.example/", Device::Edition::China), first);
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"CustomDevice"));
+    EXPECT_EQ(shownTo("https://other.example/", Device::Edition::China), other) << "kept in the key store";
 }
 
 TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {

@@ -21,12 +21,13 @@ namespace {
 
 constexpr const char* GENERATED_DEVICE_ID = "CustomDeviceId";
 constexpr const char* DEVICE_ID_CREDENTIAL = "deviceId";
-// The one server that was shown the phone's id itself, by a release that showed it to every server; each
-// other server is shown an id of its own, made from the phone's, so that what one server learns is worth
-// nothing at another. NO_SERVER stands for a phone whose id no server was shown.
+// The one server that is shown the phone's id itself: the first that the game reaches, which for a phone of
+// an older release, that showed the id to every server, is the one that it played on. Each other server is
+// shown an id of its own, made with a key that no server is shown, so that what one server learns is worth
+// nothing at another.
 constexpr const char* BOUND_SERVER = "CustomDeviceIdServer";
 constexpr const char* BOUND_SERVER_CREDENTIAL = "deviceIdServer";
-constexpr const char* NO_SERVER = "-";
+constexpr const char* DEVICE_ID_KEY = "deviceIdKey";
 // The game's own server, whose address changes from launch to launch.
 constexpr const char* OWN_SERVER = "own";
 
@@ -59,18 +60,15 @@ void Keep(const char* preference, const char* credential, const std::string& val
     }
 }
 
-// The server knows the player by the id made from this one as well as by the member's. A copy in the key
-// store outlives damaged preferences, which would otherwise cost the player the account. `isNew` tells of an
-// id drawn just now.
-std::string CheckDeviceId(const std::string& platformId, bool& isNew) {
-    isNew = false;
+// The server knows the player by this id, or one made for it, as well as by the member's. A copy in the key
+// store outlives damaged preferences, which would otherwise cost the player the account.
+std::string CheckDeviceId(const std::string& platformId) {
     if (platformId.find_first_not_of('0') != std::string::npos) {
         return platformId;
     }
     std::string id = ReadKept(GENERATED_DEVICE_ID, DEVICE_ID_CREDENTIAL);
     if (id.empty()) {
         id = NewIdentifier();
-        isNew = true;
     }
     Keep(GENERATED_DEVICE_ID, DEVICE_ID_CREDENTIAL, id);
     return id;
@@ -205,17 +203,7 @@ double AppInstallation::SystemUptime() {
 
 const std::string& AppInstallation::deviceIdOfPhone() {
     if (m_deviceIdOfPhone.empty()) {
-        const std::string platformId = Device::IsAndroid() ? Device::Settings::Current().platformId : "";
-        bool isNew = false;
-        m_deviceIdOfPhone = CheckDeviceId(platformId, isNew);
-        // An older release showed the phone's id itself to the server that it played on, and a player who
-        // played comes back to that server first. An id drawn now, or a platform's on a phone where nobody
-        // has played yet, was shown to none.
-        if (ReadKept(BOUND_SERVER, BOUND_SERVER_CREDENTIAL).empty()) {
-            const bool hasPlayed = m_AppModel && !m_AppModel->currentUserId.empty();
-            const bool wasShown = m_deviceIdOfPhone == platformId ? hasPlayed : !isNew;
-            Keep(BOUND_SERVER, BOUND_SERVER_CREDENTIAL, wasShown ? ServerOfDeviceIds() : NO_SERVER);
-        }
+        m_deviceIdOfPhone = CheckDeviceId(Device::IsAndroid() ? Device::Settings::Current().platformId : "");
     }
     return m_deviceIdOfPhone;
 }
@@ -224,10 +212,14 @@ const std::string& AppInstallation::deviceUniqueIdentifier() {
     if (m_deviceUniqueIdentifier.empty()) {
         const std::string& phone = deviceIdOfPhone();
         const std::string server = ServerOfDeviceIds();
+        if (ReadKept(BOUND_SERVER, BOUND_SERVER_CREDENTIAL).empty()) {
+            Keep(BOUND_SERVER, BOUND_SERVER_CREDENTIAL, server);
+        }
+        const std::string key = Device::Service<Device::KeyStore>().SecretKey(DEVICE_ID_KEY);
         m_deviceUniqueIdentifier =
             ReadKept(BOUND_SERVER, BOUND_SERVER_CREDENTIAL) == server
                 ? phone
-                : GuidText(Crypto::ToHex(Crypto::HmacSha256(phone, "lumfern device id for " + server)));
+                : GuidText(Crypto::ToHex(Crypto::HmacSha256(key, "lumfern device id for " + server)));
     }
     return m_deviceUniqueIdentifier;
 }

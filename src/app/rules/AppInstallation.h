@@ -33,9 +33,9 @@ public:
     int InGameDays() const;
     static double SystemUptime();
 
-    // The id that this server is shown, made for it from the phone's own.
+    // The id that this server is shown: the phone's own at the first server that the game reached, else one
+    // made for this server alone.
     const std::string& deviceUniqueIdentifier();
-    // The phone's own id, which no server is shown but the one that an older release showed it to.
     const std::string& deviceIdOfPhone();
     const std::string& uuid();
     static std::string manufacturer();
