@@ -31,16 +31,15 @@ constexpr const char* DEVICE_ID_KEY = "deviceIdKey";
 // The game's own server, whose address changes from launch to launch.
 constexpr const char* OWN_SERVER = "own";
 
-// Not from the game's seeded source: the server tells phones apart by these, so they must not be guessable.
-std::string GuidText(std::string_view digits);
-
-std::string NewIdentifier() {
-    return GuidText(Crypto::ToHex(Crypto::RandomBytes(16)));
-}
-
+// Of 32 hexadecimal digits, in groups of 8, 4, 4, 4 and 12.
 std::string GuidText(std::string_view digits) {
     return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4),
                        digits.substr(16, 4), digits.substr(20, 12));
+}
+
+// Not from the game's seeded source: the server tells phones apart by these, so they must not be guessable.
+std::string NewIdentifier() {
+    return GuidText(Crypto::ToHex(Crypto::RandomBytes(16)));
 }
 
 // Kept in the preferences and, as a copy that outlives damaged preferences, in the key store.
