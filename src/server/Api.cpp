@@ -1,9 +1,15 @@
 #include "server/Api.h"
 
+#include "engine/core/AccountClaim.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 
 namespace Tavrelo::Server {
+
+bool ServerIdentity::IsNamedBy(const std::string& url, const std::string& edition) const {
+    return std::ranges::find(urls, CanonicalServer(url)) != urls.end() &&
+           std::ranges::find(editions, edition) != editions.end();
+}
 
 Api::Api(const Path& dataFolder, Schedule schedule) : m_store(dataFolder), m_schedule(std::move(schedule)) {
     for (const auto& routes : {MemberRoutes(), FriendRoutes(), HelpRoutes(), MessageRoutes()}) {
@@ -30,7 +36,7 @@ Json Api::Dispatch(const Request& request) {
     if (route == m_routes.end()) {
         throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "There is no such path.");
     }
-    Call call{request, m_store, m_schedule};
+    Call call{request, m_store, m_schedule, m_identity};
     if (route->needsToken) {
         Authenticate(call);
     }

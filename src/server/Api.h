@@ -8,11 +8,21 @@
 
 namespace Tavrelo::Server {
 
+// The addresses at which the players' games reach this server, and the editions that it serves: a proof of
+// an account is taken only when it names them, so that one made for another server is worth nothing here.
+struct ServerIdentity {
+    std::vector<std::string> urls;
+    std::vector<std::string> editions{"china", "world"};
+
+    bool IsNamedBy(const std::string& url, const std::string& edition) const;
+};
+
 // What a path's handler works with. On the open paths there is no caller.
 struct Call {
     const Request& request;
     Store& store;
     const Schedule& schedule;
+    const ServerIdentity& identity;
     Member caller;
     // Identifies the caller's phone.
     std::string deviceHash;
@@ -38,6 +48,8 @@ public:
     Api(const Path& dataFolder, Schedule schedule);
 
     Json Handle(const Request& request);
+    // Before the first request, once the server knows where it listens.
+    void SetIdentity(ServerIdentity identity) { m_identity = std::move(identity); }
 
 private:
     Json Dispatch(const Request& request);
@@ -46,6 +58,7 @@ private:
     std::mutex m_mutex;
     Store m_store;
     Schedule m_schedule;
+    ServerIdentity m_identity;
     std::vector<Route> m_routes;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/core/JsonReader.h"
 #include "server/Social.h"
 
+#include <unicode/uchar.h>
+
 // Finding, adding and visiting other players.
 namespace Tavrelo::Server {
 namespace {
@@ -35,13 +37,23 @@ char32_t DecodeUtf8(std::string_view sequence) {
     return codePoint;
 }
 
-// Controls, and the marks that turn the text around it, would let a name pass itself off as the note's words.
-bool IsShownInName(char32_t codePoint) {
-    const bool isControl = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-    const bool turnsText = codePoint == 0x200E || codePoint == 0x200F ||
-                           (codePoint >= 0x202A && codePoint <= 0x202E) ||
-                           (codePoint >= 0x2066 && codePoint <= 0x2069);
-    return !isControl && !turnsText;
+bool IsEmojiPart(char32_t codePoint) {
+    const auto c = static_cast<UChar32>(codePoint);
+    return u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+           u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || codePoint == 0xFE0F;
+}
+
+// Controls, the marks that turn the text around them, line and paragraph separators and the other characters
+// that show nothing (zero-width spaces, invisible operators, the Arabic letter mark, ...) would let a name
+// pass itself off as another's or as the note's words. The joiner stays between the parts of an emoji, which
+// it makes one picture of.
+bool IsShownInName(char32_t codePoint, char32_t before, char32_t after) {
+    const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(codePoint)));
+    if (codePoint == 0x200D) {
+        return IsEmojiPart(before) && IsEmojiPart(after);
+    }
+    return type != U_CONTROL_CHAR && type != U_FORMAT_CHAR && type != U_LINE_SEPARATOR &&
+           type != U_PARAGRAPH_SEPARATOR && type != U_UNASSIGNED && type != U_SURROGATE;
 }
 
 Member Existing(std::optional<Member> member) {
@@ -118,15 +130,17 @@ Json RemoveFriend(Call& call) {
     return Json::Object();
 }
 
-// Recommended players may be visited before they are added.
+// Recommended players may be visited before they are added. The worlds were taken from the record when it
+// came, so that a visit reads no whole record while the others wait.
 Json Visit(Call& call) {
     const Member host = Existing(call.store.FindById(call.request.Required("gameId")));
-    Json gameData = Json::Object(host.statistics.GetMembers());
-    const Json record = Json::Parse(call.store.GameData(host.id).value_or("null"));
-    if (record["m_Worlds"].IsArray()) {
-        gameData.Set("m_Worlds", record["m_Worlds"].Dump());
+    Json entry = PlayerEntry(host);
+    if (std::optional<std::string> worlds = call.store.Worlds(host.id)) {
+        Json gameData = entry["gameData"];
+        gameData.Set("m_Worlds", std::move(*worlds));
+        entry.Set("gameData", std::move(gameData));
     }
-    return PlayerEntry(host).Set("gameData", gameData);
+    return entry;
 }
 
 Json Recommend(Call& call) {
@@ -151,18 +165,28 @@ Json SetRecommendable(Call& call) {
 } // namespace
 
 std::string ShownName(std::string_view name) {
-    std::string shown;
-    int codePoints = 0;
-    for (size_t at = 0; at < name.size() && codePoints < MAX_NAME_CODE_POINTS;) {
+    // The well-formed characters, each with its text; what is not well-formed is left out.
+    std::vector<std::pair<char32_t, std::string_view>> characters;
+    for (size_t at = 0; at < name.size();) {
         const size_t length = static_cast<unsigned char>(name[at]) < 0x80
                                   ? 1
                                   : Utf8SequenceLength(name.data() + at, name.data() + name.size());
         const std::string_view sequence = name.substr(at, std::max<size_t>(length, 1));
-        if (length > 0 && IsShownInName(DecodeUtf8(sequence))) {
-            shown += sequence;
-            ++codePoints;
+        if (length > 0) {
+            characters.emplace_back(DecodeUtf8(sequence), sequence);
         }
         at += sequence.size();
+    }
+    std::string shown;
+    int codePoints = 0;
+    char32_t before = 0;
+    for (size_t at = 0; at < characters.size() && codePoints < MAX_NAME_CODE_POINTS; ++at) {
+        const char32_t after = at + 1 < characters.size() ? characters[at + 1].first : 0;
+        if (IsShownInName(characters[at].first, before, after)) {
+            shown += characters[at].second;
+            before = characters[at].first;
+            ++codePoints;
+        }
     }
     return shown;
 }
@@ -185,10 +209,23 @@ Json PublicStatistics(const Json& record) {
     return statistics;
 }
 
+namespace {
+
+// Names kept before cleaning took its present form are cleaned as they are shown.
+Json ShownStatistics(const Json& statistics) {
+    Json shown = Json::Object(statistics.GetMembers());
+    if (shown["userName"].IsString()) {
+        shown.Set("userName", ShownName(shown["userName"].AsString()));
+    }
+    return shown;
+}
+
+} // namespace
+
 Json PlayerEntry(const Member& member, bool isOwn) {
     return Json::Object({
         {"id", member.id},
-        {"gameData", Json::Object(member.statistics.GetMembers())},
+        {"gameData", ShownStatistics(member.statistics)},
         {"socialResidents",
          (isOwn ? OwnResidents(member.residents) : ShownResidents(member.residents)).Dump()},
         {"lastLoginDate", member.lastLoginDate},

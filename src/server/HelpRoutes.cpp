@@ -195,7 +195,8 @@ Json WakeAnswer(const Json::Items& answered, const std::string& wakeId) {
 // The visits stay held until the phone names this wake-up as paid, so that an answer lost on the way loses
 // no pay: until then each wake-up answers the held visits again under the same id, and the phone pays each
 // id once. The visits that came meanwhile wait for the wake-up after. A phone that names nothing is of an
-// older release: it is handed every visit at once, the held ones too, as it always was.
+// older release: it is handed the visits that came since the last wake-up at once, as it always was, and
+// the held ones stay with the wake-up that handed them over, which pays them once.
 Json WakeResidents(Call& call) {
     const bool namesPaid = call.request.fields.contains(LAST_PAID_FIELD);
     Json::Items residents = call.caller.residents.GetItems();
@@ -211,12 +212,15 @@ Json WakeResidents(Call& call) {
     Json::Items handedOver;
     bool holdsVisits = false;
     for (Json& resident : residents) {
-        const int visits = resident["sendTimes"].IntOr() + (namesPaid ? 0 : resident[HELD_VISITS].IntOr());
+        const int visits = resident["sendTimes"].IntOr();
         handedOver.push_back(ShownResident(resident).Set("sendTimes", visits));
         resident.Set("sendTimes", 0);
+        if (!namesPaid) {
+            continue;
+        }
         resident.Remove(HELD_VISITS);
         resident.Remove(HELD_WAKE);
-        if (namesPaid && visits > 0) {
+        if (visits > 0) {
             resident.Set(HELD_VISITS, visits);
             holdsVisits = true;
         }

@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "engine/core/AccountClaim.h"
 #include "engine/core/Strings.h"
 #include "server/Api.h"
 #include "server/InvitePage.h"
@@ -86,6 +87,22 @@ LocalServer::LocalServer(ServerOptions options)
         throw;
     }
     m_options.port = m_gate->Port();
+    m_api->SetIdentity(Identity());
+}
+
+ServerIdentity LocalServer::Identity() const {
+    ServerIdentity identity;
+    identity.urls.push_back(CanonicalServer(Url()));
+    if (m_options.host == "127.0.0.1") {
+        identity.urls.push_back(fmt::format("http://localhost:{}", m_options.port));
+    }
+    for (const std::string& url : m_options.publicUrls) {
+        identity.urls.push_back(CanonicalServer(url));
+    }
+    if (!m_options.editions.empty()) {
+        identity.editions = m_options.editions;
+    }
+    return identity;
 }
 
 LocalServer::~LocalServer() {

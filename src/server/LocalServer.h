@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -15,6 +16,7 @@ namespace Tavrelo::Server {
 
 class Api;
 class RequestGate;
+struct ServerIdentity;
 
 struct ServerOptions {
     // Holds server.db.
@@ -26,6 +28,11 @@ struct ServerOptions {
     std::filesystem::path scheduleFile;
     // The one file that "/util/downloadFile" serves, as "lua.zip"; empty for none.
     std::filesystem::path packageFile;
+    // Where else the players' games reach the server, as behind an HTTPS proxy: proofs of accounts are taken
+    // for these and for the address it listens on.
+    std::vector<std::string> publicUrls;
+    // The editions whose games it serves; empty for both.
+    std::vector<std::string> editions;
 };
 
 // A stand-in for the game's server, which answers on threads of its own for as long as it lives.
@@ -41,6 +48,7 @@ public:
 
 private:
     void AddRoutes();
+    ServerIdentity Identity() const;
 
     ServerOptions m_options;
     std::unique_ptr<Api> m_api;

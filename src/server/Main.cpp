@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--package", options.packageFile, "The signed script package to serve")
         ->check(CLI::ExistingFile);
+    app.add_option("--public-url", options.publicUrls,
+                   "Where else the games reach this server, as an HTTPS proxy in front of it");
+    app.add_option("--edition", options.editions, "The editions whose games it serves (both by default)")
+        ->check(CLI::IsMember({"china", "world"}));
     app.add_option_function<std::string>("--now", StopClockAt,
                                          "Stops the clock at this time, to serve lumfern-drive");
     const CLI::App* post = AddPostCommand(app, letter);

@@ -13,6 +13,8 @@ constexpr size_t MAX_CRASH_REPORT_BYTES = 64 << 10;
 constexpr int KEPT_CRASH_REPORTS = 200;
 // How far the time of an account's proof may be from the server's, either way.
 constexpr std::int64_t PROOF_LIFETIME_SECONDS = 300;
+// How long a phone that proved an account of another garden may take to choose that garden.
+constexpr std::int64_t CHOICE_LIFETIME_SECONDS = 24 * 3600;
 
 Json MemberRecord(Store& store, const Member& member) {
     Json accounts = Json::Array();
@@ -40,20 +42,44 @@ Json MemberRecord(Store& store, const Member& member) {
     return record;
 }
 
+std::int64_t NowSeconds() {
+    return Clock::UtcNow().ToUnixMilliseconds() / 1000;
+}
+
+// A phone that proved an account whose garden it then chose comes in as that garden's player, through that
+// account, as long as the account stays with them.
+bool TakeChosenGarden(Call& call, const std::string& id, const std::string& deviceHash) {
+    const auto chosen =
+        call.store.Query("select service, accountId from choices where member = ?1 and deviceHash = ?2 and "
+                         "unixSeconds >= ?3 and exists (select 1 from accounts where member = ?1 and "
+                         "service = choices.service and accountId = choices.accountId)",
+                         {id, deviceHash, NowSeconds() - CHOICE_LIFETIME_SECONDS});
+    if (chosen.empty()) {
+        return false;
+    }
+    call.store.Execute("delete from choices where member = ? and deviceHash = ?", {id, deviceHash});
+    call.store.Execute("insert or ignore into devices (member, deviceHash, service, accountId) "
+                       "values (?, ?, ?, ?)",
+                       {id, deviceHash, chosen[0][0], chosen[0][1]});
+    return true;
+}
+
 Json Login(Call& call) {
     // Whoever knows a member's id and one of its device ids may log in, so only the digest is kept.
     const std::string deviceHash = Crypto::Sha256Hex(call.request.Required("deviceId"));
     const std::string id = call.request.Optional("id");
     const bool isKnown =
         !call.store.Query("select 1 from devices where member = ? and deviceHash = ?", {id, deviceHash})
-             .empty();
+             .empty() ||
+        TakeChosenGarden(call, id, deviceHash);
     Member member = isKnown ? call.store.FindById(id).value() : call.store.CreateMember();
 
     const DateTime now = Clock::UtcNow();
     member.lastLoginDate = TimeText(now);
     call.store.Save(member);
     const std::string token = Crypto::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
-    call.store.Execute("insert or replace into devices values (?, ?, ?)",
+    call.store.Execute("insert into devices (member, deviceHash, tokenHash) values (?, ?, ?) "
+                       "on conflict (member, deviceHash) do update set tokenHash = excluded.tokenHash",
                        {member.id, deviceHash, Crypto::Sha256Hex(token)});
     call.store.ReleaseMessagesOfLostPhones(member.id, deviceHash);
     return Json::Object({
@@ -79,13 +105,15 @@ void KeepRecord(Call& call, Json record, const std::string* sent, const std::str
     call.caller.statistics = PublicStatistics(record);
     call.caller.updateInfo = Json::Object(
         {{"time", TimeText(Clock::UtcNow())}, {"deviceName", deviceName}, {"deviceModel", deviceModel}});
-    call.store.Save(call.caller, sent ? *sent : record.Dump(), record["FileVersion"].Int64Or());
+    call.store.Save(call.caller, sent ? *sent : record.Dump(), Store::WorldsOf(record),
+                    record["FileVersion"].Int64Or());
 }
 
-// What the server reads of an upload: its version, its secrets and its statistics.
+// What the server reads of an upload: its version, its secrets, its statistics and the worlds that visitors
+// see.
 std::span<const std::string_view> ReadMembers() {
     static const std::vector<std::string_view> members = [] {
-        std::vector<std::string_view> names{"FileVersion", "token", "FitbitToken"};
+        std::vector<std::string_view> names{"FileVersion", "token", "FitbitToken", "m_Worlds"};
         std::ranges::copy(PublicKeys(), std::back_inserter(names));
         return names;
     }();
@@ -122,10 +150,16 @@ void RequireProof(const Call& call, std::string_view purpose) {
     const std::optional<std::string> key = Crypto::FromHex(request.Optional("accountKey"));
     const std::optional<std::string> signature = Crypto::FromHex(request.Optional("accountProof"));
     const std::optional<std::int64_t> time = ParseInt64(request.Optional("proofTime"));
-    const AccountClaim claim{std::string(purpose), request.Required("service"), request.Required("accountId"),
-                             request.Optional("deviceId"), time.value_or(0)};
-    const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds() / 1000;
+    const AccountClaim claim{std::string(purpose),
+                             request.Required("service"),
+                             request.Required("accountId"),
+                             request.Optional("deviceId"),
+                             time.value_or(0),
+                             request.Optional("proofServer"),
+                             request.Optional("proofEdition")};
+    const std::int64_t now = NowSeconds();
     const bool isProven = key && signature && time && std::abs(now - *time) <= PROOF_LIFETIME_SECONDS &&
+                          call.identity.IsNamedBy(claim.server, claim.edition) &&
                           Crypto::Sha256Hex(claim.deviceId) == call.deviceHash &&
                           IsAccountOfKey(claim.accountId, *key) &&
                           Crypto::VerifyEd25519(*key, claim.Statement(), *signature);
@@ -141,11 +175,34 @@ void RequireProof(const Call& call, std::string_view purpose) {
     }
 }
 
+// An account that leaves a garden takes with it the phones that came into that garden through it, all but
+// the one that asks, and the choices of that garden that it left open.
+void LetGoOfAccount(Call& call, const std::string& member, const Json& service, const Json& accountId) {
+    const Store::Row account{member, service, accountId, call.deviceHash};
+    for (const std::string& device :
+         call.store.Texts("select deviceHash from devices where member = ?1 and service = ?2 and "
+                          "accountId = ?3 and deviceHash != ?4",
+                          account)) {
+        call.store.Execute("delete from devices where member = ? and deviceHash = ?", {member, device});
+        call.store.ReleaseMessagesHeldFor(member, device);
+    }
+    call.store.Execute("delete from choices where member = ? and service = ? and accountId = ?",
+                       {member, service, accountId});
+    call.store.Execute("delete from accounts where member = ? and service = ? and accountId = ?",
+                       {member, service, accountId});
+}
+
 Json BindAccount(Call& call) {
     const std::string service = call.request.Required("service");
-    call.store.Execute("delete from accounts where member = ? and service = ?", {call.caller.id, service});
+    const std::string accountId = call.request.Required("accountId");
+    for (const Store::Row& bound : call.store.Query("select member, accountId from accounts where (member = "
+                                                    "?1 and service = ?2 and accountId != ?3) "
+                                                    "or (member != ?1 and service = ?2 and accountId = ?3)",
+                                                    {call.caller.id, service, accountId})) {
+        LetGoOfAccount(call, bound[0].AsString(), service, bound[1]);
+    }
     call.store.Execute("insert or replace into accounts values (?, ?, ?)",
-                       {service, call.request.Required("accountId"), call.caller.id});
+                       {service, accountId, call.caller.id});
     return Json::Object();
 }
 
@@ -162,8 +219,10 @@ Json ConnectAccount(Call& call) {
     if (!owner || !call.store.GameData(owner->id)) {
         return BindAccount(call);
     }
-    // This phone holds the account, so it may log in as its owner if the player chooses that garden.
-    call.store.Execute("insert or ignore into devices values (?, ?, null)", {owner->id, call.deviceHash});
+    // This phone holds the account, so it may log in as its owner once the player chooses that garden.
+    call.store.Execute("insert or replace into choices values (?, ?, ?, ?, ?)",
+                       {owner->id, call.deviceHash, call.request.Required("service"),
+                        call.request.Required("accountId"), NowSeconds()});
     call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "This account belongs to another garden.",
                             Json::Object({{"member", MemberRecord(call.store, *owner)}}));
     return {};
@@ -173,13 +232,19 @@ Json ReplaceAccount(Call& call) {
     Json record = call.request.JsonObject("member");
     RequireProof(call, "/account/replace");
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
+    // The choice that the connect left open; an older server let the phone in at once.
+    const Store::Row phone{owner ? owner->id : "", call.deviceHash};
+    const bool hadChoice = owner && call.store.Execute("delete from choices where member = ? and "
+                                                       "deviceHash = ?",
+                                                       phone) > 0;
+    const bool wasLetIn =
+        owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?", phone) > 0;
     // A refusal, so that the proof stays spent.
-    if (owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?",
-                                    {owner->id, call.deviceHash}) == 0) {
+    if (owner && !hadChoice && !wasLetIn) {
         call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "Sign in with this account first.");
         return {};
     }
-    if (owner) {
+    if (wasLetIn) {
         call.store.ReleaseMessagesHeldFor(owner->id, call.deviceHash);
     }
     const Json last = call.caller.updateInfo;
@@ -197,7 +262,7 @@ Json DisconnectAccount(Call& call) {
         return Json::Object();
     }
     RequireProof(call, "/account/disconnect");
-    call.store.Execute("delete from accounts where service = ? and accountId = ? and member = ?", account);
+    LetGoOfAccount(call, call.caller.id, account[0], account[1]);
     return Json::Object();
 }
 

@@ -105,17 +105,30 @@ Json::Items MessagesAfter(Call& call, const std::string& lastKept) {
     return messages;
 }
 
+// The messages that no phone has been sent yet, which a phone of an older release takes at once, in order.
+Json::Items TakeUnsentMessages(Call& call) {
+    constexpr std::string_view UNSENT = "member = ?1 and json_type(message, ?2) is null and "
+                                        "json_type(message, ?3) is null";
+    const Database::Row values{call.caller.id, fmt::format("$.{}", Store::SENT_MARK),
+                               fmt::format("$.{}", Store::ONLY_FOR)};
+    Json::Items messages;
+    for (const Database::Row& row : call.store.Query(
+             fmt::format("select message from messages where {} order by rowid", UNSENT), values)) {
+        messages.push_back(InWords(Json::Parse(row[0].AsString()), call.request.language));
+    }
+    call.store.Execute(fmt::format("delete from messages where {}", UNSENT), values);
+    return messages;
+}
+
 // A message stays until the phone names it as kept, so that an answer lost on the way loses nothing. A phone
 // that names nothing is of an older release, which forgets what it has claimed and would pay it again: what
-// it is sent leaves the inbox at once, as it always did, and what is held for another phone stays for that.
+// it is sent leaves the inbox at once, as it always did. What was sent before, to this phone or another, is
+// held for the phone that names it as kept, and is never sent so a second time.
 Json TakeMessages(Call& call) {
     call.store.ReleaseMessagesOfLostPhones(call.caller.id, call.deviceHash);
-    const bool namesKept = call.request.fields.contains(LAST_KEPT_FIELD);
-    Json::Items messages = MessagesAfter(call, call.request.Optional(LAST_KEPT_FIELD));
-    if (!namesKept) {
-        call.store.Execute(fmt::format("delete from messages where member = ?1 and {}", FOR_THIS_PHONE),
-                           MemberAndPhone(call));
-    }
+    Json::Items messages = call.request.fields.contains(LAST_KEPT_FIELD)
+                               ? MessagesAfter(call, call.request.Optional(LAST_KEPT_FIELD))
+                               : TakeUnsentMessages(call);
     return Json::Object({{"messages", Json::Array(std::move(messages))}});
 }
 

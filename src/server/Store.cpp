@@ -11,9 +11,11 @@ constexpr std::array SCHEMA{
     "create table if not exists members (id text primary key, shortId text unique not null, lastLoginDate "
     "text, "
     "recommendEnabled integer, statistics text, updateInfo text, residents text, socialOrder text, "
-    "pushToken text, fileVersion integer default 0, gameData text)",
+    "pushToken text, fileVersion integer default 0, gameData text, worlds text)",
     "create table if not exists devices (member text references members on delete cascade, deviceHash text, "
-    "tokenHash text unique, primary key (member, deviceHash))",
+    "tokenHash text unique, service text, accountId text, primary key (member, deviceHash))",
+    "create table if not exists choices (member text references members on delete cascade, deviceHash text, "
+    "service text, accountId text, unixSeconds integer, primary key (member, deviceHash))",
     "create table if not exists accounts (service text, accountId text, "
     "member text references members on delete cascade, primary key (service, accountId))",
     "create table if not exists friends (member text references members on delete cascade, "
@@ -71,8 +73,40 @@ Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "ser
         for (const char* statement : SCHEMA) {
             Execute(statement);
         }
+        AddColumns();
         ForgetUnprovableAccounts();
+        TakeWorldsFromRecords();
     });
+}
+
+// Visits show the worlds of a record, which are taken from it as it comes; the records kept before that are
+// read once here, before anyone is answered. An empty text stands for a record without worlds.
+// Files made before these columns were get them, empty. A phone let in before the account that it came
+// through was kept stays, whatever becomes of that account.
+void Store::AddColumns() {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> ADDED{{
+        {"members", "worlds"},
+        {"devices", "service"},
+        {"devices", "accountId"},
+    }};
+    for (const auto& [table, column] : ADDED) {
+        if (Query(fmt::format("select 1 from pragma_table_info('{}') where name = '{}'", table, column))
+                .empty()) {
+            Execute(fmt::format("alter table {} add column {} text", table, column));
+        }
+    }
+}
+
+void Store::TakeWorldsFromRecords() {
+    for (const Row& row :
+         Query("select id, gameData from members where gameData is not null and worlds is null")) {
+        const Json record = Json::TryParse(row[1].StringOr()).value_or(Json());
+        Execute("update members set worlds = ? where id = ?", {WorldsOf(record), row[0]});
+    }
+}
+
+std::string Store::WorldsOf(const Json& record) {
+    return record["m_Worlds"].IsArray() ? record["m_Worlds"].Dump() : std::string();
 }
 
 // Accounts were once bound by their id alone, and such ids were easy to guess. No proof can be made for them,
@@ -110,17 +144,24 @@ void Store::Save(const Member& member) {
     Execute(fmt::format("update members set {} where id = ?", MEMBER_COLUMNS), values);
 }
 
-void Store::Save(const Member& member, std::string gameData, std::int64_t fileVersion) {
+void Store::Save(const Member& member, std::string gameData, std::string worlds, std::int64_t fileVersion) {
     Row values = MemberValues(member);
     values.emplace_back(std::move(gameData));
+    values.emplace_back(std::move(worlds));
     values.emplace_back(fileVersion);
     values.emplace_back(member.id);
-    Execute(fmt::format("update members set {}, gameData = ?, fileVersion = ? where id = ?", MEMBER_COLUMNS),
+    Execute(fmt::format("update members set {}, gameData = ?, worlds = ?, fileVersion = ? where id = ?",
+                        MEMBER_COLUMNS),
             values);
 }
 
 std::optional<std::string> Store::GameData(const std::string& id) {
     const auto found = Texts("select gameData from members where id = ? and gameData is not null", {id});
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::optional<std::string> Store::Worlds(const std::string& id) {
+    const auto found = Texts("select worlds from members where id = ? and worlds != ''", {id});
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 

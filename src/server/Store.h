@@ -31,10 +31,14 @@ public:
     std::optional<Member> FindByAccount(const std::string& service, const std::string& accountId);
     void Save(const Member& member);
     // With the player's whole record, in one write: a row is rewritten whole, and the record is large.
-    void Save(const Member& member, std::string gameData, std::int64_t fileVersion);
+    // `worlds` is WorldsOf the record.
+    void Save(const Member& member, std::string gameData, std::string worlds, std::int64_t fileVersion);
 
     // The player's whole record. It is large, so it is read only when needed.
     std::optional<std::string> GameData(const std::string& id);
+    // The record's worlds as JSON text, which visitors see; none when it has none.
+    std::optional<std::string> Worlds(const std::string& id);
+    static std::string WorldsOf(const Json& record);
 
     // A friendship is one-way: these are the players whom that one has added, oldest first.
     std::vector<std::string> FriendIds(const std::string& id);
@@ -62,7 +66,9 @@ public:
     std::vector<std::string> Texts(const std::string& sql, const Row& values = {});
 
 private:
+    void AddColumns();
     void ForgetUnprovableAccounts();
+    void TakeWorldsFromRecords();
     std::optional<Member> FindWhere(const std::string& condition, const std::string& value);
 
     Random m_random;

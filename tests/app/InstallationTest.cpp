@@ -68,7 +68,7 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     const auto deviceIdFor = [this](const char* platformId) {
         configuration.Set("phone", Json::Object({{"id", platformId}}));
         Launch();
-        return App().deviceUniqueIdentifier();
+        return App().deviceIdOfPhone();
     };
     const std::string generated = deviceIdFor("0000000000000000");
     EXPECT_THAT(generated, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
@@ -77,6 +77,28 @@ TEST_F(InstallationTest, APlatformIdOfZerosIsReplacedByOneThatLasts) {
     game.reset();
     ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"CustomDevice"));
     EXPECT_EQ(deviceIdFor(""), generated);
+}
+
+// The first server is shown the phone's id, as an older release showed it to the one it played on; each
+// other is shown an id of its own, which lasts.
+TEST_F(InstallationTest, EachServerButTheFirstIsShownAnIdOfItsOwn) {
+    const auto shownTo = [this](const std::string& server, Device::Edition edition) {
+        options.server = server;
+        options.edition = edition;
+        Launch();
+        return App().deviceUniqueIdentifier();
+    };
+    const std::string first = shownTo("https://game.example/", Device::Edition::China);
+    EXPECT_EQ(first, App().deviceIdOfPhone());
+    const std::string other = shownTo("https://other.example/", Device::Edition::China);
+    EXPECT_THAT(other, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(shownTo("https://OTHER.example", Device::Edition::China), other);
+    EXPECT_NE(shownTo("https://other.example/", Device::Edition::World), other);
+    EXPECT_EQ(shownTo("https://game.example/", Device::Edition::China), first);
+    game.reset();
+    ASSERT_TRUE(Files::Write(folder / "preferences.json", "{\"CustomDevice"));
+    EXPECT_EQ(shownTo("https://other.example/", Device::Edition::China), other) << "kept in the key store";
 }
 
 TEST_F(InstallationTest, ThePhonesLanguageMapsToOneOfTheGames) {

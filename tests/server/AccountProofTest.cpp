@@ -20,6 +20,8 @@ constexpr const char* CONNECT = "/account/connect";
 constexpr const char* REPLACE = "/account/replace";
 constexpr const char* DISCONNECT = "/account/disconnect";
 constexpr int UNPROVEN = 3003;
+// Where the players reach the server, which keeps it from start to start whatever port it listens on.
+constexpr const char* PUBLIC_URL = "https://garden.example/";
 
 // The program that LUMFERN_SERVER names, else the one built beside these tests.
 std::string ServerProgram() {
@@ -41,7 +43,7 @@ public:
             dup2(output[1], STDOUT_FILENO);
             close(output[0]);
             execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", "--now",
-                  SERVER_TIME, nullptr);
+                  SERVER_TIME, "--public-url", PUBLIC_URL, nullptr);
             _exit(127);
         }
         close(output[1]);
@@ -96,10 +98,12 @@ struct Proof {
     bool isTampered = false;
 };
 
-httplib::Params Proven(const PretendAccount& account, const Proof& proof) {
+// Made for the server at that address, in the world edition.
+httplib::Params ProvenFor(const std::string& server, const PretendAccount& account, const Proof& proof) {
     const std::string& key = proof.otherKey.empty() ? account.privateKey : proof.otherKey;
-    const AccountClaim claim{proof.purpose, account.service, account.id, proof.deviceId,
-                             ServerSeconds() + proof.secondsAway};
+    const AccountClaim claim{
+        proof.purpose, account.service, account.id, proof.deviceId, ServerSeconds() + proof.secondsAway,
+        server,        "world"};
     std::string signature = Crypto::SignEd25519(key, claim.Statement());
     signature[0] = static_cast<char>(signature[0] ^ (proof.isTampered ? 1 : 0));
     return {{"service", account.service},
@@ -107,11 +111,17 @@ httplib::Params Proven(const PretendAccount& account, const Proof& proof) {
             {"deviceId", proof.deviceId},
             {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},
             {"proofTime", std::to_string(claim.unixSeconds)},
-            {"accountProof", Crypto::ToHex(signature)}};
+            {"accountProof", Crypto::ToHex(signature)},
+            {"proofServer", claim.server},
+            {"proofEdition", claim.edition}};
 }
 
 class AccountProofTest : public testing::Test {
 protected:
+    httplib::Params Proven(const PretendAccount& account, const Proof& proof) const {
+        return ProvenFor(CanonicalServer(PUBLIC_URL), account, proof);
+    }
+
     Json Post(const SignedInPhone& phone, const std::string& path, httplib::Params fields = {}) {
         const auto answer =
             httplib::Client(server->Url()).Post("/v1" + path, {{"token", phone.token}}, fields);

@@ -44,15 +44,22 @@ protected:
         const std::string key = Crypto::RandomBytes(Crypto::KEY_BYTES);
         const std::string account = AccountIdOfKey("taptap-Alder", Crypto::Ed25519PublicKey(key));
         const auto connect = [&](const Phone& phone) {
-            const AccountClaim claim{"/account/connect", "TapTap", account, phone.deviceId,
-                                     DateTime::Parse(SERVER_TIME)->ToUnixMilliseconds() / 1000};
+            const AccountClaim claim{"/account/connect",
+                                     "TapTap",
+                                     account,
+                                     phone.deviceId,
+                                     DateTime::Parse(SERVER_TIME)->ToUnixMilliseconds() / 1000,
+                                     fmt::format("http://127.0.0.1:{}", Port()),
+                                     "china"};
             return Post(Port(), "/account/connect",
                         {{"service", claim.service},
                          {"accountId", account},
                          {"deviceId", phone.deviceId},
                          {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},
                          {"proofTime", std::to_string(claim.unixSeconds)},
-                         {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))}},
+                         {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))},
+                         {"proofServer", claim.server},
+                         {"proofEdition", claim.edition}},
                         phone.token);
         };
         DataOf(Post(Port(), "/member/update", {{"forced", "True"}, {"gameData", R"({"FileVersion": 1})"}},

@@ -116,6 +116,10 @@ protected:
     void SetUp() override {
         server.Start();
         proxy = std::make_unique<InboxProxy>(server.Port());
+        // The game's proofs of its accounts name the address that it reaches the server at.
+        server.SetPublicUrls({proxy->Url()});
+        server.Stop();
+        server.Start();
         options.server = proxy->Url();
         Start();
     }

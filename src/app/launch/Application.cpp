@@ -97,10 +97,11 @@ void Application::StartOwnServer() {
         return Files::Exists(folder / name) ? folder / name : Path();
     };
     const auto start = [&] {
-        m_server = std::make_unique<Server::LocalServer>(
-            Server::ServerOptions{.dataFolder = folder,
-                                  .scheduleFile = ifPresent("schedule.json"),
-                                  .packageFile = ifPresent("lua.zip")});
+        m_server = std::make_unique<Server::LocalServer>(Server::ServerOptions{
+            .dataFolder = folder,
+            .scheduleFile = ifPresent("schedule.json"),
+            .packageFile = ifPresent("lua.zip"),
+            .editions = {m_settings.edition == Device::Edition::China ? "china" : "world"}});
     };
     // What stands in the place of its folder holds nothing of the server's.
     std::error_code missing;

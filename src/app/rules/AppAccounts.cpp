@@ -23,18 +23,23 @@ HttpFields AccountFields(const SNSUserModel& account) {
 }
 
 // The server binds, moves or unbinds an account only for a phone that shows it holds the account: the
-// account service signs the request, as a social sign-in gives a token. The proof goes beside the fields.
+// account service signs the request, as a social sign-in gives a token, for this server and edition alone.
+// The proof goes beside the fields.
 void AddAccountProof(HttpFields& fields, const APIPath& path, const SNSUserModel& account) {
     const std::string& deviceId = AppContext::Instance().deviceUniqueIdentifier();
     if (std::ranges::find(fields, "deviceId", &HttpFields::value_type::first) == fields.end()) {
         fields.emplace_back("deviceId", deviceId);
     }
+    const std::string server = CanonicalServer(APIManager::Host());
+    const std::string edition = APIManager::IsChinaModify() ? "china" : "world";
     const std::optional<Device::AccountProof> proof = Device::Service<Device::AccountService>().Prove(
-        {path.path, ToString(account.snsPlatform), account.snsUserId, deviceId});
+        {path.path, ToString(account.snsPlatform), account.snsUserId, deviceId, 0, server, edition});
     if (proof) {
         fields.emplace_back("accountKey", Crypto::ToHex(proof->publicKey));
         fields.emplace_back("proofTime", std::to_string(proof->unixSeconds));
         fields.emplace_back("accountProof", Crypto::ToHex(proof->signature));
+        fields.emplace_back("proofServer", server);
+        fields.emplace_back("proofEdition", edition);
     }
 }
 

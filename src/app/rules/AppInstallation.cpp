@@ -5,6 +5,7 @@
 #include "app/rules/DataNotices.h"
 #include "device/KeyStore.h"
 #include "device/Settings.h"
+#include "engine/core/AccountClaim.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/FieldTable.h"
@@ -20,36 +21,66 @@ namespace {
 
 constexpr const char* GENERATED_DEVICE_ID = "CustomDeviceId";
 constexpr const char* DEVICE_ID_CREDENTIAL = "deviceId";
+// The one server that is shown the phone's id itself: the first that the game reaches, which for a phone of
+// an older release, that showed the id to every server, is the one that it played on. Each other server is
+// shown an id of its own, made with a key that no server is shown, so that what one server learns is worth
+// nothing at another.
+constexpr const char* BOUND_SERVER = "CustomDeviceIdServer";
+constexpr const char* BOUND_SERVER_CREDENTIAL = "deviceIdServer";
+constexpr const char* DEVICE_ID_KEY = "deviceIdKey";
+// The game's own server, whose address changes from launch to launch.
+constexpr const char* OWN_SERVER = "own";
+
+// Of 32 hexadecimal digits, in groups of 8, 4, 4, 4 and 12.
+std::string GuidText(std::string_view digits) {
+    return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4),
+                       digits.substr(16, 4), digits.substr(20, 12));
+}
 
 // Not from the game's seeded source: the server tells phones apart by these, so they must not be guessable.
 std::string NewIdentifier() {
-    const std::string digits = Crypto::ToHex(Crypto::RandomBytes(16));
-    return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4),
-                       digits.substr(16, 4), digits.substr(20));
+    return GuidText(Crypto::ToHex(Crypto::RandomBytes(16)));
 }
 
-// The server knows the player by this id as well as by the member's. A copy in the key store outlives damaged
-// preferences, which would otherwise cost the player the account.
+// Kept in the preferences and, as a copy that outlives damaged preferences, in the key store.
+std::string ReadKept(const char* preference, const char* credential) {
+    const std::string value = Preferences::Instance().GetString(preference);
+    return value.empty() ? Device::Service<Device::KeyStore>().Read(credential).value_or("") : value;
+}
+
+void Keep(const char* preference, const char* credential, const std::string& value) {
+    Preferences& preferences = Preferences::Instance();
+    Device::KeyStore& credentials = Device::Service<Device::KeyStore>();
+    if (preferences.GetString(preference) != value) {
+        preferences.SetString(preference, value);
+    }
+    if (credentials.Read(credential) != value) {
+        credentials.Write(credential, value);
+    }
+}
+
+// The server knows the player by this id, or one made for it, as well as by the member's. A copy in the key
+// store outlives damaged preferences, which would otherwise cost the player the account.
 std::string CheckDeviceId(const std::string& platformId) {
     if (platformId.find_first_not_of('0') != std::string::npos) {
         return platformId;
     }
-    Preferences& preferences = Preferences::Instance();
-    Device::KeyStore& credentials = Device::Service<Device::KeyStore>();
-    std::string id = preferences.GetString(GENERATED_DEVICE_ID);
-    if (id.empty()) {
-        id = credentials.Read(DEVICE_ID_CREDENTIAL).value_or("");
-    }
+    std::string id = ReadKept(GENERATED_DEVICE_ID, DEVICE_ID_CREDENTIAL);
     if (id.empty()) {
         id = NewIdentifier();
     }
-    if (preferences.GetString(GENERATED_DEVICE_ID) != id) {
-        preferences.SetString(GENERATED_DEVICE_ID, id);
-    }
-    if (credentials.Read(DEVICE_ID_CREDENTIAL) != id) {
-        credentials.Write(DEVICE_ID_CREDENTIAL, id);
-    }
+    Keep(GENERATED_DEVICE_ID, DEVICE_ID_CREDENTIAL, id);
     return id;
+}
+
+// The server that the game talks to, as its ids are told apart: the game's own, or an address in an edition.
+std::string ServerOfDeviceIds() {
+    if (AppContext::HasInstance() && AppContext::Instance().hasOwnServer) {
+        return OWN_SERVER;
+    }
+    const Device::Settings& settings = Device::Settings::Current();
+    return fmt::format("{} {}", settings.edition == Device::Edition::China ? "china" : "world",
+                       CanonicalServer(settings.GameServer()));
 }
 
 // The player whose database was written last, for an app model that has lost its record of them.
@@ -202,10 +233,25 @@ double AppInstallation::SystemUptime() {
     return Device::IsAndroid() || Device::IsIOS() ? Clock::Uptime() : Clock::RealtimeSinceStartup();
 }
 
+const std::string& AppInstallation::deviceIdOfPhone() {
+    if (m_deviceIdOfPhone.empty()) {
+        m_deviceIdOfPhone = CheckDeviceId(Device::IsAndroid() ? Device::Settings::Current().platformId : "");
+    }
+    return m_deviceIdOfPhone;
+}
+
 const std::string& AppInstallation::deviceUniqueIdentifier() {
     if (m_deviceUniqueIdentifier.empty()) {
+        const std::string& phone = deviceIdOfPhone();
+        const std::string server = ServerOfDeviceIds();
+        if (ReadKept(BOUND_SERVER, BOUND_SERVER_CREDENTIAL).empty()) {
+            Keep(BOUND_SERVER, BOUND_SERVER_CREDENTIAL, server);
+        }
+        const std::string key = Device::Service<Device::KeyStore>().SecretKey(DEVICE_ID_KEY);
         m_deviceUniqueIdentifier =
-            CheckDeviceId(Device::IsAndroid() ? Device::Settings::Current().platformId : "");
+            ReadKept(BOUND_SERVER, BOUND_SERVER_CREDENTIAL) == server
+                ? phone
+                : GuidText(Crypto::ToHex(Crypto::HmacSha256(key, "lumfern device id for " + server)));
     }
     return m_deviceUniqueIdentifier;
 }

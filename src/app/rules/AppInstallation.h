@@ -36,7 +36,10 @@ public:
     int InGameDays() const;
     static double SystemUptime();
 
+    // The id that this server is shown: the phone's own at the first server that the game reached, else one
+    // made for this server alone.
     const std::string& deviceUniqueIdentifier();
+    const std::string& deviceIdOfPhone();
     const std::string& uuid();
     static std::string manufacturer();
 
@@ -54,6 +57,7 @@ private:
     mutable bool m_isFileUnwritable = false;
     bool m_isAppModelDamaged = false;
     std::string m_deviceUniqueIdentifier;
+    std::string m_deviceIdOfPhone;
 };
 
 } // namespace Tavrelo::Game

@@ -17,10 +17,17 @@ struct AccountClaim {
     // The phone that asks, so that a proof overheard cannot serve another.
     std::string deviceId;
     std::int64_t unixSeconds = 0;
+    // The server that the proof is for, as CanonicalServer gives its address, and the game's edition, so that
+    // a server that was shown the proof can take it nowhere else.
+    std::string server;
+    std::string edition;
 
     // The bytes that are signed, which tell each part from the next whatever it holds.
     std::string Statement() const;
 };
+
+// A server's address as proofs name it: the scheme and host in lower case, without the slashes at its end.
+std::string CanonicalServer(std::string_view url);
 
 // Of a public key: lower-case hexadecimal.
 std::string KeyFingerprint(std::string_view publicKey);

@@ -1,5 +1,7 @@
 #include "engine/core/Crypto.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 namespace Tavrelo::Crypto {
@@ -134,7 +137,53 @@ std::optional<std::string> Open(std::string_view key, std::string_view sealed) {
     return RunCipher(false, key, sealed.substr(0, NONCE_BYTES), sealed.substr(NONCE_BYTES + TAG_BYTES), tag);
 }
 
+// A key of small order lets anyone make a signature that it verifies, whatever the message: the points of
+// orders 1, 2, 4 and 8, by the y that their encodings hold, whether canonical (below p) or not, and with
+// either sign of x.
+bool IsSmallOrderEd25519Key(std::string_view publicKey) {
+    static constexpr std::array<std::array<unsigned char, 32>, 7> SMALL_ORDER_Y{{
+        {0x00},
+        {0x01},
+        {0x26, 0xe8, 0x95, 0x8f, 0xc2, 0xb2, 0x27, 0xb0, 0x45, 0xc3, 0xf4, 0x89, 0xf2, 0xef, 0x98, 0xf0,
+         0xd5, 0xdf, 0xac, 0x05, 0xd3, 0xc6, 0x33, 0x39, 0xb1, 0x38, 0x02, 0x88, 0x6d, 0x53, 0xfc, 0x05},
+        {0xc7, 0x17, 0x6a, 0x70, 0x3d, 0x4d, 0xd8, 0x4f, 0xba, 0x3c, 0x0b, 0x76, 0x0d, 0x10, 0x67, 0x0f,
+         0x2a, 0x20, 0x53, 0xfa, 0x2c, 0x39, 0xcc, 0xc6, 0x4e, 0xc7, 0xfd, 0x77, 0x92, 0xac, 0x03, 0x7a},
+        {0xec, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+         0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
+        {0xed, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+         0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
+        {0xee, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+         0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
+    }};
+    if (publicKey.size() != KEY_BYTES) {
+        return false;
+    }
+    return std::ranges::any_of(SMALL_ORDER_Y, [&](const auto& y) {
+        const auto byte = [&](size_t at) { return static_cast<unsigned char>(publicKey[at]); };
+        for (size_t at = 0; at + 1 < KEY_BYTES; ++at) {
+            if (byte(at) != y[at]) {
+                return false;
+            }
+        }
+        return (byte(KEY_BYTES - 1) & 0x7f) == y[KEY_BYTES - 1];
+    });
+}
+
+std::string HmacSha256(std::string_view key, std::string_view message) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(message), message.size(),
+              WritableBytes(digest), &length)) {
+        throw std::runtime_error("The message could not be authenticated");
+    }
+    digest.resize(length);
+    return digest;
+}
+
 bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature) {
+    if (IsSmallOrderEd25519Key(publicKey)) {
+        return false;
+    }
     const Owned<EVP_PKEY> key(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, Bytes(publicKey), publicKey.size()),
         EVP_PKEY_free);

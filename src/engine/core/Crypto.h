@@ -21,12 +21,16 @@ bool SecretsEqual(std::string_view a, std::string_view b);
 
 std::string Md5Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
+// Raw bytes.
+std::string HmacSha256(std::string_view key, std::string_view message);
 
 // AES-256-GCM with a fresh nonce. Open gives none for another key or for altered bytes.
 std::string Seal(std::string_view key, std::string_view plain);
 std::optional<std::string> Open(std::string_view key, std::string_view sealed);
 
-// Keys are their 32 raw bytes; a private key is drawn with RandomBytes(KEY_BYTES).
+// Keys are their 32 raw bytes; a private key is drawn with RandomBytes(KEY_BYTES). A key of small order
+// verifies nothing.
+bool IsSmallOrderEd25519Key(std::string_view publicKey);
 bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature);
 std::string Ed25519PublicKey(std::string_view privateKey);
 std::string SignEd25519(std::string_view privateKey, std::string_view message);

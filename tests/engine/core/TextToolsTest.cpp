@@ -39,6 +39,38 @@ TEST(Crypto, SealedTextOpensOnlyUnalteredAndWithItsKey) {
     EXPECT_FALSE(Crypto::Open(key, sealed));
 }
 
+// The eight points of small order, by the y of each pair of them (and the encodings of 0 and 1 at p and p +
+// 1), with either sign of x: a signature that any of them "verifies" can be made by anyone.
+TEST(Crypto, AKeyOfSmallOrderVerifiesNothing) {
+    const std::string ones(30, '\xff');
+    const std::vector<std::string> smallOrderY{
+        Crypto::FromHex("0000000000000000000000000000000000000000000000000000000000000000").value(),
+        Crypto::FromHex("0100000000000000000000000000000000000000000000000000000000000000").value(),
+        Crypto::FromHex("26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc05").value(),
+        Crypto::FromHex("c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac037a").value(),
+        "\xec" + ones + "\x7f",
+        "\xed" + ones + "\x7f",
+        "\xee" + ones + "\x7f",
+    };
+    for (std::string key : smallOrderY) {
+        EXPECT_TRUE(Crypto::IsSmallOrderEd25519Key(key)) << Crypto::ToHex(key);
+        key.back() = static_cast<char>(key.back() | 0x80);
+        EXPECT_TRUE(Crypto::IsSmallOrderEd25519Key(key)) << Crypto::ToHex(key);
+    }
+    // The identity "signs" anything with R the base point and S one.
+    const std::string identity = smallOrderY[1];
+    const std::string forged =
+        Crypto::FromHex("5866666666666666666666666666666666666666666666666666666666666666"
+                        "0100000000000000000000000000000000000000000000000000000000000000")
+            .value();
+    EXPECT_FALSE(Crypto::VerifyEd25519(identity, "anything at all", forged));
+
+    const std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
+    const std::string publicKey = Crypto::Ed25519PublicKey(privateKey);
+    EXPECT_FALSE(Crypto::IsSmallOrderEd25519Key(publicKey));
+    EXPECT_TRUE(Crypto::VerifyEd25519(publicKey, "words", Crypto::SignEd25519(privateKey, "words")));
+}
+
 TEST(Files, OutsideTextCannotNameAnotherFolder) {
     for (const char* name : {"", ".", "..", "a/b", "a\\b", "a..b", "a\n"}) {
         EXPECT_FALSE(Files::IsSafeName(name)) << name;

@@ -18,8 +18,9 @@ Player Owner(int port, const HeldAccount& account) {
                     {{"forced", "True"}, {"gameData", R"({"FileVersion": 9, "userName": "Nimbus"})"}},
                     owner.token),
            "the owner's backup");
-    DataOf(PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner"), owner.token),
-           "the owner's proven account");
+    DataOf(
+        PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner"), owner.token),
+        "the owner's proven account");
     return owner;
 }
 
@@ -36,8 +37,9 @@ void ExpectUntouched(int port, const Player& owner, const HeldAccount& account) 
     if (login["member"]["gameData"].get<std::string>().find("Nimbus") == std::string::npos) {
         throw AttackFault("the owner's garden was overwritten");
     }
-    const Answer mine = PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner", 1),
-                                 login["token"].get<std::string>());
+    const Answer mine =
+        PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner", 1),
+                 login["token"].get<std::string>());
     if (!mine.envelope.value("isSuccess", false)) {
         throw AttackFault("the owner's account was moved away: " + mine.envelope.dump());
     }
@@ -73,11 +75,11 @@ void PlayForgedAccounts(AttackRound& round) {
     const Player owner = Owner(port, account);
     const Player thief = LogIn(port, "thief");
     const std::vector<std::pair<std::string, httplib::Params>> forgeries{
-        {"a proof by another key", Signed(account.id, own.privateKey, CONNECT, "thief")},
-        {"the owner's proof", Signed(account.id, account.privateKey, CONNECT, "owner")},
-        {"a proof for unbinding", Signed(account.id, account.privateKey, DISCONNECT, "thief")},
-        {"a proof of an hour ago", Signed(account.id, account.privateKey, CONNECT, "thief", -3600)},
-        {"a proof of the old id", Signed("taptap-Alder", own.privateKey, CONNECT, "thief")},
+        {"a proof by another key", Signed(port, account.id, own.privateKey, CONNECT, "thief")},
+        {"the owner's proof", Signed(port, account.id, account.privateKey, CONNECT, "owner")},
+        {"a proof for unbinding", Signed(port, account.id, account.privateKey, DISCONNECT, "thief")},
+        {"a proof of an hour ago", Signed(port, account.id, account.privateKey, CONNECT, "thief", -3600)},
+        {"a proof of the old id", Signed(port, "taptap-Alder", own.privateKey, CONNECT, "thief")},
     };
     for (const auto& [forgery, fields] : forgeries) {
         Refused(PostForm(port, CONNECT, fields, thief.token), "a connect with " + forgery);
@@ -92,15 +94,17 @@ void PlayReplayedProofs(AttackRound& round) {
     const int port = server->Port();
     const HeldAccount account;
     const Player owner = Owner(port, account);
-    const httplib::Params connect = Signed(account.id, account.privateKey, CONNECT, "owner");
+    const httplib::Params connect = Signed(port, account.id, account.privateKey, CONNECT, "owner");
     Refused(PostForm(port, CONNECT, connect, owner.token), "the owner's connect sent again");
-    const httplib::Params disconnect = Signed(account.id, account.privateKey, DISCONNECT, "owner", -120);
+    const httplib::Params disconnect =
+        Signed(port, account.id, account.privateKey, DISCONNECT, "owner", -120);
     DataOf(PostForm(port, DISCONNECT, disconnect, owner.token), "the owner's disconnect");
     Refused(PostForm(port, CONNECT, connect, owner.token), "the owner's connect sent after the disconnect");
-    DataOf(PostForm(port, CONNECT, Signed(account.id, account.privateKey, CONNECT, "owner", 2), owner.token),
+    DataOf(PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner", 2),
+                    owner.token),
            "the owner's next connect");
     Refused(PostForm(port, DISCONNECT, disconnect, owner.token), "the owner's disconnect sent again");
-    httplib::Params replace = Signed(account.id, account.privateKey, REPLACE, "owner", -60);
+    httplib::Params replace = Signed(port, account.id, account.privateKey, REPLACE, "owner", -60);
     replace.emplace("member", R"({"FileVersion": 10, "userName": "Nimbus"})");
     DataOf(PostForm(port, REPLACE, replace, owner.token), "the owner's replace");
     Refused(PostForm(port, REPLACE, replace, owner.token), "the owner's replace sent again");

@@ -87,11 +87,11 @@ Player SecondPhone(int port, const Player& first) {
                     first.token),
            "the first phone's backup");
     DataOf(PostForm(port, "/account/connect",
-                    Signed(account.id, account.privateKey, "/account/connect", "first"), first.token),
+                    Signed(port, account.id, account.privateKey, "/account/connect", "first"), first.token),
            "binding the account");
     const Player newcomer = LogIn(port, "second");
-    PostForm(port, "/account/connect", Signed(account.id, account.privateKey, "/account/connect", "second"),
-             newcomer.token);
+    PostForm(port, "/account/connect",
+             Signed(port, account.id, account.privateKey, "/account/connect", "second"), newcomer.token);
     const nlohmann::json login = DataOf(
         PostForm(port, "/member/login", {{"deviceId", "second"}, {"id", first.id}}), "the second login");
     if (login["member"]["id"] != first.id) {

@@ -135,17 +135,25 @@ double PeakMemoryMegabytes(pid_t process) {
     throw AttackFault(fmt::format("the memory of process {} cannot be read", process));
 }
 
-httplib::Params Signed(const std::string& accountId, const std::string& key, const std::string& purpose,
-                       const std::string& deviceId, std::int64_t secondsAway) {
+httplib::Params Signed(int port, const std::string& accountId, const std::string& key,
+                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway) {
     // The time at which the round's servers stand still.
     constexpr std::int64_t SERVER_SECONDS = 1741780800;
-    const AccountClaim claim{purpose, "TapTap", accountId, deviceId, SERVER_SECONDS + secondsAway};
+    const AccountClaim claim{purpose,
+                             "TapTap",
+                             accountId,
+                             deviceId,
+                             SERVER_SECONDS + secondsAway,
+                             fmt::format("http://127.0.0.1:{}", port),
+                             "china"};
     return {{"service", "TapTap"},
             {"accountId", accountId},
             {"deviceId", deviceId},
             {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},
             {"proofTime", std::to_string(claim.unixSeconds)},
-            {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))}};
+            {"accountProof", Crypto::ToHex(Crypto::SignEd25519(key, claim.Statement()))},
+            {"proofServer", claim.server},
+            {"proofEdition", claim.edition}};
 }
 
 } // namespace Tavrelo::Soak

@@ -40,9 +40,10 @@ struct HeldAccount {
     std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
     std::string id = AccountIdOfKey("taptap-Alder", Crypto::Ed25519PublicKey(privateKey));
 };
-// The fields of a proof of the account for that purpose and phone, made as the case likes.
-httplib::Params Signed(const std::string& accountId, const std::string& key, const std::string& purpose,
-                       const std::string& deviceId, std::int64_t secondsAway = 0);
+// The fields of a proof of the account for that purpose and phone, at the server on that port, made as the
+// case likes.
+httplib::Params Signed(int port, const std::string& accountId, const std::string& key,
+                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway = 0);
 
 // A connection that a case writes to byte by byte as it likes.
 class RawConnection {

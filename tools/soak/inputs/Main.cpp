@@ -57,6 +57,8 @@ struct Template {
     std::string edition;
     Path folder;
     State state;
+    // Where its game reaches the server, in every run: a game knows its server by the address.
+    int gamePort = 0;
 };
 
 struct Run {
@@ -237,7 +239,12 @@ private:
         ServerProcess server(Program("lumfern-server"), ServerDataOf(start.folder),
                              start.folder / "server.log");
         server.Start();
-        const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
+        const MutatingProxy front(server.Port());
+        start.gamePort = front.Port();
+        const std::string url = front.Url();
+        server.SetPublicUrls({url});
+        server.Stop();
+        server.Start();
         const State friendState = Setup(
             start, friendFolder, url,
             {"grant kinds 30", "walk 2000", "tap SocialBarButton", "until RewardAlertCanvas",
@@ -353,7 +360,10 @@ private:
         ServerProcess server(Program("lumfern-server"), ServerDataOf(run.folder), run.folder / "server.log",
                              package);
         server.Start();
-        MutatingProxy proxy(server.Port());
+        MutatingProxy proxy(server.Port(), run.start.gamePort);
+        server.SetPublicUrls({proxy.Url()});
+        server.Stop();
+        server.Start();
         const FitbitStandIn fitbit;
         MutatingProxy fitbitProxy(fitbit.Port());
         ProxyPlan plan = run.kind.plan;

@@ -91,6 +91,7 @@ int Listen(int& port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
     socklen_t length = sizeof(address);
     if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 64) != 0 ||
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -149,7 +150,7 @@ struct MutatingProxy::Answer {
     std::string body;
 };
 
-MutatingProxy::MutatingProxy(int serverPort) : m_serverPort(serverPort) {
+MutatingProxy::MutatingProxy(int serverPort, int port) : m_serverPort(serverPort), m_port(port) {
     m_listener = Listen(m_port);
     m_acceptor = std::thread([this] { AcceptAll(); });
 }

@@ -42,11 +42,13 @@ struct ProxyPlan {
 class MutatingProxy {
 public:
     // Listens on a free loopback port; the server may start later.
-    explicit MutatingProxy(int serverPort);
+    // Listens on `port`, or on a free one for 0.
+    explicit MutatingProxy(int serverPort, int port = 0);
     MutatingProxy(const MutatingProxy&) = delete;
     ~MutatingProxy();
 
     std::string Url() const;
+    int Port() const { return m_port; }
 
     // Starts counting anew, so that a plan can be replayed.
     void SetPlan(ProxyPlan plan);

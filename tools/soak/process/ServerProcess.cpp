@@ -43,6 +43,9 @@ void ServerProcess::Start() {
     if (!m_package.empty()) {
         commandLine.insert(commandLine.end(), {"--package", m_package});
     }
+    for (const std::string& url : m_publicUrls) {
+        commandLine.insert(commandLine.end(), {"--public-url", url});
+    }
     constexpr int ATTEMPTS = 100;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         m_process = std::make_unique<ChildProcess>(commandLine, m_log);

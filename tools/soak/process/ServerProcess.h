@@ -20,6 +20,9 @@ public:
     void Start();
     // The time at which its clock stands from the next start, as "2025-03-12T12:00:00Z".
     void SetClock(std::string utc) { m_now = std::move(utc); }
+    // Where else the games reach it from the next start, as through a proxy: it takes proofs of accounts
+    // made for those addresses too.
+    void SetPublicUrls(std::vector<std::string> urls) { m_publicUrls = std::move(urls); }
     // As a crash would: with SIGKILL, in the middle of whatever it does.
     void Kill() { m_process.reset(); }
     // Lets it finish what it does and end.
@@ -32,6 +35,7 @@ private:
     Path m_package;
     int m_port = 0;
     std::string m_now = "2025-03-12T12:00:00Z";
+    std::vector<std::string> m_publicUrls;
     std::unique_ptr<ChildProcess> m_process;
 };
 
