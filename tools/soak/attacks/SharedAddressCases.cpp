@@ -18,7 +18,7 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int HELD = 256;
 constexpr int CROWD = 200;
-constexpr double LOGIN_LIMIT_SECONDS = 2;
+constexpr double SHARED_ADDRESS_LOGIN_LIMIT_SECONDS = 2;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
@@ -129,7 +129,7 @@ void PlaySharedAddress(AttackRound& round) {
     if (!failure.empty()) {
         throw AttackFault(fmt::format("{} of {} logins failed: {}", failed, logins, failure));
     }
-    if (slowest >= LOGIN_LIMIT_SECONDS) {
+    if (slowest >= SHARED_ADDRESS_LOGIN_LIMIT_SECONDS) {
         throw AttackFault(
             fmt::format("the slowest login took {:.2f} s while {} connections were held", slowest, HELD));
     }
