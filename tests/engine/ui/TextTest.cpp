@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "engine/text/CaseText.h"
 #include "engine/text/DateText.h"
+#include "engine/text/PriceText.h"
 #include "engine/text/StyledText.h"
 #include "engine/text/TextLayout.h"
 #include "support/PointerScript.h"
@@ -196,6 +197,21 @@ TEST(DateText, WritesHoursAndDaysAsEachLanguageDoes) {
     }
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12, 23), "de-DE"), "12. März");
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12), "en-US"), "March 12");
+}
+
+TEST(PriceText, WritesAPriceAsEachLanguageDoes) {
+    struct Case {
+        int hundredths;
+        const char* culture;
+        const char* text;
+    };
+    for (const Case& test : {Case{199, "en-US", "$1.99"}, Case{199, "pt-PT", "1,99\u00A0US$"},
+                             Case{199, "fr-FR", "1,99\u00A0$US"}, Case{9999, "de-DE", "99,99\u00A0$"},
+                             Case{199, "ja-JP", "$1.99"}, Case{199, "zh-Hans-CN", "US$1.99"},
+                             Case{199000, "es-ES", "1.990,00\u00A0US$"}, Case{199, "xx-YY", "$1.99"}}) {
+        EXPECT_EQ(PriceText(test.hundredths, "USD", test.culture), test.text) << test.culture;
+    }
+    EXPECT_EQ(PriceText(120, "EUR", "pt-PT"), "1,20\u00A0€");
 }
 
 TEST(Text, ShrinksRatherThanSplitAWordAndTellsWhenEvenThatFails) {
