@@ -132,7 +132,7 @@ html,body{margin:0;min-height:100%}
 body{min-height:100vh;display:flex;align-items:center;justify-content:center;padding:56px 16px 32px;
 background:#17995e url("{leaves}");font-family:Comfortaa,"Varela Round",Nunito,system-ui,sans-serif;
 font-weight:700;color:#fff4dc;text-align:center;line-break:strict}
-:lang(ja),:lang(ko){word-break:keep-all;overflow-wrap:anywhere}
+:lang(ja),:lang(ko){word-break:keep-all;overflow-wrap:break-word}
 main{position:relative;width:100%;max-width:440px;padding:40px 28px 30px;background:#5c3a26;
 border:6px solid #3b2a20;border-radius:34px;box-shadow:inset 0 0 0 5px #6d4631,0 10px 0 rgba(30,20,10,.28)}
 .name{position:absolute;left:50%;top:-30px;transform:translateX(-50%);padding:8px 34px;background:#ffb02e;

@@ -41,6 +41,13 @@ icu::BreakIterator& JapanesePhrasesOf(const icu::UnicodeString& text) {
     return *iterator;
 }
 
+// Words of a dictionary, which tell the seams of a long compound written in katakana.
+icu::BreakIterator& JapaneseWordsOf(const icu::UnicodeString& text) {
+    static const auto iterator = MakeBreaks(&icu::BreakIterator::createWordInstance, "ja");
+    iterator->setText(text);
+    return *iterator;
+}
+
 icu::BreakIterator& GraphemesOf(const icu::UnicodeString& text) {
     static const auto iterator = MakeBreaks(&icu::BreakIterator::createCharacterInstance, "@lb=strict");
     iterator->setText(text);
@@ -72,6 +79,10 @@ bool IsHiragana(char32_t codePoint) {
 bool IsKanji(char32_t codePoint) {
     return (codePoint >= 0x4E00 && codePoint <= 0x9FFF) || (codePoint >= 0x3400 && codePoint <= 0x4DBF) ||
            codePoint == U'\u3005';
+}
+
+bool IsKatakana(char32_t codePoint) {
+    return codePoint >= 0x30A0 && codePoint <= 0x30FF;
 }
 
 bool IsHangul(char32_t codePoint) {
@@ -128,7 +139,9 @@ std::vector<TextBreak> FindBreaks(std::u32string_view text) {
         wide.append(UChar32(codePoint));
     }
     icu::BreakIterator& lines = LinesOf(wide);
-    icu::BreakIterator* phrases = std::ranges::any_of(text, IsKana) ? &JapanesePhrasesOf(wide) : nullptr;
+    const bool isJapanese = std::ranges::any_of(text, IsKana);
+    icu::BreakIterator* phrases = isJapanese ? &JapanesePhrasesOf(wide) : nullptr;
+    icu::BreakIterator* words = isJapanese ? &JapaneseWordsOf(wide) : nullptr;
     icu::BreakIterator& graphemes = GraphemesOf(wide);
 
     std::vector<TextBreak> breaks(text.size());
@@ -140,9 +153,14 @@ std::vector<TextBreak> FindBreaks(std::u32string_view text) {
         const bool insideKoreanWord = IsHangul(before) && IsHangul(text[i]);
         TextBreak& place = breaks[i];
         place.startsWord = lines.isBoundary(offset) && !insideKoreanWord && !IsTiedEnding(text, i);
+        // The phrase table keeps a compound of katakana words whole (プライバシーポリシー), which may be
+        // longer than a line; its words are seams too.
+        const bool betweenKatakanaWords =
+            words && IsKatakana(before) && IsKatakana(text[i]) && words->isBoundary(offset);
+        const bool betweenPhrases =
+            phrases && phrases->isBoundary(offset) && EndsPhrase(before, text[i], after);
         place.startsPhrase =
-            phrases ? place.startsWord && phrases->isBoundary(offset) && EndsPhrase(before, text[i], after)
-                    : place.startsWord;
+            phrases ? place.startsWord && (betweenPhrases || betweenKatakanaWords) : place.startsWord;
         place.startsGrapheme = graphemes.isBoundary(offset);
         offset += U16_LENGTH(text[i]);
     }

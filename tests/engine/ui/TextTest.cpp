@@ -110,12 +110,15 @@ TEST(LineBreaks, KeepsWordsWholeThatTheDictionarySplits) {
     }
     // Between phrases, and after a hyphen that joins two words, a line still breaks.
     EXPECT_THAT(SeamsInside("Lumfernでは歩くたびに庭が育つよ。", "たびに庭が"), ElementsAre("に|庭"));
+    EXPECT_THAT(SeamsInside("プライバシーポリシーをお読みください。", "プライバシーポリシー"),
+                ElementsAre("ー|ポ"));
     EXPECT_THAT(SeamsInside("ein Knospen-Lied", "Knospen-Lied"), ElementsAre("-|L"));
     EXPECT_THAT(SeamsInside("a well-known plant", "well-known"), ElementsAre("-|k"));
 }
 
 TEST(LineBreaks, MarksForABrowserThatKeepsWordsWholeWhereTheGameWouldBreak) {
     EXPECT_EQ(MarkBreaksForBrowser("庭が育つよ。"), "庭が\u200B育つよ。");
+    EXPECT_EQ(MarkBreaksForBrowser("プライバシーポリシー"), "プライバシー\u200Bポリシー");
     EXPECT_EQ(MarkBreaksForBrowser("Junta-te a mim"), "Junta-\u2060te a mim");
     EXPECT_EQ(MarkBreaksForBrowser("Walk, and grow a well-known garden"),
               "Walk, and grow a well-known garden");
