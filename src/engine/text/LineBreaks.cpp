@@ -1,5 +1,6 @@
 #include "engine/text/LineBreaks.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <unicode/brkiter.h>
@@ -115,6 +116,24 @@ bool EndsPhrase(char32_t before, char32_t character, char32_t after) {
     return !(character == U'し' && after == U'ょ');
 }
 
+// A run of katakana this long may be wider than a line, and splits into words no shorter than the shortest.
+constexpr std::size_t LONGEST_WHOLE_KATAKANA = 7;
+constexpr std::size_t SHORTEST_KATAKANA_WORD = 3;
+
+// Whether a seam here would leave a long run of katakana in two pieces that read as words.
+bool IsInsideLongKatakana(std::u32string_view text, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && IsKatakana(text[start - 1])) {
+        --start;
+    }
+    std::size_t end = at;
+    while (end < text.size() && IsKatakana(text[end])) {
+        ++end;
+    }
+    return end - start > LONGEST_WHOLE_KATAKANA && at - start >= SHORTEST_KATAKANA_WORD &&
+           end - at >= SHORTEST_KATAKANA_WORD;
+}
+
 // Whether the part of a word that starts here follows a hyphen and is a short ending in small letters, which
 // reads badly alone at the start of a line.
 bool IsTiedEnding(std::u32string_view text, std::size_t start) {
@@ -155,8 +174,7 @@ std::vector<TextBreak> FindBreaks(std::u32string_view text) {
         place.startsWord = lines.isBoundary(offset) && !insideKoreanWord && !IsTiedEnding(text, i);
         // The phrase table keeps a compound of katakana words whole (プライバシーポリシー), which may be
         // longer than a line; its words are seams too.
-        const bool betweenKatakanaWords =
-            words && IsKatakana(before) && IsKatakana(text[i]) && words->isBoundary(offset);
+        const bool betweenKatakanaWords = words && IsInsideLongKatakana(text, i) && words->isBoundary(offset);
         const bool betweenPhrases =
             phrases && phrases->isBoundary(offset) && EndsPhrase(before, text[i], after);
         place.startsPhrase =

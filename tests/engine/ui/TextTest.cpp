@@ -105,7 +105,7 @@ TEST(LineBreaks, KeepsWordsWholeThatTheDictionarySplits) {
           Case{"プライバシーポリシーをお読みください。", "お読み"}, Case{"苗はひとりでに育つよ。", "育つよ"},
           Case{"Lumfernでは歩くたびに庭が育つよ。", "育つよ"}, Case{"庭で育てましょう。", "育てましょう"},
           Case{"明日は雨が降るでしょう。", "でしょう"},
-          Case{"フレンドが注文を手伝ってくれます。", "手伝って"}}) {
+          Case{"フレンドが注文を手伝ってくれます。", "手伝って"}, Case{"ブーストを使うと", "ブースト"}}) {
         EXPECT_THAT(SeamsInside(test.text, test.phrase), IsEmpty()) << test.text;
     }
     // Between phrases, and after a hyphen that joins two words, a line still breaks.
