@@ -5,6 +5,7 @@
 #include "device/SimulatedSheets.h"
 #include "device/Store.h"
 #include "device/desktop/DataFolderLock.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/SimulatedAccounts.h"
 #include "device/desktop/StandInFiles.h"
 #include "engine/core/Crypto.h"
@@ -106,6 +107,20 @@ TEST(SimulatedSheets, SpeakThePhonesLanguageAndTheStoreWritesItsPricesSo) {
         EXPECT_TRUE(SimulatedSheets::Instance().Choose("Cancel"));
         DeliverAnswers();
     }
+}
+
+// Every language's sheets name what the English names, and a language they lack reads English.
+TEST(SimulatedSheets, KeepTheirPlaceholdersInEveryLanguage) {
+    for (const char* language :
+         {"zh-Hans", "zh-Hant", "fr", "de", "it", "ja", "ko", "pt", "ru", "es", "sv"}) {
+        Settings::Current().language = language;
+        for (const char* english :
+             {"{0} sign-in", "Player {0}", "{0} achievements and scores were reported since the launch."}) {
+            EXPECT_THAT(InPhoneLanguage(english), HasSubstr("{0}")) << language << " " << english;
+        }
+        EXPECT_EQ(InPhoneLanguage("Cancel") == "Cancel", std::string_view(language) == "sv") << language;
+    }
+    EXPECT_EQ(InPhoneLanguage("Not a sheet's text"), "Not a sheet's text");
 }
 
 TEST(KeyStore, KeepsAKeyForItsOwnerAloneWhateverItsName) {
