@@ -2,6 +2,7 @@
 
 #include "engine/core/Html.h"
 #include "engine/core/Strings.h"
+#include "engine/text/LineBreaks.h"
 
 #include <fmt/format.h>
 
@@ -130,7 +131,8 @@ constexpr std::string_view STYLE = R"css(
 html,body{margin:0;min-height:100%}
 body{min-height:100vh;display:flex;align-items:center;justify-content:center;padding:56px 16px 32px;
 background:#17995e url("{leaves}");font-family:Comfortaa,"Varela Round",Nunito,system-ui,sans-serif;
-font-weight:700;color:#fff4dc;text-align:center}
+font-weight:700;color:#fff4dc;text-align:center;line-break:strict}
+:lang(ja),:lang(ko){word-break:keep-all;overflow-wrap:break-word}
 main{position:relative;width:100%;max-width:440px;padding:40px 28px 30px;background:#5c3a26;
 border:6px solid #3b2a20;border-radius:34px;box-shadow:inset 0 0 0 5px #6d4631,0 10px 0 rgba(30,20,10,.28)}
 .name{position:absolute;left:50%;top:-30px;transform:translateX(-50%);padding:8px 34px;background:#ffb02e;
@@ -164,8 +166,9 @@ std::string InvitePage(std::string_view inviterId, std::string_view acceptLangua
 )html",
         fmt::arg("lang", texts.language),
         fmt::arg("style", ReplaceAll(std::string(STYLE), "{leaves}", LEAVES)), fmt::arg("icon", ICON),
-        fmt::arg("title", EscapeHtml(texts.title)), fmt::arg("pitch", EscapeHtml(texts.pitch)),
-        fmt::arg("code", code), fmt::arg("link", link), fmt::arg("open", EscapeHtml(texts.open)));
+        fmt::arg("title", EscapeHtml(MarkBreaksForBrowser(texts.title))),
+        fmt::arg("pitch", EscapeHtml(MarkBreaksForBrowser(texts.pitch))), fmt::arg("code", code),
+        fmt::arg("link", link), fmt::arg("open", EscapeHtml(texts.open)));
 }
 
 } // namespace Tavrelo::Server

@@ -159,6 +159,12 @@ TEST_F(BakeTest, APageTakesEachLanguagesTextsMadeSafeForHtml) {
     EXPECT_EQ(Bake::ReadFile(pages / "German/help.html"),
               "<h1>Regeln &amp; Tipps</h1><p>Walk, then &quot;grow&quot;</p>");
 
+    // A browser that keeps Japanese words whole breaks only where the page marks the phrases.
+    Source("text/Japanese/pages.csv", "page.title,庭が育つよ\n");
+    ASSERT_THAT(Run().errors, IsEmpty());
+    EXPECT_EQ(Bake::ReadFile(pages / "Japanese/help.html"),
+              "<h1>庭が\u200B育つよ</h1><p>Walk, then &quot;grow&quot;</p>");
+
     Source("pages/help.html", "<h1>{{page.lost}}</h1>");
     EXPECT_THAT(Run().errors, ElementsAre(AllOf(HasSubstr("pages/help.html"), HasSubstr("page.lost"))));
 }

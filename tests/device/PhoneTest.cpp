@@ -3,7 +3,9 @@
 #include "device/KeyStore.h"
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/Store.h"
 #include "device/desktop/DataFolderLock.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/SimulatedAccounts.h"
 #include "device/desktop/StandInFiles.h"
 #include "engine/core/Crypto.h"
@@ -71,6 +73,54 @@ TEST(SimulatedSheets, ShowOneAtATimeAndAnswerOnALaterFrame) {
 
     DeliverAnswers();
     EXPECT_THAT(chosen, ElementsAre("Preset yes", "First yes", "Second no"));
+}
+
+// A phone's store and its own sheets speak the phone's language, and the store writes its prices so.
+TEST(SimulatedSheets, SpeakThePhonesLanguageAndTheStoreWritesItsPricesSo) {
+    struct Case {
+        const char* language;
+        const char* heading;
+        const char* buy;
+        const char* price;
+    };
+    for (const Case& test :
+         {Case{"en", "Store", "Buy", "$1.99"}, Case{"pt", "Loja", "Comprar", "1,99\u00A0US$"},
+          Case{"pt_BR.UTF-8", "Loja", "Comprar", "US$\u00A01,99"}, Case{"ja", "ストア", "購入", "$1.99"},
+          Case{"de_DE.UTF-8", "Store", "Kaufen", "1,99\u00A0$"}, Case{"zh_TW", "商店", "購買", "US$1.99"},
+          Case{"sv", "Store", "Buy", "$1.99"}}) {
+        Settings::Current().language = test.language;
+        std::string products;
+        const std::unique_ptr<Store> store = Store::Create();
+        store->Initialize({.onConnected = [](const std::string&) {},
+                           .onInitialized = [&](const std::string& answer) { products = answer; },
+                           .onPurchaseFailed = [](const std::string&) {}});
+        store->QueryProductDetails(R"([{"productId": "com.lumfern.t02_hard", "productType": "consumable"}])");
+        store->InitiatePurchase("com.lumfern.t02_hard");
+        DeliverAnswers();
+
+        EXPECT_THAT(products, HasSubstr(test.price)) << test.language;
+        const SimulatedSheet* sheet = SimulatedSheets::Instance().Current();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->heading, test.heading) << test.language;
+        EXPECT_EQ(sheet->outcomes.front().caption, test.buy) << test.language;
+        EXPECT_THAT(sheet->lines, testing::Contains(test.price)) << test.language;
+        EXPECT_TRUE(SimulatedSheets::Instance().Choose("Cancel"));
+        DeliverAnswers();
+    }
+}
+
+// Every language's sheets name what the English names, and a language they lack reads English.
+TEST(SimulatedSheets, KeepTheirPlaceholdersInEveryLanguage) {
+    for (const char* language :
+         {"zh-Hans", "zh-Hant", "fr", "de", "it", "ja", "ko", "pt", "ru", "es", "sv"}) {
+        Settings::Current().language = language;
+        for (const char* english :
+             {"{0} sign-in", "Player {0}", "{0} achievements and scores were reported since the launch."}) {
+            EXPECT_THAT(InPhoneLanguage(english), HasSubstr("{0}")) << language << " " << english;
+        }
+        EXPECT_EQ(InPhoneLanguage("Cancel") == "Cancel", std::string_view(language) == "sv") << language;
+    }
+    EXPECT_EQ(InPhoneLanguage("Not a sheet's text"), "Not a sheet's text");
 }
 
 TEST(KeyStore, KeepsAKeyForItsOwnerAloneWhateverItsName) {

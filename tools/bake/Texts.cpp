@@ -2,6 +2,7 @@
 
 #include "bake/Workshop.h"
 #include "engine/core/Html.h"
+#include "engine/text/LineBreaks.h"
 
 #include <fmt/format.h>
 
@@ -114,7 +115,8 @@ std::string FramedPage(const Workshop& workshop, const Path& page) {
     return html;
 }
 
-// The game's own pages for the browser: each "{{key}}" of a source is that key's text in the language.
+// The game's own pages for the browser: each "{{key}}" of a source is that key's text in the language, with
+// the places marked where the game's labels would break it and a browser that keeps words whole would not.
 void WritePages(Workshop& workshop, std::string_view language, const TextsByKey& translation,
                 const TextsByKey& english) {
     for (const Path& page : FilesBelow(workshop.sources / "pages", ".html")) {
@@ -129,7 +131,7 @@ void WritePages(Workshop& workshop, std::string_view language, const TextsByKey&
                 break;
             }
             const TextEntry& entry = translated == translation.end() ? original->second : translated->second;
-            const std::string text = EscapeHtml(entry.text);
+            const std::string text = EscapeHtml(MarkBreaksForBrowser(entry.text));
             html.replace(open, close + 2 - open, text);
             open += text.size();
         }

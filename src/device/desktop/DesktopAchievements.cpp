@@ -3,7 +3,9 @@
 #include "device/PlayGames.h"
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/StandInFiles.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 
 namespace Tavrelo::Device {
@@ -26,10 +28,13 @@ public:
     void ShowAchievementsUI() override {
         SimulatedSheets::Instance().Show(
             {.title = "Achievements",
-             .lines = {fmt::format("{} achievements and scores were reported since the launch.",
-                                   m_best.size()),
-                       "They are listed in achievements.log."},
-             .outcomes = {{"Sign out", &SignOutAndReturn}, {"Close", {}}}});
+             .lines = {ReplaceAll(
+                           InPhoneLanguage("{0} achievements and scores were reported since the launch."),
+                           "{0}", std::to_string(m_best.size())),
+                       InPhoneLanguage("They are listed in achievements.log.")},
+             .outcomes = {{"Sign out", &SignOutAndReturn, InPhoneLanguage("Sign out")},
+                          {"Close", {}, InPhoneLanguage("Close")}},
+             .heading = InPhoneLanguage("Achievements")});
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/StandInFiles.h"
 #include "engine/storage/Preferences.h"
 
@@ -23,9 +24,11 @@ public:
             PostAnswer(onComplete);
         };
         SimulatedSheets::Instance().Show(
-            {"Advertisement consent",
-             {"May advertisements be chosen to suit you?"},
-             {{"Consent", [=] { decide("given"); }}, {"Refuse", [=] { decide("refused"); }}}});
+            {.title = "Advertisement consent",
+             .lines = {InPhoneLanguage("May advertisements be chosen to suit you?")},
+             .outcomes = {{"Consent", [=] { decide("given"); }, InPhoneLanguage("Consent")},
+                          {"Refuse", [=] { decide("refused"); }, InPhoneLanguage("Refuse")}},
+             .heading = InPhoneLanguage("Advertisement consent")});
     }
 };
 

@@ -1,6 +1,7 @@
 #include "device/Facebook.h"
 
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/SimulatedAccounts.h"
 #include "device/desktop/StandInFiles.h"
 #include "engine/core/Json.h"
@@ -47,11 +48,13 @@ public:
             AppendToJournal("shared.log", fmt::format("{} {}", description, link));
             onResult({});
         };
-        SimulatedSheets::Instance().Show({"Share on Facebook",
-                                          {title, description, link},
-                                          {{"Post", post},
-                                           {"Fail", [=] { onResult({"The post failed"}); }},
-                                           {"Cancel", [=] { onResult({.cancelled = true}); }}}});
+        SimulatedSheets::Instance().Show(
+            {.title = "Share on Facebook",
+             .lines = {title, description, link},
+             .outcomes = {{"Post", post, InPhoneLanguage("Post")},
+                          {"Fail", [=] { onResult({"The post failed"}); }, InPhoneLanguage("Fail")},
+                          {"Cancel", [=] { onResult({.cancelled = true}); }, InPhoneLanguage("Cancel")}},
+             .heading = InPhoneLanguage("Share on Facebook")});
     }
 
 private:

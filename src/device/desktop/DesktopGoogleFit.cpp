@@ -1,6 +1,7 @@
 #include "device/GoogleFit.h"
 
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/StandInFiles.h"
 #include "device/desktop/StepDiary.h"
 #include "engine/core/Json.h"
@@ -18,10 +19,11 @@ public:
     bool HasPermissions() override { return PhoneMemory().GetString(GOOGLE_FIT_ACCESS) == "granted"; }
 
     void RequestPermissions(Answer onAnswer) override {
-        SimulatedSheets::Instance().Show({"Google Fit",
-                                          {"Allow Lumfern to read your daily steps?"},
-                                          {{"Allow", [onAnswer] { Decide(true, onAnswer); }},
-                                           {"Deny", [onAnswer] { Decide(false, onAnswer); }}}});
+        SimulatedSheets::Instance().Show(
+            {.title = "Google Fit",
+             .lines = {InPhoneLanguage("Allow Lumfern to read your daily steps?")},
+             .outcomes = {{"Allow", [onAnswer] { Decide(true, onAnswer); }, InPhoneLanguage("Allow")},
+                          {"Deny", [onAnswer] { Decide(false, onAnswer); }, InPhoneLanguage("Deny")}}});
     }
 
     void QuerySteps(std::int64_t start, std::int64_t end, Answer onAnswer) override {

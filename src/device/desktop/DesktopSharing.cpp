@@ -2,6 +2,7 @@
 
 #include "device/Clipboard.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/StandInFiles.h"
 
 namespace Tavrelo::Device {
@@ -16,7 +17,11 @@ public:
             Service<Clipboard>().SetText(text);
             AppendToJournal("shared.log", item.imagePath.empty() ? text : text + " " + item.imagePath);
         };
-        SimulatedSheet sheet{"Share", {item.subject, text, item.imagePath}, {{"Copy", copy}, {"Cancel", {}}}};
+        SimulatedSheet sheet{
+            .title = "Share",
+            .lines = {item.subject, text, item.imagePath},
+            .outcomes = {{"Copy", copy, InPhoneLanguage("Copy")}, {"Cancel", {}, InPhoneLanguage("Cancel")}},
+            .heading = InPhoneLanguage("Share")};
         std::erase(sheet.lines, "");
         SimulatedSheets::Instance().Show(std::move(sheet));
     }

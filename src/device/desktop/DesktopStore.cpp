@@ -1,9 +1,11 @@
 #include "device/Store.h"
 
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/StandInFiles.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/text/PriceText.h"
 
 namespace Tavrelo::Device {
 
@@ -30,11 +32,12 @@ int StorePriceOf(const std::string& sku) {
 Json DescribeStoreProduct(const Json& definition) {
     const std::string productId = definition["productId"].StringOr();
     const std::string sku = Split(productId, '.').back();
-    const std::string dollars = FormatFixed(StorePriceOf(sku) / 100.0, 2);
+    const int cents = StorePriceOf(sku);
+    const std::string dollars = FormatFixed(cents / 100.0, 2);
     return Json::Object({{"productId", productId},
                          {"productType", definition["productType"]},
                          {"title", sku},
-                         {"localizedPriceString", "$" + dollars},
+                         {"localizedPriceString", PriceText(cents, "USD", PhoneCulture())},
                          {"localizedPrice", dollars},
                          {"priceCurrencyCode", "USD"}});
 }
@@ -71,12 +74,15 @@ public:
         };
         const TextHandler fail = m_listener.onPurchaseFailed;
         SimulatedSheets::Instance().Show(
-            {"Store",
-             {product["title"].AsString(), product["localizedPriceString"].AsString(),
-              "No money is charged."},
-             {{"Buy", buy},
-              {"Card declined", [fail] { fail("The payment was declined."); }},
-              {"Cancel", [fail] { fail("The purchase was cancelled."); }}}});
+            {.title = "Store",
+             .lines = {product["title"].AsString(), product["localizedPriceString"].AsString(),
+                       InPhoneLanguage("No money is charged.")},
+             .outcomes = {{"Buy", buy, InPhoneLanguage("Buy")},
+                          {"Card declined", [fail] { fail("The payment was declined."); },
+                           InPhoneLanguage("Card declined")},
+                          {"Cancel", [fail] { fail("The purchase was cancelled."); },
+                           InPhoneLanguage("Cancel")}},
+             .heading = InPhoneLanguage("Store")});
     }
 
 private:

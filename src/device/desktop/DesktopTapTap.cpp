@@ -2,7 +2,9 @@
 
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "device/desktop/SimulatedAccounts.h"
+#include "engine/core/Strings.h"
 
 namespace Tavrelo::Device {
 namespace {
@@ -22,11 +24,15 @@ public:
             PostAnswer(GateAnswer(answer.empty() ? GATE_PASSED : std::atoi(answer.c_str())));
             return;
         }
-        SimulatedSheets::Instance().Show({"Real-name check",
-                                          {"Player " + playerId},
-                                          {{"May play", GateAnswer(GATE_PASSED)},
-                                           {"Play time is up", GateAnswer(GATE_TIME_IS_UP)},
-                                           {"Not verified", GateAnswer(GATE_NEEDS_REAL_NAME)}}});
+        SimulatedSheets::Instance().Show(
+            {.title = "Real-name check",
+             .lines = {ReplaceAll(InPhoneLanguage("Player {0}"), "{0}", playerId)},
+             .outcomes = {{"May play", GateAnswer(GATE_PASSED), InPhoneLanguage("May play")},
+                          {"Play time is up", GateAnswer(GATE_TIME_IS_UP),
+                           InPhoneLanguage("Play time is up")},
+                          {"Not verified", GateAnswer(GATE_NEEDS_REAL_NAME),
+                           InPhoneLanguage("Not verified")}},
+             .heading = InPhoneLanguage("Real-name check")});
     }
 
     void Login() override {

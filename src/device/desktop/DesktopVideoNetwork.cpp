@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 
 namespace Tavrelo::Device {
 
@@ -27,10 +28,13 @@ private:
             listener.onSkipped();
             PostAnswer(listener.onClosed);
         };
-        return {.title = "Advertisement",
-                .lines = {"A video is playing.", "Stay to its end for the reward."},
-                .outcomes = {{"Watch", watch}, {"Skip", skip}},
-                .playSeconds = 4};
+        return {
+            .title = "Advertisement",
+            .lines = {InPhoneLanguage("A video is playing."),
+                      InPhoneLanguage("Stay to its end for the reward.")},
+            .outcomes = {{"Watch", watch, InPhoneLanguage("Watch")}, {"Skip", skip, InPhoneLanguage("Skip")}},
+            .playSeconds = 4,
+            .heading = InPhoneLanguage("Advertisement")};
     }
 };
 

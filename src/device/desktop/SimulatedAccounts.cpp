@@ -3,10 +3,12 @@
 #include "device/AccountService.h"
 #include "device/Settings.h"
 #include "device/SimulatedSheets.h"
+#include "device/desktop/PhoneLanguage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 #include <unistd.h>
 
@@ -95,13 +97,15 @@ std::string SimulatedAccountId(std::string_view service, std::string_view person
 void ShowSignInSheet(const std::string& service,
                      std::function<void(const std::string& person, bool cancelled)> onChosen) {
     SimulatedSheet sheet{
-        service + " sign-in",
-        {"Choose a pretend account.", "The same name is the same account on each of your phones."}};
+        .title = service + " sign-in",
+        .lines = {InPhoneLanguage("Choose a pretend account."),
+                  InPhoneLanguage("The same name is the same account on each of your phones.")},
+        .heading = ReplaceAll(InPhoneLanguage("{0} sign-in"), "{0}", service)};
     for (const std::string_view person : SIMULATED_PEOPLE) {
         sheet.outcomes.push_back({std::string(person), [=] { onChosen(std::string(person), false); }});
     }
-    sheet.outcomes.push_back({"Fail", [=] { onChosen("", false); }});
-    sheet.outcomes.push_back({"Cancel", [=] { onChosen("", true); }});
+    sheet.outcomes.push_back({"Fail", [=] { onChosen("", false); }, InPhoneLanguage("Fail")});
+    sheet.outcomes.push_back({"Cancel", [=] { onChosen("", true); }, InPhoneLanguage("Cancel")});
     SimulatedSheets::Instance().Show(std::move(sheet));
 }
 

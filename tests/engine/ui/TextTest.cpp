@@ -1,14 +1,19 @@
 #include "engine/ui/Text.h"
 #include "engine/text/CaseText.h"
 #include "engine/text/DateText.h"
+#include "engine/text/PriceText.h"
 #include "engine/text/StyledText.h"
 #include "engine/text/TextLayout.h"
 #include "support/PointerScript.h"
 
 #include <gmock/gmock.h>
+#include <unicode/unistr.h>
 
 namespace Tavrelo {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TextLayout Arranged(std::string_view text, float width, bool tags = true) {
     TextLayout layout;
@@ -57,6 +62,67 @@ TEST(TextLayout, KeepsAJapaneseVerbWholeWithItsEnding) {
           Case{"見つけると開きます", 750, {5, 4}}}) {
         EXPECT_EQ(GlyphsPerLine(Arranged(test.text, test.width)), test.glyphsPerLine) << test.text;
     }
+}
+
+// The places inside a word where a line would rather break, as "before|after".
+std::vector<std::string> SeamsInside(std::string_view text, std::string_view word) {
+    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
+    std::u32string wider;
+    for (int32_t i = 0; i < wide.length(); i = wide.moveIndex32(i, 1)) {
+        wider += char32_t(wide.char32At(i));
+    }
+    const icu::UnicodeString part = icu::UnicodeString::fromUTF8(word);
+    const std::size_t from = std::size_t(wide.countChar32(0, wide.indexOf(part)));
+    const std::size_t to = from + std::size_t(part.countChar32());
+    const std::vector<TextBreak> breaks = FindBreaks(wider);
+    std::vector<std::string> seams;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        if (breaks[i].startsPhrase) {
+            std::string before;
+            std::string after;
+            icu::UnicodeString(UChar32(wider[i - 1])).toUTF8String(before);
+            icu::UnicodeString(UChar32(wider[i])).toUTF8String(after);
+            seams.push_back(before + "|" + after);
+        }
+    }
+    return seams;
+}
+
+// Words that a line once split: a Japanese line breaks between phrases only, and the pronoun that a hyphen
+// ties to its verb stays with it.
+TEST(LineBreaks, KeepsWordsWholeThatTheDictionarySplits) {
+    struct Case {
+        const char* text;
+        const char* phrase;
+    };
+    for (const Case& test :
+         {Case{"Deixa o Lumfern contá-los.", "contá-los."},
+          Case{"Junta-te a mim e trocamos plantas!", "Junta-te"},
+          Case{"Rejoins-moi, on échangera des plantes !", "Rejoins-moi"},
+          Case{"全部見つけるのを手伝ってくれる？", "手伝って"},
+          Case{"タップして再接続してください。", "再接続"},
+          Case{"タップして再接続してください。", "ください"},
+          Case{"プライバシーポリシーをお読みください。", "お読み"}, Case{"苗はひとりでに育つよ。", "育つよ"},
+          Case{"Lumfernでは歩くたびに庭が育つよ。", "育つよ"}, Case{"庭で育てましょう。", "育てましょう"},
+          Case{"明日は雨が降るでしょう。", "でしょう"},
+          Case{"フレンドが注文を手伝ってくれます。", "手伝って"}, Case{"ブーストを使うと", "ブースト"}}) {
+        EXPECT_THAT(SeamsInside(test.text, test.phrase), IsEmpty()) << test.text;
+    }
+    // Between phrases, and after a hyphen that joins two words, a line still breaks.
+    EXPECT_THAT(SeamsInside("Lumfernでは歩くたびに庭が育つよ。", "たびに庭が"), ElementsAre("に|庭"));
+    EXPECT_THAT(SeamsInside("プライバシーポリシーをお読みください。", "プライバシーポリシー"),
+                ElementsAre("ー|ポ"));
+    EXPECT_THAT(SeamsInside("ein Knospen-Lied", "Knospen-Lied"), ElementsAre("-|L"));
+    EXPECT_THAT(SeamsInside("a well-known plant", "well-known"), ElementsAre("-|k"));
+}
+
+TEST(LineBreaks, MarksForABrowserThatKeepsWordsWholeWhereTheGameWouldBreak) {
+    EXPECT_EQ(MarkBreaksForBrowser("庭が育つよ。"), "庭が\u200B育つよ。");
+    EXPECT_EQ(MarkBreaksForBrowser("プライバシーポリシー"), "プライバシー\u200Bポリシー");
+    EXPECT_EQ(MarkBreaksForBrowser("Junta-te a mim"), "Junta-\u2060te a mim");
+    EXPECT_EQ(MarkBreaksForBrowser("Walk, and grow a well-known garden"),
+              "Walk, and grow a well-known garden");
+    EXPECT_EQ(MarkBreaksForBrowser("来和我一起种花吧！"), "来和我一起种花吧！");
 }
 
 TEST(TextLayout, BreaksANameOnlyBetweenItsWords) {
@@ -134,6 +200,21 @@ TEST(DateText, WritesHoursAndDaysAsEachLanguageDoes) {
     }
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12, 23), "de-DE"), "12. März");
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12), "en-US"), "March 12");
+}
+
+TEST(PriceText, WritesAPriceAsEachLanguageDoes) {
+    struct Case {
+        int hundredths;
+        const char* culture;
+        const char* text;
+    };
+    for (const Case& test : {Case{199, "en-US", "$1.99"}, Case{199, "pt-PT", "1,99\u00A0US$"},
+                             Case{199, "fr-FR", "1,99\u00A0$US"}, Case{9999, "de-DE", "99,99\u00A0$"},
+                             Case{199, "ja-JP", "$1.99"}, Case{199, "zh-Hans-CN", "US$1.99"},
+                             Case{199000, "es-ES", "1.990,00\u00A0US$"}, Case{199, "xx-YY", "$1.99"}}) {
+        EXPECT_EQ(PriceText(test.hundredths, "USD", test.culture), test.text) << test.culture;
+    }
+    EXPECT_EQ(PriceText(120, "EUR", "pt-PT"), "1,20\u00A0€");
 }
 
 TEST(Text, ShrinksRatherThanSplitAWordAndTellsWhenEvenThatFails) {

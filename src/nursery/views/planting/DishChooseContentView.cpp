@@ -22,8 +22,12 @@ void DishChooseContentView::OnBoostButtonClicked() {
 
 void DishChooseContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
+    // The room above the first row is for a name that takes two lines.
     m_list.AddSection<DishChoosePlantItemCell>(
-        {.cell = "prefab_dish/DishChoosePlantItemCell", .size = {260, 420}, .lineSpacing = 10},
+        {.cell = "prefab_dish/DishChoosePlantItemCell",
+         .size = {260, 420},
+         .insets = {.top = 20, .bottom = 20},
+         .lineSpacing = 10},
         [this] { return static_cast<int>(m_cards[ShownWorldId()].size()); },
         [this](DishChoosePlantItemCell& cell, int row) {
             cell.UpdateContents(m_cards[ShownWorldId()].at(row));
