@@ -89,8 +89,18 @@ TEST_F(StepsContainer, TheGiftFactorTakesTheHighestOrderOfAllWorlds) {
 }
 
 TEST_F(StepsContainer, BindingCheckPointsBelongToOneWorld) {
-    EXPECT_TRUE(DeviceBindingAlert::CheckPoint(Kind(16)));
-    EXPECT_FALSE(DeviceBindingAlert::CheckPoint(Kind(16, 2)));
+    struct Case {
+        int order;
+        int world;
+        bool isCheckPoint;
+    };
+    const Case cases[] = {{16, 1, true}, {11, 2, true},  {18, 2, true},  {6, 3, true},   {15, 3, true},
+                          {4, 4, true},  {18, 4, true},  {16, 2, false}, {11, 1, false}, {6, 4, false},
+                          {4, 3, false}, {17, 1, false}, {18, 5, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceBindingAlert::displayPointers().CheckPoint(Kind(c.order, c.world)), c.isCheckPoint)
+            << "plant " << c.order << " of world " << c.world;
+    }
 }
 
 } // namespace

@@ -18,10 +18,10 @@ LUMFERN_COMPONENT(EnergyInfoContentView);
 void EnergyInfoContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<EnergyProductionCellView>({.cell = "prefab_energy/EnergyProductionCell",
-                                                 .size = {316, 380},
-                                                 .insets = {20, 20, 20, 20},
-                                                 .lineSpacing = 22,
-                                                 .itemSpacing = 20},
+                                                 .size = {269, 362},
+                                                 .insets = {.top = 50, .bottom = 20},
+                                                 .lineSpacing = 50,
+                                                 .itemSpacing = 30},
                                                 m_ViewModels, &EnergyProductionCellView::UpdateComponent);
     m_list.Reload();
 }

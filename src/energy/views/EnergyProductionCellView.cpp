@@ -49,6 +49,22 @@ void EnergyProductionCellView::UpdateComponent(const EnergyProductionCellModel& 
                 Sprite::Load(isAffordable ? "kit/button_green" : "kit/row"));
     SetTextAt("BackgroundPanel/ElementsPanel/BottomPanel/Text",
               isAffordable ? model.StepsCosts.ToString() : RichText::Short(model.StepsCosts));
+    if (!isLocked) {
+        ResetComponentSize();
+    }
+}
+
+// Centres the shoe and the cost together, taking each character of the cost as 21 wide.
+void EnergyProductionCellView::ResetComponentSize() {
+    constexpr float CHARACTER_WIDTH = 21;
+    constexpr float GAP = 10;
+    Node& shoe = Child("BackgroundPanel/ElementsPanel/BottomPanel/Image");
+    const float shoeWidth = shoe.Width();
+    const float costWidth = CHARACTER_WIDTH * static_cast<float>(m_ViewModel.StepsCosts.ToString().size());
+    const float half = (shoeWidth + costWidth) / 2;
+    shoe.SetAnchoredPosition({-(half - shoeWidth / 2), 0});
+    Child("BackgroundPanel/ElementsPanel/BottomPanel/Text")
+        .SetAnchoredPosition({half - costWidth / 2 + GAP, 0});
 }
 
 void EnergyProductionCellView::OnButtonClicked() {

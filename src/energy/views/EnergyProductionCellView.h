@@ -18,6 +18,7 @@ protected:
 private:
     void OnButtonClicked();
     void Celebrate();
+    void ResetComponentSize();
 
     EnergyProductionCellModel m_ViewModel;
 };

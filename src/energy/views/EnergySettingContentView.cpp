@@ -13,12 +13,12 @@ LUMFERN_COMPONENT(EnergySettingContentView);
 
 void EnergySettingContentView::OnCreate() {
     const auto sizeFor = [this](int row) {
-        return Vec2(-40, EnergySyncOptionCell::HeightFor(m_viewModels.at(row)));
+        return Vec2(-50, EnergySyncOptionCell::HeightFor(m_viewModels.at(row)));
     };
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<EnergySyncOptionCell>({.cell = "prefab_energy/EnergySyncOptionCell",
-                                             .insets = {20, 20, 20, 20},
                                              .lineSpacing = 20,
+                                             .itemSpacing = 20,
                                              .sizeFor = sizeFor},
                                             m_viewModels, &EnergySyncOptionCell::UpdateContents);
 }

@@ -2,6 +2,7 @@
 
 #include "energy/rules/EnergyModel.h"
 #include "energy/rules/EnergySyncOptionsExtension.h"
+#include "energy/rules/PedometerManagerWrapper.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 namespace Tavrelo::Game {
 
@@ -24,10 +26,34 @@ bool IsSourceChangePending() {
     return Player().GetUserModel().GetEnergyModel().SyncOptionConverted;
 }
 
+bool IsUnsupported(EnergySyncOptions option) {
+    return option == EnergySyncOptions::AppleWatch ||
+           (option == EnergySyncOptions::Phone && !PedometerManagerWrapper::IsStepCountingAvailable());
+}
+
+// The sources after the phone have names of their own, written in the Latin letters of the English font.
+bool HasFixedName(EnergySyncOptions option) {
+    return ToInt(option) >= ToInt(EnergySyncOptions::Health);
+}
+
+std::string MemberName(EnergySyncOptions option) {
+    return std::string(ToString(option));
+}
+
 } // namespace
 
 float EnergySyncOptionCell::HeightFor(const EnergySyncOptionCellViewModel& model) {
-    return IsSelectedSource(model.sync) ? 470 : 260;
+    const EnergySyncOptions option = model.sync.syncOption;
+    if (IsUnsupported(option)) {
+        return 450;
+    }
+    if (!IsSelectedSource(model.sync)) {
+        return 300;
+    }
+    const bool isPhoneAtWork = option == EnergySyncOptions::Phone &&
+                               model.sync.authState == EnergySyncOptionAuthState::AuthSuccessed &&
+                               !IsSourceChangePending();
+    return isPhoneAtWork ? 500 : 450;
 }
 
 void EnergySyncOptionCell::OnCreate() {
@@ -46,9 +72,13 @@ void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& m
     SetSpriteAt("", Sprite::Load(model.isOddIndex ? "ui_energy_sheets/bar_menu_energy_r"
                                                   : "ui_energy_sheets/bar_menu_energy_l"));
     SetSpriteAt("content/icon", EnergySyncOptionsExtension::GetSyncOptionIconFor(option));
+    auto& font = Child<LocalizedTextFont>("content/middle/name");
+    font.IsDigitText = HasFixedName(option);
+    font.UpdateFont();
     SetTextAt("content/middle/name", EnergySyncOptionsExtension::GetSyncOptionNameFor(option));
+    SetNameAlignment(Alignment::Left);
     for (const char* part : {"content/middle/tip", "content/checkedIcon", "tips"}) {
-        SetActiveAt(part, isSelected);
+        SetActiveAt(part, false);
     }
     SetActiveAt("content/arrow", !isSelected);
     SetActiveAt("content/checkedIcon/time", false);
@@ -63,10 +93,15 @@ void EnergySyncOptionCell::UpdateContents(const EnergySyncOptionCellViewModel& m
     }
 }
 
+void EnergySyncOptionCell::SetNameAlignment(Alignment alignment) {
+    Child<Text>("content/middle/name").SetAlignment(alignment);
+}
+
 void EnergySyncOptionCell::UpdateContentsPhone() {
     StateLook look = LookOfState();
     look.explanation = m_ViewModel.bottomTip;
     ShowState(look);
+    SetActiveAt("tips", !m_ViewModel.bottomTip.empty());
 }
 
 void EnergySyncOptionCell::UpdateContentsSpecial() {
@@ -80,15 +115,15 @@ void EnergySyncOptionCell::UpdateContentsSpecial() {
 
 EnergySyncOptionCell::StateLook EnergySyncOptionCell::LookOfState() const {
     const bool isPhone = m_ViewModel.sync.syncOption == EnergySyncOptions::Phone;
-    const std::string name = EnergySyncOptionsExtension::GetSyncOptionNameFor(m_ViewModel.sync.syncOption);
+    const EnergySyncOptions option = m_ViewModel.sync.syncOption;
     switch (m_ViewModel.sync.authState) {
     case EnergySyncOptionAuthState::AuthSuccessed:
         if (IsSourceChangePending()) {
             return {"ui_energy_sheets/icon_time", "#8bcbf2", "energy.setting.states.noAuth",
-                    Tr("energy.setting.tips.waiting", name)};
+                    Tr("energy.setting.tips.waiting", MemberName(option))};
         }
         return {"ui_common_sheets/icon_check", "#9cdd36", "energy.setting.states.alreadyAuth",
-                Tr("energy.setting.tips.connected", name)};
+                Tr("energy.setting.tips.connected", MemberName(option))};
     case EnergySyncOptionAuthState::AuthFailed:
         return {"ui_energy_sheets/icon_wrench_energy", "#e17032", "energy.setting.states.canntAuth",
                 Tr(isPhone ? "energy.setting.tips.failed.androidphone" : "energy.setting.tips.failed")};
@@ -99,6 +134,11 @@ EnergySyncOptionCell::StateLook EnergySyncOptionCell::LookOfState() const {
 }
 
 void EnergySyncOptionCell::ShowState(const StateLook& look) {
+    for (const char* part : {"content/middle/tip", "content/checkedIcon", "tips"}) {
+        SetActiveAt(part, true);
+    }
+    SetNameAlignment(Alignment::BottomLeft);
+    SetColorAt("content/checkedIcon/icon/image", Color::White());
     SetSpriteAt("content/checkedIcon/icon/image", Sprite::Load(look.icon));
     SetTextAt("content/middle/tip", fmt::format("<color={}>{}</color>", look.color, Tr(look.wordKey)));
     SetTextAt("tips", look.explanation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "energy/rules/EnergySync.h"
+#include "engine/ui/Alignment.h"
 #include "framework/Namespaces.h"
 #include "ui/lists/CollectionViewCell.h"
 
@@ -28,6 +29,7 @@ private:
     void UpdateContentsSpecial();
     StateLook LookOfState() const;
     void ShowState(const StateLook& look);
+    void SetNameAlignment(Alignment alignment);
     Routine TickTime();
 
     EnergySyncOptionCellViewModel m_ViewModel;

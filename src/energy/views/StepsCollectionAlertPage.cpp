@@ -1,9 +1,11 @@
 #include "energy/views/StepsCollectionAlertPage.h"
 
+#include "app/rules/AppContext.h"
 #include "energy/rules/EnergyModel.h"
 #include "energy/rules/StepOffers.h"
 #include "energy/views/StepsJarView.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -12,7 +14,10 @@
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "tasks/views/TutorialPage.h"
 #include "ui/alerts/TinyTipsPage.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "ui/widgets/ProgressBar.h"
+#include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -22,6 +27,7 @@ LUMFERN_COMPONENT(StepsCollectionAlertPage)
 namespace {
 
 constexpr int FEWEST_STEPS_FOR_A_BONUS = 250;
+constexpr std::string_view BACKGROUND_WORLD_ID = "world_greenbelt";
 
 bool IsBusyWithTutorial() {
     UserModel& model = Player().GetUserModel();
@@ -30,6 +36,20 @@ bool IsBusyWithTutorial() {
         !model.HasTutorialFinished(TutorialPageMode::PlantStorage);
     return !model.HasTutorialFinished(TutorialPageMode::Main) || isLearningToStore ||
            UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
+}
+
+// The first world's soil, drawn from its two pictures of colour and of alpha.
+void LaySoilUnder(AlphaChannelSplitableImage& background) {
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BACKGROUND_WORLD_ID);
+    if (!world) {
+        return;
+    }
+    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                     world->SoilBgImageNameInHomePage_RGB()));
+    background.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    background.SetColor(Color::White());
 }
 
 void PayStepBonus(int steps) {
@@ -47,6 +67,7 @@ Params StepsCollectionAlertPage::MakeParams(CustomDouble got, int extraGot) {
     return {{"Collection", Tr("home.popup.energy.desc", sum, StepOffers::Capacity())},
             {"Got", got},
             {"Percentage", StepOffers::Fullness()},
+            {"HasAd", Player().adController()->HasAd()},
             {"ExtraGot", extraGot},
             {"AdsGot", got + extraGot}};
 }
@@ -84,6 +105,9 @@ void StepsCollectionAlertPage::OnEnable() {
 void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
     const bool isFirstShow = m_got == 0;
+    if (isFirstShow) {
+        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/bg_alert"));
+    }
     const auto got = params.Get<CustomDouble>("Got");
     const auto fullness = params.Get<float>("Percentage");
     m_got = got;
@@ -110,7 +134,8 @@ void StepsCollectionAlertPage::UpdateButtonComponent(bool isShowAdsButton) {
     const float x = isShowAdsButton ? -250 : 0;
     panel.Child("button").SetLocalPosition({x, 25});
     panel.Child("price_panel/stepText").SetAnchoredX(x);
-    for (const char* part : {"buttonWatch", "price_panel/adsText", "../ads_panel"}) {
+    for (const char* part :
+         {"buttonWatch", "price_panel/stepText/ImageLine", "price_panel/adsText", "../ads_panel"}) {
         panel.Child(part).SetActive(isShowAdsButton);
     }
 }
@@ -138,6 +163,8 @@ void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
         TinyTipsPage::OpenWithTips(Tr("home.popup.energy.noAdsDesc"));
         return;
     }
+    // Closed first, so that a bonus paid at once with a ticket finds the popup gone when it asks for the
+    // hint.
     ClosePage();
     ads.ShowAdAndLog([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus,
                      "ad_step_bonus_watched");

@@ -83,7 +83,7 @@ void CollectNewPlantPopupPage::Celebrate() {
 void CollectNewPlantPopupPage::SetCollectPlantElement(const Params& params) {
     m_PlantConfigId = params.Get<std::string>("PlantConfigId");
     const PlantConfig& kind = *AppContext::Instance().GetPlantConfigForConfigId(m_PlantConfigId, false);
-    m_isNeedBindingPopup = DeviceBindingAlert::CheckPoint(kind);
+    m_isNeedBindingPopup = DeviceBindingAlert::displayPointers().CheckPoint(kind);
     if (params.Get<bool>("IsLevelUp")) {
         levelUpParams = Params{{"RewardPrices", params.Get<CurrencyPriceModel>("RewardPrices")},
                                {"Level", params.Get<int>("Level")},
