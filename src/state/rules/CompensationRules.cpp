@@ -31,8 +31,8 @@ void CompensationRules::CheckCompenstatePopup() {
         return;
     }
     const CurrencyPriceModel price = GetCompenstatePrice();
-    Model().IsCompensatedOldUser = true;
     User().EarnCurrency(price);
+    Model().IsCompensatedOldUser = true;
     UIManager::Instance().OpenUI(UIType::CompenstateAlertCanvas, {{"Prices", price}});
 }
 
@@ -41,9 +41,11 @@ void CompensationRules::CheckVariationPlantChipsMigratePopupPopup() {
     if (!IsVariationPlantChipsMigratePopupPopupTrigger || record.IsVariationPlantChipsMigratePopupOldUser) {
         return;
     }
+    using enum TutorialPageMode;
+    const TutorialPageMode modes[] = {Main,           BurstWoods, Lab,         PlantStorage, SpeedBoost,
+                                      StepCollection, TaskOrder,  UnlockWorld, Villager};
     const bool tutorialsDone =
-        std::ranges::all_of(EnumValues<TutorialPageMode>(),
-                            [&](TutorialPageMode mode) { return record.HasTutorialFinished(mode); });
+        std::ranges::all_of(modes, [&](TutorialPageMode mode) { return record.HasTutorialFinished(mode); });
     if (tutorialsDone && !UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
         record.IsVariationPlantChipsMigratePopupOldUser = true;
         UIManager::Instance().OpenUI(UIType::ConvertSuperPlantAlertCanvas);

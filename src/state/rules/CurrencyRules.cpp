@@ -88,6 +88,7 @@ void CurrencyRules::EarnCurrency(CurrencyPriceModel price) {
 }
 
 void CurrencyRules::EarnCurrency(CurrencyType type, CustomDouble amount) {
+    ++m_earnCurrencyCount;
     Model().currencyProperty()[type].Earned += amount;
     Send(MessageType::Model_CurrencyChanged, {{"CurrencyType", type}});
 }

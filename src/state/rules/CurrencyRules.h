@@ -36,8 +36,13 @@ public:
     CustomDouble GetEnergyValue(CustomDouble amount) const;
     CustomDouble GetRewardValue(const CommonItemViewModel& item) const;
 
+    // Single-currency earnings since this player context was made; spending is not counted.
+    int EarnCurrencyCount() const { return m_earnCurrencyCount; }
+
 private:
     void EarnRandomSeedBag(GetRewardsModel* granted);
+
+    int m_earnCurrencyCount = 0;
 };
 
 } // namespace Tavrelo::Game

@@ -21,9 +21,14 @@ constexpr double RUBIES_EACH_PURPLEGEM = 2;
 constexpr int LAST_LEVEL_WITH_RISING_NEED = 39;
 constexpr int EXP_FOR_HIGH_LEVELS = 8401;
 
-// Shortened or lengthened by a lab power-up, and cut to whole seconds.
-int WithPowerup(float seconds, LabPowerupEffectType effect, const std::string& worldId = {}) {
-    return static_cast<int>((1 + Player().GetPowerupEffectRewardFactorForType(effect, worldId)) * seconds);
+// Shortened or lengthened by a lab power-up, and cut to whole seconds. Without one the time is kept whole,
+// however long it is.
+int WithPowerup(double seconds, LabPowerupEffectType effect, const std::string& worldId = {}) {
+    const float factor = Player().GetPowerupEffectRewardFactorForType(effect, worldId);
+    if (factor == 0) {
+        return static_cast<int>(seconds);
+    }
+    return static_cast<int>((factor + 1) * static_cast<float>(seconds));
 }
 
 int LevelUpEnergy(int level) {
@@ -49,8 +54,7 @@ int GameFormulas::GetPlantGrowthNeedSeconds(const PlantConfig& config, int fromS
     for (int stage = fromStage + 1; stage <= toStage; ++stage) {
         seconds += config.GrowTimeForStage(stage);
     }
-    return WithPowerup(static_cast<float>(seconds), LabPowerupEffectType::ReduceTimeToGrowPlants,
-                       config.WorldId);
+    return WithPowerup(seconds, LabPowerupEffectType::ReduceTimeToGrowPlants, config.WorldId);
 }
 
 int GameFormulas::GetPlantNurtureNeededSeconds(const PlantConfig& config) {

@@ -6,6 +6,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
 #include "lab/rules/LabController.h"
+#include "lab/rules/LabSlotModel.h"
 #include "social/rules/SocialExploreController.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendController.h"
@@ -125,6 +126,7 @@ void UserContext::CheckTimers() {
     GetVillagerController().CheckThenStartResearch();
     GetSocialExploreController().CheckThenStartExplore();
     GetSystemFriendController().CheckThenStartTimer();
+    MarkResearchingLab();
     RestartOrderTimers();
     // The flag comes first, because a pass without plants ends inside the call.
     AddBoostTimerAffectedFlag(BoostTimerAffectedFlag::CurrencyGenerator);
@@ -146,6 +148,16 @@ void UserContext::RestartPlantTimers() {
     if (const PlantList merging = SynthesisingPlants(); !merging.empty()) {
         m_PlantSynthesisController->DoSynthesisPlants(merging);
         AddBoostTimerAffectedFlag(BoostTimerAffectedFlag::PlantSynthesis);
+    }
+}
+
+// The lab's controller marks its own research too; this mark does not depend on it.
+void UserContext::MarkResearchingLab() {
+    const auto isResearching = [](const auto& slot) {
+        return slot->slotStatus == LabResearchSlotStatus::Researching;
+    };
+    if (std::ranges::any_of(Model().labResearchSlots_v2, isResearching)) {
+        AddBoostTimerAffectedFlag(BoostTimerAffectedFlag::LabReasearch);
     }
 }
 
@@ -175,8 +187,8 @@ void UserContext::RestartSkinsGenerator() {
     };
     const auto dinosaurYields = [] {
         const CurrencyPriceModel rate = SkinsController::Instance().GetActivityTotalRate(SkinsType::Zeveradu);
-        return std::ranges::any_of(rate.enabledCurrencyTypes(),
-                                   [&](CurrencyType type) { return rate[type] > 0; });
+        return rate[CurrencyType::Energy] > 0 || rate[CurrencyType::Purplegem] > 0 ||
+               rate[CurrencyType::Ruby] > 0;
     };
     const bool produces = Model().is_collectPurplegemButton_Possessed ||
                           (Model().is_collectAllCurrencyButtonHasProssessed && dinosaurYields());

@@ -135,6 +135,7 @@ private:
     void RemoveListeners();
     void DisposeControllers();
     void RestartPlantTimers();
+    void MarkResearchingLab();
     void RestartOrderTimers();
     void RestartCountdowns();
     void RestartSkinsGenerator();

@@ -80,6 +80,13 @@ void DataMigrateController::MigrateAll() {
             (this->*step)();
         }
     };
+    // The social steps count as done only once they have run through.
+    const auto onceRunThrough = [this](bool& isDone, void (DataMigrateController::*step)()) {
+        if (!isDone) {
+            (this->*step)();
+            isDone = true;
+        }
+    };
     MigrateForPowerupModels();
     MigrateForDuplicatedWorlds();
     MigrateHideElements();
@@ -93,9 +100,10 @@ void DataMigrateController::MigrateAll() {
     MigrateVariationPlantChipsMigratePopupOldUser();
     MigrateSkins();
     once(m_model.HasFinishedPedometerMigrate, &DataMigrateController::MigratePedometerSelectedData);
-    once(m_model.hasFinishedSocial_TaskOrderModel, &DataMigrateController::MigrateSocialTaskOrder);
-    once(m_model.hasFinishedSocial_Resident, &DataMigrateController::MigrateSocialResident);
-    once(m_model.HasFinishedSystemFriendResident, &DataMigrateController::MigrateSocialSystemResident);
+    onceRunThrough(m_model.hasFinishedSocial_TaskOrderModel, &DataMigrateController::MigrateSocialTaskOrder);
+    onceRunThrough(m_model.hasFinishedSocial_Resident, &DataMigrateController::MigrateSocialResident);
+    onceRunThrough(m_model.HasFinishedSystemFriendResident,
+                   &DataMigrateController::MigrateSocialSystemResident);
     m_user.FinishWorldOrderLabNotificationFlag();
     MigrateTutorialSteps();
     MigrateAdFirstTracking();

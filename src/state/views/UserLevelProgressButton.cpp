@@ -18,6 +18,7 @@ LUMFERN_COMPONENT(UserLevelProgressButton);
 
 void UserLevelProgressButton::OnCreate() {
     WhenClicked("", &UserLevelProgressButton::OnIconButtonClicked);
+    Child("bg/filler").SetWidth(0);
 }
 
 void UserLevelProgressButton::OnEnable() {
@@ -40,8 +41,16 @@ void UserLevelProgressButton::SetProgress(float progress) {
 
 void UserLevelProgressButton::PlayLevelupAnimation() {
     if (GetNode().ActiveInScene()) {
-        Child<ClipPlayer>("IconButton/UpgradeAnimation").Play("upgrade");
+        StartRoutine(CelebrateLevelUp());
     }
+}
+
+// Waits for the frame that shows the new level, and leaves the medal at rest afterwards.
+Routine UserLevelProgressButton::CelebrateLevelUp() {
+    co_await EndOfFrame();
+    ClipPlayer& medal = Child<ClipPlayer>("IconButton/UpgradeAnimation");
+    co_await medal.Play("upgrade", false);
+    medal.Play("no move", false);
 }
 
 void UserLevelProgressButton::OnIconButtonClicked() {

@@ -17,6 +17,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+
+private:
+    Routine CelebrateLevelUp();
 };
 
 } // namespace Tavrelo::Game

@@ -4,6 +4,7 @@
 #include "state/rules/CommonItemViewModel.h"
 #include "state/rules/GetRewardsModel.h"
 #include "state/rules/PlantEnergyController.h"
+#include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 
 namespace Tavrelo::Game {
@@ -26,6 +27,7 @@ TEST_F(EconomyTest, AShortfallIsPaidInRubiesAndEmptiesWhatWasShort) {
     EXPECT_EQ(AppContext::GetNeededRubyForMissingPrice({-1701, 0, 0}), 2);
     EXPECT_EQ(AppContext::GetNeededRubyForMissingPrice({0, -5, 0}).ToString(), "0");
 
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     Grants::Kinds(21);
     const CurrencyPriceModel price(1430, 1, 3);
     EXPECT_FALSE(User().AffordSpendCurrency(price));
@@ -36,6 +38,16 @@ TEST_F(EconomyTest, AShortfallIsPaidInRubiesAndEmptiesWhatWasShort) {
     EXPECT_EQ(Possessed(Purplegem), 0);
     EXPECT_EQ(Possessed(Ruby), 20 - 7 - 1);
     EXPECT_TRUE(Model().hasSpendAllEnergy);
+    EXPECT_THAT(analytics.Events("buy_missing"),
+                testing::ElementsAre("buy_missing_with_rubies:type:|Energy|Purplegem|"));
+
+    SetPossessed(Energy, 100);
+    SetPossessed(Ruby, 5);
+    const CurrencyPriceModel dear(300, 1, 0);
+    User().ExchangeMissingPriceToRubyThenSpendCurrency(User().GetMissingPrice(dear), dear, true);
+    EXPECT_EQ(Possessed(Energy), 0);
+    EXPECT_EQ(Possessed(Ruby), 4) << "a free exchange pays only what was not short";
+    EXPECT_EQ(analytics.Events("buy_missing").size(), 1u);
 }
 
 TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
@@ -52,9 +64,11 @@ TEST_F(EconomyTest, RewardsAreGrantedAndGatheredForTheirPage) {
     EXPECT_EQ(User().GetRewardValue({1, ToInt(Ruby), 10}), 10);
 
     GetRewardsModel granted;
+    const int earnings = User().EarnCurrencyCount();
     User().EarnRewards({{1, ToInt(AdTicket), 2}, {1, ToInt(AdTicket), 3}, {2, 4, 7}, {3, 0, 1}, {101, 0, 9}},
                        &granted);
     EXPECT_EQ(Possessed(AdTicket), 5);
+    EXPECT_GE(User().EarnCurrencyCount(), earnings + 2);
     EXPECT_EQ(granted.rewards, CurrencyPriceModel(AdTicket, 5));
     EXPECT_EQ(User().GetVersatileChipsCount(PlantCellSlotBaseStyle::Variation_Rare), 7);
     EXPECT_EQ(granted.versatiles.VersatileChips[PlantCellSlotBaseStyle::Variation_Rare].earned, 7);
@@ -108,20 +122,31 @@ TEST_F(EconomyTest, LevelsGainedWhileLoadingAreAllPaidOnceAtHome) {
 TEST_F(EconomyTest, FeaturesOpenAtTheirThresholds) {
     Device::Settings::Current().edition = Device::Edition::World;
     const std::pair<int, bool (FeatureGates::*)() const> gates[] = {
-        {6, &FeatureGates::CheckUnlockTaskOrder},   {10, &FeatureGates::CheckUnlockSocial},
-        {18, &FeatureGates::CheckUnlockLab},        {22, &FeatureGates::CheckUnlockExplore},
-        {26, &FeatureGates::ShowLikeFacebookAlert}, {27, &FeatureGates::CheckUnlockLottery},
-        {30, &FeatureGates::CheckUnlockLoopPass},   {38, &FeatureGates::CheckUnlockTaskDaily},
+        {6, &FeatureGates::CheckUnlockTaskOrder},   {7, &FeatureGates::CheckUnlockAds},
+        {10, &FeatureGates::CheckUnlockSocial},     {11, &FeatureGates::CheckUnlockCollectAllCurrencyButton},
+        {12, &FeatureGates::CheckUnlockBoostTimer}, {12, &FeatureGates::CheckUnlockCollectPurplegemButton},
+        {18, &FeatureGates::CheckUnlockLab},        {19, &FeatureGates::CheckUnlockFund},
+        {22, &FeatureGates::CheckUnlockExplore},    {24, &FeatureGates::CheckUnlockRewardPack},
+        {24, &FeatureGates::CheckUnlockZeveradu20}, {27, &FeatureGates::CheckUnlockPass},
+        {27, &FeatureGates::CheckUnlockLottery},    {27, &FeatureGates::CheckUnlockGiftStore},
+        {30, &FeatureGates::CheckUnlockLoopPass},   {30, &FeatureGates::CheckUnlockRandomPack},
+        {38, &FeatureGates::CheckUnlockTaskDaily},
     };
-    for (const auto& [kinds, isOpen] : gates) {
-        Grants::Kinds(kinds - 1);
-        EXPECT_FALSE((User().*isOpen)()) << kinds;
+    for (const int kinds : {5, 6, 7, 9, 10, 11, 12, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 29, 30, 37, 38}) {
         Grants::Kinds(kinds);
-        EXPECT_TRUE((User().*isOpen)()) << kinds;
+        for (const auto& [threshold, isOpen] : gates) {
+            EXPECT_EQ((User().*isOpen)(), kinds >= threshold) << threshold << " at " << kinds;
+        }
+        EXPECT_EQ(User().ShowLikeFacebookAlert(), kinds == 26) << kinds;
+        if (kinds == 26) {
+            Model().IsLikeUs = true;
+            EXPECT_FALSE(User().ShowLikeFacebookAlert());
+        }
     }
-    EXPECT_FALSE(User().ShowLikeFacebookAlert());
     Device::Settings::Current().edition = Device::Edition::China;
     EXPECT_FALSE(User().CheckUnlockLottery());
+    EXPECT_TRUE(User().CheckUnlockPass());
+    EXPECT_TRUE(User().CheckUnlockGiftStore());
 }
 
 TEST_F(EconomyTest, TheStepsContainerIsPaidForOnlyWhileItCanGrow) {

@@ -94,8 +94,12 @@ TEST_F(GardenTest, OrdersTakeGrownPlantsFromTheWarehouseFirst) {
     const PlantList grown = User().GetMaxGrowthedPlantModelsFromAllPossessedPlants(Kind(3).ConfigId);
     EXPECT_THAT(grown, testing::ElementsAre(stored, standing));
 
+    const MessageLog homeShown(MessageType::SetHomePageActive);
+    const MessageLog submitted(MessageType::Model_Task_OrderSubmited);
     User().RemovePlantsFromAllPossessedPlants(grown);
     EXPECT_EQ(World().GetPlantsCount(), 1);
+    EXPECT_EQ(homeShown.Count(), 1);
+    EXPECT_EQ(submitted.Count(), 1);
     EXPECT_TRUE(User().GetMaxGrowthedPlantModelsFromAllPossessedPlants(Kind(3).ConfigId).empty());
 }
 

@@ -1,5 +1,9 @@
 #include "engine/core/FieldTable.h"
+#include "engine/core/Json.h"
 #include "state/rules/CurrencyPriceModel.h"
+#include "state/rules/CurrencyPropertyModel.h"
+
+#include <gmock/gmock.h>
 
 namespace Tavrelo::Game {
 namespace {
@@ -18,8 +22,14 @@ TEST(CustomDouble, HasThreeTextForms) {
         {1050, "1.05K", "1.05K", "1.05K"},
         {1500, "1.50K", "1.50K", "1.5K"},
         {1999, "2K", "1.99K", "2K"},
+        {48000, "48K", "48K", "48K"},
         {999999, "1000K", "999.99K", "1000K"},
+        {1000000, "1000K", "1000K", "1000K"},
+        {1000001, "1M", "1M", "1M"},
+        {1090000, "1.09M", "1.09M", "1.09M"},
+        {1900000, "1.90M", "1.90M", "1.9M"},
         {3600000, "3.60M", "3.60M", "3.6M"},
+        {1e9 + 1, "1B", "1B", "1B"},
         {2.5e15, "2.50AA", "2.50AA", "2.5AA"},
         {-2500, "-2500", "-2500", "-2500"},
         {INFINITY, "Infinity", "Infinity", "Infinity"},
@@ -31,6 +41,17 @@ TEST(CustomDouble, HasThreeTextForms) {
     }
     EXPECT_EQ(CustomDouble(2.5).ToInt64(), 2);
     EXPECT_THROW(CustomDouble(1e19).ToInt64(), std::overflow_error);
+}
+
+TEST(CustomDouble, IsStoredAsAPlainNumberAndReadOnlyFromOne) {
+    EXPECT_EQ(ToJsonText(CurrencyQuantity{12, 2.5}), R"({"Earned":12.0,"Spent":2.5})");
+    EXPECT_EQ(CustomDouble::FromJsonValue(Json::Parse("7")), 7);
+    try {
+        CustomDouble::FromJsonValue(Json::Parse(R"("7")"));
+        ADD_FAILURE() << "a text is no amount";
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith(R"(Expected int in "7")"));
+    }
 }
 
 TEST(CurrencyPriceModel, SumsListEveryCurrencyAndProductsDropTickets) {
