@@ -39,12 +39,12 @@ void LoopPassPurchaseAlertCanvas::ShowReachedRewards() {
 }
 
 void LoopPassPurchaseAlertCanvas::OnBuyClicked() {
-    ClosePage();
     if (Player().AffordSpendCurrency(CurrencyType::Ruby, LoopPassDefines::ADVANCE_PASS_COST)) {
         Player().BuyLoopPassVip();
     } else {
         AlertController::ShowRubyNotEnoughDailog();
     }
+    ClosePage();
 }
 
 } // namespace Tavrelo::Game

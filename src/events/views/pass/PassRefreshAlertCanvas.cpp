@@ -35,10 +35,10 @@ void PassRefreshAlertCanvas::UpdateCountdown(DateTime dayEnd) {
 }
 
 void PassRefreshAlertCanvas::OnRefreshClicked() {
-    ClosePage();
     if (Player().GetUserModel().passModel->IsValid() && !PassTaskRefresh::TryWithRubies()) {
         AlertController::ShowRubyNotEnoughDailog();
     }
+    ClosePage();
 }
 
 } // namespace Tavrelo::Game
