@@ -1,11 +1,13 @@
 #include "app/rules/AppContext.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "events/rules/FestivalModel.h"
 #include "events/rules/LoopPassModel.h"
 #include "events/rules/PassModel.h"
 #include "framework/UIManager.h"
 #include "store/rules/Festivals.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "ui/lists/CollectionView.h"
 
 #include <ranges>
 
@@ -67,16 +69,72 @@ INSTANTIATE_TEST_SUITE_P(Languages, EventDescriptionsTest,
                          testing::Values(std::pair{"ja", true}, std::pair{"zh-Hans", true},
                                          std::pair{"en", false}));
 
-TEST_F(EventPagesTest, TheSeasonsBarRunsFromColumnToColumn) {
+// The weekly track's bar stands a little filled before its first level.
+TEST_F(EventPagesTest, BothBarsRunFromColumnToColumn) {
     Begin();
-    const std::pair<int, float> lengthsByPoints[] = {{0, 0}, {10, 105}, {20, 210}, {85, 860}, {1200, 6840}};
-    for (const auto& [points, length] : lengthsByPoints) {
+    const struct {
+        const char* page;
+        int points;
+        float length;
+    } cases[] = {
+        {"PassCanvas", 0, 0},         {"PassCanvas", 10, 105},      {"PassCanvas", 20, 210},
+        {"PassCanvas", 85, 860},      {"PassCanvas", 1200, 6840},   {"LoopPassCanvas", 0, 35},
+        {"LoopPassCanvas", 100, 140}, {"LoopPassCanvas", 700, 860}, {"LoopPassCanvas", 1700, 2550},
+    };
+    for (const auto& [page, points, length] : cases) {
         Player().GetUserModel().passModel->Point = points;
-        Play("open PassCanvas");
+        Player().GetUserModel().loopPassModel->Point = points;
+        Play(fmt::format("open {}", page));
         const Node& bar = Phone().Require("rewardView/**/Content/progress");
-        EXPECT_NEAR(bar.Require<Slider>().Value() * bar.Width(), length, 0.1f) << points;
-        Play("close PassCanvas");
+        EXPECT_NEAR(bar.Require<Slider>().Value() * bar.Width(), length, 0.1f) << page << " " << points;
+        Play(fmt::format("close {}", page));
     }
+}
+
+// A column's left edge comes to stand 80 into the view; the first and the last take the track to its ends.
+TEST_F(EventPagesTest, BothTracksOpenAtTheFirstRewardThatWaits) {
+    Begin();
+    const struct {
+        const char* page;
+        int points;
+        int claimed;
+        int shownColumn;
+    } cases[] = {
+        {"PassCanvas", 0, 0, 0},       {"PassCanvas", 330, 3, 3},      {"PassCanvas", 1200, 24, 24},
+        {"PassCanvas", 1200, 25, 24},  {"LoopPassCanvas", 1000, 3, 3}, {"LoopPassCanvas", 1000, 5, 4},
+        {"LoopPassCanvas", 100, 0, 0}, {"LoopPassCanvas", 1700, 9, 9},
+    };
+    for (const auto& [page, points, claimed, shownColumn] : cases) {
+        PassModel& season = *Player().GetUserModel().passModel;
+        LoopPassModel& cycle = *Player().GetUserModel().loopPassModel;
+        season.Point = cycle.Point = points;
+        season.Rewards.clear();
+        cycle.Rewards.clear();
+        for (int level = 1; level <= claimed; ++level) {
+            season.Rewards.push_back({.rewardId = std::to_string(level), .baseClaimed = true});
+            cycle.Rewards.push_back({.rewardId = std::to_string(level), .baseClaimed = true});
+        }
+        Play(fmt::format("open {}\nwait 100ms", page));
+        auto& track = Phone().Require("rewardView/CollectionView").Require<CollectionView>();
+        const float hidden = track.Content()->Width() - track.ViewRect().Width();
+        const float levels = page == std::string("PassCanvas") ? 25 : 10;
+        float expected = std::clamp((float(shownColumn) * 260 + 40) / hidden, 0.0f, 1.0f);
+        expected = shownColumn == 0 ? 0 : shownColumn >= levels - 1 ? 1 : expected;
+        EXPECT_NEAR(track.HorizontalNormalizedPosition(), expected, 0.001f)
+            << page << " " << points << " " << claimed;
+        Play(fmt::format("close {}", page));
+    }
+}
+
+// The task's progress and the weekly points are marked in the colours of their pages.
+TEST_F(EventPagesTest, MarkedTextsCarryTheirColours) {
+    Begin();
+    Play("earn loop-points 700\nopen PassCanvas");
+    const std::string progress = Phone().Require("taskView/**/progress_text").Require<Text>().GetText();
+    EXPECT_THAT(progress, testing::StartsWith("<color=#E17032FF>0</color>/"));
+    Play("close PassCanvas\nopen LoopPassCanvas");
+    EXPECT_EQ(Phone().Require("descView/tip").Require<Text>().GetText(),
+              "<color=#955B2D>Your points: 700</color>");
 }
 
 TEST_F(EventPagesTest, TheTrackOpensAtTheFirstRewardThatWaits) {

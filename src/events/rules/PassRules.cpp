@@ -150,8 +150,10 @@ void PassRules::ClaimPassReward(const std::string& rewardId, bool bonus) {
     }
 
     claimed = true;
-    PayPassRewards(bonus ? level->bonusRewards : level->baseRewards);
+    const GetRewardsModel granted = EarnPassRewards(bonus ? level->bonusRewards : level->baseRewards);
     Analytics::LogEvent(bonus ? "pass_premium_reward_claimed" : "pass_reward_claimed", {{"id", rewardId}});
+    GetRewardsPage::OpenPackageAlert(granted);
+    User().SaveUserModel_DB_All();
     Send(MessageType::Pass_Reward_Update, {}, &User());
 }
 
@@ -182,7 +184,9 @@ bool PassRules::ClaimPassLoopReward() {
         return false;
     }
     Season().LoopClaimCount += earned;
-    PayPassRewards(SeasonTrack().LoopRewardConfig().baseRewards, static_cast<float>(earned));
+    const auto granted = EarnPassRewards(SeasonTrack().LoopRewardConfig().baseRewards, float(earned));
+    GetRewardsPage::OpenPackageAlert(granted);
+    User().SaveUserModel_DB_All();
     Send(MessageType::Pass_Reward_Update, {}, &User());
     return true;
 }
@@ -220,8 +224,10 @@ void PassRules::DeliverPaidPassVip() {
         return;
     }
     season.Advanced = true;
+    const GetRewardsModel granted = EarnPassRewards(SeasonTrack().AdvancedRewards());
     season.Tasks = GeneratePassTask(season.TaskCount(), season.Point, season.Tasks);
-    PayPassRewards(SeasonTrack().AdvancedRewards());
+    User().SaveUserModel_DB_All();
+    GetRewardsPage::OpenPackageAlert(granted);
 }
 
 std::vector<CommonItemViewModel>
@@ -236,10 +242,15 @@ PassRules::GetParsePassRewards(const std::vector<CommonItemViewModel>& viewModel
     return paid;
 }
 
-void PassRules::PayPassRewards(const std::vector<CommonItemViewModel>& items, float factor,
-                               const std::string& title) {
+GetRewardsModel PassRules::EarnPassRewards(const std::vector<CommonItemViewModel>& items, float factor) {
     GetRewardsModel granted;
     User().EarnRewards(GetParsePassRewards(items, factor), &granted);
+    return granted;
+}
+
+void PassRules::PayPassRewards(const std::vector<CommonItemViewModel>& items, float factor,
+                               const std::string& title) {
+    const GetRewardsModel granted = EarnPassRewards(items, factor);
     User().SaveUserModel_DB_All();
     GetRewardsPage::OpenPackageAlert(granted, title);
 }

@@ -10,6 +10,7 @@ namespace Tavrelo::Game {
 
 class PassController;
 struct CommonItemViewModel;
+struct GetRewardsModel;
 struct PassModel;
 struct PassTaskModel;
 
@@ -47,7 +48,8 @@ public:
     // A reward list as it is paid: every amount times the factor, and energy converted from rubies' worth.
     std::vector<CommonItemViewModel> GetParsePassRewards(const std::vector<CommonItemViewModel>& viewModels,
                                                          float multiFactor = 1.0f) const;
-    // Grants such a list, saves in full and shows what was granted.
+    // Grants such a list; paying it also saves in full and then shows what was granted.
+    GetRewardsModel EarnPassRewards(const std::vector<CommonItemViewModel>& items, float factor = 1.0f);
     void PayPassRewards(const std::vector<CommonItemViewModel>& items, float factor = 1.0f,
                         const std::string& title = {});
 

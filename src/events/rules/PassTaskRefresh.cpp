@@ -11,8 +11,12 @@ namespace Tavrelo::Game {
 
 namespace {
 
-void AnnounceNewPassTasks(const char* analyticsEvent) {
+// A refresh bought with rubies is saved in full once it has been logged.
+void AnnounceNewPassTasks(const char* analyticsEvent, bool saveInFull = false) {
     Analytics::LogEvent(analyticsEvent);
+    if (saveInFull) {
+        Player().SaveUserModel_DB_All();
+    }
     Send(MessageType::Pass_Task_Refresh);
     TinyTipsPage::OpenWithTips(Tr("pass.refresh.tip.success"));
 }
@@ -41,8 +45,7 @@ bool PassTaskRefresh::TryWithRubies() {
     }
     player.SpendCurrency(CurrencyType::Ruby, PassDefines::TASK_REFRESH_COST);
     player.RefreshPassTask();
-    player.SaveUserModel_DB_All();
-    AnnounceNewPassTasks("refresh_pass_task_with_rubies");
+    AnnounceNewPassTasks("refresh_pass_task_with_rubies", true);
     return true;
 }
 

@@ -12,6 +12,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Lays the first world's home soil under the dialog, as the passes' dialogs have it.
+    void LaySoilBackground();
     virtual void OnCloseButtonClicked() { ClosePage(); }
 };
 

@@ -15,10 +15,10 @@ void TipAlertView::ShowAt(Vec2 position) {
     ScaleTo(bubble, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
-void TipAlertView::ShowCentredAt(Vec2 position) {
+void TipAlertView::ShowCentredAt(Vec2 position, bool isTailAbove) {
     GetNode().SetActive(true);
     Node& bubble = Child("root");
-    TipBubble::Centre(bubble, position);
+    TipBubble::Centre(bubble, position, isTailAbove);
     bubble.SetLocalScale(0.85f);
     ScaleTo(bubble, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }

@@ -17,7 +17,7 @@ protected:
     // Points the bubble at a place in world space.
     void ShowAt(Vec2 position);
     // Puts the bubble's middle there.
-    void ShowCentredAt(Vec2 position);
+    void ShowCentredAt(Vec2 position, bool isTailAbove = false);
     // The button under that point of the screen whose tap moves the tip there; null when there is none.
     virtual Node* FindNextSubject(Vec2 screenPoint) const = 0;
     // Whether that point of the screen is on something of the kind the tip explains; a touch there only hides

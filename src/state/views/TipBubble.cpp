@@ -53,7 +53,7 @@ void TipBubble::Place(Node& bubble, const Rect& area) {
     tail.SetRotation(isAbove ? 0 : 180);
 }
 
-void TipBubble::Centre(Node& bubble, Vec2 point) {
+void TipBubble::Centre(Node& bubble, Vec2 point, bool isTailAbove) {
     const Node& page = *bubble.Parent();
     const Vec2 centre = page.WorldToLocal(point);
     const Vec2 reach = (page.Size() - bubble.Size()) / 2.0f - TIP_SCREEN_MARGIN;
@@ -63,10 +63,10 @@ void TipBubble::Centre(Node& bubble, Vec2 point) {
     Node& tail = bubble.Child("tail");
     const float tailReach = bubble.Width() / 2 - TAIL_CORNER_MARGIN;
     tail.SetAnchoredX(std::clamp(centre.x - kept.x, -tailReach, tailReach));
-    const Vec2 edge(0.5f, 0);
+    const Vec2 edge(0.5f, isTailAbove ? 1 : 0);
     tail.SetAnchors(edge, edge);
-    tail.SetAnchoredY(std::abs(tail.AnchoredPosition().y));
-    tail.SetRotation(0);
+    tail.SetAnchoredY(std::copysign(tail.AnchoredPosition().y, isTailAbove ? -1.0f : 1.0f));
+    tail.SetRotation(isTailAbove ? 180 : 0);
 }
 
 void TipBubble::OnLateUpdate() {

@@ -12,8 +12,9 @@ public:
     static void Show(Node& subject, std::string_view text);
     // Moves any kit/bubble beside an area of the world, within its parent, and turns its tail to it.
     static void Place(Node& bubble, const Rect& area);
-    // Centres it on a point of the world, as far as its parent lets it, with its tail below it turned there.
-    static void Centre(Node& bubble, Vec2 point);
+    // Centres it on a point of the world, as far as its parent lets it, with its tail below it turned there,
+    // or above it for a bubble that hangs under what it explains.
+    static void Centre(Node& bubble, Vec2 point, bool isTailAbove = false);
 
 protected:
     void OnLateUpdate() override;

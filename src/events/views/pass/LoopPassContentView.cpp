@@ -2,7 +2,6 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/Button.h"
 #include "events/rules/LoopPassModel.h"
 #include "events/rules/PassRewardConfigDatabase.h"
 #include "events/views/Countdown.h"
@@ -13,10 +12,13 @@
 #include "framework/Util.h"
 #include "state/rules/Player.h"
 #include "ui/widgets/LocalizedTextFont.h"
+#include "ui/widgets/RichText.h"
 
 namespace Tavrelo::Game {
 
 namespace {
+
+constexpr std::string_view TIP_COLOR = "#955B2D";
 
 const LoopPassModel& ShownCycle() {
     return *Player().GetUserModel().loopPassModel;
@@ -45,11 +47,10 @@ void LoopPassContentView::UpdateInfo() {
     const LoopPassModel& cycle = ShownCycle();
     SetTextAt("banner/title", cycle.GetThemeName());
     SetSpriteAt("descView/icon", Sprite::Load(fmt::format("ui_event_sheets/icon_theme_{}", cycle.Theme)));
-    SetTextAt("descView/tip", Tr("loopPass.page.tip", cycle.Point));
+    SetTextAt("descView/tip", RichText::Colored(TIP_COLOR, Tr("loopPass.page.tip", cycle.Point)));
     SetTextAt("descView/text", cycle.GetThemeDesc());
     Child<LocalizedTextFont>("descView/tip").UpdateHoldBestFitSize(true);
     Child<LocalizedTextFont>("descView/text").UpdateHoldBestFitSize(true);
-    SetTextAt("rewardView/points", std::to_string(cycle.Point));
     SetTextAt("rewardView/left/btn/price", std::to_string(LoopPassDefines::ADVANCE_PASS_COST));
 }
 
@@ -58,6 +59,7 @@ void LoopPassContentView::UpdateTrack() {
     PassTrackView::Levels levels;
     for (const auto& config : AppContext::Instance().GetPassRewardConfigDatabase().LoopPassRewardConfigs()) {
         PassRewardCellViewModel& level = levels.emplace_back(PassTrackView::MakeLevel(config, cycle.Point));
+        level.condIcon = Sprite::Load("ui_event_sheets/icon_littleticket_currency");
         level.baseReward.claimed = cycle.IsRewardClaimed(config.RewardId, false);
         level.bonusReward.active = cycle.IsBonusRewardActive(config);
         level.bonusReward.locked = !cycle.Advanced;
@@ -66,7 +68,6 @@ void LoopPassContentView::UpdateTrack() {
     auto& track = Child<PassTrackView>("rewardView");
     track.ShowLevels(std::move(levels), cycle.Point);
     track.ShowPremiumOffer(cycle.IsValid() && !cycle.Advanced);
-    Child<Button>("getBtn").SetInteractable(Player().CanClaimLoopPassRewards());
 }
 
 void LoopPassContentView::UpdateCountdown(DateTime end) {

@@ -20,6 +20,7 @@ void LoopPassPurchaseAlertCanvas::OpenLoopPassPurchasePage() {
 
 void LoopPassPurchaseAlertCanvas::OnEnable() {
     BaseEventAlert::OnEnable();
+    LaySoilBackground();
     Subscribe(MessageType::Loop_Pass_Expired, this, [this] { ClosePage(); });
     WhenClicked("root/bg_alert/btn", &LoopPassPurchaseAlertCanvas::OnBuyClicked);
     SetTextAt("root/bg_alert/btn/price", std::to_string(LoopPassDefines::ADVANCE_PASS_COST));
@@ -39,12 +40,12 @@ void LoopPassPurchaseAlertCanvas::ShowReachedRewards() {
 }
 
 void LoopPassPurchaseAlertCanvas::OnBuyClicked() {
-    ClosePage();
     if (Player().AffordSpendCurrency(CurrencyType::Ruby, LoopPassDefines::ADVANCE_PASS_COST)) {
         Player().BuyLoopPassVip();
     } else {
         AlertController::ShowRubyNotEnoughDailog();
     }
+    ClosePage();
 }
 
 } // namespace Tavrelo::Game

@@ -89,7 +89,7 @@ void PassContentView::UpdateCountdowns() {
 }
 
 void PassContentView::OnTaskClaimed(const Message& message) {
-    RewardFlight::Play(message.Get<Vec2>("CenterLocation"), {{.target = &Child("rewardView/disappear"),
+    RewardFlight::Drop(message.Get<Vec2>("CenterLocation"), {{.target = &Child("rewardView/disappear"),
                                                               .type = CurrencyGotAnimationType::PassPoint,
                                                               .count = FLYING_PASS_POINTS}});
 }

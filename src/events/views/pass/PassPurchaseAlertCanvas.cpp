@@ -21,6 +21,7 @@ void PassPurchaseAlertCanvas::OpenPassPurchasePage() {
 
 void PassPurchaseAlertCanvas::OnEnable() {
     BaseEventAlert::OnEnable();
+    LaySoilBackground();
     Subscribe(MessageType::Model_IAP_BuyProduct_Success, this, [this] { ClosePage(); });
     WhenClicked("root/bg_alert/btn", &PassPurchaseAlertCanvas::OnBuyClicked);
     SetTextAt("root/bg_alert/btn", Player().GetReleasedPass().GetFriendlyProductPriceString());

@@ -20,6 +20,7 @@ void PassRefreshAlertCanvas::OpenPassRefreshPage() {
 
 void PassRefreshAlertCanvas::OnEnable() {
     BaseEventAlert::OnEnable();
+    LaySoilBackground();
     SetTextAt("root/bg_alert/button/price", std::to_string(PassDefines::TASK_REFRESH_COST));
     WhenClicked("root/bg_alert/button", &PassRefreshAlertCanvas::OnRefreshClicked);
     StartRoutine(EverySecond([this, dayEnd = EndOfLocalDay()] { UpdateCountdown(dayEnd); }));
@@ -35,10 +36,10 @@ void PassRefreshAlertCanvas::UpdateCountdown(DateTime dayEnd) {
 }
 
 void PassRefreshAlertCanvas::OnRefreshClicked() {
-    ClosePage();
     if (Player().GetUserModel().passModel->IsValid() && !PassTaskRefresh::TryWithRubies()) {
         AlertController::ShowRubyNotEnoughDailog();
     }
+    ClosePage();
 }
 
 } // namespace Tavrelo::Game

@@ -13,6 +13,9 @@ void PassRewardCellView::UpdateCellView(const PassRewardCellViewModel& level) {
     SetSpriteAt("cond", ConditionSprite(level.reach));
     SetTextAt("cond/num", level.reach ? "" : std::to_string(level.value));
     SetActiveAt("cond/icon", level.reach);
+    if (level.condIcon) {
+        SetSpriteAt("cond/icon", level.condIcon);
+    }
 }
 
 Sprite PassRewardCellView::ConditionSprite(bool isReached) {

@@ -11,6 +11,8 @@ struct PassRewardCellViewModel {
     // The points that reach the level.
     int value = 0;
     bool reach = false;
+    // The picture on a reached marker, in place of the tick.
+    Sprite condIcon;
 };
 
 // One level of a pass: the free reward, the points that it needs, and the premium reward.

@@ -11,14 +11,14 @@ void PassRewardItemView::UpdateItemView(const PassRewardItemViewModel& item) {
     Child<CommonItemView>("item").UpdateItemView(item.model);
     SetActiveAt("glow", item.CanClaim());
     SetActiveAt("badge", item.CanClaim());
-    SetActiveAt("item/mask", !item.CanClaim());
+    SetActiveAt("item/mask", !item.active);
     SetActiveAt("lock", item.locked);
     SetActiveAt("tick", item.claimed);
     SetActiveAt("ad", !item.adTime.empty());
     SetTextAt("ad", item.adTime);
     WhenClicked("item", [this, item] {
         if (item.onClick) {
-            item.onClick(item, GetNode().LocalToWorld({0, GetNode().Height() / 2}));
+            item.onClick(item, GetNode().WorldPosition());
         }
     });
 }

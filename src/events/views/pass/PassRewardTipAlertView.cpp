@@ -19,7 +19,7 @@ void PassRewardTipAlertView::ShowTipAlert(const std::vector<CommonItemViewModel>
     Child<ListViewCtrl>("root/list")
         .Show<CommonItemView>(Player().GetParsePassRewards(items), &CommonItemView::UpdateItemView);
     Child("root").SetWidth(GIFT_TIP_MARGINS + GIFT_TIP_ITEM_WIDTH * float(items.size()));
-    ShowAt(position);
+    ShowCentredAt(position, true);
 }
 
 } // namespace Tavrelo::Game

@@ -2,6 +2,7 @@
 
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 #include "events/rules/PassModel.h"
 #include "events/rules/PassRewardConfigDatabase.h"
@@ -20,6 +21,8 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr float LOOP_RING_RADIUS = 170;
+// How far below a gift box the list of what it holds is shown, in world units.
+constexpr float GIFT_TIP_DROP = 2.9f;
 
 void WatchVideoForPassReward(const std::string& rewardId) {
     AdController& ads = *Player().adController();
@@ -34,7 +37,9 @@ void WatchVideoForPassReward(const std::string& rewardId) {
 
 LUMFERN_COMPONENT(PassRewardView)
     .Field("footer", &PassRewardView::footer)
-    .Field("barOverrun", &PassRewardView::barOverrun);
+    .Field("barOverrun", &PassRewardView::barOverrun)
+    .Field("premiumLabelY", &PassRewardView::premiumLabelY)
+    .Field("premiumLabelYOverButton", &PassRewardView::premiumLabelYOverButton);
 
 void PassRewardView::OnCreate() {
     PassTrackView::OnCreate();
@@ -91,19 +96,20 @@ void PassRewardView::UpdateLoopRing() {
     const auto rewards = Player().GetParsePassRewards(loop.baseRewards, float(std::max(earned, 1)));
     ring.Child<CommonItemView>("item").UpdateItemView(rewards.at(0));
     ring.Child("item/mask").SetActive(earned <= 0);
-    ring.Child("item/badge").SetActive(earned > 0);
 }
 
 void PassRewardView::OnRewardClick(const PassRewardItemViewModel& item, Vec2 position) {
-    if (item.active) {
-        Player().ClaimPassReward(item.id, item.bonus);
-    } else if (!item.adTime.empty()) {
+    Log::Info("reward {} clicked, is bonus {}", item.id, item.bonus);
+    if (!item.active && !item.adTime.empty()) {
         WatchVideoForPassReward(item.id);
-    } else if (item.model.type == CommonItemViewModel::TYPE_PASS_BOX) {
+    } else if (!item.active && item.model.type == CommonItemViewModel::TYPE_PASS_BOX) {
         const auto* level = AppContext::Instance().GetPassRewardConfigDatabase().GetRewardConfigByID(item.id);
         Send(MessageType::View_Pass_ShowRewardTipAlert,
-             {{"items", item.bonus ? level->bonusRewards : level->baseRewards}, {"position", position}},
+             {{"items", item.bonus ? level->bonusRewards : level->baseRewards},
+              {"position", position - Vec2(0, GIFT_TIP_DROP)}},
              this);
+    } else if (item.CanClaim()) {
+        Player().ClaimPassReward(item.id, item.bonus);
     }
 }
 

@@ -10,6 +10,12 @@
 
 namespace Tavrelo::Game {
 
+namespace {
+
+constexpr std::string_view PROGRESS_COLOR = "#E17032FF";
+
+} // namespace
+
 LUMFERN_COMPONENT(PassTaskCellView);
 
 void PassTaskCellView::UpdateCellView(const PassTaskModel& task) {
@@ -21,8 +27,8 @@ void PassTaskCellView::UpdateCellView(const PassTaskModel& task) {
     Child<ProgressBar>("progress")
         .SetProgress(std::min(float(task.progress) / float(task.requirement), 1.0f));
 
-    SetTextAt("progress_text",
-              Tr("tutorial.view.task.progress", RichText::Short(task.progress), task.requirement));
+    SetTextAt("progress_text", Tr("tutorial.view.task.progress",
+                                  RichText::Colored(PROGRESS_COLOR, task.progress), task.requirement));
     SetActiveAt("progress_text", !isFinished);
     SetActiveAt("submit_button", isFinished);
     WhenClicked("submit_button", [this, taskId = task.taskId] { Claim(taskId); });

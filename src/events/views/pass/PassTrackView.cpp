@@ -12,8 +12,8 @@ namespace {
 constexpr Vec2 COLUMN_SIZE{180, 646};
 constexpr float COLUMN_SPACING = 80;
 constexpr float TRACK_HEADER = 120;
-constexpr float PREMIUM_LABEL_Y = -190;
-constexpr float PREMIUM_LABEL_Y_OVER_BUTTON = -140;
+// The track scrolls so that the chosen column stands this far into the view.
+constexpr float SCROLL_COLUMN_INSET = 80;
 
 float ColumnMiddle(int index) {
     return TRACK_HEADER + COLUMN_SIZE.x / 2 + (COLUMN_SIZE.x + COLUMN_SPACING) * float(index);
@@ -31,7 +31,10 @@ CommonItemViewModel ShownPassItem(const std::vector<CommonItemViewModel>& reward
 
 LUMFERN_COMPONENT(PassTrackView)
     .Field("footer", &PassTrackView::footer)
-    .Field("barOverrun", &PassTrackView::barOverrun);
+    .Field("barOverrun", &PassTrackView::barOverrun)
+    .Field("barLead", &PassTrackView::barLead)
+    .Field("premiumLabelY", &PassTrackView::premiumLabelY)
+    .Field("premiumLabelYOverButton", &PassTrackView::premiumLabelYOverButton);
 
 PassRewardCellViewModel PassTrackView::MakeLevel(const PassRewardConfig& config, int points) {
     const bool reach = points >= config.Condition;
@@ -58,14 +61,22 @@ void PassTrackView::OnFirstFrame() {
         return level.baseReward.CanClaim() || level.bonusReward.CanClaim();
     });
     const int index = waiting != m_levels.end() ? int(waiting - m_levels.begin()) : ReachedCount() - 1;
-    auto& view = m_list.View();
+    m_list.View().SetHorizontalNormalizedPosition(ScrollPositionOf(index));
+}
+
+// The first column and the last take the track to its ends.
+float PassTrackView::ScrollPositionOf(int index) const {
+    const int count = int(m_levels.size());
     if (index <= 0) {
-        view.SetHorizontalNormalizedPosition(0);
-    } else if (index == std::ssize(m_levels) - 1 && waiting == m_levels.end()) {
-        view.SetHorizontalNormalizedPosition(1);
-    } else {
-        view.ScrollToItem({.row = index}, 0.2f);
+        return 0;
     }
+    if (index >= count - 1) {
+        return 1;
+    }
+    const float columns = COLUMN_SIZE.x * float(count) + COLUMN_SPACING * float(count - 1);
+    const float hidden = TRACK_HEADER + columns + footer - m_list.View().ViewRect().Width();
+    const float offset = ColumnMiddle(index) - COLUMN_SIZE.x / 2 - SCROLL_COLUMN_INSET;
+    return std::clamp(offset / hidden, 0.0f, 1.0f);
 }
 
 void PassTrackView::ShowLevels(Levels levels, int points) {
@@ -76,7 +87,7 @@ void PassTrackView::ShowLevels(Levels levels, int points) {
 
 void PassTrackView::ShowPremiumOffer(bool isOnOffer) {
     SetActiveAt("left/btn", isOnOffer);
-    Child("left/bonus").SetAnchoredY(isOnOffer ? PREMIUM_LABEL_Y_OVER_BUTTON : PREMIUM_LABEL_Y);
+    Child("left/bonus").SetAnchoredPosition({0, isOnOffer ? premiumLabelYOverButton : premiumLabelY});
 }
 
 int PassTrackView::ReachedCount() const {
@@ -92,7 +103,8 @@ void PassTrackView::UpdateProgress(int points) {
     if (next < count) {
         const int from = next > 0 ? m_levels[next - 1].value : 0;
         const float share = float(points - from) / float(m_levels[next].value - from);
-        filled = std::lerp(next > 0 ? ColumnMiddle(next - 1) : 0.0f, ColumnMiddle(next), share);
+        filled = next > 0 ? std::lerp(ColumnMiddle(next - 1), ColumnMiddle(next), share)
+                          : share * ColumnMiddle(0) + barLead;
     }
     Node& bar = TrackContent().Child("progress");
     bar.SetWidth(length);

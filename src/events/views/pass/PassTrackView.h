@@ -22,6 +22,11 @@ public:
     // The room after the last column, and how far the bar runs on past that column's middle.
     float footer = 0;
     float barOverrun = 0;
+    // How far the bar stands filled before the first level is reached.
+    float barLead = 0;
+    // Where the name of the premium row sits, over the purchase button and without it.
+    float premiumLabelY = 0;
+    float premiumLabelYOverButton = 0;
 
 protected:
     void OnCreate() override;
@@ -31,6 +36,7 @@ protected:
 private:
     void UpdateProgress(int points);
     int ReachedCount() const;
+    float ScrollPositionOf(int index) const;
 
     ListSource m_list;
     Levels m_levels;
