@@ -204,8 +204,12 @@ void AlertPage::SetUpSpecialButtons() {
     Node& right = ButtonBar().Child("RightButton");
     AlertParts::SetButton(left, uiParams, "LeftText", "LeftAction");
     AlertParts::SetButton(right, uiParams, "RightText", "RightAction");
-    AlertParts::SetText(left.Child("Left"), uiParams, "LeftTip");
-    AlertParts::SetText(right.Child("Right"), uiParams, "RightTip");
+    using Tip = std::pair<Node*, const char*>;
+    for (const auto& [tip, key] :
+         {Tip{&left.Child("Left"), "LeftTip"}, Tip{&right.Child("Right"), "RightTip"}}) {
+        tip->SetActive(uiParams.Has(key));
+        AlertParts::SetText(*tip, uiParams, key);
+    }
 
     const bool hasCaption = uiParams.Has("RightText");
     const bool usesTicket = !hasCaption && Player().HasAdTicket();
