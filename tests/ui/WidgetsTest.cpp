@@ -1,4 +1,5 @@
 #include "framework/LocalizationService.h"
+#include "support/ExpectedError.h"
 #include "support/MessageLog.h"
 #include "support/PointerScript.h"
 #include "support/TestBundles.h"
@@ -231,6 +232,18 @@ TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
     EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
     EXPECT_EQ(button.GetNode().Child<Graphic>("caption").Tint(), grey);
     EXPECT_EQ(button.GetNode().Require<Graphic>().Tint(), Color::White());
+
+    button.GetNode().SetActive(false);
+    button.SetInteractable(true);
+    EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
+    button.GetNode().SetActive(true);
+    StepSeconds(1);
+    EXPECT_EQ(button.GetNode().Child<Graphic>("caption").Tint(), Color::White());
+
+    const ExpectedError refused("supports only the colour tint");
+    button.SetInteractable(false);
+    button.SetTransition(ButtonTransition::None);
+    EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
 }
 
 TEST(ThreePhaseBars, ShowBothValuesOnFillersOrMasks) {

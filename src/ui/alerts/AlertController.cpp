@@ -15,9 +15,10 @@ namespace {
 
 constexpr int RUBIES_THAT_NEED_CONFIRMING = 50;
 
-void LeadToMoreRubies() {
+// The edition is the one the notice was opened in.
+void LeadToMoreRubies(bool isChina) {
     AlertPage::OnCloseClicked();
-    if (APIManager::IsChinaModify()) {
+    if (isChina) {
         Send(MessageType::OpenUI, {{"tag", "ADBarButton"}});
     } else if (UIManager::Instance().HasOpenUI(UIType::SkinStoreCanvas)) {
         Send(MessageType::SkinStore_ChangeSelectorToRuby);
@@ -79,7 +80,7 @@ void AlertController::ShowRubyNotEnoughDailog() {
         Tr("alert.ruby.title"), Tr(isChina ? "alert.ruby.notenough.desc.step" : "alert.ruby.notenough.desc"),
         AlertPage::ButtonStyle::Single);
     params.Add("LeftText", Tr(isChina ? "alert.ruby.go.step" : "alert.ruby.go"));
-    params.Add("LeftAction", &LeadToMoreRubies);
+    params.Add("LeftAction", [isChina] { LeadToMoreRubies(isChina); });
     AlertPage::Open(std::move(params));
 }
 

@@ -9,6 +9,7 @@
 #include "state/views/CommonUpdateButton.h"
 #include "state/views/PlantImageView.h"
 #include "ui/alerts/AlertParts.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 #include <utility>
 
@@ -30,6 +31,13 @@ constexpr float WIDE_SCREEN_SCALE = 1.3f;
 struct AlertClosedSlot {
     Action action;
 };
+
+// Counts and prices keep the Latin font; captions take the language's.
+void MarkDigitText(const Node& button, bool isDigitText) {
+    auto& font = button.Child<LocalizedTextFont>("Text");
+    font.IsDigitText = isDigitText;
+    font.UpdateDigitSetting();
+}
 
 } // namespace
 
@@ -78,8 +86,16 @@ void AlertPage::SetUIParams(const Params& params) {
     AlertParts::SetText(Body().Child("Title"), params, "Title");
     AlertParts::SetText(Body().Child("Detail"), params, "Detail");
     SetUpClosing();
-    SetUpButtons();
+    if (m_AlertStyle == AlertTitle::TitleAndButtonDetail) {
+        SetUpDetailedButtons();
+    } else {
+        SetUpButtons();
+    }
     SetUpButtonDetails();
+    // Present at all, it switches the button on: the value is not read.
+    if (uiParams.Has("LeftButtonEnable")) {
+        ButtonBar().Child<Button>("LeftButton").SetInteractable(true);
+    }
     ShowPicture();
     SwitchSpecialStyle(AlertParts::Read<SpecialStyle>(params, "SpecialStyle"));
     Arrange();
@@ -117,6 +133,7 @@ void AlertPage::SetUpButtons() {
         break;
     case ButtonStyle::Double:
         AlertParts::SetButton(bar.Child("LeftButton"), uiParams, "LeftText", "LeftAction");
+        MarkDigitText(bar.Child("LeftButton"), false);
         AlertParts::SetButton(bar.Child("RightButton"), uiParams, "RightText", "RightAction");
         if (AlertParts::Read<bool>(uiParams, "RightDestroys")) {
             bar.Child<Image>("RightButton").SetSprite(Sprite::Load("kit/button_red"));
@@ -138,16 +155,34 @@ void AlertPage::SetUpButtons() {
     }
 }
 
-// "LeftIcon" is a bundle's name and a sprite's, joined by a point.
+// Only a plain or a two-button row is wired; the buttons of any other row stay as the template has them.
+void AlertPage::SetUpDetailedButtons() {
+    if (m_ButtonStyle != ButtonStyle::Single && m_ButtonStyle != ButtonStyle::Double) {
+        return;
+    }
+    const Node& bar = ButtonBar();
+    AlertParts::SetButton(bar.Child("LeftButton"), uiParams, "LeftText", "LeftAction");
+    MarkDigitText(bar.Child("LeftButton"), false);
+    if (m_ButtonStyle == ButtonStyle::Double) {
+        AlertParts::SetButton(bar.Child("RightButton"), uiParams, "RightText", "RightAction");
+    }
+}
+
+// "LeftIcon" is a bundle's name and a sprite's, joined by a point. A button with an icon shows an amount.
 void AlertPage::SetUpSingleButton() {
     Node& button = ButtonBar().Child("LeftButton");
     AlertParts::SetButton(button, uiParams, "LeftText", "LeftAction");
-    std::string icon = AlertParts::Read<std::string>(uiParams, "LeftIcon");
-    if (const size_t point = icon.find('.'); point != std::string::npos) {
-        icon[point] = '/';
-        button.Child<Image>("Icon/Image").SetSprite(Sprite::Load(icon));
-        button.Child("Icon").SetActive(true);
+    button.Child("Icon").SetActive(false);
+    MarkDigitText(button, false);
+    const std::string icon = AlertParts::Read<std::string>(uiParams, "LeftIcon");
+    const size_t point = icon.find('.');
+    if (point == std::string::npos) {
+        return;
     }
+    const std::string sprite = icon.substr(point + 1, icon.find('.', point + 1) - point - 1);
+    button.Child<Image>("Icon/Image").SetSprite(Sprite::Load(icon.substr(0, point) + "/" + sprite));
+    button.Child("Icon").SetActive(true);
+    MarkDigitText(button, true);
 }
 
 void AlertPage::SetUpCurrencyButton() {
@@ -169,8 +204,12 @@ void AlertPage::SetUpSpecialButtons() {
     Node& right = ButtonBar().Child("RightButton");
     AlertParts::SetButton(left, uiParams, "LeftText", "LeftAction");
     AlertParts::SetButton(right, uiParams, "RightText", "RightAction");
-    AlertParts::SetText(left.Child("Left"), uiParams, "LeftTip");
-    AlertParts::SetText(right.Child("Right"), uiParams, "RightTip");
+    using Tip = std::pair<Node*, const char*>;
+    for (const auto& [tip, key] :
+         {Tip{&left.Child("Left"), "LeftTip"}, Tip{&right.Child("Right"), "RightTip"}}) {
+        tip->SetActive(uiParams.Has(key));
+        AlertParts::SetText(*tip, uiParams, key);
+    }
 
     const bool hasCaption = uiParams.Has("RightText");
     const bool usesTicket = !hasCaption && Player().HasAdTicket();

@@ -54,6 +54,7 @@ private:
     Node& CurrencyButtonNode() const;
 
     void SetUpButtons();
+    void SetUpDetailedButtons();
     void SetUpSingleButton();
     void SetUpCurrencyButton();
     void SetUpSpecialButtons();
@@ -70,7 +71,7 @@ private:
     void WorldUnlockNotEnoughEnergy_Handler(const std::string& worldId);
     void SpendRubyToBuyOtherCurrency_Handler(const CurrencyPriceModel& missingPrice);
     void ADQuotaAlert_Handler(const CurrencyPriceModel& amounts);
-    void BoostTimerAlert_Handler();
+    void BoostTimerAlert_Handler(bool isCoolingDown);
     void RewardPackAlert_Handler(const CurrencyPriceModel& amounts);
     void NewPurpleTreeAlert_Handler(const CurrencyPriceModel& amounts);
     void MarkLeftButton(bool isAffordable);
@@ -78,9 +79,14 @@ private:
     // The first picture given stays.
     void Illustrate(std::string_view sprite);
 
-    // Offers that a video pays, which rest when their uses are spent.
-    void FollowVideoOffer(void (AlertPage::*update)(), MessageType restEnded);
+    // Offers that a video pays, which rest when their uses are spent. While they rest, a tick rewrites
+    // the count-down, until the message that the rest is over.
+    void FollowVideoOffer(void (AlertPage::*update)(), void (AlertPage::*restEnded)(), MessageType ended);
     void UpdateBoostTimerInfo();
+    void OnBoostTimerCoolDownEnd();
+    void OnAlertBoostTimerCoolDownEvent();
+    void OnNewPurpleTreeChargingEnd();
+    void OnNewPurpleTreeChargingEvent();
     void UpdateBoostTimerLeftUseTime(int count, int maximum);
     void UpdateBoostTimerCoolDownText(const std::string& countdown);
     void UpdateNewPurpleTreeInfo();

@@ -15,6 +15,8 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr double COUNTDOWN_MILLISECONDS = 800;
+// From the centre of the amounts panel.
+constexpr float OFFERED_AMOUNTS_Y = -108;
 
 // A ticket stands in for the video, so it needs none to be loaded.
 void ShowVideoAvailability(Node& button, bool isOffered) {
@@ -56,7 +58,7 @@ void AlertPage::SwitchSpecialStyle(SpecialStyle style) {
         ADQuotaAlert_Handler(amounts);
         break;
     case SpecialStyle::BoostTimerAlert:
-        BoostTimerAlert_Handler();
+        BoostTimerAlert_Handler(AlertParts::Read<bool>(uiParams, "SpecialStyleData"));
         break;
     case SpecialStyle::RewardPackAlert:
         RewardPackAlert_Handler(amounts);
@@ -81,15 +83,25 @@ void AlertPage::SpendRubyToBuyOtherCurrency_Handler(const CurrencyPriceModel& mi
 
 void AlertPage::ADQuotaAlert_Handler(const CurrencyPriceModel& amounts) {
     Illustrate(PileOf(amounts));
-    const Node& panel = ShowAmountsPanel();
+    Node& panel = ShowAmountsPanel();
     AlertParts::SetText(panel.Child("TextDesc"), uiParams, "Detail");
-    panel.Child<CommonUpdateButton>("CommonUpdateButton")
-        .UpdateComponents(CommonUpdateButton::PageType::ADAlert, amounts);
+    Node& button = panel.Child("CommonUpdateButton");
+    button.Require<CommonUpdateButton>().UpdateComponents(CommonUpdateButton::PageType::ADAlert, amounts);
+    button.SetAnchoredY(OFFERED_AMOUNTS_Y);
+    panel.Child("well").SetAnchoredY(OFFERED_AMOUNTS_Y);
+    // The panel grows downwards until the lowered amounts fit inside it.
+    const float lowest = -OFFERED_AMOUNTS_Y + button.Height() * button.LocalScale().y / 2;
+    panel.SetHeight(std::max(panel.Height(), 2 * lowest));
 }
 
-void AlertPage::BoostTimerAlert_Handler() {
+void AlertPage::BoostTimerAlert_Handler(bool isCoolingDown) {
     Illustrate("ui_common_sheets/icon_boost");
-    FollowVideoOffer(&AlertPage::UpdateBoostTimerInfo, MessageType::BoostTimer_CoolDown_End);
+    FollowVideoOffer(&AlertPage::UpdateBoostTimerInfo, &AlertPage::OnBoostTimerCoolDownEnd,
+                     MessageType::BoostTimer_CoolDown_End);
+    if (isCoolingDown) {
+        AppContext::Instance().GetTimerManager().AddListener(
+            {this, &AlertPage::OnAlertBoostTimerCoolDownEvent}, COUNTDOWN_MILLISECONDS);
+    }
 }
 
 void AlertPage::RewardPackAlert_Handler(const CurrencyPriceModel& amounts) {
@@ -101,12 +113,19 @@ void AlertPage::RewardPackAlert_Handler(const CurrencyPriceModel& amounts) {
 
 void AlertPage::NewPurpleTreeAlert_Handler(const CurrencyPriceModel& amounts) {
     ADQuotaAlert_Handler(amounts);
-    FollowVideoOffer(&AlertPage::UpdateNewPurpleTreeInfo, MessageType::NewPurpleTree_Charging_End);
+    FollowVideoOffer(&AlertPage::UpdateNewPurpleTreeInfo, &AlertPage::OnNewPurpleTreeChargingEnd,
+                     MessageType::NewPurpleTree_Charging_End);
+    if (Player().IsNewPurpleTreeInCharging()) {
+        AppContext::Instance().GetTimerManager().AddListener({this, &AlertPage::OnNewPurpleTreeChargingEvent},
+                                                             COUNTDOWN_MILLISECONDS);
+    }
 }
 
 void AlertPage::MarkLeftButton(bool isAffordable) {
+    ButtonBar()
+        .Child<Text>("LeftButton/Text")
+        .SetColor(isAffordable ? Color::White() : Color::FromRgb(0xe17032));
     if (!isAffordable) {
-        ButtonBar().Child<Text>("LeftButton/Text").SetColor(Color::FromRgb(0xe17032));
         ButtonBar().Child<Button>("LeftButton").SetInteractable(false);
     }
 }
@@ -125,11 +144,11 @@ void AlertPage::Illustrate(std::string_view sprite) {
 }
 
 // The tick ends with the alert.
-void AlertPage::FollowVideoOffer(void (AlertPage::*update)(), MessageType restEnded) {
+void AlertPage::FollowVideoOffer(void (AlertPage::*update)(), void (AlertPage::*restEnded)(),
+                                 MessageType ended) {
     SubText().GetNode().SetActive(true);
     Subscribe(MessageType::AD_VideoAvailabilityChanged, this, update);
-    Subscribe(restEnded, this, update);
-    AppContext::Instance().GetTimerManager().AddListener({this, update}, COUNTDOWN_MILLISECONDS);
+    Subscribe(ended, this, restEnded);
     (this->*update)();
 }
 
@@ -142,6 +161,19 @@ void AlertPage::UpdateBoostTimerInfo() {
         UpdateBoostTimerCoolDownText(Util::ToCountDownFormatString(user.boostTimerCoolDownSeconds));
     }
     UpdateSingleVideoButton(hasUsesLeft);
+}
+
+void AlertPage::OnBoostTimerCoolDownEnd() {
+    UpdateBoostTimerInfo();
+    AppContext::Instance().GetTimerManager().RemoveListener(
+        {this, &AlertPage::OnAlertBoostTimerCoolDownEvent});
+}
+
+void AlertPage::OnAlertBoostTimerCoolDownEvent() {
+    if (!Player().HasBoostTimerLeftUseTime()) {
+        UpdateBoostTimerCoolDownText(
+            Util::ToCountDownFormatString(Player().GetUserModel().boostTimerCoolDownSeconds));
+    }
 }
 
 void AlertPage::UpdateBoostTimerLeftUseTime(int count, int maximum) {
@@ -161,6 +193,18 @@ void AlertPage::UpdateNewPurpleTreeInfo() {
             Util::ToCountDownFormatString(Player().GetNewPurpleTreeChargingTime()));
     }
     UpdateSingleVideoButton(left > 0);
+}
+
+void AlertPage::OnNewPurpleTreeChargingEnd() {
+    UpdateNewPurpleTreeInfo();
+    AppContext::Instance().GetTimerManager().RemoveListener({this, &AlertPage::OnNewPurpleTreeChargingEvent});
+}
+
+void AlertPage::OnNewPurpleTreeChargingEvent() {
+    if (Player().GetNewPurpleTreeAdTimes() <= 0) {
+        UpdateNewPurpleTreeChargingText(
+            Util::ToCountDownFormatString(Player().GetNewPurpleTreeChargingTime()));
+    }
 }
 
 void AlertPage::UpdateNewPurpleTreeLeftAdTime(int count, int maximum) {

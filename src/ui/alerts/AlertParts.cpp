@@ -41,9 +41,13 @@ void AlertParts::SetButton(Node& button, const Params& params, std::string_view 
 }
 
 void AlertParts::ShowMissing(Node& amounts, const CurrencyPriceModel& missingPrice) {
+    // What is held in plenty counts as nothing missing.
+    const auto lacking = [&missingPrice](CurrencyType type) {
+        return missingPrice[type] < 0 ? CustomDouble(-missingPrice[type]) : CustomDouble(0);
+    };
     amounts.Require<CommonUpdateButton>().UpdateComponents(CommonUpdateButton::PageType::Energy,
-                                                           -missingPrice[CurrencyType::Energy],
-                                                           -missingPrice[CurrencyType::Purplegem], 0);
+                                                           lacking(CurrencyType::Energy),
+                                                           lacking(CurrencyType::Purplegem), 0);
 }
 
 void AlertParts::ShowPicture(Node& picture, const Sprite& sprite) {

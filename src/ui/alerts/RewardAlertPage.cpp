@@ -1,7 +1,9 @@
 #include "ui/alerts/RewardAlertPage.h"
 
 #include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
 #include "framework/UIManager.h"
+#include "state/rules/DisplayAssets.h"
 #include "ui/alerts/AlertParts.h"
 
 namespace Tavrelo::Game {
@@ -27,7 +29,11 @@ void RewardAlertPage::SetUIParams(const Params& params) {
     Node& reward = content.Child("ButtonBar/RewardInfo");
     reward.SetActive(params.Has("CurrencyType"));
     if (reward.ActiveSelf()) {
-        AlertParts::SetCurrencyIcon(reward.Child("Icon/Image"), params);
+        // A reward in any other currency is drawn as energy.
+        const Sprite icon =
+            DisplayAssets::GetCurrencyIconSprite(AlertParts::Read<CurrencyType>(params, "CurrencyType"));
+        reward.Child<Image>("Icon/Image")
+            .SetSprite(icon ? icon : Sprite::Load("ui_common_sheets/icon_energy"));
         AlertParts::SetGain(reward.Child("Text"), params, "CurrencyCount");
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/UIManager.h"
@@ -14,7 +13,6 @@ namespace {
 constexpr const char* TIP_PATH = "root/tips";
 constexpr float RISEN_Y = 512;
 constexpr float RISE_SECONDS = 2;
-constexpr float FADE_SECONDS = 0.25f;
 constexpr float WIDEST_TIP = 880;
 
 struct UnshownTips {
@@ -51,7 +49,6 @@ void TinyTipsPage::ShowTip(const std::string& text) {
 }
 
 Routine TinyTipsPage::ScrollTextAndCloseCanvas() {
-    FadeTo(Sibling<CanvasGroup>(), 0.0f, FADE_SECONDS).SetDelay(RISE_SECONDS - FADE_SECONDS);
     co_await AnchorMoveYTo(Child(TIP_PATH), RISEN_Y, RISE_SECONDS);
     GetNode().Destroy();
 }

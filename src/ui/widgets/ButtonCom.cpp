@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonCom.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 #include "framework/AudioManager.h"
 
@@ -46,7 +47,15 @@ void ButtonComSetingCell::OnPointerClick(const PointerEvent& event) {
     PlayClickSound();
 }
 
+// Its graphics follow the colour block alone; a hidden button leaves them as they are.
 void MultiTargetGraphicButton::ApplyTint(Color tint) {
+    if (!GetNode().ActiveInScene()) {
+        return;
+    }
+    if (Transition() != ButtonTransition::ColorTint) {
+        Log::Error("MultiTargetGraphicButton supports only the colour tint transition");
+        return;
+    }
     for (const Ref<Graphic>& graphic : targetGraphics) {
         if (graphic) {
             graphic->SetTint(tint);

@@ -25,8 +25,8 @@ void ButtonComAnimation::OnPointerDown(const PointerEvent& event) {
 }
 
 void ButtonComAnimation::OnPointerUp(const PointerEvent& event) {
-    OnUpOrExit();
     ButtonCom::OnPointerUp(event);
+    OnUpOrExit();
 }
 
 void ButtonComAnimation::OnPointerExit(const PointerEvent& event) {

@@ -45,6 +45,9 @@ public:
     }
     const std::string& ContentText() const { return BackgroundableText().GetText().GetText(); }
     void SetContentText(std::string_view text) { BackgroundableText().GetText().SetText(text); }
+    void SetContentBackgroundVectorGraphic(Sprite graphic) {
+        BackgroundableText().SVGBackgroundImage().SetVectorGraphic(std::move(graphic));
+    }
 
 protected:
     void SetUp(Button& button) override;

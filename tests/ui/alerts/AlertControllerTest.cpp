@@ -1,6 +1,7 @@
 #include "ui/alerts/AlertController.h"
 
 #include "device/Settings.h"
+#include "framework/UIManager.h"
 #include "support/PlayerTest.h"
 #include "ui/alerts/AlertPage.h"
 
@@ -64,6 +65,14 @@ TEST_F(AlertControllerTest, MissingRubiesLeadToWhereTheEditionOffersThem) {
     askForTooMany();
     EXPECT_THAT(routes.Types(),
                 testing::ElementsAre(MessageType::OpenUI, MessageType::SkinStore_ChangeSelectorToRuby));
+
+    // The notice leads where the edition it was opened in offers rubies.
+    UIManager::Instance().CloseUI(UIType::SkinStoreCanvas);
+    AlertController::SpendRubies(21, Counter());
+    Device::Settings::Current().edition = Device::Edition::China;
+    PressAlert("LeftAction");
+    EXPECT_TRUE(IsOpen(UIType::SkinStoreCanvas));
+    EXPECT_EQ(routes.Types().size(), 2);
     EXPECT_EQ(m_calls, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
 #include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "ui/alerts/AlertController.h"
@@ -252,6 +253,13 @@ TEST_F(Alerts, TheTutorialCanPressTheCurrencyButton) {
     AlertPage::Open(AlertWith(Buttons::Single_MultiCurrency));
     Phone().Require("AlertCanvas").Require<AlertPage>().CurrencyButtonForTutorial();
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("LeftAction"));
+
+    // A body with button details wires only a plain or a two-button row.
+    Play("close AlertCanvas\nwait 100ms");
+    AlertPage::Open(
+        With(AlertWith(Buttons::Single_MultiCurrency), {{"AlertStyle", AlertTitle::TitleAndButtonDetail}}));
+    Phone().Require("AlertCanvas").Require<AlertPage>().CurrencyButtonForTutorial();
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
 
 TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
@@ -263,8 +271,11 @@ TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
     Play("expect SubText *02:05*");
     user.boostTimerCoolDownSeconds = 65;
     Play("until SubText *01:05*");
+
+    // The end of the cool-down reads the uses again.
     user.boostTimerLeftCount = 4;
-    Play("until SubText *4/4*");
+    Send(MessageType::BoostTimer_CoolDown_End);
+    Play("expect SubText *4/4*");
 }
 
 } // namespace
