@@ -72,6 +72,25 @@ TEST_F(AchievementTest, ReachedLevelsAreCollectedOneByOne) {
     EXPECT_EQ(Record(1).IconAssetPath(), "icon_plant_task");
 }
 
+// The rubies are paid while the row still shows the level collected, the row then shows the next level, and
+// only then are the records brought up to date and the badges told.
+TEST_F(AchievementTest, ACollectPaysThenRedrawsThenUpdates) {
+    User().IncreasePlantsCountGeneratedFromDish(60);
+    std::vector<std::string> order;
+    const Object listener;
+    Subscribe(MessageType::Model_CurrencyChanged, &listener,
+              [&](const Message&) { order.push_back(fmt::format("paid at level {}", Record(1).TaskLevel)); });
+    Subscribe(MessageType::Model_Task_Updated, &listener,
+              [&](const Message&) { order.push_back("updated"); });
+    Model().PlantsCountGeneratedFromDish = 130;
+    Achievements().CollectReward(Record(1), [&] {
+        order.push_back(
+            fmt::format("row shows {} of {}", Record(1).TaskCurrentQuantity, Record(1).TaskTotalQuantity()));
+    });
+    EXPECT_THAT(order, testing::ElementsAre("paid at level 0", "row shows 60 of 60", "updated"));
+    EXPECT_EQ(Record(1).TaskCurrentQuantity, 130);
+}
+
 TEST_F(AchievementTest, TheLastLevelPaysOnceAndStaysOnShow) {
     Model().WatchAdsCount = 5;
     Achievements().UpdateAchievementForWatchAdsCount(false);

@@ -84,12 +84,24 @@ TEST_F(TaskLineTest, CountingStopsWhenEveryLineIsClaimed) {
     EXPECT_EQ(Counter(Guide::CompleteOrder), 250 - 2 - 4 - 6);
 }
 
-TEST_F(TaskLineTest, AClaimPaysOnlyForAFinishedTask) {
+// The claim pays and tells the list, which moves the line on; an unfinished task neither pays nor tells.
+TEST_F(TaskLineTest, AClaimPaysOnlyForAFinishedTaskAndLeavesTheListToMoveOn) {
     Grants::FinishTutorials();
     SetPossessed(CurrencyType::Ruby, 0);
     Counter(Guide::CompleteOrder) = 3;
+    const MessageLog sent({MessageType::Model_CurrencyChanged, MessageType::TutorialTask_Claim,
+                           MessageType::TutorialTask_UpdateTask});
     Lines().ClaimReward(Line::Two);
+    EXPECT_THAT(sent.Types(), testing::ElementsAre(MessageType::Model_CurrencyChanged, testing::_, testing::_,
+                                                   MessageType::TutorialTask_Claim));
+    EXPECT_THAT(sent.Types(), testing::Not(testing::Contains(MessageType::TutorialTask_UpdateTask)));
+    EXPECT_EQ(sent.Last().Get<int>("Line"), ToInt(Line::Two));
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 1);
+    EXPECT_EQ(Counter(Guide::CompleteOrder), 3);
+
+    Lines().ProgressLineUpdate(Line::Two);
     Lines().ClaimReward(Line::Two);
+    EXPECT_EQ(sent.Types().back(), MessageType::TutorialTask_UpdateTask);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 1);
     EXPECT_EQ(Counter(Guide::CompleteOrder), 1);
 }

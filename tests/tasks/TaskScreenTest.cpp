@@ -6,6 +6,8 @@
 #include "tasks/rules/TaskDailyModel.h"
 #include "tasks/rules/TaskOrderController.h"
 #include "tasks/rules/TaskOrderModel.h"
+#include "tasks/rules/TutorialTaskController.h"
+#include "tasks/views/board/TutorialTaskPage.h"
 #include "tasks/views/orders/TaskHeaderView.h"
 #include "ui/alerts/GardenScreenTest.h"
 
@@ -177,6 +179,22 @@ TEST_F(TaskScreen, TheTaskButtonBeatsUntilItsPageIsOpenedAndAnEmptyListSaysSo) {
     Look("TutorialTaskCanvas", "tasks-lines-empty");
     Play("back");
     EXPECT_FLOAT_EQ(largestScale(), 1);
+}
+
+// Opening the page sees the lines that were new, and those its list shows for the first time; a line that is
+// not yet visible (five, without energy spent) stays unshown, and a second opening changes nothing.
+TEST_F(TaskScreen, OpeningTheTaskPageSeesItsNewLines) {
+    Begin(12);
+    Model().hasLine4Display = TutorialTaskController::LINE_NEW;
+    Model().hasLine7Display = TutorialTaskController::LINE_HIDDEN;
+    for (int opening = 0; opening < 2; ++opening) {
+        TutorialTaskPage::OpenTutorialTaskPage();
+        Play("until task_content/**/desc\nback\nuntil-home");
+        EXPECT_THAT((std::array{Model().hasLine4Display, Model().hasLine5Display, Model().hasLine6Display,
+                                Model().hasLine7Display, Model().hasLine8Display}),
+                    testing::ElementsAre(2, 0, 0, 2, 2));
+    }
+    Play("expect-no tutorialtask_button/new");
 }
 
 TEST_F(TaskScreen, TheLargestFlaskFitsItsPageAndAFinishedPowerupSaysMax) {

@@ -153,13 +153,17 @@ void TaskAchievementController::SendUpdateMessage() {
     Send(MessageType::Model_Task_Updated, {{"Type", ToInt(TaskMesageType::Achievement)}}, this);
 }
 
-bool TaskAchievementController::CollectReward(TaskAchievementModel& achievement) {
+bool TaskAchievementController::CollectReward(TaskAchievementModel& achievement,
+                                              const std::function<void()>& redrawRow) {
     if (!achievement.CanCollectReward()) {
         return false;
     }
     const int reward = achievement.TaskReward();
-    ++achievement.TaskLevel;
     Player().EarnCurrency(CurrencyType::Ruby, reward);
+    ++achievement.TaskLevel;
+    if (redrawRow) {
+        redrawRow();
+    }
     UpdateAchievements();
     return true;
 }

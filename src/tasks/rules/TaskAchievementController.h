@@ -44,8 +44,9 @@ public:
     void UpdateAchievements();
     void SendUpdateMessage();
 
-    // Pays one reached level. False when there is none to collect.
-    bool CollectReward(TaskAchievementModel& achievement);
+    // Pays one reached level, lets its row show the next one, then brings every record up to date. False
+    // when there is none to collect.
+    bool CollectReward(TaskAchievementModel& achievement, const std::function<void()>& redrawRow = {});
 
     // The platform. Reports are dropped while its user is not signed in. Progress runs from 0 to 1.
     const std::vector<SocialAchievementConfig>& GetAllSocialAchievementConfigs();

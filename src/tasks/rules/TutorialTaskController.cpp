@@ -75,10 +75,10 @@ void TutorialTaskController::Count(const Message& message, int amount) {
 }
 
 void TutorialTaskController::ClaimReward(TutorialTaskOrder line) {
-    if (IsCurrentTaskFinished(line)) {
-        Player().EarnCurrency(TutorialTaskDatabase::Instance().GetCurrentTask(line)->rewards);
+    if (!IsCurrentTaskFinished(line)) {
+        return;
     }
-    ProgressLineUpdate(line);
+    Player().EarnCurrency(TutorialTaskDatabase::Instance().GetCurrentTask(line)->rewards);
     Send(MessageType::TutorialTask_Claim, {{"Line", ToInt(line)}}, this);
 }
 
@@ -135,6 +135,16 @@ void TutorialTaskController::RefreshNewTaskLine() {
 
 bool TutorialTaskController::HasNewTaskLine() const {
     return std::ranges::any_of(LineDisplays(), [](const auto& line) { return line.second == LINE_NEW; });
+}
+
+bool TutorialTaskController::ShowLineIfNew(TutorialTaskOrder line) {
+    for (const auto& [shown, display] : LineDisplays()) {
+        if (shown == line && display == LINE_HIDDEN) {
+            display = LINE_NEW;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TutorialTaskController::MarkNewTaskLinesSeen() {

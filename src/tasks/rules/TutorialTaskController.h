@@ -25,7 +25,8 @@ public:
     void InitTutorialTaskController();
     void ReleaseTutorialTaskController();
 
-    // Pays the line's current task if that is finished, moves past it and sends TutorialTask_Claim.
+    // Pays the line's current task if that is finished and sends TutorialTask_Claim, on which the list moves
+    // the line on. An unfinished task pays nothing and sends nothing.
     void ClaimReward(TutorialTaskOrder line);
     // Moves past the line's current task if that is finished. It pays nothing.
     void ProgressLineUpdate(TutorialTaskOrder line);
@@ -36,6 +37,8 @@ public:
     bool HasTaskFinishedOnLineTop() const;
     // Marks the lines that have just become visible as new.
     void RefreshNewTaskLine();
+    // Marks one visible line as new if it has never been shown; true when it was so marked.
+    bool ShowLineIfNew(TutorialTaskOrder line);
     bool HasNewTaskLine() const;
     void MarkNewTaskLinesSeen();
     void SendMessageToUpdateBadge();

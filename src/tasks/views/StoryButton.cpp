@@ -13,25 +13,31 @@ void StoryButton::OnCreate() {
     WhenClicked("CloseUIButtonPanel/CloseUIButton", &StoryButton::OnCloseClicked);
 }
 
+// Each panel fades in over 50 frames, and the next begins one frame after it is whole.
 Routine StoryButton::ComicAnimationProgress() {
     constexpr float ALPHA_EACH_FRAME = 0.02f;
-    for (; !isFinished(); ++m_comicStep) {
-        while (FadingPanel().Alpha() < 1) {
-            FadingPanel().SetAlpha(FadingPanel().Alpha() + ALPHA_EACH_FRAME);
-            co_await NextFrame();
+    while (!isFinished()) {
+        const float alpha = std::min(FadingPanel().Alpha() + ALPHA_EACH_FRAME, 1.0f);
+        FadingPanel().SetAlpha(alpha);
+        co_await NextFrame();
+        if (alpha == 1.0f) {
+            ++m_comicStep;
         }
     }
     SetActiveAt("CloseUIButtonPanel", true);
 }
 
 void StoryButton::OnContinueClicked() {
-    if (!isFinished()) {
+    if (isFinished()) {
+        SetActiveAt("CloseUIButtonPanel", true);
+    } else {
         FadingPanel().SetAlpha(1);
     }
 }
 
 void StoryButton::OnCloseClicked() {
     StoryPage::OnStoryButtonClicked();
+    SetActiveAt("CloseUIButtonPanel", false);
 }
 
 CanvasGroup& StoryButton::FadingPanel() const {

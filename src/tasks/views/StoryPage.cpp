@@ -3,6 +3,7 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LogUtil.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
@@ -17,6 +18,8 @@ void StoryPage::OnStoryButtonClicked() {
     if (app.IsNormalMode()) {
         app.PerformSNSLogin(SNSPlatform::GooglePlay);
     }
+    AssetManager::UnloadAssetBundle("ui_comic_sheets");
+    AssetManager::UnloadAssetBundle("prefab_story");
     LogUtil::Log(SectionFlags::LoginFlow, "on story button clicked ... ");
     Analytics::LogEvent("story_ends", {{"story_page_finished", "story_ends"}});
     Player().GetUserModel().HasShowedStory = true;

@@ -12,18 +12,23 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(TutorialGuidePage);
 
 void TutorialGuidePage::OpenTutorialGuidePage(TutorialGuideType type, Action closeAction) {
-    UIManager::Instance().OpenUI(UIType::TutorialGuideCanvas,
-                                 {{"Type", static_cast<int>(type)}, {"CloseAction", std::move(closeAction)}});
+    Params params{{"Type", static_cast<int>(type)}};
+    if (closeAction) {
+        params.Add("CloseAction", std::move(closeAction));
+    }
+    UIManager::Instance().OpenUI(UIType::TutorialGuideCanvas, std::move(params), AssetSourceType::AssetBundle,
+                                 "prefab_tutorial", "TutorialGuideCanvas");
 }
 
 BasePage::Navigations TutorialGuidePage::GetNavigations() {
-    return {[this] { ClosePage(); }};
+    return {[this] { Close(); }};
 }
 
 void TutorialGuidePage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
     m_currentType = static_cast<TutorialGuideType>(params.Get<int>("Type"));
     m_currentFrameCount = 1;
+    AssetManager::LoadAssetBundleFromStreamingAssetsWithName(PictureBundle());
     SetTextAt("root/frame/title", Tr(fmt::format("tutorial.guide.title.{}", m_currentType)));
     UpdateComs();
 }
@@ -54,9 +59,18 @@ void TutorialGuidePage::Turn(int pictures) {
     UpdateComs();
 }
 
+const std::string& TutorialGuidePage::PictureBundle() const {
+    return TutorialGuideDatabase::Instance().GetAnimationFrames(m_currentType).front();
+}
+
+void TutorialGuidePage::Close() {
+    ClosePage();
+    AssetManager::UnloadAssetBundle(PictureBundle());
+}
+
 void TutorialGuidePage::OnCloseClicked() {
     const auto closeAction = uiParams.Get<Action>("CloseAction");
-    ClosePage();
+    Close();
     if (closeAction) {
         closeAction();
     }

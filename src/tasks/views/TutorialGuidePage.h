@@ -23,6 +23,9 @@ private:
     void UpdateComs();
     void Turn(int pictures);
     void OnCloseClicked();
+    // The back key closes without the close action.
+    void Close();
+    const std::string& PictureBundle() const;
 
     TutorialGuideType m_currentType = TutorialGuideType::UnlockPlants;
     int m_currentFrameCount = 1;

@@ -168,7 +168,9 @@ void TutorialOverlay::PatchSizeAndPos(const Rect& area, Node& node) const {
 void TutorialOverlay::PatchPos(const Node& target, const TutorialStepConfig& step) const {
     Node& hand = Hand().GetNode();
     hand.SetLocalPosition(FingertipOn(target, step.gIsPointerNeedsInvert));
-    hand.SetLocalScale({step.gIsPointerNeedsInvert ? -1.0f : 1.0f, 1.0f});
+    const Vec2 scale = hand.LocalScale();
+    const float width = std::abs(scale.x);
+    hand.SetLocalScale({step.gIsPointerNeedsInvert ? -width : width, scale.y});
 }
 
 // The hand falls below and to one side of its fingertip. On a button with a word, the fingertip rests just

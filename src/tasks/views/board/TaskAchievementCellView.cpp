@@ -53,10 +53,10 @@ void TaskAchievementCellView::UpdateContents(std::shared_ptr<TaskAchievementMode
 
 void TaskAchievementCellView::OnCollectRewardButtonClicked() {
     const CurrencyPriceModel reward(m_achievement->TaskConfig().CurrencyType, m_achievement->TaskReward());
-    if (!Player().GetTaskAchievementController().CollectReward(*m_achievement)) {
+    const auto redraw = [this] { UpdateContents(m_achievement); };
+    if (!Player().GetTaskAchievementController().CollectReward(*m_achievement, redraw)) {
         return;
     }
-    UpdateContents(m_achievement);
     RewardFlight::Celebrate(reward, Child(COLLECT_BUTTON));
     Tween::CompleteAllOf(&Child(MEDAL));
     PunchScale(Child(MEDAL), Vec2(0.2f), 0.4f, 6);

@@ -1,6 +1,7 @@
 #include "tasks/views/board/TaskAchievementPage.h"
 
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 
 namespace Tavrelo::Game {
@@ -13,6 +14,8 @@ void TaskAchievementPage::OnCreate() {
 }
 
 void TaskAchievementPage::OnClickCloseButton() {
+    AssetManager::UnloadAssetBundle("prefab_achievement");
+    AssetManager::UnloadAssetBundle("ui_achievement_sheets");
     Send(MessageType::SetHomePageActive, {{"ReloadHomePage", false}}, this);
     ClosePage();
 }

@@ -6,7 +6,11 @@
 namespace Tavrelo::Game {
 
 ListSection TaskRowView::SectionOf(std::string cellTemplate) {
-    return {.cell = std::move(cellTemplate), .size = {0, 290}, .lineSpacing = 20};
+    return {.cell = std::move(cellTemplate),
+            .size = {-50, 370},
+            .insets = {.top = 40},
+            .lineSpacing = 20,
+            .itemSpacing = 20};
 }
 
 void TaskRowView::ShowTask(std::string_view iconName, std::string_view description) {

@@ -29,7 +29,9 @@ void TutorialTaskButton::OnDisable() {
 
 void TutorialTaskButton::OnPointerClick(const PointerEvent& event) {
     ButtonCom::OnPointerClick(event);
-    StopPulse();
+    if (m_pulse.IsRunning()) {
+        StopPulse();
+    }
 }
 
 void TutorialTaskButton::OnTaskUpdated(const Message& message) {
@@ -51,13 +53,26 @@ void TutorialTaskButton::UpdateBadge() {
     GetNode().Child("badge").SetActive(canClaim && !isNew);
 }
 
+// Two beats, a rest, and again, for as long as the player has not opened the task page.
 Routine TutorialTaskButton::Pulse() {
     constexpr int BEATS = 2;
+    constexpr float BEAT_SCALE = 1.2f;
     constexpr float HALF_BEAT_SECONDS = 0.2f;
-    while (Player().GetUserModel().hasOpendTutorialTaskPage) {
-        co_await ScaleTo(GetNode(), 1.2f, HALF_BEAT_SECONDS).SetLoops(2 * BEATS, LoopType::Yoyo);
-        co_await Seconds(1);
+    if (!Player().GetUserModel().hasOpendTutorialTaskPage) {
+        UpdateBadge();
+        co_return;
     }
+    do {
+        const Vec2 origin = GetNode().LocalScale();
+        for (int beat = 0; beat < BEATS; ++beat) {
+            co_await ScaleTo(GetNode(), origin * BEAT_SCALE, HALF_BEAT_SECONDS);
+            co_await ScaleTo(GetNode(), origin, HALF_BEAT_SECONDS);
+        }
+        if (!Player().GetUserModel().hasOpendTutorialTaskPage) {
+            break;
+        }
+        co_await Seconds(1);
+    } while (true);
     UpdateBadge();
 }
 

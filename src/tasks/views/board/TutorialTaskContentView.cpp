@@ -16,7 +16,7 @@ void TutorialTaskContentView::OnCreate() {
 }
 
 void TutorialTaskContentView::OnEnable() {
-    Subscribe(MessageType::TutorialTask_Claim, this, &TutorialTaskContentView::ForceReloadData);
+    Subscribe(MessageType::TutorialTask_Claim, this, &TutorialTaskContentView::UpdateCells);
     ForceReloadData();
 }
 
@@ -26,11 +26,23 @@ void TutorialTaskContentView::ForceReloadData() {
     m_list.Reload();
 }
 
+void TutorialTaskContentView::UpdateCells(const Message& message) {
+    TutorialTaskController::Instance().ProgressLineUpdate(
+        static_cast<TutorialTaskOrder>(message.Get<int>("Line")));
+    ForceReloadData();
+}
+
 void TutorialTaskContentView::SetupViewModels() {
+    TutorialTaskController& lines = TutorialTaskController::Instance();
     m_viewModels.clear();
     for (const TutorialTaskOrder line : EnumValues<TutorialTaskOrder>()) {
-        const std::optional<TutorialTask> task = TutorialTaskDatabase::Instance().GetCurrentTask(line);
-        if (task && TutorialTaskController::Instance().IsLineVisible(line)) {
+        if (!lines.IsLineVisible(line)) {
+            continue;
+        }
+        if (lines.ShowLineIfNew(line)) {
+            lines.SendMessageToUpdateBadge();
+        }
+        if (const std::optional<TutorialTask> task = TutorialTaskDatabase::Instance().GetCurrentTask(line)) {
             const int current = Player().GetUserModel().TutorialTaskProgress().ValueOr(ToString(task->hint));
             m_viewModels.push_back({line, *task, current});
         }

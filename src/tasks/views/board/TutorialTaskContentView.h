@@ -2,6 +2,10 @@
 
 #include "tasks/views/board/TutorialTaskCellView.h"
 
+namespace Tavrelo::Framework {
+class Message;
+}
+
 namespace Tavrelo::Game {
 
 // The list of the beginner lines that are visible and not finished.
@@ -14,6 +18,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // A claim has been paid: the line moves on past the task, if it is still finished.
+    void UpdateCells(const Message& message);
     void SetupViewModels();
 
     std::vector<TutorialTaskCellViewModel> m_viewModels;

@@ -35,11 +35,11 @@ int TutorialTaskTabView::FirstTab() const {
 }
 
 void TutorialTaskTabView::TabBarDidSelectItem(TabBar& tabBar, TabBarItem& item) {
-    TaskTabsView::TabBarDidSelectItem(tabBar, item);
     if (item.Index() == DAILY) {
         Player().GetUserModel().ShowNEWOnTaskIcon = false;
         Send(MessageType::TutorialTask_UpdateTask, {}, this);
     }
+    TaskTabsView::TabBarDidSelectItem(tabBar, item);
 }
 
 } // namespace Tavrelo::Game
