@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "app/rules/APIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/sql/Database.h"
 #include "framework/LocalizationService.h"
@@ -46,6 +47,38 @@ TEST_F(LoginTest, TheFirstLoginCreatesThePlayerAndLaterOnesNameThem) {
     EXPECT_EQ(FieldSent(LOGIN, "deviceId"), deviceId);
     EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
     EXPECT_EQ(Model().userName, "Moss");
+}
+
+// Names of the headers or fields of a request, in the order sent.
+std::vector<std::string> NamesOf(const HttpFields& fields) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : fields) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(LoginTest, RequestsCarryTheDefaultHeadersInTheirOrderAndTheTokenOnlyAfterALogin) {
+    Start();
+    const std::vector<std::string> defaults{"client",       "deviceId",         "version",
+                                            "language",     "timeUTC",          "time",
+                                            "Content-Type", "bundleIdentifier", "channel"};
+    const HttpRequest login = RequestsTo(LOGIN).back();
+    EXPECT_EQ(NamesOf(login.headers), defaults);
+    EXPECT_EQ(NamesOf(login.form), (std::vector<std::string>{"deviceId", "manufacturer", "uuid"}));
+    EXPECT_EQ(HeaderSent(LOGIN, "client"), "android");
+    EXPECT_EQ(HeaderSent(LOGIN, "Content-Type"), "application/json");
+    EXPECT_EQ(HeaderSent(LOGIN, "channel"), "taptap");
+
+    App().AccountDelete();
+    RunFrames();
+    std::vector<std::string> withToken = defaults;
+    withToken.insert(withToken.end(), {"token", "tokenIssued"});
+    const HttpRequest deletion = RequestsTo("/member/deleteMember").at(0);
+    EXPECT_EQ(NamesOf(deletion.headers), withToken);
+    EXPECT_TRUE(deletion.form.empty());
+    EXPECT_EQ(HeaderSent("/member/deleteMember", "token"), "secret-token");
+    EXPECT_EQ(APIManager::GetShareToFriendURL("AB12CD34"), "https://game.example/v1/invite?id=AB12CD34");
 }
 
 TEST_F(LoginTest, TheServersCopyWinsOnlyWhenItIsNewer) {
