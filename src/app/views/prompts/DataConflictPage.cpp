@@ -42,8 +42,8 @@ public:
     void SetUIParams(const Params& params) override {
         // Nothing else would end the waiting that began with the attempt to bind.
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
-        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/bg_alert"));
-        WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/AlertView/bg"));
+        WhenClicked("root/AlertView/CloseUIButton", [this] { ClosePage(); });
         ShowSide("Cloud", params, MessageType::View_LoginFlow_DataConflict_UseCloudData);
         ShowSide("Local", params, MessageType::View_LoginFlow_DataConflict_UseLocalData);
     }
@@ -51,7 +51,7 @@ public:
 private:
     void ShowSide(const std::string& side, const Params& params, MessageType choice) {
         const auto value = [&](const char* key) { return params.Get<std::string>(side + key); };
-        const std::string card = "root/bg_alert/" + side;
+        const std::string card = "root/AlertView/bg/bottom/" + side;
         const std::string name = value("UserName");
         const bool isBackedUp = !value("Time").starts_with("0001");
         SetTextAt(card + "/info_tab/name", name.empty() ? Tr("setting.account.defualtname") : name);
