@@ -62,7 +62,7 @@ TEST_F(SecondPhone, CanGiveTheAccountItsOwnGarden) {
 
 TEST_F(SecondPhone, MayLeaveTheChoiceOpen) {
     MeetTheConflict();
-    Play("tap btn_close\nuntil-no DataConflictCanvas\ntap tab_about");
+    Play("tap CloseUIButton\nuntil-no DataConflictCanvas\ntap tab_about");
     EXPECT_FALSE(Player().IsBindedToAnySNSPlatform());
 }
 

@@ -1,8 +1,10 @@
 #include "app/AppTest.h"
+#include "app/rules/APIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/sql/Database.h"
 #include "framework/LocalizationService.h"
 #include "store/rules/Festivals.h"
+#include "support/AnalyticsLog.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -45,6 +47,38 @@ TEST_F(LoginTest, TheFirstLoginCreatesThePlayerAndLaterOnesNameThem) {
     EXPECT_EQ(FieldSent(LOGIN, "deviceId"), deviceId);
     EXPECT_EQ(FieldSent(LOGIN, "needRestore"), "absent");
     EXPECT_EQ(Model().userName, "Moss");
+}
+
+// Names of the headers or fields of a request, in the order sent.
+std::vector<std::string> NamesOf(const HttpFields& fields) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : fields) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(LoginTest, RequestsCarryTheDefaultHeadersInTheirOrderAndTheTokenOnlyAfterALogin) {
+    Start();
+    const std::vector<std::string> defaults{"client",       "deviceId",         "version",
+                                            "language",     "timeUTC",          "time",
+                                            "Content-Type", "bundleIdentifier", "channel"};
+    const HttpRequest login = RequestsTo(LOGIN).back();
+    EXPECT_EQ(NamesOf(login.headers), defaults);
+    EXPECT_EQ(NamesOf(login.form), (std::vector<std::string>{"deviceId", "manufacturer", "uuid"}));
+    EXPECT_EQ(HeaderSent(LOGIN, "client"), "android");
+    EXPECT_EQ(HeaderSent(LOGIN, "Content-Type"), "application/json");
+    EXPECT_EQ(HeaderSent(LOGIN, "channel"), "taptap");
+
+    App().AccountDelete();
+    RunFrames();
+    std::vector<std::string> withToken = defaults;
+    withToken.insert(withToken.end(), {"token", "tokenIssued"});
+    const HttpRequest deletion = RequestsTo("/member/deleteMember").at(0);
+    EXPECT_EQ(NamesOf(deletion.headers), withToken);
+    EXPECT_TRUE(deletion.form.empty());
+    EXPECT_EQ(HeaderSent("/member/deleteMember", "token"), "secret-token");
+    EXPECT_EQ(APIManager::GetShareToFriendURL("AB12CD34"), "https://game.example/v1/invite?id=AB12CD34");
 }
 
 TEST_F(LoginTest, TheServersCopyWinsOnlyWhenItIsNewer) {
@@ -275,24 +309,41 @@ TEST_F(LoginTest, AnUnreadableBackupDoesNotLockOutAPlayerWhoHasACopy) {
     EXPECT_EQ(Model().userName, "phone");
 }
 
+// A failure that the server answered is counted after the loading page has heard of it, and a success
+// without data still tells where the server placed the player.
 TEST_F(LoginTest, EachKindOfFailureHasItsCodeAndText) {
     struct Case {
         std::optional<std::string> body;
         int code;
         std::string text;
+        bool isCounted;
+        std::string country;
     };
     Launch();
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
+    std::vector<std::size_t> countedWhenTold;
+    Object listener;
+    Framework::Subscribe(MessageType::Model_LoginFlow_LoginFailed, &listener, [&](const Framework::Message&) {
+        countedWhenTold.push_back(analytics.Events("member_login_response").size());
+    });
+    const std::string noData = R"({"isSuccess": true, "data": [], "country": "FI"})";
     for (const Case& failure :
-         std::vector<Case>{{std::nullopt, -1, Tr("alert.connectionerror.desc")},
-                           {"", 0, "Error: Response Data is empty"},
-                           {"[]", 0, "Error: Response Data is not json"},
-                           {"<html>", 0, "Error: Response Data is not json"},
-                           {R"({"isSuccess": true, "data": []})", 0, "response data is null"},
-                           {Failure(503, "Resting"), 503, "Resting"}}) {
+         std::vector<Case>{{std::nullopt, -1, Tr("alert.connectionerror.desc"), false, ""},
+                           {"", 0, "Error: Response Data is empty", true, ""},
+                           {"[]", 0, "Error: Response Data is not json", true, ""},
+                           {"<html>", 0, "Error: Response Data is not json", true, ""},
+                           {noData, 0, "response data is null", true, "FI"},
+                           {Failure(503, "Resting"), 503, "Resting", true, "FI"}}) {
+        const std::size_t countedBefore = analytics.Events("member_login_response").size();
         answers[LOGIN] = failure.body;
         const Params values = LogInAgain().value();
         EXPECT_EQ(values.Get<int>("errorCode"), failure.code);
         EXPECT_EQ(values.Get<std::string>("errorMessage"), failure.text);
+        EXPECT_EQ(countedWhenTold.back(), countedBefore) << failure.text;
+        EXPECT_EQ(analytics.Events("member_login_response").size() - countedBefore,
+                  failure.isCounted ? 1u : 0u)
+            << failure.text;
+        EXPECT_EQ(App().UserCountry, failure.country) << failure.text;
     }
     tooLargeAnswers.insert(LOGIN);
     const Params values = LogInAgain().value();
@@ -360,6 +411,12 @@ TEST_F(LoginTest, TheTrustedClockRunsFromTheServersTimeAndIgnoresThePhones) {
     loginData.Set("timeUTC", "2030-01-03T00:00:00Z");
     LogInAgain();
     EXPECT_EQ(App().InGameDays(), 2);
+
+    // The server's clock is taken before its member is looked at, whatever the member is.
+    loginData.Set("timeUTC", "2030-01-04T00:00:00Z");
+    loginData.Set("member", Json());
+    EXPECT_TRUE(LogInAgain());
+    EXPECT_EQ(AppContext::UtcNow(), DateTime(2030, 1, 4));
     App().runningMode = AppRunningMode::SelfServerDownMode;
     EXPECT_EQ(AppContext::UtcNow(), Clock::UtcNow());
 }

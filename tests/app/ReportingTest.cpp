@@ -99,6 +99,24 @@ TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
     EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
 }
 
+// The error log's answer says only whether it took the report: a refused token there restarts nothing.
+TEST_F(ReportingTest, TheErrorLogsAnswerOnlyTellsWhetherTheReportWasTaken) {
+    const ExpectedError errors("fault");
+    answers[ERROR_LOG] = Failure(2001, "Not logged in");
+    Start();
+    Log::Error("fault");
+    RunFrames(20);
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 1u);
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_NE(DataFile("crash.json"), "");
+
+    answers[ERROR_LOG] = R"({"isSuccess": true, "errorCode": 2002})";
+    Start();
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
+    EXPECT_TRUE(IsAtHome());
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
 // A crash log that cannot be written is worth one warning, not one for every error that follows.
 TEST_F(ReportingTest, ACrashLogThatCannotBeWrittenIsWarnedOfOnceARun) {
     const ExpectedError errors("fault");

@@ -75,16 +75,29 @@ APIResponse ReadEnvelope(const HttpResponse* response) {
             .raw = *response};
 }
 
+// The error log's answer tells only whether the report was taken.
+APIResponse ReadErrorLogAnswer(const HttpResponse* response) {
+    const Json body = response ? Json::TryParse(response->body).value_or(Json()) : Json();
+    return {.isSuccess = body.IsObject() && body["isSuccess"].BoolOr(),
+            .raw = response ? std::optional(*response) : std::nullopt};
+}
+
 } // namespace
 
 void APIRequest::Send(const Object& owner) const {
     HttpClient::Instance().Send(
         owner, http,
         [onFinished = callback, restarts = restartsOnRejectedToken](const HttpResponse* response) {
+            if (!restarts) {
+                if (onFinished) {
+                    onFinished(ReadErrorLogAnswer(response));
+                }
+                return;
+            }
             const APIResponse answer = ReadEnvelope(response);
             const bool isRejected = answer.errorCode == APIManager::AUTH_INVALID_TOKEN ||
                                     answer.errorCode == APIManager::AUTH_UNAUTHORIZED;
-            if (isRejected && restarts) {
+            if (isRejected) {
                 // The login after the restart reads the garden back from the phone.
                 if (HasPlayer() && Player().HasUserModel() && !Player().GetUserModel().Id.empty()) {
                     Player().SaveUserModel_DB_All();

@@ -19,7 +19,8 @@ struct [[nodiscard]] APIRequest {
 
     HttpRequest http;
     OnAPIRequestFinishedDelegate callback;
-    // False for the error log, whose answers say nothing about the login.
+    // False for the error log, whose answers say nothing about the login and tell only whether the report
+    // was taken.
     bool restartsOnRejectedToken = true;
 };
 

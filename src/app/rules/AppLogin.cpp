@@ -25,6 +25,8 @@ namespace {
 struct LoginFailure {
     int errorCode = APIManager::UNKNOWN_ERROR;
     std::string errorMessage;
+    // A failure that the server answered is counted once the loading page has heard of it.
+    bool isAnswered = false;
 };
 
 bool IsLocalOnlyId(const std::string& id) {
@@ -234,19 +236,22 @@ void LogInWith(const APIResponse& answer) {
     if (!answer.raw) {
         throw LoginFailure{.errorMessage = Tr("alert.connectionerror.desc")};
     }
+    AppContext& app = AppContext::Instance();
+    if (answer.isSuccess) {
+        app.UserCountry = answer.country;
+    }
     if (!answer.isSuccess || answer.data.IsNull()) {
-        Analytics::LogEvent("member_login_response",
-                            {{"member_login_response_error", "response data is null"}});
-        throw LoginFailure{answer.errorCode,
-                           answer.isSuccess ? "response data is null" : answer.errorMessage};
+        throw LoginFailure{answer.errorCode, answer.isSuccess ? "response data is null" : answer.errorMessage,
+                           true};
     }
     const std::optional<DateTime> serverTime = DateTime::Parse(answer.data["timeUTC"].StringOr());
-    if (!serverTime || serverTime->IsNever() || !MemberRecords::HasUsableId(answer.data["member"])) {
+    if (!serverTime || serverTime->IsNever()) {
         throw LoginFailure{};
     }
-    AppContext& app = AppContext::Instance();
-    app.UserCountry = answer.country;
     app.appModel().SetTimeUTC(serverTime->ToUniversalTime());
+    if (!MemberRecords::HasUsableId(answer.data["member"])) {
+        throw LoginFailure{};
+    }
     bool tookUpOfflineRecord = false;
     app.InitUserContext(ChooseRecord(answer.data["member"], &tookUpOfflineRecord));
     StartSession(answer.data, tookUpOfflineRecord);
@@ -287,6 +292,10 @@ bool RunLogin(const std::function<void()>& logIn, const std::string& successText
     if (failure) {
         Send(MessageType::Model_LoginFlow_LoginFailed,
              {{"errorCode", failure->errorCode}, {"errorMessage", failure->errorMessage}});
+        if (failure->isAnswered) {
+            Analytics::LogEvent("member_login_response",
+                                {{"member_login_response_error", "response data is null"}});
+        }
     } else {
         Send(MessageType::Model_LoginFlow_LoginSuccessed, {{"errorMessage", successText}});
     }

@@ -1,10 +1,34 @@
+#include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/BasePage.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
+namespace {
+
+constexpr std::string_view BACKGROUND_WORLD_ID = "world_greenbelt";
+
+// The first world's soil, drawn from its two pictures of colour and of alpha, as under every alert.
+void LaySoilUnder(AlphaChannelSplitableImage& background) {
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BACKGROUND_WORLD_ID);
+    if (!world) {
+        return;
+    }
+    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                     world->SoilBgImageNameInHomePage_RGB()));
+    background.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    background.SetColor(Color::White());
+}
+
+} // namespace
 
 // Lets the player choose between this phone's garden and the one that an account already belongs to.
 // The home page carries the choice out.
@@ -18,7 +42,8 @@ public:
     void SetUIParams(const Params& params) override {
         // Nothing else would end the waiting that began with the attempt to bind.
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
-        WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/AlertView/bg"));
+        WhenClicked("root/AlertView/CloseUIButton", [this] { ClosePage(); });
         ShowSide("Cloud", params, MessageType::View_LoginFlow_DataConflict_UseCloudData);
         ShowSide("Local", params, MessageType::View_LoginFlow_DataConflict_UseLocalData);
     }
@@ -26,7 +51,7 @@ public:
 private:
     void ShowSide(const std::string& side, const Params& params, MessageType choice) {
         const auto value = [&](const char* key) { return params.Get<std::string>(side + key); };
-        const std::string card = "root/bg_alert/" + side;
+        const std::string card = "root/AlertView/bg/bottom/" + side;
         const std::string name = value("UserName");
         const bool isBackedUp = !value("Time").starts_with("0001");
         SetTextAt(card + "/info_tab/name", name.empty() ? Tr("setting.account.defualtname") : name);
