@@ -2,11 +2,16 @@
 #include "device/Clipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "social/CannedServer.h"
 #include "social/rules/FriendModel.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendModel.h"
+#include "social/views/friends/PlayerRows.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldModel.h"
@@ -97,10 +102,90 @@ TEST_F(SocialScreen, OnlyAnAvatarWithAWebAddressIsFetched) {
     OpenFriendsTab({WithGameData(Entry("a", 99), "userProfileImage", "https://example.org/web.png"),
                     WithGameData(Entry("b", 98), "userProfileImage", "file://http" + picture.string())});
     Play(R"(until "row:Name of a/**/PhotographSNS"
-            wait 500ms
+            swipe content_friends/CollectionView 0 600
+            wait 1s
             expect "row:Name of b/**/Photograph")");
     EXPECT_FALSE(sent.contains("local.png"));
     Look("SocialCanvas", "social-web-avatar");
+}
+
+// A row of the friends tab, filled outside the list.
+Node& FriendsTabRow(const std::string& cell) {
+    return AssetManager::LoadTemplate("prefab_social", cell).Instantiate();
+}
+
+TEST_F(SocialScreen, TheOwnRowOffersToWakeOnlyOnceTheResidentIsUnlockedAndVisited) {
+    struct Case {
+        int kinds;
+        int visits;
+        std::string button;
+        std::string opens;
+    };
+    const std::vector<Case> cases{
+        {23, 4, "btn_orange_task_gray", "\"text:" + Tr("social.friends.residents.lockAlert.desc", 1) + "\""},
+        {24, 0, "btn_orange_task_gray", "key:social.friends.noRewardAlert.desc"},
+        {24, 2, "btn_green_research", "SocialAwakeResidentCanvas"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.button + " " + row.opens);
+        Play("grant kinds " + std::to_string(row.kinds));
+        auto& residents = Player().GetUserModel().SocialSeedPackModelList();
+        residents = {std::make_shared<FriendSeedPackModel>(), std::make_shared<FriendSeedPackModel>()};
+        residents[1]->sendTimes = row.visits;
+        Node& cell = FriendsTabRow("SocialMyselfViewCell");
+        cell.Require<SocialMyselfViewCell>().UpdateContent();
+        EXPECT_EQ(cell.Child<Image>("right/RewardButton").GetSprite().Name(), row.button + ".png");
+        cell.Child<Button>("right/RewardButton").onClick.Raise();
+        Play("until " + row.opens + "\nback\nwait 300ms");
+        cell.Destroy();
+    }
+}
+
+TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents) {
+    const auto resident = [](const char* status, TimeSpan untilHome) {
+        auto model = std::make_shared<FriendSeedPackModel>();
+        model->status = status;
+        model->returnTime = AppContext::UtcNow() + untilHome;
+        return model;
+    };
+    struct Case {
+        double daysAway;
+        ResidentList residents;
+        std::string lastLogin;
+        std::string residentState;
+    };
+    const ResidentList twoFree{resident("awake", TimeSpan()), resident("awake", -TimeSpan::FromHours(2)),
+                               resident("awake", TimeSpan::FromHours(1)), resident("sleep", TimeSpan())};
+    const std::vector<Case> cases{
+        {1.0, twoFree, Tr("social.friends.lastLogin.currentDays"), Tr("social.friends.info.residents", 2)},
+        {1.5, {}, Tr("social.friends.lastLogin.days", 1), ""},
+        {0, {resident("sleep", TimeSpan())}, "", ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.daysAway);
+        auto stranger = std::make_shared<FriendModel>();
+        stranger->userID = "r";
+        stranger->friendData.seedPackInfoV2 = row.residents;
+        if (row.daysAway > 0) {
+            stranger->friendData.lastLoginDate = AppContext::UtcNow() - TimeSpan::FromDays(row.daysAway);
+        }
+        Node& cell = FriendsTabRow("SocialRecommendFriendViewCell");
+        auto& view = cell.Require<SocialRecommendFriendViewCell>();
+        view.UpdateContents(stranger);
+        EXPECT_EQ(cell.Child("left/TextLastLogin").ActiveSelf(), !row.lastLogin.empty());
+        EXPECT_EQ(cell.Child("left/TextLastLoginDesc").ActiveSelf(), !row.lastLogin.empty());
+        if (!row.lastLogin.empty()) {
+            EXPECT_EQ(cell.Child<Text>("left/TextLastLogin").GetText(), row.lastLogin);
+        }
+        EXPECT_EQ(cell.Child("right/TextResidentState").ActiveSelf(), !row.residentState.empty());
+        if (!row.residentState.empty()) {
+            EXPECT_EQ(cell.Child<Text>("right/TextResidentState").GetText(), row.residentState);
+        }
+        const std::string shown = cell.Child<Text>("left/TextLastLogin").GetText();
+        view.UpdateContents(nullptr);
+        EXPECT_EQ(cell.Child<Text>("left/TextLastLogin").GetText(), shown);
+        cell.Destroy();
+    }
 }
 
 TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
@@ -204,7 +289,9 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
 TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
     Begin();
     OpenFriendsTab({});
-    Play(R"(tap enableInfo/EnableInfo
+    Play(R"(swipe content_friends/CollectionView 0 900
+            wait 1s
+            tap enableInfo/EnableInfo
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
             until "text:We can't reach the garden*"
