@@ -1,9 +1,11 @@
+#include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
@@ -205,6 +207,35 @@ TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
     EXPECT_FALSE(sent.contains("addFriendByShortId"));
 }
 
+TEST_F(SocialScreen, TheCodeFieldSendsWhatIsTypedEvenEmptyButNotItsPlaceholder) {
+    Begin();
+    OpenFriendsTab({});
+    Play("tap InviteButton");
+    EXPECT_EQ(Phone().Require("TextShortID/Text").Require<Text>().GetText(),
+              Tr("social.invite.yourID") + "<color=#9cdd36>" + Player().GetUserModel().shortId + "</color>");
+    struct Case {
+        std::string typed;
+        bool isSent;
+    };
+    for (const Case& row :
+         {Case{"", true}, Case{" AB1 ", true}, Case{Tr("social.invite.enter.textInput"), false}}) {
+        SCOPED_TRACE(row.typed);
+        sent.clear();
+        Phone().Require("InputIDField").Require<InputField>().SetText(row.typed);
+        Play("tap ButtonAdd");
+        if (row.isSent) {
+            Play(R"(until "text:We can't reach the garden*"
+                    tap key:social.connect.alert.okay
+                    until-no AlertCanvas)");
+            ASSERT_EQ(sent["addFriendByShortId"].size(), 1);
+            EXPECT_EQ(sent["addFriendByShortId"][0]["shortId"], row.typed);
+        } else {
+            EXPECT_FALSE(sent.contains("addFriendByShortId"));
+        }
+        Play("expect-no WaitingIndicatorCanvas");
+    }
+}
+
 TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) {
     Begin();
     OpenFriendsTab({});
@@ -218,7 +249,8 @@ TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) 
     Play(R"(tap ButtonNative
             tap SimulatedSheet/**/Copy
             wait 100ms)");
-    EXPECT_THAT(Device::Service<Device::Clipboard>().Text(), HasSubstr("/v1/invite?id=" + code));
+    EXPECT_EQ(Device::Service<Device::Clipboard>().Text(),
+              Tr("social.friends.shareToFacebook") + APIManager::GetShareToFriendURL(code));
 }
 
 TEST_F(SocialScreen, FacebookSharesTheLinkAndBringsFriendsAfterItsSignIn) {
