@@ -459,8 +459,10 @@ TEST_F(SocialScreen, ASleepingResidentIsWokenOnlyByTheServersAnswer) {
             expect RewardText +15*)");
     Look("SocialAwakeResidentCanvas", "social-wake-asleep");
     Play(R"(tap WakeupButton
-            tap text:OK
-            expect sleeping)");
+            until-no WaitingIndicatorCanvas
+            expect-no AlertCanvas
+            expect sleeping
+            expect RewardText +15*)");
     Answer("wakeUpResident", own);
     Play(R"(tap WakeupButton
             until-no SocialAwakeResidentCanvas

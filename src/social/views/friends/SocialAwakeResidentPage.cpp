@@ -2,13 +2,22 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
 #include "state/rules/Player.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
+
+namespace {
+
+constexpr const char* SOIL_WORLD_ID = "world_greenbelt";
+
+} // namespace
 
 LUMFERN_COMPONENT(SocialUserResidentStateViewCell);
 LUMFERN_COMPONENT(SocialUserResidentContentView);
@@ -42,7 +51,7 @@ void SocialUserResidentContentView::OnEnable() {
 }
 
 void SocialAwakeResidentPage::OnCreate() {
-    WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(true); });
+    WhenClicked("root/bg_alert/btn_close", &SocialAwakeResidentPage::OnCloseButtonClicked);
     WhenClicked("root/bg_alert/WakeupButton", &SocialAwakeResidentPage::OnWakeupButtonClicked);
 }
 
@@ -50,13 +59,26 @@ void SocialAwakeResidentPage::OnEnable() {
     BasePage::OnEnable();
     Subscribe(MessageType::Model_Social_WakeupResidentSuccessed, this,
               &SocialAwakeResidentPage::OnWakeupResidentSuccessed);
-    Subscribe(MessageType::Model_Social_WakeupResidentFailed, this, [](const Message& failure) {
-        SocialDialogs::EndWaiting();
-        SocialDialogs::ShowFailure(failure);
-    });
+    // The page stays for another try; the friends tab beneath ends the wait as well.
+    Subscribe(MessageType::Model_Social_WakeupResidentFailed, this, [] { SocialDialogs::EndWaiting(); });
+    UpdateContent();
+}
+
+void SocialAwakeResidentPage::UpdateContent() {
     const CustomDouble reward =
         ResidentRules::GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList());
     SetTextAt("root/bg_alert/RewardInfo/RewardText", fmt::format("+{}", reward));
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(SOIL_WORLD_ID);
+    if (!world) {
+        return;
+    }
+    auto& background = Child<AlphaChannelSplitableImage>("root/bg_alert");
+    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                     world->SoilBgImageNameInHomePage_RGB()));
+    background.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    background.SetColor(Color::White());
 }
 
 void SocialAwakeResidentPage::OnWakeupButtonClicked() {
@@ -66,7 +88,12 @@ void SocialAwakeResidentPage::OnWakeupButtonClicked() {
 
 void SocialAwakeResidentPage::OnWakeupResidentSuccessed() {
     SocialDialogs::EndWaiting();
+    OnCloseButtonClicked();
+}
+
+void SocialAwakeResidentPage::OnCloseButtonClicked() {
     ClosePage(true);
+    AssetManager::UnloadAssetBundle("ui_socialresident_sheets");
 }
 
 } // namespace Tavrelo::Game
