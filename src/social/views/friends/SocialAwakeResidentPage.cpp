@@ -6,18 +6,11 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
+#include "social/views/SocialLook.h"
 #include "state/rules/Player.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
-
-namespace {
-
-constexpr const char* SOIL_WORLD_ID = "world_greenbelt";
-
-} // namespace
 
 LUMFERN_COMPONENT(SocialUserResidentStateViewCell);
 LUMFERN_COMPONENT(SocialUserResidentContentView);
@@ -68,17 +61,7 @@ void SocialAwakeResidentPage::UpdateContent() {
     const CustomDouble reward =
         ResidentRules::GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList());
     SetTextAt("root/bg_alert/RewardInfo/RewardText", fmt::format("+{}", reward));
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(SOIL_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    auto& background = Child<AlphaChannelSplitableImage>("root/bg_alert");
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
+    SocialLook::ShowSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 void SocialAwakeResidentPage::OnWakeupButtonClicked() {
