@@ -283,6 +283,24 @@ TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
     EXPECT_EQ(HeldOfFirstWish(), held);
 }
 
+// The next fetch shows the server's state.
+TEST_F(SocialScreen, ADonationAnswerWithoutTheOrderAppliesNothingAndTellsNothing) {
+    Begin();
+    OpenHelpTab({"a"});
+    const size_t held = HeldOfFirstWish();
+    for (const int errorCode : {0, 4002}) {
+        SCOPED_TRACE(errorCode);
+        Answer("donateForSocialOrder", Json::Object(), errorCode);
+        Play(R"(tap "row:Name of a/**/ButtonDonate"
+                wait 1s
+                expect-no TinytipsCanvas
+                expect-no AlertCanvas
+                expect-no WaitingIndicatorCanvas
+                expect "row:Name of a/**/ButtonDonate")");
+        EXPECT_EQ(HeldOfFirstWish(), held);
+    }
+}
+
 TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
     Begin();
     OpenHelpTab({"a"});
