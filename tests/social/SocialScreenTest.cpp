@@ -190,6 +190,31 @@ TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents)
     }
 }
 
+TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
+    Begin();
+    auto& inbox = Player().GetUserModel().SocialMessageList();
+    for (const char* message :
+         {R"({"id": "1", "type": "reward", "title": "A present", "description": "For you.",
+                                    "currency": "ruby", "quantity": 2})",
+          R"({"id": "2", "type": "addFriend", "title": "Ann wants to be friends",
+                                    "description": "Say yes!", "name": "Ann", "userId": "a"})",
+          R"({"id": "3", "title": "Untyped", "description": "Nothing to do."})"}) {
+        inbox.push_back(Player().ParseSocialMessageJson(Json::Parse(message)));
+    }
+    Answer("get", Json::Object({{"messages", Json::Array({})}}));
+    OpenFriendsTab({});
+    Play(R"(tap TabBar/item_1
+            until-no WaitingIndicatorCanvas
+            expect-no noMessage
+            expect "row:A present/**/key:social.message.action.reward"
+            expect-no "row:A present/**/ButtonDelete"
+            expect "row:Ann wants*/**/key:social.message.action.addFriend"
+            expect "row:Ann wants*/**/ButtonDelete"
+            expect-no "row:Untyped/**/ActionButton"
+            expect-no "row:Untyped/**/ButtonDelete")");
+    Look("SocialCanvas", "social-inbox");
+}
+
 TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
     Begin();
     Json::Items friends;

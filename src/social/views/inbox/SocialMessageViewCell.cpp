@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
+#include "framework/LogUtil.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
 #include "social/views/SocialAvatarUtil.h"
@@ -47,6 +48,10 @@ bool LinksToWebPage(const SocialMessageModel& message) {
 LUMFERN_COMPONENT(SocialMessageViewCell);
 
 void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
+    if (!message) {
+        LogUtil::Log(SectionFlags::Social, "socialModel is null");
+        return;
+    }
     m_socialModel = message;
     ShowSender();
     SetTextAt("left/TextTitle", message->title);
@@ -68,6 +73,8 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
                     &SocialMessageViewCell::OnClickAddFriendAction);
     } else if (LinksToWebPage(*message)) {
         OfferAction("announcement", &SocialMessageViewCell::OnClickAnnouncementAction);
+    } else if (message->type != SocialMessageTypeDefines::announcementDefines) {
+        LogUtil::Log(SectionFlags::Social, "unsupport social message type: " + message->type);
     }
 }
 
