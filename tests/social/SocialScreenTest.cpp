@@ -193,12 +193,17 @@ TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents)
 TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
     Begin();
     auto& inbox = Player().GetUserModel().SocialMessageList();
-    for (const char* message :
-         {R"({"id": "1", "type": "reward", "title": "A present", "description": "For you.",
-                                    "currency": "ruby", "quantity": 2})",
-          R"({"id": "2", "type": "addFriend", "title": "Ann wants to be friends",
-                                    "description": "Say yes!", "name": "Ann", "userId": "a"})",
-          R"({"id": "3", "title": "Untyped", "description": "Nothing to do."})"}) {
+    for (
+        const char* message : {
+            R"({"id": "1", "type": "reward", "title": "A present", "description": "For you.", "currency": "ruby",
+                 "quantity": 2})",
+            R"({"id": "2", "type": "addFriend", "title": "Ann wants to be friends", "description": "Say yes!",
+                 "name": "Ann", "userId": "a"})",
+            R"({"id": "3", "title": "Untyped", "description": "Nothing to do."})",
+            R"({"id": "4", "type": "reward", "title": "A pass", "currency": "Starter_Pass"})",
+            R"({"id": "5", "type": "reward", "title": "Tickets", "currency": "drawTicket", "quantity": 3})",
+            R"({"id": "6", "type": "reward", "title": "A skin", "currency": "Zeveradu_05"})",
+        }) {
         inbox.push_back(Player().ParseSocialMessageJson(Json::Parse(message)));
     }
     Answer("get", Json::Object({{"messages", Json::Array({})}}));
@@ -213,6 +218,9 @@ TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
             expect-no "row:Untyped/**/ActionButton"
             expect-no "row:Untyped/**/ButtonDelete")");
     Look("SocialCanvas", "social-inbox");
+    Play(R"(swipe content_messages/CollectionView 0 1500
+            wait 1s)");
+    Look("SocialCanvas", "social-inbox-rewards");
 }
 
 TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
