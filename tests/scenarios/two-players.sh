@@ -132,6 +132,8 @@ type ${codes[Bo]}
 tap ButtonAdd
 until-no SocialInviteCanvas
 until TextFriends "Friends 2/100"
+wait 500ms
+swipe content_friends/CollectionView 0 700
 until row:Bo/**/VisitButton
 shot together-friends.png
 END
@@ -146,6 +148,8 @@ until row:Ann/**/ActionButton Add
 back
 link $invite
 until TextFriends "Friends 2/100"
+wait 500ms
+swipe content_friends/CollectionView 0 700
 tap row:Ann/**/VisitButton
 until VisitFriendCanvas/**/textName Ann
 tap world_right
@@ -215,6 +219,9 @@ play Ann <<END
 restart 3h
 until-home
 tap SocialBarButton
+until RewardButton
+wait 500ms
+swipe content_friends/CollectionView 0 700
 until row:Bo/**/GetButton
 tap TabBar/item_1
 tap "row:A dinosaur*/**/text:Claim"
@@ -243,6 +250,8 @@ shot together-wake.png
 tap WakeupButton
 until-no SocialAwakeResidentCanvas
 expect-state m_CurrencyProperty.m_CurrencyDict.Energy.Earned $((energy + 5000))
+wait 500ms
+swipe content_friends/CollectionView 0 700
 tap row:Ann/**/ButtonDelete
 tap text:Remove
 until TextFriends "Friends 1/100"
@@ -266,6 +275,8 @@ until "row:Bo/**/text:Added you*"
 tap TabBar/item_2
 END
 play Bo <<END
+wait 500ms
+swipe content_friends/CollectionView 0 700
 tap row:Ann/**/ButtonDelete
 tap text:Remove
 until TextFriends "Friends 1/100"
@@ -279,6 +290,9 @@ shot together-added-again.png
 expect "row:Bo/**/text:Added you*"
 expect-no "row:Bo[2]"
 tap TabBar/item_2
+until-no WaitingIndicatorCanvas
+wait 500ms
+swipe content_friends/CollectionView 0 700
 until row:Bo/**/VisitButton
 END
 

@@ -113,6 +113,35 @@ TEST_F(Explorers, AVisitToTheBuiltInFriendOpensOnTheLastWorldThatTakesOne) {
     EXPECT_TRUE(sent["requestResident"].empty());
 }
 
+TEST_F(Explorers, ExplorersComeBackOnceTheirTimeHasPassedInTheOrderSentAndOnlyWithABagAreKept) {
+    const std::string bag =
+        App().GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(1, 1)->configId;
+    const DateTime start = AppContext::UtcNow();
+    const auto explorer = [&](double seconds, std::string bagId) {
+        return std::make_shared<SocialSeedPackModel>(
+            SocialSeedPackModel{start.AddSeconds(seconds), std::move(bagId), "a", 1});
+    };
+    const ExplorerPtr onTheHour = explorer(10, bag);
+    // Both are back by the first tick, and come in the order of the list rather than of their times.
+    const ExplorerPtr withBag = explorer(-1, bag);
+    const ExplorerPtr emptyHanded = explorer(-3, "");
+    Model().UnfinishedSocialSeedPackModels() = {onTheHour, withBag, emptyHanded};
+    User().GetSocialExploreController().CheckThenStartExplore();
+
+    const MessageLog back(MessageType::View_Social_Explore_ResearchComplete);
+    PassTime(10);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back[0].Get<ExplorerPtr>("SeedPack"), withBag);
+    EXPECT_EQ(back[1].Get<ExplorerPtr>("SeedPack"), emptyHanded);
+    EXPECT_EQ(Model().UnfinishedSocialSeedPackModels(), ExplorerList{onTheHour});
+    EXPECT_EQ(Model().FinishedSocialSeedPackModels(), ExplorerList{withBag});
+
+    PassTime(1);
+    ASSERT_EQ(back.Count(), 3);
+    EXPECT_EQ(back.Last().Get<ExplorerPtr>("SeedPack"), onTheHour);
+    EXPECT_TRUE(Model().UnfinishedSocialSeedPackModels().empty());
+}
+
 TEST_F(Explorers, TripsKeepToTheirTable) {
     const VillagerConfig* villager = App().GetVillagerConfigDatabase().GetSocialVillagerConfigByWorldOrder(1);
     int longTrips = 0;

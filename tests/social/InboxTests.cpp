@@ -53,6 +53,32 @@ TEST_F(Inbox, ALongAnswerIsTakenAHundredAtATime) {
     EXPECT_FALSE(Model().HasNewSocialMessage);
 }
 
+TEST_F(Inbox, ARewardReadsItsCurrencyAndWholeQuantityAndAMessageMayHaveNoKind) {
+    struct Case {
+        const char* json;
+        std::string type;
+        std::string currency;
+        double quantity;
+    };
+    const std::vector<Case> cases{
+        {R"({"type": "reward", "currency": "ruby", "quantity": 7})", "reward", "ruby", 7},
+        {R"({"type": "reward", "currency": "energy", "quantity": "12"})", "reward", "energy", 12},
+        {R"({"type": "reward", "quantity": 3})", "reward", "", 3},
+        {R"({"type": "reward", "currency": 5})", "reward", "", 0},
+        {R"({"type": "reward", "currency": "ruby", "quantity": "seven"})", "reward", "ruby", 0},
+        {R"({"type": "reward", "currency": "ruby", "quantity": [1]})", "reward", "ruby", 0},
+        {R"({"title": "Hello", "currency": "ruby", "quantity": 4, "url": "https://example.org"})", "", "", 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.json);
+        const SocialMessagePtr message = User().ParseSocialMessageJson(Json::Parse(row.json));
+        EXPECT_EQ(message->type, row.type);
+        EXPECT_EQ(message->currencyType, row.currency);
+        EXPECT_EQ(message->currencyQuantity, row.quantity);
+        EXPECT_EQ(message->url, "");
+    }
+}
+
 TEST_F(Inbox, AGiftDrawsItsOwnReward) {
     const Json gift = Json::Parse(R"({"type": "gift", "quantity": 500})");
     const double energy = 25 * EnergyModelDatabase::Instance().GetFactor(ProductionType::Energy);

@@ -1,12 +1,19 @@
+#include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "social/CannedServer.h"
 #include "social/rules/FriendModel.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendModel.h"
+#include "social/views/friends/PlayerRows.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldModel.h"
@@ -97,10 +104,123 @@ TEST_F(SocialScreen, OnlyAnAvatarWithAWebAddressIsFetched) {
     OpenFriendsTab({WithGameData(Entry("a", 99), "userProfileImage", "https://example.org/web.png"),
                     WithGameData(Entry("b", 98), "userProfileImage", "file://http" + picture.string())});
     Play(R"(until "row:Name of a/**/PhotographSNS"
-            wait 500ms
+            swipe content_friends/CollectionView 0 600
+            wait 1s
             expect "row:Name of b/**/Photograph")");
     EXPECT_FALSE(sent.contains("local.png"));
     Look("SocialCanvas", "social-web-avatar");
+}
+
+// A row of the friends tab, filled outside the list.
+Node& FriendsTabRow(const std::string& cell) {
+    return AssetManager::LoadTemplate("prefab_social", cell).Instantiate();
+}
+
+TEST_F(SocialScreen, TheOwnRowOffersToWakeOnlyOnceTheResidentIsUnlockedAndVisited) {
+    struct Case {
+        int kinds;
+        int visits;
+        std::string button;
+        std::string opens;
+    };
+    const std::vector<Case> cases{
+        {23, 4, "btn_orange_task_gray", "\"text:" + Tr("social.friends.residents.lockAlert.desc", 1) + "\""},
+        {24, 0, "btn_orange_task_gray", "key:social.friends.noRewardAlert.desc"},
+        {24, 2, "btn_green_research", "SocialAwakeResidentCanvas"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.button + " " + row.opens);
+        Play("grant kinds " + std::to_string(row.kinds));
+        auto& residents = Player().GetUserModel().SocialSeedPackModelList();
+        residents = {std::make_shared<FriendSeedPackModel>(), std::make_shared<FriendSeedPackModel>()};
+        residents[1]->sendTimes = row.visits;
+        Node& cell = FriendsTabRow("SocialMyselfViewCell");
+        cell.Require<SocialMyselfViewCell>().UpdateContent();
+        EXPECT_EQ(cell.Child<Image>("right/RewardButton").GetSprite().Name(), row.button + ".png");
+        cell.Child<Button>("right/RewardButton").onClick.Raise();
+        Play("until " + row.opens + "\nback\nwait 300ms");
+        cell.Destroy();
+    }
+}
+
+TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents) {
+    const auto resident = [](const char* status, TimeSpan untilHome) {
+        auto model = std::make_shared<FriendSeedPackModel>();
+        model->status = status;
+        model->returnTime = AppContext::UtcNow() + untilHome;
+        return model;
+    };
+    struct Case {
+        double daysAway;
+        ResidentList residents;
+        std::string lastLogin;
+        std::string residentState;
+    };
+    const ResidentList twoFree{resident("awake", TimeSpan()), resident("awake", -TimeSpan::FromHours(2)),
+                               resident("awake", TimeSpan::FromHours(1)), resident("sleep", TimeSpan())};
+    const std::vector<Case> cases{
+        {1.0, twoFree, Tr("social.friends.lastLogin.currentDays"), Tr("social.friends.info.residents", 2)},
+        {1.5, {}, Tr("social.friends.lastLogin.days", 1), ""},
+        {0, {resident("sleep", TimeSpan())}, "", ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.daysAway);
+        auto stranger = std::make_shared<FriendModel>();
+        stranger->userID = "r";
+        stranger->friendData.seedPackInfoV2 = row.residents;
+        if (row.daysAway > 0) {
+            stranger->friendData.lastLoginDate = AppContext::UtcNow() - TimeSpan::FromDays(row.daysAway);
+        }
+        Node& cell = FriendsTabRow("SocialRecommendFriendViewCell");
+        auto& view = cell.Require<SocialRecommendFriendViewCell>();
+        view.UpdateContents(stranger);
+        EXPECT_EQ(cell.Child("left/TextLastLogin").ActiveSelf(), !row.lastLogin.empty());
+        EXPECT_EQ(cell.Child("left/TextLastLoginDesc").ActiveSelf(), !row.lastLogin.empty());
+        if (!row.lastLogin.empty()) {
+            EXPECT_EQ(cell.Child<Text>("left/TextLastLogin").GetText(), row.lastLogin);
+        }
+        EXPECT_EQ(cell.Child("right/TextResidentState").ActiveSelf(), !row.residentState.empty());
+        if (!row.residentState.empty()) {
+            EXPECT_EQ(cell.Child<Text>("right/TextResidentState").GetText(), row.residentState);
+        }
+        const std::string shown = cell.Child<Text>("left/TextLastLogin").GetText();
+        view.UpdateContents(nullptr);
+        EXPECT_EQ(cell.Child<Text>("left/TextLastLogin").GetText(), shown);
+        cell.Destroy();
+    }
+}
+
+TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
+    Begin();
+    auto& inbox = Player().GetUserModel().SocialMessageList();
+    for (
+        const char* message : {
+            R"({"id": "1", "type": "reward", "title": "A present", "description": "For you.", "currency": "ruby",
+                 "quantity": 2})",
+            R"({"id": "2", "type": "addFriend", "title": "Ann wants to be friends", "description": "Say yes!",
+                 "name": "Ann", "userId": "a"})",
+            R"({"id": "3", "title": "Untyped", "description": "Nothing to do."})",
+            R"({"id": "4", "type": "reward", "title": "A pass", "currency": "Starter_Pass"})",
+            R"({"id": "5", "type": "reward", "title": "Tickets", "currency": "drawTicket", "quantity": 3})",
+            R"({"id": "6", "type": "reward", "title": "A skin", "currency": "Zeveradu_05"})",
+        }) {
+        inbox.push_back(Player().ParseSocialMessageJson(Json::Parse(message)));
+    }
+    Answer("get", Json::Object({{"messages", Json::Array({})}}));
+    OpenFriendsTab({});
+    Play(R"(tap TabBar/item_1
+            until-no WaitingIndicatorCanvas
+            expect-no noMessage
+            expect "row:A present/**/key:social.message.action.reward"
+            expect-no "row:A present/**/ButtonDelete"
+            expect "row:Ann wants*/**/key:social.message.action.addFriend"
+            expect "row:Ann wants*/**/ButtonDelete"
+            expect-no "row:Untyped/**/ActionButton"
+            expect-no "row:Untyped/**/ButtonDelete")");
+    Look("SocialCanvas", "social-inbox");
+    Play(R"(swipe content_messages/CollectionView 0 1500
+            wait 1s)");
+    Look("SocialCanvas", "social-inbox-rewards");
 }
 
 TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
@@ -120,6 +240,35 @@ TEST_F(SocialScreen, AFullListOfFriendsRefusesAnotherCode) {
     EXPECT_FALSE(sent.contains("addFriendByShortId"));
 }
 
+TEST_F(SocialScreen, TheCodeFieldSendsWhatIsTypedEvenEmptyButNotItsPlaceholder) {
+    Begin();
+    OpenFriendsTab({});
+    Play("tap InviteButton");
+    EXPECT_EQ(Phone().Require("TextShortID/Text").Require<Text>().GetText(),
+              Tr("social.invite.yourID") + "<color=#9cdd36>" + Player().GetUserModel().shortId + "</color>");
+    struct Case {
+        std::string typed;
+        bool isSent;
+    };
+    for (const Case& row :
+         {Case{"", true}, Case{" AB1 ", true}, Case{Tr("social.invite.enter.textInput"), false}}) {
+        SCOPED_TRACE(row.typed);
+        sent.clear();
+        Phone().Require("InputIDField").Require<InputField>().SetText(row.typed);
+        Play("tap ButtonAdd");
+        if (row.isSent) {
+            Play(R"(until "text:We can't reach the garden*"
+                    tap key:social.connect.alert.okay
+                    until-no AlertCanvas)");
+            ASSERT_EQ(sent["addFriendByShortId"].size(), 1);
+            EXPECT_EQ(sent["addFriendByShortId"][0]["shortId"], row.typed);
+        } else {
+            EXPECT_FALSE(sent.contains("addFriendByShortId"));
+        }
+        Play("expect-no WaitingIndicatorCanvas");
+    }
+}
+
 TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) {
     Begin();
     OpenFriendsTab({});
@@ -133,7 +282,8 @@ TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) 
     Play(R"(tap ButtonNative
             tap SimulatedSheet/**/Copy
             wait 100ms)");
-    EXPECT_THAT(Device::Service<Device::Clipboard>().Text(), HasSubstr("/v1/invite?id=" + code));
+    EXPECT_EQ(Device::Service<Device::Clipboard>().Text(),
+              Tr("social.friends.shareToFacebook") + APIManager::GetShareToFriendURL(code));
 }
 
 TEST_F(SocialScreen, FacebookSharesTheLinkAndBringsFriendsAfterItsSignIn) {
@@ -164,6 +314,24 @@ TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
             expect "text:Bart...."
             expect-no WaitingIndicatorCanvas)");
     EXPECT_EQ(HeldOfFirstWish(), held);
+}
+
+// The next fetch shows the server's state.
+TEST_F(SocialScreen, ADonationAnswerWithoutTheOrderAppliesNothingAndTellsNothing) {
+    Begin();
+    OpenHelpTab({"a"});
+    const size_t held = HeldOfFirstWish();
+    for (const int errorCode : {0, 4002}) {
+        SCOPED_TRACE(errorCode);
+        Answer("donateForSocialOrder", Json::Object(), errorCode);
+        Play(R"(tap "row:Name of a/**/ButtonDonate"
+                wait 1s
+                expect-no TinytipsCanvas
+                expect-no AlertCanvas
+                expect-no WaitingIndicatorCanvas
+                expect "row:Name of a/**/ButtonDonate")");
+        EXPECT_EQ(HeldOfFirstWish(), held);
+    }
 }
 
 TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
@@ -204,7 +372,9 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
 TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
     Begin();
     OpenFriendsTab({});
-    Play(R"(tap enableInfo/EnableInfo
+    Play(R"(swipe content_friends/CollectionView 0 900
+            wait 1s
+            tap enableInfo/EnableInfo
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
             until "text:We can't reach the garden*"
@@ -340,8 +510,10 @@ TEST_F(SocialScreen, ASleepingResidentIsWokenOnlyByTheServersAnswer) {
             expect RewardText +15*)");
     Look("SocialAwakeResidentCanvas", "social-wake-asleep");
     Play(R"(tap WakeupButton
-            tap text:OK
-            expect sleeping)");
+            until-no WaitingIndicatorCanvas
+            expect-no AlertCanvas
+            expect sleeping
+            expect RewardText +15*)");
     Answer("wakeUpResident", own);
     Play(R"(tap WakeupButton
             until-no SocialAwakeResidentCanvas

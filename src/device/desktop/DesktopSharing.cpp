@@ -12,7 +12,9 @@ namespace {
 class DesktopSharing : public Sharing {
 public:
     void Share(const SharedItem& item) override {
-        const std::string text = item.link.empty() ? item.text : item.text + " " + item.link;
+        // The text runs straight into the link, as the share sheet of a phone has it; the text brings its own
+        // break.
+        const std::string text = item.text + item.link;
         const auto copy = [=] {
             Service<Clipboard>().SetText(text);
             AppendToJournal("shared.log", item.imagePath.empty() ? text : text + " " + item.imagePath);

@@ -16,14 +16,14 @@ namespace Tavrelo::Game {
 
 namespace {
 
-Routine CaptureAndShare(Rect area) {
+constexpr const char* TMP_NAME = "screenshot.png";
+
+Routine CaptureAndShare(Rect area, Path file, std::string link) {
     co_await EndOfFrame();
-    const Path file = Device::DataFolder() / "screenshot.png";
     if (!Screen::Capture(area).SavePng(file)) {
         TinyTipsPage::OpenWithTips(Tr("share.failed"));
         co_return;
     }
-    const std::string link = APIManager::GetShareToFriendURL(Player().GetUserModel().shortId);
     AppContext::Instance().AddRelauchFlag(RelauchFlag::Share);
     Device::Service<Device::Sharing>().Share(
         {Tr("share.message") + link, file.string(), "", Tr("share.message.subject")});
@@ -33,7 +33,13 @@ Routine CaptureAndShare(Rect area) {
 } // namespace
 
 void ShareGameController::ShareScreenshot(Rect area) {
-    Scheduler::Start(&Player(), CaptureAndShare(area));
+    const Path file = Device::DataFolder() / TMP_NAME;
+    std::error_code missing;
+    std::filesystem::remove(file, missing);
+    // The application's own, so that the share goes on after the card, and after a new login.
+    Scheduler::Start(
+        &AppContext::Instance(),
+        CaptureAndShare(area, file, APIManager::GetShareToFriendURL(Player().GetUserModel().shortId)));
 }
 
 } // namespace Tavrelo::Game

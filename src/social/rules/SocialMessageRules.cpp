@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "events/rules/LotteryModel.h"
 #include "framework/LogUtil.h"
 #include "social/rules/PlayerEntry.h"
@@ -19,8 +20,15 @@ namespace {
 // fetch.
 constexpr size_t MAX_RECEIVED_MESSAGE_IDS = 200;
 
+// Absent is 0, and so is what is no whole number, which is told.
 CustomDouble ReadMessageQuantity(const Json& message) {
-    return static_cast<double>(PlayerEntry::ReadWholeNumber(message["quantity"]));
+    const Json& quantity = message["quantity"];
+    if (!quantity.IsNull() && !quantity.IsNumber() && !ParseInt64(quantity.StringOr())) {
+        Log::Warning("The quantity of message \"{}\" is no whole number: {}", message["id"].StringOr(),
+                     quantity.Dump());
+        return 0;
+    }
+    return static_cast<double>(PlayerEntry::ReadWholeNumber(quantity));
 }
 
 void OnReceiveServerURLMessage(const Json& message, SocialMessageModel& announcement) {

@@ -103,6 +103,11 @@ struct ExplorerDeparture {
 void SocialRequests::RequestSocialMessage() {
     const auto onAnswer = [](const APIResponse& response) {
         if (response.isSuccess && response.data["messages"].IsArray()) {
+            for (const Json& item : response.data["messages"].GetItems()) {
+                if (!item.IsObject()) {
+                    LogUtil::Log(SectionFlags::Social, "RequestSocialMessage messageInfoList miss type!");
+                }
+            }
             const std::vector<Json> messages =
                 SocialAnswer::Entries(response, "messages", SocialMessageRules::MessagesPerFetch);
             Player().OnReceiveServerMessages(messages);

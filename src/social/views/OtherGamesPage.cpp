@@ -2,10 +2,14 @@
 
 #include "app/rules/APIManager.h"
 #include "app/rules/AppAddresses.h"
+#include "app/rules/AppContext.h"
 #include "device/Settings.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
+#include "social/views/SocialLook.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -38,9 +42,12 @@ void OtherGamesCell::OnGetButtonClicked(const OtherGamesCellViewModel& app) {
 
 void OtherGamesContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<OtherGamesCell>(
-        {.cell = "prefab_setting/OtherGamesCell", .size = {0, 240}, .lineSpacing = 20}, m_apps,
-        &OtherGamesCell::UpdateContents);
+    m_list.AddSection<OtherGamesCell>({.cell = "prefab_setting/OtherGamesCell",
+                                       .size = {0, 330},
+                                       .insets = {.top = 40},
+                                       .lineSpacing = 30,
+                                       .itemSpacing = 20},
+                                      m_apps, &OtherGamesCell::UpdateContents);
 }
 
 void OtherGamesContentView::OnEnable() {
@@ -66,6 +73,7 @@ void OtherGamesContentView::SetupViewModels() {
 
 void OtherGamesPage::OnCreate() {
     WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+    SocialLook::ShowSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 } // namespace Tavrelo::Game

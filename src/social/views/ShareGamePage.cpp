@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/text/DateText.h"
 #include "engine/ui/Screen.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "home/views/cell/PlantCellSlotView.h"
@@ -81,6 +82,7 @@ void ShareGamePage::OnGetStepCountToday(const Message& message) {
 }
 
 void ShareGamePage::OnShareGameButtonClicked() {
+    AssetManager::UnloadAssetBundle("ui_sharegame_sheets");
     ClosePage(true);
 }
 

@@ -1,7 +1,12 @@
 #include "social/views/SocialLook.h"
 
+#include "app/rules/AppContext.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "social/rules/SystemFriendModel.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -24,6 +29,19 @@ std::string SocialLook::PlayerName(const std::string& userName, const std::strin
         return Tr("social.friends.system.name");
     }
     return userName.empty() ? Tr("setting.account.defualtname") : userName;
+}
+
+void SocialLook::ShowSoil(AlphaChannelSplitableImage& background) {
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
+    if (!world) {
+        return;
+    }
+    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                     world->SoilBgImageNameInHomePage_RGB()));
+    background.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    background.SetColor(Color::White());
 }
 
 } // namespace Tavrelo::Game

@@ -4,6 +4,10 @@
 #include "framework/Namespaces.h"
 #include <string>
 
+namespace Tavrelo::Framework {
+class AlphaChannelSplitableImage;
+}
+
 namespace Tavrelo::Game {
 
 // What the social pages show alike.
@@ -17,6 +21,8 @@ Sprite GreenButton(bool isReady);
 // A player who has chosen none goes by the default name, and the garden's own friend (by its id) by its name
 // in the player's language.
 std::string PlayerName(const std::string& userName, const std::string& userId);
+// Lays the first world's soil, in white, on a page's split-alpha background.
+void ShowSoil(Framework::AlphaChannelSplitableImage& background);
 
 } // namespace SocialLook
 

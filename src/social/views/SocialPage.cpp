@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "framework/AppImageCacheManager.h"
+#include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "social/rules/FriendDetailModel.h"
@@ -15,7 +16,7 @@ namespace Tavrelo::Game {
 
 namespace {
 
-constexpr std::string_view SOCIAL_TABS_PATH = "root/panel/content/TabBarViewController";
+constexpr std::string_view SOCIAL_TABS_PATH = "root/bottle/TabBarViewController";
 
 } // namespace
 
@@ -70,6 +71,9 @@ void SocialPage::OnReceivieVisitFriendMessage(const Message& message) {
 }
 
 void SocialPage::OnCloseButtonClicked() {
+    for (const char* bundle : {"ui_social_sheets", "prefab_social", "ui_seedbagicon_sheets"}) {
+        AssetManager::UnloadAssetBundle(bundle);
+    }
     Send(MessageType::SetHomePageActive, {{"UpdateContents", true}});
     ClosePage(true);
 }

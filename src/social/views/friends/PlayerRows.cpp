@@ -1,6 +1,7 @@
 #include "social/views/friends/PlayerRows.h"
 
 #include "app/rules/AppContext.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -32,7 +33,7 @@ void SocialPlayerRow::ShowLastLogin(DateTime lastLogin) {
     const bool isKnown = lastLogin != DateTime();
     SetActiveAt("left/TextLastLogin", isKnown);
     SetActiveAt("left/TextLastLoginDesc", isKnown);
-    Child("left/avatar").SetAnchoredY(isKnown ? 42 : 0);
+    Child("left/avatar").SetAnchoredY(isKnown ? 60 : 0);
     const double days = (AppContext::UtcNow() - lastLogin).TotalDays();
     SetTextAt("left/TextLastLogin", days <= 1 ? Tr("social.friends.lastLogin.currentDays")
                                               : Tr("social.friends.lastLogin.days", static_cast<int>(days)));
@@ -42,7 +43,9 @@ void SocialPlayerRow::ShowRank(int rank) {
     constexpr std::array MEDAL_COLORS{0xe17032, 0xd08a40, 0x7bac50};
     constexpr int PLAIN_COLOR = 0xad643b;
     const bool hasMedal = rank >= 1 && rank <= std::ssize(MEDAL_COLORS);
-    SetColorAt("left/background_1", Color::FromRgb(hasMedal ? MEDAL_COLORS[rank - 1] : PLAIN_COLOR));
+    const Color color = Color::FromRgb(hasMedal ? MEDAL_COLORS[rank - 1] : PLAIN_COLOR);
+    SetColorAt("left/background_1", color);
+    SetColorAt("left/background_2", color);
     SetActiveAt("left/avatar/ImageKing", rank == 1);
     SetActiveAt("right/MedalImage", hasMedal);
     SetActiveAt("right/RangeIndex", !hasMedal);
@@ -53,6 +56,7 @@ void SocialPlayerRow::ShowRank(int rank) {
 }
 
 void SocialMyselfViewCell::UpdateContent() {
+    Player().UpdateTemplateUserData();
     UserModel& user = Player().GetUserModel();
     ShowPlayer({.userLevel = user.UserLevel(),
                 .userName = user.userName,
@@ -63,20 +67,29 @@ void SocialMyselfViewCell::UpdateContent() {
                Player().UserId());
     ShowRank(Player().GetUserRange());
 
-    const int missingKinds = Player().GetSocialVillagerNeedRemindPlantCount("world_greenbelt");
-    const auto hadVisits = [] {
-        return Player().GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList()) > 0;
+    ShowRewardButton();
+}
+
+void SocialMyselfViewCell::ShowRewardButton() {
+    const auto missingKinds = [] {
+        return Player().GetSocialVillagerNeedRemindPlantCount("world_greenbelt");
     };
-    SetSpriteAt("right/RewardButton", SocialLook::GreenButton(missingKinds <= 0 && hadVisits()));
-    WhenClicked("right/RewardButton", [missingKinds, hadVisits] {
-        if (missingKinds > 0) {
-            SocialDialogs::ShowNotice("social.friends.residents.lockAlert", missingKinds);
-        } else if (hadVisits()) {
-            UIManager::Instance().OpenUI(UIType::SocialAwakeResidentCanvas);
-        } else {
-            SocialDialogs::ShowNotice("social.friends.noRewardAlert");
-        }
-    });
+    long long visits = 0;
+    for (const auto& resident : Player().GetUserModel().SocialSeedPackModelList()) {
+        visits += resident->sendTimes;
+    }
+    const bool isLocked = missingKinds() > 0;
+    SetSpriteAt("right/RewardButton", SocialLook::GreenButton(!isLocked && visits > 0));
+    if (isLocked) {
+        WhenClicked("right/RewardButton", [missingKinds] {
+            SocialDialogs::ShowNotice("social.friends.residents.lockAlert", missingKinds());
+        });
+    } else if (visits > 0) {
+        WhenClicked("right/RewardButton",
+                    [] { UIManager::Instance().OpenUI(UIType::SocialAwakeResidentCanvas); });
+    } else {
+        WhenClicked("right/RewardButton", [] { SocialDialogs::ShowNotice("social.friends.noRewardAlert"); });
+    }
 }
 
 void SocialFriendViewCell::UpdateContents(const FriendPtr& friendModel) {
@@ -113,6 +126,10 @@ void SocialFriendViewCell::ShowResults(const std::string& friendId) {
 }
 
 void SocialRecommendFriendViewCell::UpdateContents(const FriendPtr& stranger) {
+    if (!stranger) {
+        Log::Info("social friend model is null");
+        return;
+    }
     ShowPlayer(stranger->friendData, stranger->userID);
     const auto freeResidents =
         std::ranges::count_if(stranger->friendData.seedPackInfoV2, [](const auto& resident) {

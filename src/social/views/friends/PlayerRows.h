@@ -20,6 +20,10 @@ private:
 class SocialMyselfViewCell : public SocialPlayerRow {
 public:
     void UpdateContent();
+
+private:
+    // Locked until the first world's resident can be had; green once friends have sent explorers.
+    void ShowRewardButton();
 };
 
 // A friend, to be visited or removed. What explorers have brought back from there is collected first.

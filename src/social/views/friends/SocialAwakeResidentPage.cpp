@@ -2,11 +2,13 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
+#include "social/views/SocialLook.h"
 #include "state/rules/Player.h"
-#include "worlds/rules/WorldConfigDatabase.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -42,7 +44,7 @@ void SocialUserResidentContentView::OnEnable() {
 }
 
 void SocialAwakeResidentPage::OnCreate() {
-    WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(true); });
+    WhenClicked("root/bg_alert/btn_close", &SocialAwakeResidentPage::OnCloseButtonClicked);
     WhenClicked("root/bg_alert/WakeupButton", &SocialAwakeResidentPage::OnWakeupButtonClicked);
 }
 
@@ -50,13 +52,16 @@ void SocialAwakeResidentPage::OnEnable() {
     BasePage::OnEnable();
     Subscribe(MessageType::Model_Social_WakeupResidentSuccessed, this,
               &SocialAwakeResidentPage::OnWakeupResidentSuccessed);
-    Subscribe(MessageType::Model_Social_WakeupResidentFailed, this, [](const Message& failure) {
-        SocialDialogs::EndWaiting();
-        SocialDialogs::ShowFailure(failure);
-    });
+    // The page stays for another try; the friends tab beneath ends the wait as well.
+    Subscribe(MessageType::Model_Social_WakeupResidentFailed, this, [] { SocialDialogs::EndWaiting(); });
+    UpdateContent();
+}
+
+void SocialAwakeResidentPage::UpdateContent() {
     const CustomDouble reward =
         ResidentRules::GetWakeupReward(Player().GetUserModel().SocialSeedPackModelList());
     SetTextAt("root/bg_alert/RewardInfo/RewardText", fmt::format("+{}", reward));
+    SocialLook::ShowSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 void SocialAwakeResidentPage::OnWakeupButtonClicked() {
@@ -66,7 +71,12 @@ void SocialAwakeResidentPage::OnWakeupButtonClicked() {
 
 void SocialAwakeResidentPage::OnWakeupResidentSuccessed() {
     SocialDialogs::EndWaiting();
+    OnCloseButtonClicked();
+}
+
+void SocialAwakeResidentPage::OnCloseButtonClicked() {
     ClosePage(true);
+    AssetManager::UnloadAssetBundle("ui_socialresident_sheets");
 }
 
 } // namespace Tavrelo::Game

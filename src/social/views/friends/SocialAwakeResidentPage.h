@@ -27,7 +27,7 @@ class SocialAwakeResidentPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::SocialAwakeResidentCanvas; }
     Navigations GetNavigations() override {
-        return {[this] { ClosePage(true); }};
+        return {[this] { OnCloseButtonClicked(); }};
     }
 
 protected:
@@ -35,8 +35,11 @@ protected:
     void OnEnable() override;
 
 private:
+    // The reward of the visits so far, on the first world's soil.
+    void UpdateContent();
     void OnWakeupButtonClicked();
     void OnWakeupResidentSuccessed();
+    void OnCloseButtonClicked();
 };
 
 } // namespace Tavrelo::Game

@@ -14,10 +14,12 @@ namespace Tavrelo::Game {
 
 namespace {
 
+// Every row is the list's width less 60; the rows of one section are 50 apart and the sections touch.
+constexpr float ROW_WIDTH = -60;
+constexpr float PLAYER_ROW_HEIGHT = 550;
+
 ListSection FriendsTabSection(const std::string& cell, float height) {
-    constexpr int GAP = 18;
-    return {
-        .cell = "prefab_social/" + cell, .size = {0, height}, .insets = {.bottom = GAP}, .lineSpacing = GAP};
+    return {.cell = "prefab_social/" + cell, .size = {ROW_WIDTH, height}, .lineSpacing = 50};
 }
 
 } // namespace
@@ -25,30 +27,48 @@ ListSection FriendsTabSection(const std::string& cell, float height) {
 LUMFERN_COMPONENT(SocialFriendsContentView);
 
 template <typename Cell>
-void SocialFriendsContentView::AddSingleRow(const std::string& cell, float height,
-                                            std::function<bool()> isShown) {
+void SocialFriendsContentView::AddSingleRow(ListSection section, std::function<bool()> isShown) {
     m_list.AddSection<Cell>(
-        FriendsTabSection(cell, height), [isShown] { return isShown() ? 1 : 0; },
+        std::move(section), [isShown] { return isShown() ? 1 : 0; },
         [](Cell& row, int) { row.UpdateContent(); });
 }
 
 void SocialFriendsContentView::OnCreate() {
-    constexpr float PLAYER_ROW_HEIGHT = 316;
     SocialContentView::OnCreate();
     const auto always = [] { return true; };
-    AddSingleRow<SocialMyselfViewCell>("SocialMyselfViewCell", PLAYER_ROW_HEIGHT, always);
-    AddSingleRow<SocialFriendSortViewCell>("SocialFriendSortViewCell", 100, always);
-    AddSingleRow<SocialZeveraduViewCell>("SocialZeveraduViewCell", 190,
+    AddSingleRow<SocialMyselfViewCell>(FriendsTabSection("SocialMyselfViewCell", 420), always);
+    AddSingleRow<SocialFriendSortViewCell>(FriendsTabSection("SocialFriendSortViewCell", 260), always);
+    // Without quick collect its section is empty, which takes no room as its one row has no spacing to lose.
+    ListSection quickCollect = FriendsTabSection("SocialZeveraduViewCell", 300);
+    quickCollect.lineSpacing = 0;
+    AddSingleRow<SocialZeveraduViewCell>(std::move(quickCollect),
                                          [] { return Player().CanQuickCollectSocialSeedBags(); });
-    m_list.AddSection<SocialFriendViewCell>(FriendsTabSection("SocialFriendViewCell", PLAYER_ROW_HEIGHT),
-                                            m_friendViewModel, &SocialFriendViewCell::UpdateContents);
-    AddSingleRow<SocialNoContentViewCell>("SocialNoContentViewCell", 420,
-                                          [this] { return m_friendViewModel.empty(); });
-    AddSingleRow<SocialRecommendHeadViewCell>("SocialRecommendHeadViewCell", 200, always);
+    AddFriendsSection();
+    ListSection head = FriendsTabSection("SocialRecommendHeadViewCell", 0);
+    head.sizeFor = [this](int) { return Vec2(ROW_WIDTH, m_friendViewModel.empty() ? 1000 : 340); };
+    AddSingleRow<SocialRecommendHeadViewCell>(std::move(head), always);
     m_list.AddSection<SocialRecommendFriendViewCell>(
         FriendsTabSection("SocialRecommendFriendViewCell", PLAYER_ROW_HEIGHT), m_recommendViewModel,
         &SocialRecommendFriendViewCell::UpdateContents);
     WhenClicked("UserContent/InviteButton", [] { UIManager::Instance().OpenUI(UIType::SocialInviteCanvas); });
+}
+
+// The friends, or one row that says the filter leaves none.
+void SocialFriendsContentView::AddFriendsSection() {
+    ListSection friends = FriendsTabSection("SocialFriendViewCell", PLAYER_ROW_HEIGHT);
+    friends.cellFor = [this](int) {
+        return std::string(m_friendViewModel.empty() ? "prefab_social/SocialNoContentViewCell"
+                                                     : "prefab_social/SocialFriendViewCell");
+    };
+    m_list.AddSection<CollectionViewCell>(
+        std::move(friends), [this] { return std::max<int>(1, m_friendViewModel.size()); },
+        [this](CollectionViewCell& cell, int row) {
+            if (auto* noContent = cell.GetNode().Get<SocialNoContentViewCell>()) {
+                noContent->UpdateContent();
+            } else {
+                cell.GetNode().Require<SocialFriendViewCell>().UpdateContents(m_friendViewModel.at(row));
+            }
+        });
 }
 
 void SocialFriendsContentView::OnEnable() {

@@ -18,7 +18,8 @@ protected:
 
 private:
     template <typename Cell>
-    void AddSingleRow(const std::string& cell, float height, std::function<bool()> isShown);
+    void AddSingleRow(ListSection section, std::function<bool()> isShown);
+    void AddFriendsSection();
     void UpdateContent();
     void OnFriendListReceived();
     void OnRecommendationsFailed(const Message& failure);

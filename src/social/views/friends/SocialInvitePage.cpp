@@ -3,7 +3,6 @@
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
 #include "device/Facebook.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
 #include "framework/LocalizationService.h"
@@ -96,8 +95,8 @@ void SocialInviteContentView::OnUpdate() {
 
 void SocialInviteContentView::UpdateContent() {
     SetTextAt("InviteIDContent/TextShortID",
-              fmt::format("{} <color=#9cdd36>{}</color>", Tr("social.invite.yourID"),
-                          Player().GetUserModel().shortId));
+              Tr("social.invite.yourID") +
+                  fmt::format("<color=#9cdd36>{}</color>", Player().GetUserModel().shortId));
     SetSpriteAt(SHORT_ID_BUTTON, SocialLook::OrangeButton(false));
 }
 
@@ -106,10 +105,9 @@ void SocialInviteContentView::OnInputShortIDFieldChanged() {
 }
 
 void SocialInviteContentView::OnClickAddFriendByShortID() {
-    auto& field = Child<InputField>(SHORT_ID_FIELD);
-    const std::string shortId(Trim(field.GetText()));
-    if (shortId.empty()) {
-        field.Focus();
+    // An empty field goes to the server too, which answers that there is no such player.
+    const std::string shortId = Child<InputField>(SHORT_ID_FIELD).GetText();
+    if (shortId == Tr("social.invite.enter.textInput")) {
         return;
     }
     SocialDialogs::BeginWaiting();

@@ -11,9 +11,11 @@ LUMFERN_COMPONENT(SocialMessageContentView);
 
 void SocialMessageContentView::OnCreate() {
     SocialContentView::OnCreate();
-    m_list.AddSection<SocialMessageViewCell>(
-        {.cell = "prefab_social/SocialMessageViewCell", .size = {0, 270}, .lineSpacing = 18}, m_messages,
-        &SocialMessageViewCell::UpdateContents);
+    m_list.AddSection<SocialMessageViewCell>({.cell = "prefab_social/SocialMessageViewCell",
+                                              .size = {-68, 360},
+                                              .insets = {.top = 35},
+                                              .lineSpacing = 40},
+                                             m_messages, &SocialMessageViewCell::UpdateContents);
 }
 
 void SocialMessageContentView::OnEnable() {

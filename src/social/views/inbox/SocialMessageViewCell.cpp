@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
+#include "framework/LogUtil.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
 #include "social/views/SocialAvatarUtil.h"
@@ -17,24 +18,32 @@ namespace {
 
 struct InboxReward {
     std::string_view name;
+    // "bundle/sprite"; none keeps the last.
     std::string_view icon;
     // Only what the bar shows flies to it.
     std::optional<CurrencyType> flies;
 };
 
 constexpr InboxReward INBOX_REWARDS[] = {
-    {SocialCurrencyTypeDefines::rubyDefines, "icon_diamond", CurrencyType::Ruby},
-    {SocialCurrencyTypeDefines::energyDefines, "icon_energy", CurrencyType::Energy},
-    {SocialCurrencyTypeDefines::amethystDefines, "icon_purplegem", CurrencyType::Purplegem},
-    {SocialCurrencyTypeDefines::StarterPass, "icon_crown"},
-    {SocialCurrencyTypeDefines::AdVoucher, "icon_advertising coupons"},
-    {SocialCurrencyTypeDefines::LotteryTicket, "icon_lottery_ticket"},
+    {SocialCurrencyTypeDefines::rubyDefines, "ui_common_sheets/icon_diamond", CurrencyType::Ruby},
+    {SocialCurrencyTypeDefines::energyDefines, "ui_common_sheets/icon_energy", CurrencyType::Energy},
+    {SocialCurrencyTypeDefines::amethystDefines, "ui_common_sheets/icon_purplegem", CurrencyType::Purplegem},
+    {SocialCurrencyTypeDefines::amethystTreeDefines, "ui_common_sheets/bg_pgem_pay"},
+    {SocialCurrencyTypeDefines::StarterPass, "ui_event_sheets/icon_activity"},
+    {SocialCurrencyTypeDefines::AdVoucher, "ui_common_sheets/icon_advertising coupons"},
+    {SocialCurrencyTypeDefines::LotteryTicket, "ui_event_sheets/icon_activity_lottery_ticket"},
 };
 
-// Anything else is a skin, or unknown.
+// A skin goes by its own name, which holds its kind's; anything else is unknown.
 InboxReward RewardOf(const SocialMessageModel& message) {
     const auto* known = std::ranges::find(INBOX_REWARDS, message.currencyType, &InboxReward::name);
-    return known != std::end(INBOX_REWARDS) ? *known : InboxReward{.icon = "icon_chest"};
+    if (known != std::end(INBOX_REWARDS)) {
+        return *known;
+    }
+    const bool isSkin =
+        message.currencyType.find(SocialCurrencyTypeDefines::AmethystTreeTypes) != std::string::npos ||
+        message.currencyType.find(SocialCurrencyTypeDefines::ZeveraduTypes) != std::string::npos;
+    return {.icon = isSkin ? "ui_common_sheets/bg_pgem_pay" : ""};
 }
 
 bool LinksToWebPage(const SocialMessageModel& message) {
@@ -47,6 +56,10 @@ bool LinksToWebPage(const SocialMessageModel& message) {
 LUMFERN_COMPONENT(SocialMessageViewCell);
 
 void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
+    if (!message) {
+        LogUtil::Log(SectionFlags::Social, "socialModel is null");
+        return;
+    }
     m_socialModel = message;
     ShowSender();
     SetTextAt("left/TextTitle", message->title);
@@ -57,8 +70,9 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
     SetActiveAt("right/ActionButton", false);
 
     if (message->IsClaimable()) {
-        SetSpriteAt("right/rewards/icon",
-                    Sprite::Load(fmt::format("ui_common_sheets/{}", RewardOf(*message).icon)));
+        if (const std::string_view icon = RewardOf(*message).icon; !icon.empty()) {
+            SetSpriteAt("right/rewards/icon", Sprite::Load(std::string(icon)));
+        }
         SetTextAt("right/rewards/price", fmt::format("+{}", message->currencyQuantity));
         if (message->HasRewardToClaim()) {
             OfferAction(message->type, &SocialMessageViewCell::OnClickRewardAction);
@@ -68,6 +82,8 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
                     &SocialMessageViewCell::OnClickAddFriendAction);
     } else if (LinksToWebPage(*message)) {
         OfferAction("announcement", &SocialMessageViewCell::OnClickAnnouncementAction);
+    } else if (message->type != SocialMessageTypeDefines::announcementDefines) {
+        LogUtil::Log(SectionFlags::Social, "unsupport social message type: " + message->type);
     }
 }
 

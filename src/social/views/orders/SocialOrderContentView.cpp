@@ -23,24 +23,37 @@ constexpr const char* FRIEND_ROW_COLOR = "#7bac50";
 LUMFERN_COMPONENT(SocialOrderContentView);
 
 void SocialOrderContentView::OnCreate() {
+    constexpr float ROW_WIDTH = -60;
+    constexpr float HEAD_HEIGHT = 180;
+    constexpr float ORDER_HEIGHT = 605;
     SocialContentView::OnCreate();
-    AddOrderSection(m_ownRows);
-    m_list.AddSection<SocialFriendHeadViewCell>(
-        {.cell = "prefab_social/SocialFriendHeadViewCell",
-         .sizeFor = [this](int) { return Vec2(0, m_friendRows.empty() ? 560 : 120); }},
-        [] { return 1; },
-        [this](SocialFriendHeadViewCell& head, int) { head.UpdateContents(m_friendRows.empty()); });
-    AddOrderSection(m_friendRows);
+    // One section: the player's own order, the header, then the friends' slots.
+    const auto cellFor = [this](int row) {
+        const SocialTaskOrderViewModel* order = RowAt(row);
+        if (!order) {
+            return "prefab_social/SocialFriendHeadViewCell";
+        }
+        return order->IsWaiting() ? "prefab_social/SocialTaskOrderWaitingViewCell"
+                                  : "prefab_social/SocialTaskOrderViewCell";
+    };
+    const auto sizeFor = [this](int row) { return Vec2(ROW_WIDTH, RowAt(row) ? ORDER_HEIGHT : HEAD_HEIGHT); };
+    m_list.AddSection<CollectionViewCell>(
+        {.insets = {.top = 40}, .lineSpacing = 45, .itemSpacing = 20, .cellFor = cellFor, .sizeFor = sizeFor},
+        [this] { return int(m_ownRows.size() + 1 + m_friendRows.size()); },
+        [this](CollectionViewCell& cell, int row) {
+            if (const SocialTaskOrderViewModel* order = RowAt(row)) {
+                cell.GetNode().Require<SocialOrderRow>().UpdateContents(*order);
+            }
+        });
 }
 
-void SocialOrderContentView::AddOrderSection(Rows& rows) {
-    const auto cellFor = [&rows](int row) {
-        return rows.at(row).IsWaiting() ? "prefab_social/SocialTaskOrderWaitingViewCell"
-                                        : "prefab_social/SocialTaskOrderViewCell";
-    };
-    const auto sizeFor = [&rows](int row) { return Vec2(0, rows.at(row).IsWaiting() ? 500 : 620); };
-    m_list.AddSection<SocialOrderRow>({.lineSpacing = 20, .cellFor = cellFor, .sizeFor = sizeFor}, rows,
-                                      &SocialOrderRow::UpdateContents);
+// None for the header, which stands between the two.
+const SocialTaskOrderViewModel* SocialOrderContentView::RowAt(int row) const {
+    const auto own = std::ssize(m_ownRows);
+    if (row < own) {
+        return &m_ownRows.at(row);
+    }
+    return row == own ? nullptr : &m_friendRows.at(row - own - 1);
 }
 
 void SocialOrderContentView::OnEnable() {
@@ -61,6 +74,9 @@ void SocialOrderContentView::OnEnable() {
     Subscribe(Model_Social_TaskOrder_SubmitSuccessed, this, &Self::OnSubmitOrderSuccessed);
     Subscribe(View_Social_TaskOrder_ClickVisit, this, &Self::OnVisitDonateHome);
     Player().GetSocialTaskOrderController().StartWaitingTimer();
+    m_ownRows.clear();
+    m_friendRows.clear();
+    m_list.Reload();
     BeginWaiting();
     AppContext::Instance().RequestGetFriendsOrderByGameId();
 }
@@ -74,7 +90,10 @@ void SocialOrderContentView::SetupViewModels() {
                   order->OrderType == SocialTaskOrderType::Waiting)) {
         const auto owner = std::make_shared<FriendModel>();
         owner->userID = Player().UserId();
-        owner->friendData = {.userName = user.userName, .userProfileImage = user.userProfileImage};
+        owner->friendData = {.userLevel = user.UserLevel(),
+                             .userName =
+                                 user.userName.empty() ? Tr("setting.account.defualtname") : user.userName,
+                             .userProfileImage = user.userProfileImage};
         m_ownRows.push_back({nullptr, owner, order, OWN_ROW_COLOR});
     }
 
@@ -91,7 +110,9 @@ void SocialOrderContentView::SetupViewModels() {
 void SocialOrderContentView::OnDonateSubOrder(const Message& message) {
     const auto subOrder = message.Get<SocialSubOrderPtr>("SubOrder");
     const auto friendId = message.Get<std::string>("FriendID");
+    SocialDialogs::EndWaiting();
     m_centerLocation = message.Get<Vec2>("CenterLocation");
+    m_isEnableAnimation = message.Get<bool>("EnableAnimation");
     if (Player().IsSystemFriend(friendId)) {
         Player().DonateSystemFriendSubOrder(subOrder);
         return;
@@ -101,10 +122,18 @@ void SocialOrderContentView::OnDonateSubOrder(const Message& message) {
     AppContext::Instance().RequestDonateSocialTaskOrder(friendId, subOrder);
 }
 
+// Without the order as the server holds it now nothing was applied here, and the next fetch shows it.
 void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
     m_isDonating = false;
-    const bool wasPaid = message.Has("NewOrder");
-    FlyThenReload(wasPaid ? message.Get<SocialSubOrderPtr>("SubOrder")->Price : CurrencyPriceModel());
+    if (!message.Get<SocialOrderPtr>("NewOrder")) {
+        SocialDialogs::EndWaiting();
+        return;
+    }
+    if (!m_isEnableAnimation) {
+        OnReload();
+        return;
+    }
+    FlyThenReload(message.Get<SocialSubOrderPtr>("SubOrder")->Price);
 }
 
 // The built-in friend's donations to the player's order fail in silence: they are tried again later.
@@ -115,17 +144,25 @@ void SocialOrderContentView::OnDonateOrderFailed(const Message& message) {
     }
 }
 
+// The friend's record holds the order as the server has it by now. It may also be the built-in friend who
+// came too late to the player's own order, which has no friend's record.
 void SocialOrderContentView::OnDonateOrderFailedByElse(const Message& message) {
     m_isDonating = false;
-    OnReload();
-    // It may also be the built-in friend who came too late to the player's own order.
-    if (message.Get<std::string>("FriendID") != Player().UserId()) {
-        TinyTipsPage::OpenWithTips(Tr("social.order.donateFinishedByOther"));
+    SocialDialogs::EndWaiting();
+    const std::string friendId = message.Get<std::string>("FriendID");
+    if (!message.Get<SocialOrderPtr>("NewOrder") || Player().IsSystemFriend(friendId) ||
+        !Player().FindFriend(friendId)) {
+        return;
     }
+    ForceReloadData();
+    TinyTipsPage::OpenWithTips(Tr("social.order.donateFinishedByOther"));
 }
 
 void SocialOrderContentView::OnVisitDonateHome(const Message& message) {
-    SocialDialogs::Visit(message.Get<std::string>("DonateID"), SocialTab::Orders);
+    const auto donor = message.Get<std::string>("DonateID");
+    if (!donor.empty()) {
+        SocialDialogs::Visit(donor, SocialTab::Orders);
+    }
 }
 
 void SocialOrderContentView::OnSubmitSociakTask(const Message& message) {

@@ -16,7 +16,7 @@ protected:
 private:
     using Rows = std::vector<SocialTaskOrderViewModel>;
 
-    void AddOrderSection(Rows& rows);
+    const SocialTaskOrderViewModel* RowAt(int row) const;
     void OnDonateSubOrder(const Message& message);
     void OnDonateOrderSuccessed(const Message& message);
     void OnDonateOrderFailed(const Message& message);
@@ -31,6 +31,8 @@ private:
     Rows m_friendRows;
     // Of the last donation or claim, in world units.
     Vec2 m_centerLocation{};
+    // Whether the last donation asked for its reward to fly.
+    bool m_isEnableAnimation = false;
     // A donation of the player's own is under way, whose failure they hear of.
     bool m_isDonating = false;
 };

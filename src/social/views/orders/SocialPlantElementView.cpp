@@ -103,7 +103,8 @@ void SocialPlantElementView::OnClickDonate() {
     if (m_ViewModel.donateEnabled()) {
         Send(MessageType::View_Social_TaskOrder_ClickDonate, {{"SubOrder", m_ViewModel.subOrder},
                                                               {"FriendID", m_ViewModel.socialFriendID},
-                                                              {"CenterLocation", GetNode().WorldPosition()}});
+                                                              {"CenterLocation", GetNode().WorldPosition()},
+                                                              {"EnableAnimation", true}});
     }
 }
 

@@ -19,10 +19,6 @@ LUMFERN_COMPONENT(SocialFriendHeadViewCell);
 LUMFERN_COMPONENT(SocialTaskOrderViewCell);
 LUMFERN_COMPONENT(SocialTaskOrderWaitingViewCell);
 
-void SocialFriendHeadViewCell::UpdateContents(bool isAlone) {
-    SetActiveAt("empty", isAlone);
-}
-
 void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     m_viewModel = viewModel;
     SetColorAt("content/left/bg", ColorUtil::HexColor(viewModel.leftBgColorHex));

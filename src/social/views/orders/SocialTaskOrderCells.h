@@ -5,11 +5,8 @@
 
 namespace Tavrelo::Game {
 
-// Stands above the friends' orders, and fills their place when there are none.
-class SocialFriendHeadViewCell : public CollectionViewCell {
-public:
-    void UpdateContents(bool isAlone);
-};
+// Stands above the friends' orders.
+class SocialFriendHeadViewCell : public CollectionViewCell {};
 
 // A row of the help-orders tab (prefab_social/OrderRow): who asks, for which reward, and up to three plants.
 class SocialOrderRow : public CollectionViewCell {
