@@ -27,6 +27,9 @@ constexpr std::string_view SCENARIO_WITH_SERVER = "until-home\nmonkey 1000000\n"
 // What the game logs as errors when a write fails for lack of room: a save, and the small files beside it.
 constexpr std::string_view FULL_DISK_ERRORS[] = {
     "The save failed",
+    // The database of a member new to this phone cannot be made: the server outside the game is another
+    // server to the game than the one inside it, and knows its phone under another id.
+    "db-new: disk I/O error",
     "appModel.txt could not be written",
     "The preferences could not be written",
     "The purchases that wait for their delivery could not be written",
