@@ -1,5 +1,6 @@
 #include "app/rules/AppContext.h"
 #include "engine/ui/Image.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "nursery/rules/PackagestoreController.h"
@@ -115,8 +116,39 @@ TEST_F(NurseryScreen, CardsGreyOutWhenTheWorldHasNoRoomLeft) {
         Phone().Require("choose_content/TipText").Require<Text>().GetText().starts_with("<color=#81BFE9FF>"));
     Play(fmt::format("repeat {} tap choose_content/**/WhiteBoard", room));
     EXPECT_EQ(boardColor(), Color::FromRgb(0x808080));
+    // The caption runs straight into the count, which takes the chosen copies as planted.
+    EXPECT_TRUE(Phone()
+                    .Require("choose_content/TipText")
+                    .Require<Text>()
+                    .GetText()
+                    .ends_with(fmt::format("\n<size=50>{}16/16</size>", Tr("dish.choose.titletips"))));
     Play("tap choose_content/**/RemoveButton");
     EXPECT_EQ(boardColor(), Color::White());
+}
+
+// A kind that no merge gives leaves the tip where and as large as it was, with no rows.
+TEST_F(NurseryScreen, AMergeTipOfAKindThatNoMergeGivesStaysAsItWas) {
+    Begin(4);
+    std::string withoutRecipe;
+    for (const PlantConfig* kind :
+         AppContext::Instance().GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld("world_greenbelt")) {
+        if (AppContext::Instance().GetSynthesisConfigsCanGetPlant(kind->ConfigId).empty()) {
+            withoutRecipe = kind->ConfigId;
+            break;
+        }
+    }
+    ASSERT_FALSE(withoutRecipe.empty());
+    Play(R"(tap DishBarButton
+            tap choose_content/**/Cell_6/**/WhiteBoard
+            until dishtips/**/src1)");
+    const Node& panel = Phone().Require("dishtips");
+    const Vec2 place = panel.WorldPosition();
+    const Vec2 size = panel.Child("content").Size();
+    Send(MessageType::View_Dish_UnknownPlants, {{"plantConfig", withoutRecipe}, {"transform", Vec2(-3, -5)}});
+    Play(R"(expect dishtips
+            expect-no dishtips/**/src1)");
+    EXPECT_EQ(panel.WorldPosition(), place);
+    EXPECT_EQ(panel.Child("content").Size(), size);
 }
 
 // Only a wild chip's card explains its rarity; any other report of a tapped piece leaves the tips shut.

@@ -29,6 +29,12 @@ constexpr NurseryTabLook NURSERY_TAB_LOOKS[] = {
 constexpr int SUPER_PLANT_TAB = 1;
 constexpr int SEED_STORE_TAB = 2;
 
+constexpr int TITLE_SIZE = 52;
+constexpr int SELECTED_TITLE_SIZE = 64;
+// The bar's room on the right: little beside three tabs, most of the bar beside the planting tab alone.
+constexpr int RIGHT_PADDING_OF_ALL_TABS = 38;
+constexpr int RIGHT_PADDING_OF_PLANTING_TAB = 630;
+
 } // namespace
 
 LUMFERN_COMPONENT(DishPage).Method("OnCloseButtonClicked", &DishPage::OnCloseButtonClicked);
@@ -46,15 +52,17 @@ void DishPage::OnEnable() {
     Subscribe(MessageType::View_Dish_UpdateVerastileBar, this, &DishPage::OnUpdateVerastileBar);
     Subscribe(MessageType::View_Dish_UnlockPlants, this, &DishPage::OnUnlockPlant);
     Subscribe(MessageType::View_Dish_UpdateTabbedage, this, &DishPage::UpdateTabBadge);
-    Subscribe(MessageType::Plant_UnlockSuccess, this, &DishPage::UpdateTabs);
     SubscribeToTips();
+    if (Player().CheckUnlockExplore()) {
+        PackagestoreController::Instance().CheckRefreshInTheFirstTime();
+    }
 }
 
 void DishPage::OnFirstFrame() {
     BaseCurrencyPage::OnFirstFrame();
-    UpdateTabs();
     Tabs().onSelect.Add(this, &DishPage::OnSelected);
     Tabs().Select(uiParams.Get<int>("tagIndex"));
+    UpdateTabs();
 }
 
 TabBar& DishPage::Tabs() const {
@@ -66,6 +74,9 @@ void DishPage::UpdateTabs() {
     const bool hasAllTabs = Player().CheckUnlockExplore();
     Tabs().Item(SUPER_PLANT_TAB).GetNode().SetActive(hasAllTabs);
     Tabs().Item(SEED_STORE_TAB).GetNode().SetActive(hasAllTabs);
+    Padding padding = Tabs().GetHorizontalLayoutGroup().GetPadding();
+    padding.right = hasAllTabs ? RIGHT_PADDING_OF_ALL_TABS : RIGHT_PADDING_OF_PLANTING_TAB;
+    Tabs().GetHorizontalLayoutGroup().SetPadding(padding);
     if (hasAllTabs) {
         PackagestoreController::Instance().CheckRefreshInTheFirstTime();
         UpdateTabBadge();
@@ -80,7 +91,9 @@ void DishPage::OnSelected(TabBar& tabBar, TabBarItem& selected) {
     for (TabBarItem* item : tabBar.TabBarItems()) {
         const NurseryTabLook& look = NURSERY_TAB_LOOKS[item->Index()];
         item->BgImage().SetColor(look.background);
-        item->TitleText().SetColor(item == &selected ? look.selected : Color::White());
+        const bool isSelected = item == &selected;
+        item->TitleText().SetColor(isSelected ? look.selected : Color::White());
+        item->TitleText().SetFontSize(isSelected ? SELECTED_TITLE_SIZE : TITLE_SIZE);
     }
     OnSwitchTab(NURSERY_TAB_LOOKS[selected.Index()].scene);
     selected.SetBadgeShow(false);
@@ -148,11 +161,23 @@ void DishPage::OnUpdateVerastileBar(const Message& message) {
     Child<VerastileBar>("VerastileBar").UpdateContents();
 }
 
-// However the price is paid, the page and its tab learn of it through Plant_UnlockSuccess.
+// Paid from what the player holds, the unlock shows the other tabs at once when it brings the 22nd kind.
+// Bought with rubies or a video, it reaches the planting tab through Plant_UnlockSuccess alone.
 void DishPage::OnUnlockPlant(const Message& message) {
-    if (const auto card = message.Get<NurseryCard>("viewModel")) {
-        AlertController::ShowPlantLockedDailog(std::make_shared<PlantModel>(card->PlantConfigId));
+    const auto card = message.Get<NurseryCard>("viewModel");
+    if (!card) {
+        return;
     }
+    const auto unlocked = [this, card] {
+        if (Player().CheckUnlockExplore() && !Tabs().Item(SUPER_PLANT_TAB).GetNode().ActiveSelf()) {
+            UpdateTabs();
+        }
+        card->Type = DishChoosePlantItemCellType::UNLOCKED;
+        card->SetCount(0);
+        Send(MessageType::View_DishStateChanged, {{"Model", card}});
+    };
+    AlertController::ShowPlantLockedDailog(std::make_shared<PlantModel>(card->PlantConfigId),
+                                           Guard(this, unlocked));
 }
 
 } // namespace Tavrelo::Game

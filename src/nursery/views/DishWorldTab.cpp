@@ -43,7 +43,7 @@ void DishWorldTab::UpdateTopTip(std::string_view nameColor) {
     const std::string& worldId = ShownWorldId();
     const int taken =
         WorldLayout::POSITION_COUNT - TaskPlantsAlertController::Instance().GetUnclaimedSlotCount(worldId);
-    SetTextAt("TipText", fmt::format("<color={}>{}</color>\n<size=42>{} {}/{}</size>", nameColor,
+    SetTextAt("TipText", fmt::format("<color={}>{}</color>\n<size=50>{}{}/{}</size>", nameColor,
                                      AppContext::Instance().GetWorldConfigByID(worldId)->WorldName(),
                                      Tr("dish.choose.titletips"), taken, WorldLayout::POSITION_COUNT));
 }

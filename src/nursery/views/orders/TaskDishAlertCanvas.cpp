@@ -2,12 +2,16 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/NurseryRules.h"
 #include "nursery/views/orders/TaskDishAlertSlotView.h"
 #include "social/rules/SocialTaskOrderModel.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "tasks/rules/TaskOrderModel.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -17,8 +21,20 @@ BasePage::Navigations TaskDishAlertCanvas::GetNavigations() {
     return {[this] { ClosePage(); }};
 }
 
+void TaskDishAlertCanvas::DrawFirstWorldSoil(Node& background) {
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
+    auto& image = background.Require<AlphaChannelSplitableImage>();
+    image.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                world->SoilBgImageNameInHomePage_RGB()));
+    image.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    image.SetColor(Color::White());
+}
+
 void TaskDishAlertCanvas::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    DrawFirstWorldSoil(Child("root/bg_alert"));
     if (const auto order = params.Get<std::shared_ptr<TaskOrderModel>>("OrderModel")) {
         for (const TaskPlantSubOrder& wish : order->SubOrders) {
             Want(wish.PlantConfigId, wish.ProgressQuantity, wish.PlantQuantity, false);

@@ -15,6 +15,9 @@ public:
     void SetUIParams(const Params& params) override;
     void OnSubmitClicked();
 
+    // Both order alerts lie on the first world's soil.
+    static void DrawFirstWorldSoil(Node& background);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

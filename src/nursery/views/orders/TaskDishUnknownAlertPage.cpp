@@ -4,6 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/NurseryRules.h"
+#include "nursery/views/orders/TaskDishAlertCanvas.h"
 #include "state/rules/Player.h"
 #include "store/rules/AdController.h"
 #include "tasks/rules/TaskOrderModel.h"
@@ -18,6 +19,7 @@ BasePage::Navigations TaskDishUnknownAlertPage::GetNavigations() {
 
 void TaskDishUnknownAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    TaskDishAlertCanvas::DrawFirstWorldSoil(Child("root/bg_alert"));
     m_order = params.Get<std::shared_ptr<TaskOrderModel>>("OrderModel");
     for (Node* item : Child("root/bg_alert/plant_items").Children()) {
         item->SetActive(item->SiblingIndex() < std::ssize(m_order->SubOrders));

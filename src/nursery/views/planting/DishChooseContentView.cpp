@@ -22,12 +22,13 @@ void DishChooseContentView::OnBoostButtonClicked() {
 
 void DishChooseContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    // The room above the first row is for a name that takes two lines.
+    // A name that takes two lines reaches into the room above its card.
     m_list.AddSection<DishChoosePlantItemCell>(
         {.cell = "prefab_dish/DishChoosePlantItemCell",
-         .size = {260, 420},
-         .insets = {.top = 20, .bottom = 20},
-         .lineSpacing = 10},
+         .size = {269, 362},
+         .insets = {.left = 5, .right = 5, .top = 20, .bottom = 20},
+         .lineSpacing = 50,
+         .itemSpacing = 20},
         [this] { return static_cast<int>(m_cards[ShownWorldId()].size()); },
         [this](DishChoosePlantItemCell& cell, int row) {
             cell.UpdateContents(m_cards[ShownWorldId()].at(row));

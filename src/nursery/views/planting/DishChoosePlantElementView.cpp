@@ -1,12 +1,24 @@
 #include "nursery/views/planting/DishChoosePlantElementView.h"
 
-#include "collection/rules/VariationRates.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "nursery/rules/TaskPlantsAlertController.h"
+#include "state/rules/CurrencyRate.h"
+#include "state/rules/CustomDouble.h"
 #include "state/rules/PlantConfig.h"
 
 namespace Tavrelo::Game {
+
+namespace {
+
+// The unit follows the language, as every rate of the game does.
+std::string EnergyRateText(const PlantConfig& kind) {
+    const std::optional<Rate> energy = kind.GetCurrencyCurrentRateEachMinute()[CurrencyType::Energy];
+    return fmt::format("<color=#214177>{}</color>",
+                       Tr("common.rate.minute", CustomDouble(energy ? energy->rateValue : 0).ToString()));
+}
+
+} // namespace
 
 LUMFERN_COMPONENT(DishChoosePlantElementView);
 
@@ -26,8 +38,7 @@ void DishChoosePlantElementView::UpdatePlantElementView(const DishChoosePlantIte
         .plantConfig = &kind,
         .growthStage = 1,
         .growthStageText = card.QuantityString(),
-        .priceText = VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate,
-                                                                            CurrencyType::Energy),
+        .priceText = EnergyRateText(kind),
         .addButtonEnabled = card.Type != LOCKED,
         .removeButtonEnabled = card.Count() > 0,
     });
@@ -41,6 +52,10 @@ void DishChoosePlantElementView::UpdatePlantElementView(const DishChoosePlantIte
     }
     const bool hasRoom = TaskPlantsAlertController::Instance().CheckEnoughLocation(kind.WorldId);
     SetCellHighlighted(card.Type == UNLOCKED ? hasRoom : card.Type != UNDISCOVER);
+    // A locked kind shows its plant under the lock without the card behind it.
+    Color board = WhiteBoardImage().GetColor();
+    board.a = card.Type == LOCKED ? 0.0f : 1.0f;
+    WhiteBoardImage().SetColor(board);
 }
 
 void DishChoosePlantElementView::SetCellHighlighted(bool highlighted) {

@@ -9,10 +9,8 @@
 namespace Tavrelo::Game {
 namespace {
 
-constexpr float RECIPE_ROW_HEIGHT = 170;
-constexpr float RECIPE_PANEL_MARGINS = 120;
-// Half a row shows that the list goes on.
-constexpr float MOST_RECIPE_ROWS_SHOWN = 2.6f;
+// The panel's height by the number of recipes, 1, 2, and 3 or more; a longer list scrolls.
+constexpr float PANEL_HEIGHTS[] = {206, 336, 442};
 
 } // namespace
 
@@ -21,21 +19,29 @@ LUMFERN_COMPONENT(DishTipsContentView);
 void DishTipsContentView::Display(const std::string& plantConfigId, Node& panel, Vec2 cardPosition) {
     m_recipes = AppContext::Instance().GetSynthesisConfigsCanGetPlant(plantConfigId);
     UpdateSizeAndLocation(panel, cardPosition);
-    Send(MessageType::View_Dish_DisplayTips);
     m_list.Reload();
     m_list.View().SetVerticalNormalizedPosition(1);
+    Send(MessageType::View_Dish_DisplayTips);
 }
 
+// Without a recipe the panel stays as it was last shown.
 void DishTipsContentView::UpdateSizeAndLocation(Node& panel, Vec2 cardPosition) const {
-    const float rows = std::min(static_cast<float>(m_recipes.size()), MOST_RECIPE_ROWS_SHOWN);
-    panel.Child("content").SetHeight(RECIPE_PANEL_MARGINS + rows * RECIPE_ROW_HEIGHT);
+    if (m_recipes.empty()) {
+        return;
+    }
+    const size_t heightIndex = std::min(m_recipes.size(), std::size(PANEL_HEIGHTS)) - 1;
+    panel.Child("content").SetHeight(PANEL_HEIGHTS[heightIndex]);
     PlaceTipAtCard(panel, cardPosition);
 }
 
 void DishTipsContentView::OnCreate() {
     const auto count = [this] { return static_cast<int>(m_recipes.size()); };
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<DishTipsCell>({.cell = "prefab_dish/DishTipsCell", .size = {0, RECIPE_ROW_HEIGHT}},
+    m_list.AddSection<DishTipsCell>({.cell = "prefab_dish/DishTipsCell",
+                                     .size = {344, 140},
+                                     .insets = {.right = 5},
+                                     .lineSpacing = 3,
+                                     .itemSpacing = 5},
                                     count, [this, count](DishTipsCell& cell, int row) {
                                         cell.UpdateCotent(m_recipes.at(row), row + 1 < count());
                                     });

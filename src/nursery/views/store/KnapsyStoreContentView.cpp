@@ -13,13 +13,14 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(KnapsyStoreContentView);
 
 void KnapsyStoreContentView::OnCreate() {
-    constexpr Vec2 SHELF_SIZE{0, 640};
+    constexpr Vec2 SHELF_SIZE{928, 680};
+    constexpr float SHELF_SPACING = 10;
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<KnapsyStoreSeedsLineCell>(
-        {.cell = "prefab_dish/knapsy_store_seeds_linecell", .size = SHELF_SIZE}, [] { return 1; },
-        [](KnapsyStoreSeedsLineCell& cell, int) { cell.UpdateContents(); });
+        {.cell = "prefab_dish/knapsy_store_seeds_linecell", .size = SHELF_SIZE, .lineSpacing = SHELF_SPACING},
+        [] { return 1; }, [](KnapsyStoreSeedsLineCell& cell, int) { cell.UpdateContents(); });
     m_list.AddSection<KnapsyStoreLineCell>(
-        {.cell = "prefab_dish/knapsy_store_linecell", .size = SHELF_SIZE},
+        {.cell = "prefab_dish/knapsy_store_linecell", .size = SHELF_SIZE, .lineSpacing = SHELF_SPACING},
         [] { return static_cast<int>(Player().GetUserModel().Worlds().size()); },
         [](KnapsyStoreLineCell& cell, int row) { cell.UpdateContents(row + 1); });
     SetTextAt("Bottom/freshButtonBar/Button/price",
@@ -45,9 +46,8 @@ void KnapsyStoreContentView::OnEnable() {
 
 void KnapsyStoreContentView::OnUpdate() {
     const TimeSpan left = Player().GetUserModel().FreeRefreshTime;
-    SetTextAt("Bottom/timer",
-              fmt::format("{}\n<size=54>{:02}:{:02}:{:02}</size>", Tr("dish.plantstore.package.freshtime"),
-                          left.Hours(), left.Minutes(), left.Seconds()));
+    SetTextAt("Bottom/timer", fmt::format("{}\n{:02}:{:02}:{:02}", Tr("dish.plantstore.package.freshtime"),
+                                          left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void KnapsyStoreContentView::OnRefreshContens() {

@@ -16,7 +16,11 @@ LUMFERN_COMPONENT(DishVariationChooseContentView);
 void DishVariationChooseContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<DishVariationChoosePlantItemCell>(
-        {.cell = "prefab_dish/DishVariationChoosePlantItemCell", .size = {340, 500}, .lineSpacing = 20},
+        {.cell = "prefab_dish/DishVariationChoosePlantItemCell",
+         .size = {296, 458},
+         .insets = {.left = 5, .right = 5, .top = 20, .bottom = 20},
+         .lineSpacing = 50,
+         .itemSpacing = 10},
         m_kinds,
         [](DishVariationChoosePlantItemCell& cell, const PlantConfig* kind) { cell.UpdateContents(*kind); });
     WhenClicked("bottom_panel/boost_panel/BoostButton",
