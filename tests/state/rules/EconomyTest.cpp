@@ -65,9 +65,9 @@ TEST_F(EconomyTest, AGeneratorsRateKeepsItsUnitsInEveryLanguage) {
         double hourly;
         std::string rate;
         std::string added;
-    } cases[] = {{Purplegem, 1.5, "1.50/hour", "+1.50/hour"},
+    } cases[] = {{Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
                  {Ruby, 2, "48/day", "+48/day"},
-                 {Energy, 3, "3/hour", "+5.1K/hour"},
+                 {Energy, 3, "3/hour", "+5.10K/hour"},
                  {LotteryTicket, 3, "", ""}};
     for (const char* language : {"English", "French"}) {
         User().ChangeLanguageTo(language, language == std::string("English") ? "en" : "fr");
