@@ -39,7 +39,7 @@ struct BundleLedger {
             AssetBundleManager::Initialize();
         }
         if (!hasManifest) {
-            Log::Warning("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
+            Log::Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
             return {};
         }
         if (dependencies.contains(name)) {

@@ -142,7 +142,7 @@ Routine AudioManager::FadeOverTo(AudioType type) {
     music.Play();
     co_await NextFrame();
     while (Game::HasPlayer() && music.Volume() < GetBGMVolume(Listener().BGMType)) {
-        music.SetVolume(std::min(music.Volume() + FADE_STEP_PER_FRAME, GetBGMVolume(Listener().BGMType)));
+        music.SetVolume(music.Volume() + FADE_STEP_PER_FRAME);
         co_await NextFrame();
     }
 }

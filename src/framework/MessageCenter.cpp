@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/scene/TypeName.h"
 
 namespace Tavrelo::Framework {
 namespace {
@@ -30,7 +31,11 @@ void MessageCenter::AddListener(const std::string& name, MessageEvent handler) {
 }
 
 void MessageCenter::RemoveListener(const std::string& name, const MessageEvent& handler) {
-    std::vector<MessageEvent>& handlers = m_listeners[name].handlers;
+    const auto listed = m_listeners.find(name);
+    if (listed == m_listeners.end()) {
+        return;
+    }
+    std::vector<MessageEvent>& handlers = listed->second.handlers;
     if (const auto found = std::ranges::find(handlers, handler); found != handlers.end()) {
         *found = {};
     }
@@ -75,11 +80,11 @@ void MessageCenter::LogMessageEventDic() const {
         for (const MessageEvent& handler : listeners.handlers) {
             if (const Object* target = handler.Target()) {
                 ++count;
-                targets += fmt::format("{}, ", typeid(*target).name());
+                targets += fmt::format("{}, ", FullTypeName(typeid(*target)));
             }
         }
         if (count > 0) {
-            listing += fmt::format("{}  |  {} | {}\n", name, count, targets);
+            listing += fmt::format("{}  |  {}\n | {}", name, count, targets);
         }
     }
     Log::Warning("{}", listing);

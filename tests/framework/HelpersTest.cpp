@@ -5,6 +5,7 @@
 #include "framework/EnumExtension.h"
 #include "framework/EnumTagType.h"
 #include "framework/EnumerableExtension.h"
+#include "framework/EventManager.h"
 #include "framework/FastList.h"
 #include "framework/ForwardPointerEvent.h"
 #include "framework/MonoSingleton.h"
@@ -31,6 +32,7 @@ TEST(MonoSingleton, IsCreatedOrFoundOnFirstUseAndInitialisedOnce) {
     EXPECT_FALSE(Weather::HasInstance());
     EXPECT_EQ(Weather::Instance().GetNode().Name(), "_Instance of Tavrelo.Framework.Weather");
     EXPECT_EQ(Weather::Instance().inits, 1);
+    EXPECT_EQ(EventManager::Instance().GetNode().Name(), "_Instance of Tavrelo.Framework.EventManager");
 
     Scene::Clear();
     EXPECT_FALSE(Weather::HasInstance());

@@ -69,5 +69,37 @@ TEST_F(GlobalTick, KeepsTheFirstTriggerUnlessItIsReplaced) {
     EXPECT_EQ(fired, 3);
 }
 
+TEST_F(GlobalTick, AListenerAddedDuringATickJoinsOnTheNextFrameAndAFactorChangeKeepsTheCount) {
+    int joined = 0;
+    struct Late : Object {
+        int* count;
+        void Fire() { ++*count; }
+    } late;
+    late.count = &joined;
+    const OnTimerCompleteHandler lateHandler{&late, &Late::Fire};
+    timers.StartTimer(1);
+    timers.AddListener(OnTimerCompleteHandler(this,
+                                              [&] {
+                                                  ++fired;
+                                                  timers.AddListener(lateHandler, 200);
+                                              }),
+                       200);
+    Ticks(1);
+    EXPECT_EQ(joined, 0);
+    Ticks(1);
+    EXPECT_EQ(joined, 1);
+
+    timers.RemoveAllListeners();
+    timers.StartTimer(1);
+    timers.AddListener(handler, 3000);
+    fired = 0;
+    Ticks(2);
+    timers.StartTimer(18);
+    Ticks(17);
+    EXPECT_EQ(fired, 0) << "2000 ms and 17 short ticks make less than 3000";
+    Ticks(1);
+    EXPECT_EQ(fired, 1);
+}
+
 } // namespace
 } // namespace Tavrelo::Framework

@@ -4,6 +4,7 @@
 #include "state/rules/CommonItemViewModel.h"
 #include "state/rules/GetRewardsModel.h"
 #include "state/rules/PlantEnergyController.h"
+#include "state/rules/PlayerUtil.h"
 #include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 
@@ -56,6 +57,27 @@ TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
     energy.Spent = 14219.87;
     User().SpendCurrency(Energy, User().GetPossessedCurrency(Energy));
     EXPECT_EQ(Possessed(Energy), 0);
+}
+
+TEST_F(EconomyTest, AGeneratorsRateKeepsItsUnitsInEveryLanguage) {
+    const struct {
+        CurrencyType type;
+        double hourly;
+        std::string rate;
+        std::string added;
+    } cases[] = {{Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
+                 {Ruby, 2, "48/day", "+48/day"},
+                 {Energy, 3, "3/hour", "+5.10K/hour"},
+                 {LotteryTicket, 3, "", ""}};
+    for (const char* language : {"English", "French"}) {
+        User().ChangeLanguageTo(language, language == std::string("English") ? "en" : "fr");
+        for (const auto& [type, hourly, rate, added] : cases) {
+            EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CurrencyPriceModel(type, hourly)), rate)
+                << language << " " << ToString(type);
+            EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CustomDouble(hourly)), added)
+                << language << " " << ToString(type);
+        }
+    }
 }
 
 TEST_F(EconomyTest, RewardsAreGrantedAndGatheredForTheirPage) {
