@@ -1,6 +1,7 @@
 #include "state/rules/PlayerUtil.h"
 
 #include "app/rules/AppContext.h"
+#include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "state/rules/UserContext.h"
 #include "state/rules/UserModel.h"
@@ -12,14 +13,13 @@ using Game::CurrencyType;
 using Game::CustomDouble;
 
 std::string GetCurrencyPriceToString(CurrencyType type, const Game::CurrencyPriceModel& hourly) {
-    // The units are written alike in every language.
     switch (type) {
     case CurrencyType::Purplegem:
-        return hourly[type].ToString("{0:0.00}", true) + "/hour";
+        return Localization::Tr("common.rate.hour", hourly[type].ToString("{0:0.00}", true));
     case CurrencyType::Ruby:
-        return CustomDouble(hourly[type] * 24).ToString() + "/day";
+        return Localization::Tr("common.rate.day", CustomDouble(hourly[type] * 24));
     case CurrencyType::Energy:
-        return hourly[type].ToString() + "/hour";
+        return Localization::Tr("common.rate.hour", hourly[type]);
     default:
         return {};
     }

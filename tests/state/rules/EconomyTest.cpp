@@ -59,24 +59,28 @@ TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
     EXPECT_EQ(Possessed(Energy), 0);
 }
 
+// The unit is the player's language's own, as every rate of the game is written.
 TEST_F(EconomyTest, AGeneratorsRateKeepsItsUnitsInEveryLanguage) {
     const struct {
+        const char* language;
+        const char* code;
         CurrencyType type;
         double hourly;
         std::string rate;
         std::string added;
-    } cases[] = {{Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
-                 {Ruby, 2, "48/day", "+48/day"},
-                 {Energy, 3, "3/hour", "+5.10K/hour"},
-                 {LotteryTicket, 3, "", ""}};
-    for (const char* language : {"English", "French"}) {
-        User().ChangeLanguageTo(language, language == std::string("English") ? "en" : "fr");
-        for (const auto& [type, hourly, rate, added] : cases) {
-            EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CurrencyPriceModel(type, hourly)), rate)
-                << language << " " << ToString(type);
-            EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CustomDouble(hourly)), added)
-                << language << " " << ToString(type);
-        }
+    } cases[] = {{"English", "en", Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
+                 {"English", "en", Ruby, 2, "48/day", "+48/day"},
+                 {"English", "en", Energy, 3, "3/hour", "+5.10K/hour"},
+                 {"English", "en", LotteryTicket, 3, "", ""},
+                 {"French", "fr", Purplegem, 1.5, "1.5/h", "+1.5/h"},
+                 {"French", "fr", Ruby, 2, "48/jour", "+48/jour"},
+                 {"French", "fr", Energy, 3, "3/h", "+5.10K/h"}};
+    for (const auto& [language, code, type, hourly, rate, added] : cases) {
+        User().ChangeLanguageTo(language, code);
+        EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CurrencyPriceModel(type, hourly)), rate)
+            << language << " " << ToString(type);
+        EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CustomDouble(hourly)), added)
+            << language << " " << ToString(type);
     }
 }
 
