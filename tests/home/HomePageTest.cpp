@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
+#include "framework/Util.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
 #include "home/views/generators/HomeAllCollectTipAlertView.h"
@@ -214,6 +215,25 @@ TEST_F(HomePageTest, TheBoostedSkyFlickersEveryEighthOfASecond) {
     }
     EXPECT_GE(changes[0].first, 7);
     Play("wait 2s\nexpect BoostTimerBarButton/timer/Text 00:02:2*");
+}
+
+// The free try's countdown under the dinosaur goes on by the game's tick, from its start and after a launch.
+TEST_F(HomePageTest, TheFreeTryCountsDownWhileItRuns) {
+    EnterGarden(11);
+    Player().StartCollectAllButtonFreeTryTimer();
+    const auto shown = [] {
+        return Home().UIRootFront().Child<Text>("collect_all_button/base/timerText").GetText();
+    };
+    for (const char* then : {"wait 3s", "restart\nuntil-home\nwait 3s"}) {
+        const std::string before = shown();
+        Play(then);
+        ASSERT_TRUE(Player().IsRunning_CollectAllButtonFreeTryTimer()) << then;
+        const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
+        EXPECT_NE(shown(), before) << then;
+        EXPECT_THAT(shown(), testing::AnyOf(Util::ToCountDownFormatString(left),
+                                            Util::ToCountDownFormatString(left + 1)))
+            << then;
+    }
 }
 
 TEST_F(HomePageTest, AFailedUploadShowsItsButtonUnlessTheTaskButtonHasThePlace) {
