@@ -49,6 +49,27 @@ TEST_F(HomeDragTest, HoveringShowsWhatTheDropWouldDo) {
     ExpectGridShowsWorld();
 }
 
+// The plant keeps where it was taken hold of for one move only; from the next it hangs by its middle.
+TEST_F(HomeDragTest, TheCarriedPlantComesUnderTheFingerAfterItsFirstMove) {
+    EnterGarden(3);
+    Play("plant 1 1\nwait 1s");
+    const Node& holder = Home().Child("root/DraggingItem");
+    const Vec2 grip = Phone().Reach("PlantCellSlot_01") + Vec2(30, -20);
+    Pointer::Press(grip);
+    Pointer::Move(grip + Vec2(80, 0));
+    Phone().Step(2);
+    ASSERT_EQ(holder.ChildCount(), 1);
+    for (const Vec2 way : {Vec2(200, -60), Vec2(320, -200)}) {
+        Pointer::Move(grip + way);
+        Phone().Step(2);
+    }
+    const Vec2 finger = Screen::ToWorld(Pointer::Position());
+    EXPECT_NEAR(holder.WorldPosition().x, finger.x, 1e-3f);
+    EXPECT_NEAR(holder.WorldPosition().y, finger.y, 1e-3f);
+    Pointer::Release(Pointer::Position());
+    ExpectGridShowsWorld();
+}
+
 TEST_F(HomeDragTest, ClosingTheWitheredAlertInAnyWayPutsThePlantBack) {
     DropOntoAMismatch();
     for (const char* close : {"back", "tap AlertCanvas/**/LeftButton", "close AlertCanvas"}) {

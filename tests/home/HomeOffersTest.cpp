@@ -6,6 +6,7 @@
 #include "home/rules/KindMilestones.h"
 #include "store/rules/DinosaurLoan.h"
 #include "store/rules/SkinsController.h"
+#include "ui/alerts/AlertPage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -64,6 +65,36 @@ TEST_F(HomeRewards, RubyVideosTakeTicketsFirstAndStopAtTheQuota) {
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 40);
     EXPECT_EQ(Possessed(CurrencyType::AdTicket), 1);
+}
+
+// The ticket's button needs no words, and the one that plays a video shows no picture beside them.
+TEST_F(HomeRewards, TheRubyAlertsButtonFollowsTheQuotaAndTheTickets) {
+    struct Case {
+        int ticketsHeld;
+        int watchedToday;
+        AlertButtonStyle button;
+        const char* action;
+        const char* words;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {1, 0, AlertButtonStyle::Single_AdTicket, "VideoAction", nullptr, "iap.watchad"},
+        {0, 0, AlertButtonStyle::Single, "LeftAction", "iap.watchad.alert.watch", "iap.watchad"},
+        {1, 10, AlertButtonStyle::Single, "LeftAction", "world.popup.unlock.okay", "iap.watched.full"},
+    };
+    PassTime(30);
+    for (const Case& test : cases) {
+        SetPossessed(CurrencyType::AdTicket, test.ticketsHeld);
+        Model().SetPlayRubyAdvertiseTimeToday(test.watchedToday);
+        HomeOffers::OnADBarButtonClicked();
+        const Params alert = Alert();
+        EXPECT_EQ(alert.Get<AlertButtonStyle>("ButtonStyle"), test.button) << test.action;
+        EXPECT_TRUE(alert.Has(test.action)) << test.action;
+        EXPECT_EQ(alert.Get<std::string>("LeftText"), test.words ? Tr(test.words) : "") << test.action;
+        EXPECT_EQ(alert.Get<std::string>("Detail"), Tr(test.detail, test.watchedToday, 10)) << test.detail;
+        EXPECT_FALSE(alert.Has("LeftIcon"));
+        Close(UIType::AlertCanvas);
+    }
 }
 
 TEST_F(HomeRewards, ADiscoveryPaysEveryLevelItGainsWithoutAPopupOfItsOwn) {

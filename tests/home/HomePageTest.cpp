@@ -2,8 +2,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
+#include "framework/Util.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
 #include "home/views/generators/HomeAllCollectTipAlertView.h"
@@ -186,6 +188,51 @@ TEST_F(HomePageTest, TheDayChangesOnceAfterASleepOrAFlightThroughMidnight) {
         Play(command);
         Play("wait 10s");
         EXPECT_EQ(changes.Count(), days) << command << " to " << Clock::Now().ToString();
+    }
+}
+
+// The sky keeps its picture for an eighth of a second, then swaps to the second frame first; the countdown
+// under the boost's button goes on by the game's tick.
+TEST_F(HomePageTest, TheBoostedSkyFlickersEveryEighthOfASecond) {
+    EnterGarden(12);
+    const Image& sky = Home().SceneRoot().Child<Image>("bg/sky_speedboost");
+    const auto pictureOf = [&sky] { return sky.GetSprite() ? sky.GetSprite().Name() : "none"; };
+    const std::string before = pictureOf();
+    Player().StartNewBoostTimer();
+    std::vector<std::pair<int, std::string>> changes;
+    for (int frame = 1; frame <= 40; ++frame) {
+        Phone().Step();
+        if (const std::string shown = pictureOf();
+            shown != (changes.empty() ? before : changes.back().second)) {
+            changes.emplace_back(frame, shown);
+        }
+    }
+    ASSERT_GE(changes.size(), 4u);
+    EXPECT_EQ(changes[0].second, "sky_1.png");
+    EXPECT_EQ(changes[1].second, "sky_0.png");
+    for (size_t change = 1; change < changes.size(); ++change) {
+        EXPECT_NEAR(changes[change].first - changes[change - 1].first, 8, 1) << change;
+    }
+    EXPECT_GE(changes[0].first, 7);
+    Play("wait 2s\nexpect BoostTimerBarButton/timer/Text 00:02:2*");
+}
+
+// The free try's countdown under the dinosaur goes on by the game's tick, from its start and after a launch.
+TEST_F(HomePageTest, TheFreeTryCountsDownWhileItRuns) {
+    EnterGarden(11);
+    Player().StartCollectAllButtonFreeTryTimer();
+    const auto shown = [] {
+        return Home().UIRootFront().Child<Text>("collect_all_button/base/timerText").GetText();
+    };
+    for (const char* then : {"wait 3s", "restart\nuntil-home\nwait 3s"}) {
+        const std::string before = shown();
+        Play(then);
+        ASSERT_TRUE(Player().IsRunning_CollectAllButtonFreeTryTimer()) << then;
+        const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
+        EXPECT_NE(shown(), before) << then;
+        EXPECT_THAT(shown(), testing::AnyOf(Util::ToCountDownFormatString(left),
+                                            Util::ToCountDownFormatString(left + 1)))
+            << then;
     }
 }
 

@@ -88,9 +88,8 @@ void ShowADQuotaAlert() {
     params.Add("SpecialStyle", AlertSpecialStyle::ADQuotaAlert);
     params.Add("SpecialStyleData", reward);
     params.Add("CurrencyModel", reward);
-    params.Add("LeftText", Tr(hasQuota ? "iap.watchad.alert.watch" : "world.popup.unlock.okay"));
-    if (hasQuota) {
-        params.Add("LeftIcon", "ui_common_sheets.icon_video");
+    if (!usesTicket) {
+        params.Add("LeftText", Tr(hasQuota ? "iap.watchad.alert.watch" : "world.popup.unlock.okay"));
     }
     params.Add(usesTicket ? "VideoAction" : "LeftAction", Guard(&Player(), [hasQuota] {
                    AlertPage::OnCloseClicked();
@@ -143,10 +142,12 @@ void HomeOffers::ShowBuyBoostTimerAlert() {
         TutorialProgress::BoostBeforeTutorial() = true;
     }
     const bool isFirst = Player().GetUserModel().boostTimerUsedCount == 0;
-    Params params = AlertPage::MakeParams(
-        Tr("boosttimer.title"),
-        Tr("boosttimer.desc", BoostRules::BOOST_TIMER_FACTOR, BoostRules::BOOST_TIMER_DURATION_SECONDS),
-        isFirst ? AlertButtonStyle::Single_MultiCurrency : VideoOrTicketButton());
+    Params params =
+        AlertPage::MakeParams(Tr("boosttimer.title"),
+                              Tr("boosttimer.desc", BoostRules::BOOST_TIMER_FACTOR,
+                                 APIManager::IsChinaModify() ? BoostRules::BOOST_TIMER_DURATION_SECONDS_CHINA
+                                                             : BoostRules::BOOST_TIMER_DURATION_SECONDS),
+                              isFirst ? AlertButtonStyle::Single_MultiCurrency : VideoOrTicketButton());
     params.Add("SpecialStyle", AlertSpecialStyle::BoostTimerAlert);
     params.Add("SpecialStyleData", !Player().HasBoostTimerLeftUseTime());
     params.Add("ShowFreeRuby", true);

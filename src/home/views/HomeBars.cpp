@@ -139,11 +139,13 @@ void HomeBars::UpdateLockedButtons() {
 
 void HomeBars::UpdateLockedSocialButtons() {
     SetIcon(EnumTagType::SocialBarButton, Player().CheckUnlockSocial() ? "btn_social" : "btn_social_close");
+    UpdateSocialBarButton();
 }
 
 void HomeBars::UpdateLockExploreButtons() {
     SetIcon(EnumTagType::ExploreBarButton,
             Player().CheckUnlockExplore() ? "btn_explore" : "btn_explore_close");
+    UpdateExploreBarButton();
 }
 
 void HomeBars::UpdateLockedShopButtons() {
@@ -151,12 +153,12 @@ void HomeBars::UpdateLockedShopButtons() {
     SetIcon(EnumTagType::ShopBarButton, isClosed ? "btn_shop_close" : "btn_shop");
 }
 
+// The explore badge follows its icon instead.
 void HomeBars::UpdateBarButtonsBadage() {
     UpdateDishBarButton();
     UpdateTaskBarButton();
     UpdateSocialBarButton();
     UpdateLabBarButton();
-    UpdateExploreBarButton();
 }
 
 void HomeBars::UpdateDishBarButton() {

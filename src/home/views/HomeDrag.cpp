@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/input/Pointer.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
@@ -28,13 +27,6 @@ namespace {
 
 constexpr int TUTORIAL_SOURCE_SLOT = 0;
 constexpr int TUTORIAL_TARGET_SLOT = 1;
-
-// A carried plant is a little larger, rides above the finger, and trails behind it like a flower in the hand.
-constexpr Vec2 CARRIED_OFFSET{0, 0.7f};
-constexpr float CARRIED_SCALE = 1.12f;
-constexpr float LEAN_DEGREES_PER_UNIT = 0.12f;
-constexpr float MAX_LEAN_DEGREES = 14;
-constexpr float LEAN_RECOVERY_PER_SECOND = 9;
 
 bool IsTutorialPending(TutorialPageMode mode) {
     return !Player().GetUserModel().HasTutorialFinished(mode);
@@ -76,7 +68,6 @@ void PerformMoveIntoWarehouseAnimation(Node& cell, Node& button) {
         .AppendInterval(0.2f)
         .Append(MoveTo(cell, button.WorldPosition(), FLIGHT_SECONDS).SetEase(Ease::InQuint))
         .Join(ScaleTo(cell, 0.0f, FLIGHT_SECONDS).SetEase(Ease::InQuint))
-        .AppendCallback(Guard(&button, [&button] { PunchScale(button.Child("circle"), Vec2(0.2f), 0.4f); }))
         .AppendInterval(0.5f)
         .OnComplete([&cell] { cell.Destroy(); });
 }
@@ -142,7 +133,7 @@ void HomeDrag::ShowLockedSlotTip(const PlantCellSlotView& slot) {
 void HomeDrag::OnBeginDrag(const PointerEvent& event) {
     PlantCellContentView* cell = CellAt(event.pressPosition);
     if (cell && MayLift(*cell, event.pressPosition)) {
-        HandleDragGroundPlant(*cell);
+        HandleDragGroundPlant(*cell, event.position);
     }
 }
 
@@ -155,37 +146,33 @@ bool HomeDrag::MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const 
     return !IsTutorialPending(TutorialPageMode::Main) || cell.slotViewOriginalIndex() == TUTORIAL_SOURCE_SLOT;
 }
 
-void HomeDrag::HandleDragGroundPlant(PlantCellContentView& cell) {
+void HomeDrag::HandleDragGroundPlant(PlantCellContentView& cell, Vec2 screenPoint) {
     Page().Grid().DismissAllPlantCellContentViewsExcept();
     m_draggedCell = cell;
     m_oldSlot = cell.slotView();
+    m_LastMouseDownDragPosition = Screen::ToWorld(screenPoint);
 
     Node& node = cell.GetNode();
     Tween::CompleteAllOf(&node);
     Holder().SetWorldPosition(node.WorldPosition());
     node.SetParent(&Holder());
-    ScaleTo(node, CARRIED_SCALE, 0.2f).SetEase(Ease::OutBack);
     cell.SetCellStyle(PlantCellStyle::Dragging);
     cell.SetEmotion(EnumPlantEmotionType::Happy);
     m_oldSlot->PlayBaseFragmentAnimation();
     AudioManager::Instance().PlayAudio(AudioType::PlantUp);
 }
 
+// The holder moves by the finger's way since the last point, and the last point becomes the holder's place:
+// after the first move the plant's middle is under the finger.
 void HomeDrag::OnDrag(const PointerEvent& event) {
     if (!m_draggedCell || m_alertWatch.IsRunning()) {
         return;
     }
-    Holder().SetWorldPosition(Screen::ToWorld(event.position) + CARRIED_OFFSET);
-    m_lean = std::clamp(m_lean + event.delta.x / Screen::CanvasScale() * LEAN_DEGREES_PER_UNIT,
-                        -MAX_LEAN_DEGREES, MAX_LEAN_DEGREES);
+    const Vec2 position =
+        Holder().WorldPosition() + Screen::ToWorld(event.position) - m_LastMouseDownDragPosition;
+    Holder().SetWorldPosition(position);
+    m_LastMouseDownDragPosition = position;
     OnDrag_DragFromGround(event.position);
-}
-
-void HomeDrag::OnUpdate() {
-    if (m_draggedCell) {
-        m_lean *= std::exp(-LEAN_RECOVERY_PER_SECOND * FrameLoop::DeltaSeconds());
-        m_draggedCell->PlantGroupRectTransform().SetRotation(m_lean);
-    }
 }
 
 void HomeDrag::OnDrag_DragFromGround(Vec2 screenPoint) {
@@ -198,12 +185,14 @@ void HomeDrag::OnDrag_DragFromGround(Vec2 screenPoint) {
                                                   operation == EnumOperationType::SynthesisAtHere);
     }
     const PlantCellContentView* target = slot ? slot->Cell() : nullptr;
+    if (target) {
+        m_draggedCell->SetPositionSideType(target->PositionSideType());
+    }
     if (!target || !GroundRules::IsFreeToMerge(*dragged) ||
         !GroundRules::IsFreeToMerge(*target->GetPlantModel())) {
         m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
         return;
     }
-    m_draggedCell->SetPositionSideType(target->PositionSideType());
     m_draggedCell->SetCellStyle(PlantCellStyle::DraggingHovering);
     m_draggedCell->UpdateDestinationIconWithSynthesisConfig(
         GroundRules::RecipeFor(*dragged, *target->GetPlantModel()));
@@ -306,14 +295,20 @@ void HomeDrag::AskThenMergeInto(PlantCellSlotView& slot) {
         return;
     }
     m_draggedCell->SetCellStyle(PlantCellStyle::Dragging);
+    // The ground under the plant that it would be merged with waits bare for the answer.
+    slot.SetChildrenActive(false);
     ShowConformAlertForSynthesisWitheredPlant(
         Guard(this, [this, dragged, target] { Merge(dragged, target); }));
-    m_alertWatch = StartRoutine(RollBackWhenAlertCloses());
+    m_alertWatch = StartRoutine(RollBackWhenAlertCloses(&slot, target));
 }
 
-Routine HomeDrag::RollBackWhenAlertCloses() {
+Routine HomeDrag::RollBackWhenAlertCloses(Ref<PlantCellSlotView> target, PlantPtr targetPlant) {
     co_await Until([] { return !UIManager::Instance().HasOpenUI(UIType::AlertCanvas); });
     RollbackToPrevious();
+    if (target && target->Cell() && target->Cell()->GetPlantModel() == targetPlant) {
+        target->UpdateSlotBaseImage(*targetPlant);
+        target->PlayBasePresentAnimation();
+    }
     Page().Grid().DismissAllPlantCellContentViewsExcept();
 }
 
@@ -348,9 +343,7 @@ PlantCellContentView& HomeDrag::LetGo() {
     PlantCellContentView& cell = *std::exchange(m_draggedCell, nullptr);
     m_oldSlot = nullptr;
     m_alertWatch.Stop();
-    m_lean = 0;
     Tween::KillAllOf(&cell.GetNode());
-    cell.PlantGroupRectTransform().SetRotation(0);
     cell.SetEmotion(EnumPlantEmotionType::Smile);
     cell.UpdateDestinationIconWithSynthesisConfig(std::nullopt);
     UnHighlightedAllSlotsImageExcept(nullptr);
@@ -358,17 +351,13 @@ PlantCellContentView& HomeDrag::LetGo() {
 }
 
 void HomeDrag::SetDown(PlantCellContentView& cell, PlantCellSlotView& slot) {
-    constexpr float LANDING_SECONDS = 0.14f;
     Node& node = cell.GetNode();
-    node.SetParent(&slot.GetNode(), Keep::World);
+    node.SetParent(&slot.GetNode());
+    node.SetAnchoredPosition(Vec2(0));
+    node.SetLocalScale(1);
     slot.UpdateSlotBaseImage(*cell.GetPlantModel());
     slot.PlayBasePresentAnimation();
     Page().Grid().PlaceCell(cell, slot, cell.GetPlantModel(), true);
-    Sequence(&node)
-        .Append(AnchorMoveTo(node, Vec2(0), LANDING_SECONDS))
-        .Join(ScaleTo(node, 1.0f, LANDING_SECONDS))
-        .Append(ScaleTo(node, Vec2(1.14f, 0.86f), 0.07f))
-        .Append(ScaleTo(node, 1.0f, 0.3f).SetEase(Ease::OutBack));
 }
 
 } // namespace Tavrelo::Game

@@ -23,15 +23,12 @@ public:
     void RollbackToPrevious();
     void ReturnPlantLiftedFrom(const PlantCellSlotView& slot);
 
-protected:
-    void OnUpdate() override;
-
 private:
     Node& Holder() const { return Child("root/DraggingItem"); }
     PlantCellContentView* CellAt(Vec2 screenPoint) const;
     void OnPointerDown_HomeTipAlert(Vec2 screenPoint);
     bool MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const;
-    void HandleDragGroundPlant(PlantCellContentView& cell);
+    void HandleDragGroundPlant(PlantCellContentView& cell, Vec2 screenPoint);
     void OnDrag_DragFromGround(Vec2 screenPoint);
     void UnHighlightedAllSlotsImageExcept(const PlantCellSlotView* kept);
 
@@ -45,7 +42,7 @@ private:
     void MoveToSlot(PlantCellSlotView& slot);
     void AskThenMergeInto(PlantCellSlotView& slot);
     void Merge(const PlantPtr& dragged, const PlantPtr& target);
-    Routine RollBackWhenAlertCloses();
+    Routine RollBackWhenAlertCloses(Ref<PlantCellSlotView> target, PlantPtr targetPlant);
     void ShowLockedSlotTip(const PlantCellSlotView& slot);
 
     // Ends the drag, and leaves the cell to the caller.
@@ -57,7 +54,8 @@ private:
     Ref<PlantCellSlotView> m_oldSlot;
     // Runs while the dropped plant waits for the answer to the alert about a withered result.
     RoutineHandle m_alertWatch;
-    float m_lean = 0;
+    // In world units.
+    Vec2 m_LastMouseDownDragPosition{0};
 };
 
 } // namespace Tavrelo::Game

@@ -127,6 +127,7 @@ void HomePage::UpdateContents(bool updateSkinNow) {
     for (HomePart* part : Parts()) {
         part->UpdateContents();
     }
+    UIRootFront().Child("tutorialtask_button").SetActive(true);
     if (AdController* ads = Player().adController(); ads && ads->HasAd()) {
         ads->SendHasAdMessage();
     }

@@ -24,17 +24,19 @@ struct PageRoute {
     UIType page;
     int kindsNeeded = 0;
     bool coversHome = true;
+    // The shop, the settings and the book from the world progress open as they are.
+    bool takesParams = true;
 };
 
 constexpr PageRoute PAGE_ROUTES[] = {
     {EnumTagType::PlantInfoButton, UIType::BookCanvas, 0, false},
-    {EnumTagType::BookBarButton, UIType::BookCanvas, 0, false},
+    {EnumTagType::BookBarButton, UIType::BookCanvas, 0, false, false},
     {EnumTagType::DishBarButton, UIType::DishCanvas},
     {EnumTagType::EnergyBarButton, UIType::EnergyCanvas},
     {EnumTagType::WarehouseBarButton, UIType::WarehouseCanvas},
-    {EnumTagType::ShopBarButton, UIType::SkinStoreCanvas},
+    {EnumTagType::ShopBarButton, UIType::SkinStoreCanvas, 0, true, false},
     {EnumTagType::WorldBarButton, UIType::WorldCanvas},
-    {EnumTagType::SettingBarButton, UIType::SettingCanvas},
+    {EnumTagType::SettingBarButton, UIType::SettingCanvas, 0, true, false},
     {EnumTagType::TaskBarButton, UIType::TaskCanvas, UnlockThresholds::PlantCount_ToTaskorderTutorial},
     {EnumTagType::SocialBarButton, UIType::SocialCanvas, UnlockThresholds::PlantCount_ToUnlockSocial},
     {EnumTagType::LabBarButton, UIType::LabCanvas, UnlockThresholds::PlantCount_ToUnlockLab},
@@ -82,7 +84,7 @@ void HomeRouter::Route(EnumTagType tag, Params params) {
         params.Add("tagIndex", 1);
     }
     UIManager& pages = UIManager::Instance();
-    pages.OpenUI(route->page, std::move(params));
+    pages.OpenUI(route->page, route->takesParams ? std::move(params) : Params());
     // A page that failed to load would never bring the garden back.
     if (route->coversHome && pages.HasOpenUI(route->page)) {
         Page().SetHomePageActive(false);

@@ -15,6 +15,9 @@ LUMFERN_COMPONENT(PlantCellSlotView);
 namespace {
 
 constexpr float BASE_SECONDS = 0.5f;
+// Above the slot's bottom edge. A super plant's plain base sits lower than the ground's split one.
+constexpr float SPLIT_BASE_Y = 35;
+constexpr float PLAIN_BASE_Y = 8;
 
 } // namespace
 
@@ -51,6 +54,7 @@ void PlantCellSlotView::SetBaseStyle(PlantCellSlotBaseStyle style, const WorldCo
     base.SetMaterial(DisplayAssets::GetPlantBaseMaterial(style, world));
     base.isAlphaChannelSplit = base.GetMaterial() != nullptr;
     base.SetSprite(DisplayAssets::GetPlantBaseSprite(style, world));
+    base.GetNode().SetAnchoredY(base.isAlphaChannelSplit ? SPLIT_BASE_Y : PLAIN_BASE_Y);
     base.SetNativeSize();
 }
 
@@ -67,9 +71,7 @@ void PlantCellSlotView::PlayBaseFragmentAnimation() {
     crumbs.SetActive(true);
     crumbs.SetLocalScale(0);
     group.SetAlpha(1);
-    Sequence(&crumbs)
-        .Append(ScaleTo(crumbs, 1.5f, BASE_SECONDS))
-        .Join(FadeTo(group, 0, BASE_SECONDS).SetEase(Ease::InQuad));
+    Sequence(&crumbs).Append(ScaleTo(crumbs, 1.5f, BASE_SECONDS)).Join(FadeTo(group, 0, BASE_SECONDS));
 }
 
 void PlantCellSlotView::PlayBasePresentAnimation() {
@@ -78,8 +80,8 @@ void PlantCellSlotView::PlayBasePresentAnimation() {
     Tween::KillAllOf(&base);
     base.SetActive(true);
     base.SetLocalScale(0);
-    ScaleTo(base, 1, BASE_SECONDS).SetEase(Ease::OutBack);
-    BaseImage().SetAlpha(0);
+    ScaleTo(base, 1, BASE_SECONDS);
+    BaseImage().SetColor(Color::White().WithAlpha(0));
     FadeBaseTo(1);
 }
 
@@ -88,7 +90,7 @@ void PlantCellSlotView::PerformSlotImageAnimation(bool toHighlighted, bool allow
     Tween::KillAllOf(&image);
     image.SetSprite(
         Sprite::Load(allowed ? "ui_common_sheets/bg_ground_02" : "ui_common_sheets/bg_ground_01"));
-    image.SetAlpha(toHighlighted ? 1 : 0);
+    image.SetColor(toHighlighted ? Color::White() : Color::Clear());
 }
 
 void PlantCellSlotView::PerformNewPlantAniamtion() {
@@ -98,9 +100,14 @@ void PlantCellSlotView::PerformNewPlantAniamtion() {
     PerformSlotImageAnimation(false, true);
     Image& image = SlotImage();
     const Sequence blinks(&image);
+    const auto colourTo = [&image](Color colour, float seconds) {
+        return ColorValueTo(
+            &image, [&image] { return image.GetColor(); }, colour, seconds,
+            [&image](Color value) { image.SetColor(value); });
+    };
     for (int blink = 1; blink <= BLINKS; ++blink) {
-        blinks.Append(FadeTo(image, 1, BLINK_SECONDS));
-        blinks.Append(FadeTo(image, 0, blink == BLINKS ? LAST_FADE_SECONDS : BLINK_SECONDS));
+        blinks.Append(colourTo(Color::White(), BLINK_SECONDS));
+        blinks.Append(colourTo(Color::Clear(), blink == BLINKS ? LAST_FADE_SECONDS : BLINK_SECONDS));
     }
 }
 

@@ -36,7 +36,7 @@ public:
     void PlayBasePresentAnimation();
 
     // The highlight.
-    bool IsSlotImageHighlighted() const { return SlotImage().Alpha() == 1; }
+    bool IsSlotImageHighlighted() const { return SlotImage().GetColor() == Color::White(); }
     void PerformSlotImageAnimation(bool toHighlighted, bool allowed);
     void PerformNewPlantAniamtion();
 

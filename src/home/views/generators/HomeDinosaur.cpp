@@ -1,9 +1,11 @@
 #include "home/views/generators/HomeDinosaur.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/MessageCenter.h"
+#include "framework/TimerManager.h"
 #include "framework/UIManager.h"
 #include "framework/Util.h"
 #include "home/rules/KindMilestones.h"
@@ -21,6 +23,10 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(HomeDinosaur);
 
 namespace {
+
+// Registered on enabling or at the start; the free try's messages register it at a second's pace.
+constexpr double FREE_TRY_MILLISECONDS_ON_START = 800;
+constexpr double FREE_TRY_MILLISECONDS_ON_MESSAGE = 1000;
 
 bool IsDinosaurAwake() {
     return DinosaurLoan::HasOwnDinosaur() || Player().IsRunning_CollectAllButtonFreeTryTimer();
@@ -41,16 +47,38 @@ void HomeDinosaur::OnEnable() {
     using enum MessageType;
     for (const MessageType type :
          {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnZavirovaVtateChange,
-          CollectAllButtonFreeTry_Resume, Events_EventUpdateCollectionButton, Events_EventFinished}) {
+          Events_EventUpdateCollectionButton, Events_EventFinished}) {
         Subscribe(type, this, &HomeDinosaur::UpdateCollectAllButton);
     }
     Subscribe(CollectAllButtonFreeTry_Start, this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerStart);
+    Subscribe(CollectAllButtonFreeTry_Resume, this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerResume);
     Subscribe(CollectAllButtonFreeTry_End, this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerEnd);
     Subscribe(Model_CurrencyGenerator_PlantsStoredStateChanged, this,
               &HomeDinosaur::OnCurrencyGeneratorStoredStageChanged);
     Subscribe(RecollectAllCurrency, this, &HomeDinosaur::OnRecollectAllCurrency);
     WhenClicked(ButtonPath(), &HomeDinosaur::OnCollectAllButtonClicked);
     WhenClicked(ButtonPath() + "/shopButton", &HomeDinosaur::OnAllCollectShopButtonClicked);
+    AddTimerListeners();
+}
+
+void HomeDinosaur::OnDisable() {
+    if (HasPlayer()) {
+        AppContext::Instance().GetTimerManager().RemoveListener(
+            {this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent});
+    }
+    HomeGenerator::OnDisable();
+}
+
+void HomeDinosaur::AddTimerListeners() {
+    AddFreeTryListener(FREE_TRY_MILLISECONDS_ON_START);
+}
+
+// Only while the free try runs. A listener that is there already keeps its trigger.
+void HomeDinosaur::AddFreeTryListener(double triggerMilliseconds) {
+    if (Player().IsRunning_CollectAllButtonFreeTryTimer()) {
+        AppContext::Instance().GetTimerManager().AddListener(
+            {this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent}, triggerMilliseconds);
+    }
 }
 
 void HomeDinosaur::UpdateCollectAllButton() {
@@ -60,7 +88,6 @@ void HomeDinosaur::UpdateCollectAllButton() {
         return;
     }
     KindMilestones::UpdateFestivalTimer();
-    m_countdown.Stop();
     const bool isAwake = IsDinosaurAwake();
     if (DinosaurLoan::HasOwnDinosaur()) {
         const bool storesNothing =
@@ -71,7 +98,7 @@ void HomeDinosaur::UpdateCollectAllButton() {
     } else {
         button.Child("base").SetActive(isAwake);
         button.Child("bubble").SetActive(false);
-        m_countdown = StartRoutine(CountDownFreeTry());
+        OnCollectAllButtonFreeTryTimerEvent();
     }
     ShowSkin(isAwake);
 }
@@ -87,23 +114,28 @@ void HomeDinosaur::ShowSkin(bool isAwake) {
 }
 
 void HomeDinosaur::OnCollectAllButtonFreeTryTimerStart() {
+    AddFreeTryListener(FREE_TRY_MILLISECONDS_ON_MESSAGE);
+    UpdateCollectAllButton();
+}
+
+void HomeDinosaur::OnCollectAllButtonFreeTryTimerResume() {
+    AddFreeTryListener(FREE_TRY_MILLISECONDS_ON_MESSAGE);
     UpdateCollectAllButton();
 }
 
 void HomeDinosaur::OnCollectAllButtonFreeTryTimerEnd() {
+    AppContext::Instance().GetTimerManager().RemoveListener(
+        {this, &HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent});
     UpdateCollectAllButton();
 }
 
+// A dinosaur of the player's own shows what it stores in the same place.
 void HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent() {
+    if (DinosaurLoan::HasOwnDinosaur()) {
+        return;
+    }
     const double left = Player().GetUserModel().collectAllCurrencyButton_FreeTry_RemainSeconds;
     GeneratorButton().Child<Text>("base/timerText").SetText(Util::ToCountDownFormatString(left));
-}
-
-Routine HomeDinosaur::CountDownFreeTry() {
-    while (HasPlayer() && Player().IsRunning_CollectAllButtonFreeTryTimer()) {
-        OnCollectAllButtonFreeTryTimerEvent();
-        co_await Seconds(0.25f);
-    }
 }
 
 void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {

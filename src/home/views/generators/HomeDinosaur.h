@@ -15,9 +15,11 @@ public:
 
     void UpdateContents() override { UpdateCollectAllButton(); }
     void DismissTips() override;
+    void AddTimerListeners() override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     HomeAllCollectTipAlertView& Tip() const;
@@ -27,9 +29,10 @@ private:
 
     // The free try
     void OnCollectAllButtonFreeTryTimerStart();
+    void OnCollectAllButtonFreeTryTimerResume();
     void OnCollectAllButtonFreeTryTimerEnd();
     void OnCollectAllButtonFreeTryTimerEvent();
-    Routine CountDownFreeTry();
+    void AddFreeTryListener(double triggerMilliseconds);
 
     // A tap, and the sweep that it starts
     void OnCollectAllButtonClicked();
@@ -39,7 +42,6 @@ private:
     Routine Absorb();
     Routine Loop_CollectAllCurrency();
 
-    RoutineHandle m_countdown;
     RoutineHandle m_absorbing;
 };
 

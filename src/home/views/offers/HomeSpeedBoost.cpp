@@ -1,10 +1,13 @@
 #include "home/views/offers/HomeSpeedBoost.h"
 
+#include "app/rules/AppContext.h"
 #include "engine/anim/Tweens.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
+#include "framework/TimerManager.h"
 #include "framework/Util.h"
 #include "home/rules/HomeOffers.h"
 #include "home/views/HomePage.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr float SKY_FADE_SECONDS = 0.3f;
 constexpr float SKY_FRAME_SECONDS = 0.125f;
+constexpr double COUNTDOWN_MILLISECONDS = 800;
 
 } // namespace
 
@@ -36,21 +40,50 @@ void HomeSpeedBoost::OnEnable() {
     Subscribe(BoostTimer_Start, this, &HomeSpeedBoost::OnBoostTimerStart);
     Subscribe(BoostTimer_Resume, this, &HomeSpeedBoost::OnBoostTimerResume);
     Subscribe(BoostTimer_End, this, &HomeSpeedBoost::OnBoostTimerEnd);
-    Subscribe(BoostTimer_Send, this, &HomeSpeedBoost::UpdateBoostTimerBarButton);
+    Subscribe(BoostTimer_Send, this, &HomeSpeedBoost::AddCountdownListener);
     Subscribe(BoostTimer_CoolDown_End, this, &HomeSpeedBoost::OnBoostTimerCoolDownEnd);
     Subscribe(AD_VideoAvailabilityChanged, this, &HomeSpeedBoost::UpdateBoostTimerBarButtonBadge);
+    AddTimerListeners();
+}
+
+void HomeSpeedBoost::OnDisable() {
+    if (HasPlayer()) {
+        AppContext::Instance().GetTimerManager().RemoveListener(
+            {this, &HomeSpeedBoost::OnSpeedBoostTimerEvent});
+    }
+    HomePart::OnDisable();
+}
+
+void HomeSpeedBoost::AddTimerListeners() {
+    if (Player().IsRunningBoostTimer()) {
+        AddCountdownListener();
+    }
+}
+
+void HomeSpeedBoost::AddCountdownListener() {
+    AppContext::Instance().GetTimerManager().AddListener({this, &HomeSpeedBoost::OnSpeedBoostTimerEvent},
+                                                         COUNTDOWN_MILLISECONDS);
 }
 
 void HomeSpeedBoost::UpdateBoostTimerBarButton() {
     Node& button = BoostButton().GetNode();
     button.SetActive(Player().CheckUnlockBoostTimer());
+    if (!button.ActiveSelf()) {
+        return;
+    }
+    // The countdown takes the title's place.
     button.Child("timer").SetActive(Player().IsRunningBoostTimer());
     button.Child("title").SetActive(!Player().IsRunningBoostTimer());
-    OnSpeedBoostTimerEvent();
+    if (Player().IsRunningBoostTimer()) {
+        OnSpeedBoostTimerEvent();
+    }
     UpdateBoostTimerBarButtonBadge();
 }
 
 void HomeSpeedBoost::UpdateBoostTimerBarButtonBadge() {
+    if (!BoostButton().GetNode().ActiveSelf()) {
+        return;
+    }
     const bool isNew = Player().BoostTimerBadgeFlag() && Player().adController()->HasAd();
     BoostButton().UpdateBadge(isNew ? BadgeType::StringType : BadgeType::None, Tr("social.message.new"));
 }
@@ -81,6 +114,7 @@ void HomeSpeedBoost::OnBoostTimerCoolDownEnd() {
 }
 
 void HomeSpeedBoost::OnBoostTimerStart() {
+    AddCountdownListener();
     UpdateBoostTimerBarButton();
     Sparkles{.count = 14, .reach = 260}.Scatter(Page().MoveRoot(), BoostButton().GetNode().WorldPosition());
     StartSkySpeedboostAnimation();
@@ -107,14 +141,19 @@ void HomeSpeedBoost::StartSkySpeedboostAnimation() {
     m_SkySpeedboostAnimationCoroutine = StartRoutine(RushSky());
 }
 
-// The countdown is written at the pace of the sky.
+// The sky flickers between its two frames, the first change showing the second of them.
 Routine HomeSpeedBoost::RushSky() {
     const std::array frames{Sprite::Load("ui_speedboost_sheets/sky_0"),
                             Sprite::Load("ui_speedboost_sheets/sky_1")};
-    for (std::size_t frame = 0; HasPlayer(); ++frame) {
-        Sky().SetSprite(frames[frame % frames.size()]);
-        OnSpeedBoostTimerEvent();
-        co_await Seconds(SKY_FRAME_SECONDS);
+    float elapsed = 0;
+    for (std::size_t frame = 1; HasPlayer();) {
+        co_await NextFrame();
+        elapsed += FrameLoop::DeltaSeconds();
+        if (elapsed >= SKY_FRAME_SECONDS) {
+            Sky().SetSprite(frames[frame]);
+            frame = 1 - frame;
+            elapsed = 0;
+        }
     }
 }
 

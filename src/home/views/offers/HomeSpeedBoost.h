@@ -11,9 +11,11 @@ public:
     void UpdateContents() override { UpdateBoostTimerBarButton(); }
     void OnPlantUnlockSuccess() override { UpdateBoostTimerBarButton(); }
     void OnBarButtonClicked(EnumTagType tag) override;
+    void AddTimerListeners() override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     TopBarButton& BoostButton() const;
@@ -23,6 +25,7 @@ private:
     void UpdateBoostTimerBarButton();
     void UpdateBoostTimerBarButtonBadge();
     void OnSpeedBoostTimerEvent();
+    void AddCountdownListener();
     void OnBoostTimerBarButtonClicked();
     void OnBoostTimerCoolDownEnd();
 
