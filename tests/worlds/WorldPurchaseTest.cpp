@@ -34,6 +34,19 @@ TEST_F(BuyingAWorld, RubiesStandInForTheShortCurrencyWhichIsKeptAndAllIsSaved) {
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 20);
 }
 
+TEST_F(BuyingAWorld, TheExactPriceIsPaidInFullAndTheUnlockSaveHoldsThePayment) {
+    SetWallet(50'000, 7, 20);
+    AskAndConfirm();
+    EXPECT_EQ(m_successes, 1);
+    EXPECT_FALSE(IsAlertOpen());
+
+    CrashAndReload();
+    EXPECT_TRUE(User().HasWorldWithConfigId(SEA));
+    EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
+    EXPECT_EQ(Possessed(CurrencyType::Purplegem), 0);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 7);
+}
+
 TEST_F(BuyingAWorld, NothingIsTakenForAWorldThatHasMeanwhileBeenUnlocked) {
     SetWallet(0, 100, 0);
     AskAndConfirm();

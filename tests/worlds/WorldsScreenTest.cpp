@@ -1,4 +1,5 @@
 #include "app/rules/AppContext.h"
+#include "engine/anim/ClipPlayer.h"
 #include "framework/UIManager.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/SeedBagModel.h"
@@ -85,6 +86,18 @@ TEST_F(WorldsScreen, ATicketCallsAVillagerBack) {
             expect ImageTips)");
     EXPECT_FALSE(Player().HasAdTicket());
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), rubies);
+}
+
+TEST_F(WorldsScreen, AnOutOfReachWorldsPadlockClicksTwiceBeforeTheExplanation) {
+    Begin(10);
+    Play(R"(tap world_right
+            wait 1s
+            expect IconCollectionView/**/indexText "<color=#ffffffbf>2</color><color=#000000bf>/10</color>"
+            tap-over IconCollectionView/**/circleEffect)");
+    const auto& padlock = Phone().Require("circleEffect").Child<ClipPlayer>("../shadow/lock_animation");
+    const int click = static_cast<int>(padlock.Length("click") * 1000);
+    Play(fmt::format("wait {}ms\nexpect-no AlertCanvas\nwait {}ms\nuntil AlertCanvas", click * 3 / 2, click));
+    EXPECT_EQ(padlock.CurrentClip(), "normal");
 }
 
 TEST_F(WorldsScreen, TheOpeningAnimationHasTheStripToItself) {

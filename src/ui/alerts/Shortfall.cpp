@@ -15,7 +15,9 @@ void PaySparingShortCurrencies(const Shortfall& shortfall, bool isFree) {
         Player().SpendCurrency(CurrencyType::Ruby,
                                AppContext::GetNeededRubyForMissingPrice(shortfall.missing));
     }
-    for (const CurrencyType type : shortfall.price.enabledCurrencyTypes()) {
+    // Each currency the player is not short of is spent, those the price leaves out at 0, so that every
+    // bar hears of it.
+    for (const CurrencyType type : EnumValues<CurrencyType>()) {
         if (shortfall.missing[type] >= 0) {
             Player().SpendCurrency(type, shortfall.price[type]);
         }

@@ -2,6 +2,8 @@
 
 #include "worlds/rules/WorldLayout.h"
 
+#include <string_view>
+
 namespace Tavrelo::Game {
 namespace {
 
@@ -60,16 +62,7 @@ constexpr DirtRow DIRT_ROWS[] = {
 };
 // clang-format on
 
-using ElementNames = std::array<std::optional<std::string>, WorldLayout::SKIN_ELEMENT_COUNT>;
-
-// From the order of element numbers to the order in which the elements turn clean.
-ElementNames ReorderList(const ElementNames& names) {
-    ElementNames reordered;
-    for (size_t index = 0; index < names.size(); ++index) {
-        reordered[WorldLayout::s_IndexMapping[index] - 1] = names[index];
-    }
-    return reordered;
-}
+using ElementNames = std::vector<std::optional<std::string>>;
 
 ElementNames DirtyNames(const std::string& world, const DirtRow& row) {
     const std::string dirty = "bg_dirty_";
@@ -84,7 +77,7 @@ ElementNames DirtyNames(const std::string& world, const DirtRow& row) {
 // Most of the litter just disappears; the rest turns into decoration.
 ElementNames CleanNames(const std::string& world) {
     const std::string decor = world == "greenbelt" ? "green" : world;
-    ElementNames names;
+    ElementNames names(WorldLayout::SKIN_ELEMENT_COUNT);
     names[0] = names[1] = names[3] = "bg_dirty_plants_" + decor;
     names[9] = "bg_dirty_" + decor + "_01";
     names[12] = "bg_dirty_" + decor + "_02";
@@ -95,9 +88,13 @@ ElementNames CleanNames(const std::string& world) {
     return names;
 }
 
-std::vector<WorldSkin> GetSkinDisplayLevels(const std::string& world, const DirtRow& dirt) {
-    const ElementNames dirty = ReorderList(DirtyNames(world, dirt));
-    const ElementNames clean = ReorderList(CleanNames(world));
+std::vector<WorldSkin> GetSkinDisplayLevels(int worldOrder) {
+    const std::string world =
+        std::string(WORLD_ROWS[worldOrder - 1].id).substr(std::string_view("world_").size());
+    ElementNames dirty = DirtyNames(world, DIRT_ROWS[worldOrder - 1]);
+    ElementNames clean = CleanNames(world);
+    WorldConfigDatabase::ReorderList(dirty);
+    WorldConfigDatabase::ReorderList(clean);
     std::vector<WorldSkin> skins(WorldLayout::SKIN_ELEMENT_COUNT + 1);
     for (int level = 0; level <= WorldLayout::SKIN_ELEMENT_COUNT; ++level) {
         for (int key = 0; key < WorldLayout::SKIN_ELEMENT_COUNT; ++key) {
@@ -107,6 +104,16 @@ std::vector<WorldSkin> GetSkinDisplayLevels(const std::string& world, const Dirt
     return skins;
 }
 
+using SkinBuilder = std::vector<WorldSkin> (*)();
+
+constexpr SkinBuilder SKIN_BUILDERS[] = {
+    &WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt, &WorldConfigDatabase::GetSkinDisplayLevels_Desert,
+    &WorldConfigDatabase::GetSkinDisplayLevels_Sea,       &WorldConfigDatabase::GetSkinDisplayLevels_Tropic,
+    &WorldConfigDatabase::GetSkinDisplayLevels_Zoo,       &WorldConfigDatabase::GetSkinDisplayLevels_Ice,
+    &WorldConfigDatabase::GetSkinDisplayLevels_Music,     &WorldConfigDatabase::GetSkinDisplayLevels_Candy,
+    &WorldConfigDatabase::GetSkinDisplayLevels_Fire,      &WorldConfigDatabase::GetSkinDisplayLevels_Witch,
+};
+
 WorldConfig MakeWorldConfig(int level) {
     const WorldRow& row = WORLD_ROWS[level - 1];
     WorldConfig config;
@@ -115,7 +122,7 @@ WorldConfig MakeWorldConfig(int level) {
     config.Price.Set(CurrencyType::Energy, row.energyPrice);
     config.Price.Set(CurrencyType::Purplegem, row.purpleGemPrice);
     config.NeededUnlockedPlantsCount = PLANTS_NEEDED_PER_WORLD * (level - 1);
-    config.Skins = GetSkinDisplayLevels(config.WorldShortName(), DIRT_ROWS[level - 1]);
+    config.Skins = SKIN_BUILDERS[level - 1]();
     config.GradientColors = {row.skyTop, row.skyBottom};
     config.DirtyImageName = row.dirtyImage;
     config.ClearImageName = row.clearImage;
@@ -128,19 +135,71 @@ WorldConfig MakeWorldConfig(int level) {
 
 } // namespace
 
-WorldConfigDatabase::WorldConfigDatabase() {
-    for (int level = 1; level <= std::ssize(WORLD_ROWS); ++level) {
-        m_AllWorldConfigs.push_back(MakeWorldConfig(level));
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt() {
+    return GetSkinDisplayLevels(1);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Desert() {
+    return GetSkinDisplayLevels(2);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Sea() {
+    return GetSkinDisplayLevels(3);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Tropic() {
+    return GetSkinDisplayLevels(4);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Zoo() {
+    return GetSkinDisplayLevels(5);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Ice() {
+    return GetSkinDisplayLevels(6);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Music() {
+    return GetSkinDisplayLevels(7);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Candy() {
+    return GetSkinDisplayLevels(8);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Fire() {
+    return GetSkinDisplayLevels(9);
+}
+
+std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Witch() {
+    return GetSkinDisplayLevels(10);
+}
+
+void WorldConfigDatabase::ReorderList(std::vector<std::optional<std::string>>& names) {
+    const std::vector<std::optional<std::string>> copy = names;
+    for (size_t position = 1; position <= copy.size(); ++position) {
+        names.at(WorldLayout::s_IndexMapping.at(position - 1) - 1) = copy[position - 1];
     }
 }
 
+const std::vector<WorldConfig>& WorldConfigDatabase::GetAllWorldConfigs() const {
+    if (m_AllWorldConfigs.empty()) {
+        std::vector<WorldConfig> configs;
+        for (int level = 1; level <= std::ssize(WORLD_ROWS); ++level) {
+            configs.push_back(MakeWorldConfig(level));
+        }
+        m_AllWorldConfigs = std::move(configs);
+    }
+    return m_AllWorldConfigs;
+}
+
 const WorldConfig* WorldConfigDatabase::GetWorldConfigByOrder(int order) const {
-    const auto found = std::ranges::find(m_AllWorldConfigs, order, &WorldConfig::Level);
+    const auto found = std::ranges::find(GetAllWorldConfigs(), order, &WorldConfig::Level);
     return found == m_AllWorldConfigs.end() ? nullptr : &*found;
 }
 
 const WorldConfig* WorldConfigDatabase::GetWorldConfigByID(std::string_view id) const {
-    const auto found = std::ranges::find(m_AllWorldConfigs, id, &WorldConfig::Id);
+    const auto found = std::ranges::find(GetAllWorldConfigs(), id, &WorldConfig::Id);
     return found == m_AllWorldConfigs.end() ? nullptr : &*found;
 }
 

@@ -2,25 +2,41 @@
 
 #include "worlds/rules/WorldConfig.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Tavrelo::Game {
 
-// The table of the ten worlds. Its rows never change and last as long as the table.
+// The table of the ten worlds, built when first asked for. Its rows never change and last as long as the
+// table.
 class WorldConfigDatabase {
 public:
-    WorldConfigDatabase();
-
     // In order, 1 to 10.
-    const std::vector<WorldConfig>& GetAllWorldConfigs() const { return m_AllWorldConfigs; }
+    const std::vector<WorldConfig>& GetAllWorldConfigs() const;
 
     // Null when there is no such world.
     const WorldConfig* GetWorldConfigByOrder(int order) const;
     const WorldConfig* GetWorldConfigByID(std::string_view id) const;
 
+    // The eighteen skins of one world, from fully dirty to fully clean, built anew on each call.
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Greenbelt();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Desert();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Sea();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Tropic();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Zoo();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Ice();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Music();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Candy();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Fire();
+    static std::vector<WorldSkin> GetSkinDisplayLevels_Witch();
+
+    // From the order in which the art numbers the seventeen elements to the order in which they turn clean.
+    static void ReorderList(std::vector<std::optional<std::string>>& names);
+
 private:
-    std::vector<WorldConfig> m_AllWorldConfigs;
+    mutable std::vector<WorldConfig> m_AllWorldConfigs;
 };
 
 } // namespace Tavrelo::Game

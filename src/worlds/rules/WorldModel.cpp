@@ -79,7 +79,10 @@ int WorldModel::GetUnwitheredKindCount() const {
 
 const WorldSkin* WorldModel::GetCurrentSkin() const {
     const WorldConfig* config = GetWorldConfig();
-    return config ? &config->Skins.at(displayLevel()) : nullptr;
+    if (!config || config->Skins.empty()) {
+        return nullptr;
+    }
+    return &config->Skins.at(std::min<size_t>(displayLevel(), config->Skins.size() - 1));
 }
 
 void WorldModel::AddPlantIntoThisWorld(PlantPtr plant, int position, bool isCurrentUser) {
@@ -113,10 +116,12 @@ bool WorldModel::RemovePlantFromThisWorld(PlantPtr plant) {
     }
     Plants[position] = PlantModel::NullPlantModel();
     PlantIds.at(position) = PlantModel::PLANT_ID_NullPlantModel;
-    PlantedVariationPlants.erase(position);
-    PlantedVariationPlantIds.erase(position);
     plant->PlantedWorldId.clear();
     plant->GenerateCurrencyCheckPointTime = {};
+    if (plant->isVariationPlant) {
+        PlantedVariationPlants.erase(position);
+        PlantedVariationPlantIds.erase(position);
+    }
     return true;
 }
 

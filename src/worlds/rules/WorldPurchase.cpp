@@ -1,6 +1,5 @@
 #include "worlds/rules/WorldPurchase.h"
 
-#include "engine/assets/Sprite.h"
 #include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertController.h"
@@ -12,12 +11,17 @@ namespace Tavrelo::Game {
 
 namespace {
 
+// The price is taken before the unlock, whose full save then holds it: paid after that save, as the
+// dialog once did, a world could be kept for free by a game that stops before the next one.
 void PayForWorld(const WorldConfig& world, Action success) {
-    AlertPage::OnCloseClicked();
     const auto isLocked = [id = world.Id] { return !Player().HasWorldWithConfigId(id); };
     if (Player().PayThenUnlockWorld(world.Id)) {
         success();
-    } else if (isLocked()) {
+        AlertPage::OnCloseClicked();
+        return;
+    }
+    AlertPage::OnCloseClicked();
+    if (isLocked()) {
         OfferToCoverShortfall({.missing = Player().GetMissingPrice(world.Price),
                                .price = world.Price,
                                .videoType = AdVideoType::BuyMissingResources_World,
@@ -44,8 +48,6 @@ void WorldPurchase::ShowUnlockAlert(const WorldConfig& world, Action success) {
     params.Add("SpecialStyleData", world.Price);
     params.Add("ShowFreeEnergy", true);
     params.Add("CurrencyModel", world.Price);
-    params.Add("Picture",
-               Sprite::Load(world.WorldSheetsAssetBundleName() + "/" + world.IconImageName_Large_RGB()));
     params.Add("LeftAction", Guard(&Player(), [world = &world, success] { PayForWorld(*world, success); }));
     AlertPage::Open(std::move(params));
 }

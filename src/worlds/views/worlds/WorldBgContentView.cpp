@@ -22,14 +22,16 @@ LUMFERN_COMPONENT(WorldBgForestContentView);
 LUMFERN_COMPONENT(WorldBgGroundContentView);
 
 WorldBgForestContentView::WorldBgForestContentView()
-    : WorldBgContentView({1.2f, 0, 0.002f, &WorldConfig::ForestImageName}) {}
+    : WorldBgContentView({1.2f, 400, 0, 0, 50, &WorldConfig::ForestImageName}) {}
 
 WorldBgGroundContentView::WorldBgGroundContentView()
-    : WorldBgContentView({3, 1, 1, &WorldConfig::GroundBgImageNameInWorldPage}) {}
+    : WorldBgContentView({3, 758, 1, 1, 0, &WorldConfig::GroundBgImageNameInWorldPage}) {}
 
 void WorldBgContentView::OnCreate() {
     Attach(Sibling<CollectionView>(), ScrollDirection::Horizontal);
-    const auto size = [this](int) { return GetNode().Size() * Vec2(m_look.pictureWidth, 1); };
+    const auto size = [this](int) {
+        return Vec2(GetNode().Width() * m_look.pictureWidth, m_look.pictureHeight);
+    };
     AddSection<WorldBgCell>({.cell = "prefab_world/WorldBgCell", .sizeFor = size}, m_worlds,
                             [this](WorldBgCell& cell, const WorldConfig* world) {
                                 cell.worldIndex = world->Level;
@@ -60,7 +62,7 @@ Padding WorldBgContentView::InsetForSectionAtIndex(CollectionView&, CollectionVi
 }
 
 float WorldBgContentView::MinimumLineSpacingForSectionAtIndex(CollectionView&, CollectionViewLayout&, int) {
-    return -m_look.overlap * GetNode().Width();
+    return -m_look.overlap * GetNode().Width() - m_look.fixedOverlap;
 }
 
 } // namespace Tavrelo::Game

@@ -24,11 +24,13 @@ public:
                                               int) override;
 
 protected:
-    // The first three are in widths of the layer.
+    // Widths, overhang and overlap are in widths of the layer; the height and the fixed overlap in units.
     struct Look {
         float pictureWidth;
+        float pictureHeight;
         float overhang;
         float overlap;
+        float fixedOverlap;
         std::string (WorldConfig::*pictureName)() const;
     };
 

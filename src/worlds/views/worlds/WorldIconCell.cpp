@@ -4,12 +4,10 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/CanvasGroup.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "ui/widgets/Sparkles.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
@@ -22,8 +20,9 @@ constexpr std::string_view PADLOCK = "shadow/lock_animation";
 constexpr std::string_view WORLD_RESIDENT = "icon/monster";
 // The opening animation shows the worlds as a new player finds them.
 constexpr int KINDS_OF_A_NEW_PLAYER = 2;
-// A medallion this small has no captions left.
-constexpr float CAPTIONLESS_SCALE = 0.7f;
+// The resident stands larger than its medallion.
+constexpr float RESIDENT_SCALE = 1.6f;
+constexpr float RESIDENT_GREETING_SECONDS = 1.3f;
 
 } // namespace
 
@@ -41,8 +40,8 @@ void WorldIconCell::UpdateContents(const WorldIconCellViewModel& viewModel) {
     const WorldConfig& world = *viewModel.world;
     const size_t worldCount = AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs().size();
     SetTextAt("captions/nameText", world.WorldName());
-    SetTextAt("captions/descText", Tr(world.Id + ".desc"));
-    SetTextAt("captions/indexText", Tr("world.index", world.Level, worldCount));
+    SetTextAt("captions/indexText", fmt::format("<color=#ffffffbf>{}</color><color=#000000bf>/{}</color>",
+                                                world.Level, worldCount));
     SetSpriteAt("icon", AssetManager::LoadSprite(world.WorldSheetsAssetBundleName(),
                                                  world.IconImageName_Large_RGB()));
     Child<ClipPlayer>(WORLD_RESIDENT)
@@ -59,14 +58,21 @@ void WorldIconCell::ShowCentered(const WorldConfig& world) {
     m_viewModel.IsCurrentSelected = m_viewModel.world == &world;
     UpdateCircleEffect();
     UpdateUserOwnPlantsCount();
+    if (m_viewModel.IsCurrentSelected) {
+        StartRoutine(Greet());
+    }
 }
 
-// The resident of the ringed world greets the player.
 void WorldIconCell::UpdateCircleEffect() {
     SetActiveAt("circleEffect", m_viewModel.IsCurrentSelected);
+}
+
+// The resident of the world in the middle greets the player.
+Routine WorldIconCell::Greet() {
     auto& resident = Child<ClipPlayer>(WORLD_RESIDENT);
-    resident.Play(m_viewModel.IsCurrentSelected ? "moving" : "empty", false);
-    resident.Queue("empty", true);
+    resident.Play("moving", false);
+    co_await Seconds(RESIDENT_GREETING_SECONDS);
+    resident.Play("empty", true);
 }
 
 void WorldIconCell::UpdateUserOwnPlantsCount() {
@@ -77,16 +83,15 @@ void WorldIconCell::UpdateUserOwnPlantsCount() {
     const bool isReached = owned >= needed;
     SetTextAt("captions/needPlants/countProgress",
               fmt::format(" <color={}>{}</color>/{}", isReached ? "#9ddf50" : "#e47039", owned, needed));
-    SetActiveAt("shadow/badge", isReached && record.IsShowWorldUnlockBadge &&
-                                    record.showWorldBadgeIndex == m_viewModel.world->Level);
+    SetActiveAt("badge", isReached && record.IsShowWorldUnlockBadge &&
+                             record.showWorldBadgeIndex == m_viewModel.world->Level);
 }
 
 void WorldIconCell::ScaleContents(float scaleFactor) {
     for (const char* part : {"icon", "shadow", "circleEffect"}) {
         Child(part).SetLocalScale(scaleFactor);
     }
-    Child<CanvasGroup>("captions")
-        .SetAlpha(std::max((scaleFactor - CAPTIONLESS_SCALE) / (1 - CAPTIONLESS_SCALE), 0.0f));
+    Child(WORLD_RESIDENT).SetLocalScale(RESIDENT_SCALE * scaleFactor);
 }
 
 void WorldIconCell::OnIconButtonClicked() {
@@ -101,6 +106,7 @@ Routine WorldIconCell::TryTheLock() {
     auto& padlock = Child<ClipPlayer>(PADLOCK);
     const WorldConfig* world = m_viewModel.world;
     co_await padlock.Play("click");
+    padlock.Reset();
     if (Player().IsPossessedPlantsEnoughToUnlockWorld(world->Id)) {
         const Action success = Guard(this, [this, world] {
             if (m_viewModel.world == world) {
@@ -111,15 +117,13 @@ Routine WorldIconCell::TryTheLock() {
              {{"WorldItemModel", m_viewModel}, {"Success", success}});
     } else {
         co_await padlock.Play("click");
+        padlock.Reset();
+        padlock.Play("normal", true);
         Send(MessageType::View_World_ShowUnlockNotEnoughAlert, {{"WorldConfig", world}});
     }
-    padlock.Play("normal");
 }
 
 Routine WorldIconCell::Enter() {
-    SetActiveAt("shadow/badge", false);
-    Sparkles{.count = 22, .reach = 520, .size = 100}.Scatter(GetNode().Root(), Child("icon").WorldPosition());
-    Child<ClipPlayer>(WORLD_RESIDENT).Play("moving");
     co_await Child<ClipPlayer>(PADLOCK).Play("success");
     Player().SwitchToWorld(m_viewModel.world->Id);
     Send(MessageType::View_SwitchToHomePage);

@@ -30,6 +30,7 @@ protected:
 private:
     void UpdateCircleEffect();
     void UpdateUserOwnPlantsCount();
+    Routine Greet();
     Routine TryTheLock();
     Routine Enter();
 

@@ -15,10 +15,7 @@ namespace {
 constexpr float WORLD_ICON_WIDTH = 0.6f;
 constexpr float WORLD_STRIP_MARGIN = 0.2f;
 
-// A cell is only as high as its medallion, which the tutorial frames. Its captions hang over.
-constexpr float WORLD_ICON_HEIGHT = 740;
-constexpr int ROOM_ABOVE_WORLD_ICON = 240;
-constexpr int ROOM_BELOW_WORLD_ICON = 620;
+constexpr float WORLD_ICON_HEIGHT = 1184;
 
 constexpr float ICON_SHRINK_AT_EDGE = 0.3f;
 constexpr float ICON_SHRINK_AT_MOST = 0.4f;
@@ -35,7 +32,7 @@ void WorldIconContentView::OnCreate() {
 Padding WorldIconContentView::InsetForSectionAtIndex(CollectionView&,
                                                      Tavrelo::CollectionView::CollectionViewLayout&, int) {
     const int side = static_cast<int>(GetNode().Width() * WORLD_STRIP_MARGIN);
-    return {.left = side, .right = side, .top = ROOM_ABOVE_WORLD_ICON, .bottom = ROOM_BELOW_WORLD_ICON};
+    return {.left = side, .right = side};
 }
 
 void WorldIconContentView::ForceReloadData() {

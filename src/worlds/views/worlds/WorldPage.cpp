@@ -43,7 +43,11 @@ void WorldPage::OnEnable() {
 
 void WorldPage::OnFirstFrame() {
     BasePage::OnFirstFrame();
-    redoScrollToIndex = AppContext::Instance().IsInOpenAnimation;
+    if (AppContext::Instance().IsInOpenAnimation) {
+        redoScrollToIndex = true;
+    } else {
+        Strip().ScrollToIndex(0, WORLD_SCROLL_SECONDS);
+    }
 }
 
 void WorldPage::OnUpdate() {
