@@ -1,10 +1,13 @@
 #include "app/rules/AppContext.h"
 #include "app/rules/AppModel.h"
+#include "engine/core/Strings.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "store/rules/Festivals.h"
 #include "store/rules/RandomPackModel.h"
 #include "store/rules/SkinsController.h"
+#include "store/views/packs/GiftPackContentView.h"
+#include "store/views/rubies/RubyPackageContentView.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 
@@ -37,6 +40,63 @@ TEST_F(StorePages, EveryTabIsLegibleOnEveryScreen) {
         }
         Play("back");
     }
+}
+
+// The slots of each shown row, from the row drawn on top down, as the names of their cards.
+template <typename Tab>
+std::vector<std::string> RowsOnShelf() {
+    std::vector<Node*> rows;
+    for (StoreRowCellBase* row :
+         Scene::FindComponent<Tab>()->GetNode().template GetAllInChildren<StoreRowCellBase>()) {
+        if (row->IsActiveAndEnabled()) {
+            rows.push_back(&row->GetNode());
+        }
+    }
+    std::ranges::sort(rows, std::greater{}, &Node::SiblingIndex);
+    std::vector<std::string> names;
+    for (const Node* row : rows) {
+        std::vector<std::string> slots;
+        for (const Node* slot : row->Child("content/slots").Children()) {
+            slots.push_back(slot->Name());
+        }
+        names.push_back(fmt::format("{}: {}", row->Get<StoreRowCellBase>()->RowIndex(), Join(slots, " ")));
+    }
+    return names;
+}
+
+TEST_F(StorePages, PackagesAndPacksStandInRowsOfThreeOrOfFourOnAWideScreenTheUpperOnTop) {
+    struct Case {
+        const char* screen;
+        std::vector<std::string> rubies;
+        std::vector<std::string> packs;
+    };
+    const Case cases[] = {
+        {"540 960",
+         {"0: t02_starter t05_starter t10_hard", "1: t20_hard t50_hard t60_hard"},
+         {"0: GiftPack_101 GiftPack_102 GiftPack_103", "1: GiftPack_201 GiftPack_202 GiftPack_203"}},
+        {"768 1024",
+         {"0: t02_starter t05_starter t10_hard t20_hard", "1: t50_hard t60_hard empty empty"},
+         {"0: GiftPack_101 GiftPack_102 GiftPack_103 GiftPack_201",
+          "1: GiftPack_202 GiftPack_203 empty empty"}},
+    };
+    for (const Case& shelf : cases) {
+        Play(fmt::format("resize {}\nopen SkinStoreCanvas tagIndex=0\nwait 100ms", shelf.screen));
+        EXPECT_EQ(RowsOnShelf<RubyPackageContentView>(), shelf.rubies) << shelf.screen;
+        Play("tap-over SkinStoreCanvas/**/item_4\nwait 100ms");
+        EXPECT_EQ(RowsOnShelf<GiftPackContentView>(), shelf.packs) << shelf.screen;
+        Play("back");
+    }
+    Play(R"(open SkinStoreCanvas tagIndex=0
+            tap t02_starter/**/bottom
+            tap SimulatedSheet/**/Buy
+            until GetRewardsCanvas
+            wait 2s
+            tap-over GetRewardsCanvas/root
+            until-no GetRewardsCanvas
+            until t02_hard
+            expect-no t02_hard/**/text_strikethrough
+            expect-no t02_hard/**/starterPack
+            expect t05_starter/**/text_strikethrough)");
 }
 
 TEST_F(StorePages, ASaleCountsDownInDaysThenByTheClockAndItsSkinLeavesWithIt) {

@@ -56,6 +56,7 @@ void OnConfirmBuyBoostTimer() {
         TinyTipsPage::OpenWithTips(Tr("boostTimer.alert.cooldown.desc"));
     } else if (HasAdElseTell()) {
         HomeAds().ShowAdAndLog(&StartOfferedBoost, AdVideoType::None, "ad_booster_watched");
+        WaitForVideo();
     }
 }
 
@@ -121,6 +122,7 @@ void GetRewardPackReward(int rate) {
         Analytics::LogEvent("little_reward_watched");
     } else if (HasAdElseTell()) {
         HomeAds().ShowAdAndLog(receive, AdVideoType::None, "ad_little_reward_watched");
+        WaitForVideo();
     }
 }
 

@@ -30,14 +30,14 @@ void RubybuttonMsgHandler::StopLighting() {
     const AdController* ads = Player().adController();
     if (!ads || !ads->HasAd()) {
         m_flashing.Stop();
-        Child<ClipPlayer>("light").Play("no move");
+        Child<ClipPlayer>("light").Play("no move", true);
     }
 }
 
 Routine RubybuttonMsgHandler::Flash() {
     while (true) {
         for (const float pause : SECONDS_AFTER_FLASHES) {
-            Child<ClipPlayer>("light").Play("light");
+            Child<ClipPlayer>("light").Play("light", false);
             co_await Seconds(pause);
         }
     }

@@ -14,7 +14,14 @@
 
 namespace Tavrelo::Game {
 
-AdController::AdController() : m_adImpl(AdMediation::Instance()) {
+AdController::AdController() {
+    // The mediation outlives the player: a later login finds the one that the first made.
+    if (AdMediation::HasInstance()) {
+        Log::Info("AdController not first inited");
+    } else {
+        Log::Info("AdController first inited");
+    }
+    m_adImpl = AdMediation::Instance();
     m_adImpl->OnRewardedVideoAdOpenedEvent.Add(this, &AdController::OnVideoOpened);
     m_adImpl->OnRewardedVideoAdClosedEvent.Add(this, &AdController::OnVideoClosed);
     m_adImpl->OnRewardedVideoAvailabilityChangedEvent.Add(this, &AdController::OnAvailabilityChanged);

@@ -25,7 +25,7 @@ std::vector<GiftPackItemCellViewModel> GiftPackShelf::List() {
                          .iconName = GetIconName(config.id),
                          .product = product != products.end() ? std::optional(*product) : std::nullopt,
                          .purchased = purchased,
-                         .isWeekly = config.type == GiftType::Weekly});
+                         .flagType = config.type == GiftType::Weekly ? 1 : 0});
     }
     return packs;
 }

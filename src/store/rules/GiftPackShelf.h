@@ -13,7 +13,8 @@ struct GiftPackItemCellViewModel {
     std::string iconName;
     std::optional<IAPProduct> product;
     bool purchased = false;
-    bool isWeekly = false;
+    // 1 for a weekly pack, 0 otherwise.
+    int flagType = 0;
 
     std::string PriceText() const { return product ? product->GetFriendlyProductPriceString() : ""; }
 };

@@ -27,9 +27,6 @@ void OpenLuckyEnergy(std::vector<LuckyPackModel>& packs) {
 bool OpenLuckySeedBag(int level, std::vector<LuckyPackModel>& packs) {
     AppContext& app = AppContext::Instance();
     const auto& worlds = Player().GetUserModel().Worlds();
-    if (worlds.empty()) {
-        return false;
-    }
     const auto world = worlds[Random::Shared().Range(0, int(worlds.size()))];
     const auto* config = app.GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(
         level, world->GetWorldConfig()->Level);
@@ -69,6 +66,9 @@ bool LuckyPacks::OpenNext() {
         }
         if (level == ENERGY_LEVEL) {
             OpenLuckyEnergy(packs);
+        } else if (Player().GetUserModel().Worlds().empty()) {
+            // With no world to plant it in, the bag waits, and so does the alert.
+            return true;
         } else if (!OpenLuckySeedBag(level, packs)) {
             continue;
         }

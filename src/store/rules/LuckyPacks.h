@@ -11,7 +11,7 @@ public:
     // The energy of all energy packs, or the number of seed bags of another level.
     static double Waiting(int level);
     // Opens all energy packs together, or else one seed bag. A bag of a level that does not exist stays
-    // unopened. False when nothing could be opened.
+    // unopened, and a bag waits while the player has no world. False when no pack could be opened.
     static bool OpenNext();
 };
 

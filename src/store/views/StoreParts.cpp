@@ -1,13 +1,29 @@
 #include "store/views/StoreParts.h"
 
+#include "app/rules/AppContext.h"
+#include "framework/AssetManager.h"
 #include "state/rules/Player.h"
 #include "state/views/CommonItemView.h"
 #include "state/views/ResourceItemCellView.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
 Sprite StoreParts::Picture(std::string_view name) {
     return Sprite::Load(fmt::format("ui_skinstore_sheets/{}", name));
+}
+
+void StoreParts::ShowHomeSoil(AlphaChannelSplitableImage& background) {
+    const WorldConfig* world =
+        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
+    if (!world) {
+        return;
+    }
+    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
+                                                     world->SoilBgImageNameInHomePage_RGB()));
+    background.SetMaterial(
+        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    background.SetColor(Color::White());
 }
 
 void StoreParts::ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Routine.h"
 #include "state/rules/CommonItemViewModel.h"
 #include "ui/lists/ListViewCtrl.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 #include <functional>
 #include <vector>
@@ -14,6 +15,9 @@ namespace StoreParts {
 
 // A picture of the shop's own sheet.
 Sprite Picture(std::string_view name);
+
+// Lays the first world's home soil, untinted, under a pop-up of the store.
+void ShowHomeSoil(AlphaChannelSplitableImage& background);
 
 // Lists what a pack holds, with energy at its worth to the current player.
 void ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards);

@@ -1,5 +1,6 @@
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -73,6 +74,24 @@ TEST_F(SharedViews, TheMedalFlashesAtALevelUpAndTheRubyGlowsForANewVideo) {
     Play("wait 100ms\nexpect level/**/levelText 2\nexpect UpgradeAnimation/rays\nexpect ruby/light/glow");
     Look("HomeCanvas/**/CurrencysBar", "level-up");
     Play("until-no UpgradeAnimation/rays");
+}
+
+TEST_F(SharedViews, TheRubyGlowKeepsItsBeatWhileAVideoIsLeft) {
+    const auto glowsAfter = [this](const char* wait) {
+        Play(fmt::format("wait {}", wait));
+        return Scene::Find("Sample(Clone)/CurrencysBar/ruby/light/glow") != nullptr;
+    };
+    Player().EarnCurrency(CurrencyType::AdTicket, 2);
+    Send(MessageType::New_Ruby_Ads_Produced);
+    EXPECT_FALSE(glowsAfter("1500ms"));
+    // The second flash comes on its beat, not restarted by the second message nor stopped by the dismissal.
+    Send(MessageType::New_Ruby_Ads_Produced);
+    Send(MessageType::View_Ads_Dismissed);
+    EXPECT_FALSE(glowsAfter("100ms"));
+    EXPECT_TRUE(glowsAfter("500ms"));
+    EXPECT_FALSE(glowsAfter("1200ms"));
+    EXPECT_TRUE(glowsAfter("900ms"));
+    EXPECT_FALSE(glowsAfter("2s"));
 }
 
 TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {

@@ -6,16 +6,13 @@
 #include "framework/LocalizationService.h"
 #include "state/rules/CustomDouble.h"
 #include "store/rules/LuckyPacks.h"
+#include "store/views/StoreParts.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(AppleWatchLuckyPackAlertPage);
-
-namespace {
-constexpr std::string_view FIRST_WORLD_ID = "world_greenbelt";
-} // namespace
 
 void AppleWatchLuckyPackAlertPage::OnEnable() {
     BasePage::OnEnable();
@@ -25,21 +22,7 @@ void AppleWatchLuckyPackAlertPage::OnEnable() {
 
 void AppleWatchLuckyPackAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
-    ShowBackground();
-}
-
-void AppleWatchLuckyPackAlertPage::ShowBackground() {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(FIRST_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    auto& background = Child<AlphaChannelSplitableImage>("root/bg_alert");
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
+    StoreParts::ShowHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 void AppleWatchLuckyPackAlertPage::UpdateContent() {

@@ -19,7 +19,6 @@ protected:
 
 private:
     // The soil of the first world.
-    void ShowBackground();
     void UpdateContent();
     void OnClickSubmit();
 };

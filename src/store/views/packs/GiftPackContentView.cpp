@@ -1,15 +1,19 @@
 #include "store/views/packs/GiftPackContentView.h"
 
 #include "engine/scene/Registry.h"
-#include "store/views/packs/GiftPackItemViewCell.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(GiftPackContentView);
+LUMFERN_COMPONENT(GiftPackItemRowCell);
 
 void GiftPackContentView::OnCreate() {
-    constexpr float CARD_HEIGHT = 620;
-    ShowCards<GiftPackItemViewCell>("prefab_skinstore/GiftPackItemViewCell", CARD_HEIGHT, m_itemViewModels);
+    ShowRows<GiftPackItemRowCell>("prefab_skinstore/GiftPackItemRowCell", m_rowCellViewModels);
+}
+
+void GiftPackContentView::SetupViewModels() {
+    m_itemViewModels = GiftPackShelf::List();
+    m_rowCellViewModels = GiftPackItemRowCellViewModel::Cut(m_itemViewModels, GetItemsCountEachRow());
 }
 
 } // namespace Tavrelo::Game

@@ -2,6 +2,7 @@
 
 #include "store/rules/GiftPackShelf.h"
 #include "store/views/StoreShelfView.h"
+#include "store/views/packs/GiftPackItemRowCell.h"
 
 namespace Tavrelo::Game {
 
@@ -9,10 +10,11 @@ namespace Tavrelo::Game {
 class GiftPackContentView : public StoreShelfView {
 protected:
     void OnCreate() override;
-    void SetupViewModels() override { m_itemViewModels = GiftPackShelf::List(); }
+    void SetupViewModels() override;
 
 private:
     std::vector<GiftPackItemCellViewModel> m_itemViewModels;
+    std::vector<GiftPackItemRowCellViewModel> m_rowCellViewModels;
 };
 
 } // namespace Tavrelo::Game

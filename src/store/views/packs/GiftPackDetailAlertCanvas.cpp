@@ -24,6 +24,7 @@ void GiftPackDetailAlertCanvas::OnEnable() {
 void GiftPackDetailAlertCanvas::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
     m_pack = params.Get<GiftPackItemCellViewModel>("Model");
+    StoreParts::ShowHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
     UpdateContent();
 }
 
@@ -38,7 +39,7 @@ void GiftPackDetailAlertCanvas::UpdateContent() {
     StoreParts::ShowRewards(Child<ListViewCtrl>("root/bg_alert/content/rewards"), config->rewards);
     SetTextAt("root/bg_alert/content/boost", Tr("giftpack.boost", boostMinutes));
     const char* weeklyTerms = m_pack.purchased ? "giftpack.terms.bought" : "giftpack.terms.weekly";
-    SetTextAt("root/bg_alert/content/terms", Tr(m_pack.isWeekly ? weeklyTerms : "giftpack.terms.once"));
+    SetTextAt("root/bg_alert/content/terms", Tr(m_pack.flagType == 1 ? weeklyTerms : "giftpack.terms.once"));
     SetTextAt("root/bg_alert/content/buttonbar/button/Text", m_pack.PriceText());
     SetActiveAt("root/bg_alert/content/buttonbar", !m_pack.purchased);
 }

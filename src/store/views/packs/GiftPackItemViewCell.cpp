@@ -10,12 +10,17 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(GiftPackItemViewCell);
 
-void GiftPackItemViewCell::UpdateContents(const GiftPackItemCellViewModel& pack) {
+void GiftPackItemViewCell::UpdateContents(const std::optional<GiftPackItemCellViewModel>& slot) {
+    SetActiveAt("content", slot.has_value());
+    if (!slot) {
+        GetNode().SetName("empty");
+        return;
+    }
+    const GiftPackItemCellViewModel& pack = *slot;
     GetNode().SetName("GiftPack_" + pack.packId);
     SetTextAt("content/NameText", pack.packName);
     SetSpriteAt("content/iconInfo/icon", StoreParts::Picture(pack.iconName));
-    SetActiveAt("content/iconInfo/flag/weekly", pack.isWeekly);
-    SetActiveAt("content/iconInfo/flag/once", !pack.isWeekly);
+    SetActiveAt("content/iconInfo/flag/weekly", pack.flagType == 1);
     SetActiveAt("content/bottom/buyText", !pack.purchased);
     SetTextAt("content/bottom/priceText", pack.purchased ? Tr("skinstore.item.bought") : pack.PriceText());
     Child<Button>("content/bottom").SetInteractable(!pack.purchased);

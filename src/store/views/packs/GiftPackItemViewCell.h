@@ -4,12 +4,15 @@
 #include "store/rules/GiftPackShelf.h"
 #include "ui/lists/CollectionViewCell.h"
 
+#include <optional>
+
 namespace Tavrelo::Game {
 
 // One gift pack's card. Its picture opens the list of what it holds, and its button buys it.
 class GiftPackItemViewCell : public CollectionViewCell {
 public:
-    void UpdateContents(const GiftPackItemCellViewModel& pack);
+    // None leaves the slot empty.
+    void UpdateContents(const std::optional<GiftPackItemCellViewModel>& slot);
 };
 
 } // namespace Tavrelo::Game

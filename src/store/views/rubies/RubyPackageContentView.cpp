@@ -1,16 +1,19 @@
 #include "store/views/rubies/RubyPackageContentView.h"
 
 #include "engine/scene/Registry.h"
-#include "store/views/rubies/RubyPackageItemViewCell.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(RubyPackageContentView);
+LUMFERN_COMPONENT(RubyPackageItemRowCell);
 
 void RubyPackageContentView::OnCreate() {
-    constexpr float CARD_HEIGHT = 640;
-    ShowCards<RubyPackageItemViewCell>("prefab_skinstore/RubyPackageItemViewCell", CARD_HEIGHT,
-                                       m_itemViewModels);
+    ShowRows<RubyPackageItemRowCell>("prefab_skinstore/RubyPackageItemRowCell", m_rowCellViewModels);
+}
+
+void RubyPackageContentView::SetupViewModels() {
+    m_itemViewModels = RubyPackageCellViewModel::OnSale();
+    m_rowCellViewModels = RubyPackageItemRowCellViewModel::Cut(m_itemViewModels, GetItemsCountEachRow());
 }
 
 } // namespace Tavrelo::Game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/views/StoreShelfView.h"
-#include "store/views/rubies/RubyPackageCellViewModel.h"
+#include "store/views/rubies/RubyPackageItemRowCell.h"
 
 namespace Tavrelo::Game {
 
@@ -9,10 +9,11 @@ namespace Tavrelo::Game {
 class RubyPackageContentView : public StoreShelfView {
 protected:
     void OnCreate() override;
-    void SetupViewModels() override { m_itemViewModels = RubyPackageCellViewModel::OnSale(); }
+    void SetupViewModels() override;
 
 private:
     std::vector<RubyPackageCellViewModel> m_itemViewModels;
+    std::vector<RubyPackageItemRowCellViewModel> m_rowCellViewModels;
 };
 
 } // namespace Tavrelo::Game

@@ -10,8 +10,14 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(RubyPackageItemViewCell).Field("buyButton", &RubyPackageItemViewCell::buyButton);
 
-void RubyPackageItemViewCell::UpdateContents(const RubyPackageCellViewModel& package) {
+void RubyPackageItemViewCell::UpdateContents(const std::optional<RubyPackageCellViewModel>& slot) {
     using enum RubyPackageFlagType;
+    SetActiveAt("content", slot.has_value());
+    if (!slot) {
+        GetNode().SetName("empty");
+        return;
+    }
+    const RubyPackageCellViewModel& package = *slot;
     const IAPProduct& product = package.anIAPProduct;
     GetNode().SetName(Split(product.productId, '.').back());
     SetTextAt("content/NameText", product.GetFriendlyProductTitle());
@@ -22,8 +28,10 @@ void RubyPackageItemViewCell::UpdateContents(const RubyPackageCellViewModel& pac
     SetActiveAt("content/iconInfo/light_spine", package.flagType == BestValue);
 
     const std::vector<std::string> amounts = Split(product.GetFriendlyProductQuantityOnSaleString(), '.');
-    SetTextAt("content/rubyInfo/ruby/text", amounts.back());
-    SetTextAt("content/rubyInfo/ruby/text_strikethrough", amounts.front());
+    const bool struck = amounts.size() == 2;
+    SetTextAt("content/rubyInfo/ruby/text",
+              struck ? amounts[1] : product.GetFriendlyProductQuantityOnSaleString());
+    SetTextAt("content/rubyInfo/ruby/text_strikethrough", struck ? amounts[0] : "");
     SetActiveAt("content/rubyInfo/ruby/text_strikethrough", package.flagType == FirstBuy);
 
     SetTextAt("content/bottom/priceText", product.GetFriendlyProductPriceString());

@@ -4,12 +4,15 @@
 #include "store/views/rubies/RubyPackageCellViewModel.h"
 #include "ui/lists/CollectionViewCell.h"
 
+#include <optional>
+
 namespace Tavrelo::Game {
 
 // One package of rubies with its buy button: a card in the shop, and a row on the list page.
 class RubyPackageItemViewCell : public CollectionViewCell {
 public:
-    void UpdateContents(const RubyPackageCellViewModel& package);
+    // None leaves the slot empty.
+    void UpdateContents(const std::optional<RubyPackageCellViewModel>& slot);
 
     // The path of the button that buys.
     std::string buyButton = "content/bottom";

@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void SetUIParams(const Params& params) override;
 
 private:
     void OnClickSubmit();
