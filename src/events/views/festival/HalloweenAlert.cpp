@@ -19,6 +19,7 @@ LUMFERN_COMPONENT(HalloweenAlert);
 
 void HalloweenAlert::OnEnable() {
     BaseEventAlert::OnEnable();
+    SetTextAt("root/bg_alert/dateleft", "");
     Player().AddEventTimerRefreshAction({this, &HalloweenAlert::UpdateEventLeftTime});
     Subscribe(MessageType::Events_Openbox_Succeeded, this, &HalloweenAlert::OnSuccessReceiveRewords);
     Subscribe(MessageType::Events_Openbox_Failed, this, &HalloweenAlert::OnFailedReceiveRewords);
@@ -57,6 +58,7 @@ void HalloweenAlert::SetUIParams(const Params&) {
 }
 
 void HalloweenAlert::UpdateContents() {
+    LaySoilBackground();
     const bool isSkinOwned = FestivalLook::Current().isSkinOwned;
     SetActiveAt("root/bg_alert/icon_content/ball/content/check", isSkinOwned);
     SetActiveAt("root/bg_alert/icon_content/ball/content/percent", !isSkinOwned);
@@ -76,7 +78,7 @@ void HalloweenAlert::UpdateContents() {
 
 void HalloweenAlert::ShowPrice(const std::string& path, double price, double total) {
     const std::string_view color = total < price ? RichText::SHORT_COLOR : "#FFFFFFFF";
-    SetTextAt(path, RichText::Colored(color, FormatGrouped(price)));
+    SetTextAt(path + "/content/Text", RichText::Colored(color, FormatGrouped(price)));
 }
 
 void HalloweenAlert::UpdateEventLeftTime(const std::string& time) {
