@@ -167,7 +167,9 @@ TEST_F(StorePages, AVisitToThePhonesStoreDoesNotRestartTheGame) {
 TEST_F(StorePages, TheListPageSellsTheTreeUntilItIsOwned) {
     Play("open IAPCanvas prefab_iap IAPCanvas");
     Look("IAPCanvas", "list");
-    Play(R"(tap t09_nbp/content
+    Play(R"(expect t09_nbp/**/NameText "AMETHYST TREE"
+            expect t02_starter/**/NameText "DOUBLE PINCH"
+            tap t09_nbp/content
             tap SimulatedSheet/**/Buy
             until-no t09_nbp
             back

@@ -8,6 +8,7 @@
 #include "events/rules/LotteryModel.h"
 #include "events/rules/PassModel.h"
 #include "events/views/festival/FestivalLook.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -63,6 +64,11 @@ std::vector<EventCellViewModel> EventPage::RunningEvents() {
     return rows;
 }
 
+void EventPage::SetUIParams(const Params&) {
+    UpdateContents();
+    LaySoilBackground();
+}
+
 void EventPage::UpdateContents() {
     std::vector<EventCellViewModel> rows = RunningEvents();
     for (EventCellViewModel& row : rows) {
@@ -102,9 +108,18 @@ void EventPage::OnEventClick(int eventId) {
         pages.OpenUI(UIType::LoopPassCanvas);
         model.ShowEventLoopPass = true;
         break;
+    default:
+        ClosePage();
+        return;
     }
     Send(MessageType::SetHomePageDisable, {}, this);
     ClosePage();
+}
+
+// Pages opened from here keep what they have loaded of the events' bundle.
+void EventPage::ClosePage() {
+    AssetManager::UnloadAssetBundle("prefab_event");
+    BaseEventAlert::ClosePage();
 }
 
 void EventPage::OnCloseButtonClicked() {

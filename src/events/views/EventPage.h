@@ -14,7 +14,7 @@ public:
     static constexpr int EVENT_LOOP_PASS = 5;
 
     UIType GetUIType() const override { return UIType::EventAlertCanvas; }
-    void SetUIParams(const Params&) override { UpdateContents(); }
+    void SetUIParams(const Params&) override;
 
 protected:
     void OnCloseButtonClicked() override;
@@ -23,6 +23,7 @@ private:
     static std::vector<EventCellViewModel> RunningEvents();
     void UpdateContents();
     void OnEventClick(int eventId);
+    void ClosePage();
 };
 
 } // namespace Tavrelo::Game

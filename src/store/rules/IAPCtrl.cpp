@@ -181,7 +181,8 @@ void IAPCtrl::SendBuyProductCompleteMessage(bool success, const std::string& err
                                             const std::string& productId) {
     if (success) {
         Log::Info("buy purches success!");
-        Send(MessageType::Model_IAP_BuyProduct_Success, {{"ProductId", productId}});
+        Send(MessageType::Model_IAP_BuyProduct_Success,
+             productId.empty() ? Params{} : Params{{"ProductId", productId}});
     } else {
         Log::Info("buy purches failed!");
         Send(MessageType::Model_IAP_BuyProduct_Fail, {{"ErrorMessage", error}});

@@ -1,5 +1,7 @@
 #include "events/views/festival/HalloweenAlert.h"
 
+#include <array>
+
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
@@ -9,7 +11,6 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
-#include "state/views/TipBubble.h"
 #include "ui/alerts/TinyTipsPage.h"
 #include "ui/widgets/RichText.h"
 
@@ -19,6 +20,7 @@ LUMFERN_COMPONENT(HalloweenAlert);
 
 void HalloweenAlert::OnEnable() {
     BaseEventAlert::OnEnable();
+    SetTextAt("root/bg_alert/dateleft", "");
     Player().AddEventTimerRefreshAction({this, &HalloweenAlert::UpdateEventLeftTime});
     Subscribe(MessageType::Events_Openbox_Succeeded, this, &HalloweenAlert::OnSuccessReceiveRewords);
     Subscribe(MessageType::Events_Openbox_Failed, this, &HalloweenAlert::OnFailedReceiveRewords);
@@ -26,9 +28,10 @@ void HalloweenAlert::OnEnable() {
 
     WhenClicked("root/bg_alert/btn_bar/btn_spend_steps", &HalloweenAlert::OnStepOpenboxButtonClick);
     WhenClicked("root/bg_alert/btn_bar/btn_spend_order", &HalloweenAlert::OnOrderOpenboxButtonClick);
-    ExplainOnTap("root/bg_alert/values_bar/steps", Tr("festival.tip.steps"));
-    ExplainOnTap("root/bg_alert/values_bar/orders", Tr("festival.tip.orders"));
-    ExplainOnTap("root/bg_alert/icon_content", Tr("festival.tip.skin", FestivalModel::GUARANTEE_COUNT));
+    WhenClicked("root/bg_alert/values_bar/steps", [this] { ShowTips(1); });
+    WhenClicked("root/bg_alert/values_bar/orders", [this] { ShowTips(2); });
+    WhenClicked("root/bg_alert/icon_content", [this] { ShowTips(3); });
+    SetTextAt("root/tips_long/Text", Tr("festival.tip.skin", FestivalModel::GUARANTEE_COUNT));
 }
 
 void HalloweenAlert::OnDisable() {
@@ -57,6 +60,7 @@ void HalloweenAlert::SetUIParams(const Params&) {
 }
 
 void HalloweenAlert::UpdateContents() {
+    LaySoilBackground();
     const bool isSkinOwned = FestivalLook::Current().isSkinOwned;
     SetActiveAt("root/bg_alert/icon_content/ball/content/check", isSkinOwned);
     SetActiveAt("root/bg_alert/icon_content/ball/content/percent", !isSkinOwned);
@@ -76,15 +80,23 @@ void HalloweenAlert::UpdateContents() {
 
 void HalloweenAlert::ShowPrice(const std::string& path, double price, double total) {
     const std::string_view color = total < price ? RichText::SHORT_COLOR : "#FFFFFFFF";
-    SetTextAt(path, RichText::Colored(color, FormatGrouped(price)));
+    SetTextAt(path + "/content/Text", RichText::Colored(color, FormatGrouped(price)));
 }
 
 void HalloweenAlert::UpdateEventLeftTime(const std::string& time) {
     SetTextAt("root/bg_alert/dateleft", Tr("halloween.timeleft") + time);
 }
 
-void HalloweenAlert::ExplainOnTap(const std::string& path, const std::string& text) {
-    WhenClicked(path, [this, path, text] { TipBubble::Show(Child(path), text); });
+void HalloweenAlert::ShowTips(int mode) {
+    static constexpr std::array<const char*, 4> TIPS{"", "root/tips_short_step", "root/tips_short_order",
+                                                     "root/tips_long"};
+    const std::string tip = TIPS.at(mode);
+    SetActiveAt("root/block_button", true);
+    WhenClicked("root/block_button", [this, tip] {
+        SetActiveAt(tip, false);
+        SetActiveAt("root/block_button", false);
+    });
+    SetActiveAt(tip, true);
 }
 
 void HalloweenAlert::OnStepOpenboxButtonClick() {

@@ -18,7 +18,8 @@ private:
     void UpdateContents();
     void ShowPrice(const std::string& path, double price, double total);
     void UpdateEventLeftTime(const std::string& time);
-    void ExplainOnTap(const std::string& path, const std::string& text);
+    // 1 the steps, 2 the orders, 3 the skin's chance. A tap anywhere hides the tip again.
+    void ShowTips(int mode);
 
     void OnStepOpenboxButtonClick();
     void OnOrderOpenboxButtonClick();

@@ -26,7 +26,7 @@ LUMFERN_COMPONENT(FundContentView);
 void FundContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("bottom/CollectionView"));
     m_list.AddSection<FundItemCellView>(
-        {.cell = "prefab_event/FundItemCellView", .size = {1040, 250}, .lineSpacing = 20}, m_milestones,
+        {.cell = "prefab_event/FundItemCellView", .size = {948, 294}, .lineSpacing = 20}, m_milestones,
         &FundItemCellView::UpdateCellView);
     WhenClicked("top/buyBtn", &FundContentView::OnBuyClicked);
 }
@@ -44,9 +44,12 @@ void FundContentView::UpdateTopInfo() {
     const bool isBought = ShownFund().Purchased;
     const std::string total = fmt::format("+{}", FundDefines::SUM_REWARDS);
     SetTextAt("top/desc", Tr(isBought ? "fund.page.desc.bought" : "fund.page.desc"));
-    SetTextAt("top/flag", isBought ? total : fmt::format("x{}%", FundDefines::PROFIT));
-    SetTextAt("top/reward", total);
-    SetTextAt("top/buyBtn", Player().GetReleasedFund().GetFriendlyProductPriceString());
+    // Across, the description keeps clear of the tree on the right.
+    Child("top/desc").SetAnchoredY(isBought ? 60 : 118);
+    Child("top/flag").SetAnchoredPosition(isBought ? Vec2(35, -70) : Vec2(-290, -40));
+    SetTextAt("top/flag/info/Text", isBought ? total : fmt::format("x{}%", FundDefines::PROFIT));
+    SetTextAt("top/reward/Text", total);
+    SetTextAt("top/buyBtn/value", Player().GetReleasedFund().GetFriendlyProductPriceString());
     SetActiveAt("top/reward", !isBought);
     SetActiveAt("top/buyBtn", !isBought);
 }

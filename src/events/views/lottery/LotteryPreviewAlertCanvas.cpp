@@ -15,6 +15,7 @@ void LotteryPreviewAlertCanvas::OpenPage() {
 
 void LotteryPreviewAlertCanvas::OnEnable() {
     BaseEventAlert::OnEnable();
+    LaySoilBackground();
     Subscribe(MessageType::Lottery_Page_Expired, this, [this] { ClosePage(); });
     // The other lines stand in the template; energy's worth grows with the player's worlds.
     SetTextAt("root/bg_alert/list/energy/value",

@@ -15,6 +15,7 @@ void LotteryPurchaseAlertCanvas::OpenPage() {
 
 void LotteryPurchaseAlertCanvas::OnEnable() {
     BaseEventAlert::OnEnable();
+    LaySoilBackground();
     Subscribe(MessageType::Model_IAP_BuyProduct_Success, this, [this] { ClosePage(); });
     Subscribe(MessageType::Lottery_Page_Expired, this, [this] { ClosePage(); });
     Child<ListViewCtrl>("root/bg_alert/content")

@@ -16,7 +16,7 @@ void LotteryPurchaseCellView::UpdateCellView(const LotteryTicketsConfig& pack) {
     const IAPProduct* product = FindRow(products, &IAPProduct::productId, pack.productId);
     SetSpriteAt("icon", Sprite::Load("ui_event_sheets/icon_ticket_pack_" + pack.id));
     SetTextAt("count", fmt::format("X{}", pack.count));
-    SetTextAt("btn", product ? product->GetFriendlyProductPriceString() : "");
+    SetTextAt("btn/price", product ? product->GetFriendlyProductPriceString() : "");
     WhenClicked("btn", [productId = pack.productId] {
         if (Player().GetUserModel().lotteryModel->IsValid()) {
             Player().IAPController().BuyProductID(productId);

@@ -1,6 +1,8 @@
 #include "store/views/rubies/IAPCollectionView.h"
 
 #include "engine/scene/Registry.h"
+#include "engine/text/CaseText.h"
+#include "engine/ui/Text.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
@@ -17,9 +19,16 @@ void IAPCollectionView::OnCreate() {
         return isTree ? "prefab_iap/IAPPurplegemGeneratorCellView" : "prefab_iap/IAPCellView";
     };
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<RubyPackageItemViewCell>(
-        {.size = {-50, 280}, .lineSpacing = 24, .header = 24, .footer = 24, .cellFor = cellFor}, m_rows,
-        &RubyPackageItemViewCell::UpdateContents);
+    m_list.AddSection<RubyPackageItemViewCell>({.size = {-50, 360}, .lineSpacing = 30, .cellFor = cellFor},
+                                               m_rows, &IAPCollectionView::ShowRow);
+}
+
+// This list writes its titles in capitals, as the skin store's tab does not.
+void IAPCollectionView::ShowRow(RubyPackageItemViewCell& cell, const RubyPackageCellViewModel& row) {
+    cell.UpdateContents(row);
+    cell.GetNode()
+        .Child<Text>("content/NameText")
+        .SetText(UpperCaseText(row.anIAPProduct.GetFriendlyProductTitle()));
 }
 
 void IAPCollectionView::OnEnable() {

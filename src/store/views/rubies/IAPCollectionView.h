@@ -7,6 +7,8 @@
 
 namespace Tavrelo::Game {
 
+class RubyPackageItemViewCell;
+
 // The ruby packages, one to a row, under the amethyst tree while the player could use one.
 class IAPCollectionView : public BaseBehaviour {
 protected:
@@ -15,6 +17,7 @@ protected:
 
 private:
     void ReloadData();
+    static void ShowRow(RubyPackageItemViewCell& cell, const RubyPackageCellViewModel& row);
 
     std::vector<RubyPackageCellViewModel> m_rows;
     ListSource m_list;
