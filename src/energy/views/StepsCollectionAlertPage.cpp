@@ -10,14 +10,13 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
+#include "state/views/HomeSoil.h"
 #include "store/rules/AdController.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "tasks/views/TutorialPage.h"
 #include "ui/alerts/TinyTipsPage.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "ui/widgets/ProgressBar.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -27,7 +26,6 @@ LUMFERN_COMPONENT(StepsCollectionAlertPage)
 namespace {
 
 constexpr int FEWEST_STEPS_FOR_A_BONUS = 250;
-constexpr std::string_view BACKGROUND_WORLD_ID = "world_greenbelt";
 
 bool IsBusyWithTutorial() {
     UserModel& model = Player().GetUserModel();
@@ -36,20 +34,6 @@ bool IsBusyWithTutorial() {
         !model.HasTutorialFinished(TutorialPageMode::PlantStorage);
     return !model.HasTutorialFinished(TutorialPageMode::Main) || isLearningToStore ||
            UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
-}
-
-// The first world's soil, drawn from its two pictures of colour and of alpha.
-void LaySoilUnder(AlphaChannelSplitableImage& background) {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BACKGROUND_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
 }
 
 void PayStepBonus(int steps) {
@@ -106,7 +90,7 @@ void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
     const bool isFirstShow = m_got == 0;
     if (isFirstShow) {
-        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/bg_alert"));
+        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
     }
     const auto got = params.Get<CustomDouble>("Got");
     const auto fullness = params.Get<float>("Percentage");

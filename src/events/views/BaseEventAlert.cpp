@@ -2,17 +2,10 @@
 
 #include "app/rules/AppContext.h"
 #include "framework/AssetManager.h"
+#include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
-
-namespace {
-
-constexpr std::string_view SOIL_BACKGROUND_WORLD_ID = "world_greenbelt";
-
-} // namespace
 
 BasePage::Navigations BaseEventAlert::GetNavigations() {
     return {[this] { OnCloseButtonClicked(); }};
@@ -24,17 +17,7 @@ void BaseEventAlert::OnCreate() {
 }
 
 void BaseEventAlert::LaySoilBackground() {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(SOIL_BACKGROUND_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    auto& background = Child<AlphaChannelSplitableImage>("root/bg_alert");
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 } // namespace Tavrelo::Game

@@ -4,9 +4,8 @@
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "social/rules/SystemFriendModel.h"
+#include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -32,16 +31,7 @@ std::string SocialLook::PlayerName(const std::string& userName, const std::strin
 }
 
 void SocialLook::ShowSoil(AlphaChannelSplitableImage& background) {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
-    if (!world) {
-        return;
-    }
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
+    LayHomeSoil(background);
 }
 
 } // namespace Tavrelo::Game

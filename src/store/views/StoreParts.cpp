@@ -4,8 +4,8 @@
 #include "framework/AssetManager.h"
 #include "state/rules/Player.h"
 #include "state/views/CommonItemView.h"
+#include "state/views/HomeSoil.h"
 #include "state/views/ResourceItemCellView.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -14,16 +14,7 @@ Sprite StoreParts::Picture(std::string_view name) {
 }
 
 void StoreParts::ShowHomeSoil(AlphaChannelSplitableImage& background) {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
-    if (!world) {
-        return;
-    }
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
+    LayHomeSoil(background);
 }
 
 void StoreParts::ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards) {

@@ -5,31 +5,10 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
+#include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
-namespace {
-
-constexpr std::string_view BACKGROUND_WORLD_ID = "world_greenbelt";
-
-// The first world's soil, drawn from its two pictures of colour and of alpha, as under every alert.
-void LaySoilUnder(AlphaChannelSplitableImage& background) {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BACKGROUND_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    background.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                     world->SoilBgImageNameInHomePage_RGB()));
-    background.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    background.SetColor(Color::White());
-}
-
-} // namespace
-
 // Lets the player choose between this phone's garden and the one that an account already belongs to.
 // The home page carries the choice out.
 class DataConflictPage : public BasePage {
@@ -42,7 +21,7 @@ public:
     void SetUIParams(const Params& params) override {
         // Nothing else would end the waiting that began with the attempt to bind.
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
-        LaySoilUnder(Child<AlphaChannelSplitableImage>("root/AlertView/bg"));
+        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/AlertView/bg"));
         WhenClicked("root/AlertView/CloseUIButton", [this] { ClosePage(); });
         ShowSide("Cloud", params, MessageType::View_LoginFlow_DataConflict_UseCloudData);
         ShowSide("Local", params, MessageType::View_LoginFlow_DataConflict_UseLocalData);

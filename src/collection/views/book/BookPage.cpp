@@ -12,6 +12,7 @@
 #include "framework/LocalizationService.h"
 #include "state/rules/PlantConfig.h"
 #include "state/rules/Player.h"
+#include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldConfigDatabase.h"
@@ -20,29 +21,13 @@ namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(BookPage).Method("ForceClosePage", &BookPage::ForceClosePage);
 
-namespace {
-
-// Whose soil lies under the book.
-constexpr std::string_view BOOK_BACKGROUND_WORLD_ID = "world_greenbelt";
-
-} // namespace
-
 BasePage::Navigations BookPage::GetNavigations() {
     return {[this] { OnCloseButtonClicked(); }};
 }
 
 void BookPage::OnCreate() {
     BasePage::OnCreate();
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID(BOOK_BACKGROUND_WORLD_ID);
-    if (!world) {
-        return;
-    }
-    auto& ground = Child<AlphaChannelSplitableImage>("root/bg/ground");
-    ground.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                 world->SoilBgImageNameInHomePage_RGB()));
-    ground.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg/ground"));
 }
 
 void BookPage::OnEnable() {

@@ -8,10 +8,9 @@
 #include "nursery/views/orders/TaskDishAlertSlotView.h"
 #include "social/rules/SocialTaskOrderModel.h"
 #include "state/rules/PlantConfigDatabase.h"
+#include "state/views/HomeSoil.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
-#include "worlds/rules/WorldConfig.h"
-#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
@@ -22,14 +21,7 @@ BasePage::Navigations TaskDishAlertCanvas::GetNavigations() {
 }
 
 void TaskDishAlertCanvas::DrawFirstWorldSoil(Node& background) {
-    const WorldConfig* world =
-        AppContext::Instance().GetWorldConfigDatabase().GetWorldConfigByID("world_greenbelt");
-    auto& image = background.Require<AlphaChannelSplitableImage>();
-    image.SetSpriteRGB(AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                world->SoilBgImageNameInHomePage_RGB()));
-    image.SetMaterial(
-        std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
-    image.SetColor(Color::White());
+    LayHomeSoil(background.Require<AlphaChannelSplitableImage>());
 }
 
 void TaskDishAlertCanvas::SetUIParams(const Params& params) {

@@ -9,6 +9,7 @@
 #include "social/views/SocialLook.h"
 #include "state/rules/Player.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 
 namespace Tavrelo::Game {
 
