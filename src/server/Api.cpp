@@ -17,6 +17,11 @@ Api::Api(const Path& dataFolder, Schedule schedule) : m_store(dataFolder), m_sch
     }
 }
 
+void Api::SetIdentity(ServerIdentity identity) {
+    const std::scoped_lock lock(m_mutex);
+    m_identity = std::move(identity);
+}
+
 Json Api::Handle(const Request& request) {
     const std::scoped_lock lock(m_mutex);
     try {

@@ -48,8 +48,8 @@ public:
     Api(const Path& dataFolder, Schedule schedule);
 
     Json Handle(const Request& request);
-    // Before the first request, once the server knows where it listens.
-    void SetIdentity(ServerIdentity identity) { m_identity = std::move(identity); }
+    // Once the server knows where it listens, which may be after a first request has come in.
+    void SetIdentity(ServerIdentity identity);
 
 private:
     Json Dispatch(const Request& request);
