@@ -11,19 +11,6 @@ namespace {
 constexpr const char* CONNECT = "/account/connect";
 constexpr const char* REPLACE = "/account/replace";
 constexpr const char* DISCONNECT = "/account/disconnect";
-// The owner's garden, bound to the account with a true proof.
-Player Owner(int port, const HeldAccount& account) {
-    const Player owner = LogIn(port, "owner");
-    DataOf(PostForm(port, "/member/update",
-                    {{"forced", "True"}, {"gameData", R"({"FileVersion": 9, "userName": "Nimbus"})"}},
-                    owner.token),
-           "the owner's backup");
-    DataOf(
-        PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner"), owner.token),
-        "the owner's proven account");
-    return owner;
-}
-
 // Whatever the thief sent, the owner's garden and account are as they were.
 void ExpectUntouched(int port, const Player& owner, const HeldAccount& account) {
     const auto logIn = [&](const std::string& deviceId) {
@@ -55,7 +42,7 @@ void PlayGuessedAccounts(AttackRound& round) {
     const auto server = round.StartServer("guessed-account");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = Owner(port, account);
+    const Player owner = BoundOwner(port, account);
     const Player thief = LogIn(port, "thief");
     for (const std::string& id : {account.id, std::string("taptap-Alder")}) {
         const httplib::Params named{{"service", "TapTap"}, {"accountId", id}, {"deviceId", "thief"}};
@@ -72,7 +59,7 @@ void PlayForgedAccounts(AttackRound& round) {
     const int port = server->Port();
     const HeldAccount account;
     const HeldAccount own;
-    const Player owner = Owner(port, account);
+    const Player owner = BoundOwner(port, account);
     const Player thief = LogIn(port, "thief");
     const std::vector<std::pair<std::string, httplib::Params>> forgeries{
         {"a proof by another key", Signed(port, account.id, own.privateKey, CONNECT, "thief")},
@@ -93,7 +80,7 @@ void PlayReplayedProofs(AttackRound& round) {
     const auto server = round.StartServer("replayed-proof");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = Owner(port, account);
+    const Player owner = BoundOwner(port, account);
     const httplib::Params connect = Signed(port, account.id, account.privateKey, CONNECT, "owner");
     Refused(PostForm(port, CONNECT, connect, owner.token), "the owner's connect sent again");
     const httplib::Params disconnect =

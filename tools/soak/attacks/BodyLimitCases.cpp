@@ -2,6 +2,7 @@
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,6 +20,27 @@ std::string RequestHead(std::string_view path, std::string_view framing) {
     const char* type = path == "/errorlog/submit" ? "application/json" : "application/x-www-form-urlencoded";
     return fmt::format("POST /v1{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\n{}\r\n\r\n", path, type,
                        framing);
+}
+
+// Sends from that many connections at once, each as `send` does for its number, while the server's peak
+// memory is held to the limit and kept as the figure; gives each sender's answer.
+std::vector<int> Flood(AttackRound& round, const ServerProcess& server, int connections,
+                       const std::string& figure, std::string_view bodies,
+                       const std::function<int(int sender)>& send) {
+    std::vector<int> statuses(connections);
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < connections; ++sender) {
+        senders.emplace_back([&, sender] { statuses[sender] = send(sender); });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const double peak = PeakMemoryMegabytes(server.Id());
+    round.Figure(figure, peak);
+    if (peak >= MEMORY_LIMIT_MB) {
+        throw AttackFault(fmt::format("the server's memory rose to {:.0f} MB while {} came", peak, bodies));
+    }
+    return statuses;
 }
 
 // What the server answers to a body of that many bytes in chunks: it may answer before the body ends.
@@ -68,23 +90,10 @@ void PlayChunkedBodies(AttackRound& round) {
     const auto server = round.StartServer("chunked");
     const size_t bytes = round.Full() ? size_t(256) << 20 : size_t(64) << 20;
     const int connections = round.Full() ? 4 : 2;
-    std::vector<int> statuses(connections);
-    std::vector<std::thread> senders;
-    for (int sender = 0; sender < connections; ++sender) {
-        senders.emplace_back([&, sender] {
-            const char* path = sender % 2 == 0 ? "/member/login" : "/errorlog/submit";
-            statuses[sender] = SendChunked(server->Port(), path, bytes);
+    const std::vector<int> statuses =
+        Flood(round, *server, connections, "chunked_peak_memory_mb", "chunked bodies", [&](int sender) {
+            return SendChunked(server->Port(), sender % 2 == 0 ? "/member/login" : "/errorlog/submit", bytes);
         });
-    }
-    for (std::thread& sender : senders) {
-        sender.join();
-    }
-    const double peak = PeakMemoryMegabytes(server->Id());
-    round.Figure("chunked_peak_memory_mb", peak);
-    if (peak >= MEMORY_LIMIT_MB) {
-        throw AttackFault(
-            fmt::format("the server's memory rose to {:.0f} MB while chunked bodies came", peak));
-    }
     for (int sender = 0; sender < connections; ++sender) {
         if (statuses[sender] != 413) {
             throw AttackFault(
@@ -139,28 +148,16 @@ void PlayCompressedBodies(AttackRound& round) {
     const auto server = round.StartServer("compressed");
     const std::string body = Compressed(round.Full() ? size_t(256) << 20 : size_t(64) << 20);
     const int connections = round.Full() ? 4 : 2;
-    std::vector<int> statuses(connections);
-    std::vector<std::thread> senders;
-    for (int sender = 0; sender < connections; ++sender) {
-        senders.emplace_back([&, sender] {
+    const std::vector<int> statuses =
+        Flood(round, *server, connections, "compressed_peak_memory_mb", "compressed bodies", [&](int sender) {
             const char* hidden = sender % 2 == 0 ? "" : "X-Note: none\n";
             RawConnection connection(server->Port());
             connection.Send(
                 RequestHead("/member/login", fmt::format("{}Content-Encoding: gzip\r\nContent-Length: {}",
                                                          hidden, body.size())) +
                 body);
-            statuses[sender] = StatusOf(connection.ReceiveAll(20));
+            return StatusOf(connection.ReceiveAll(20));
         });
-    }
-    for (std::thread& sender : senders) {
-        sender.join();
-    }
-    const double peak = PeakMemoryMegabytes(server->Id());
-    round.Figure("compressed_peak_memory_mb", peak);
-    if (peak >= MEMORY_LIMIT_MB) {
-        throw AttackFault(
-            fmt::format("the server's memory rose to {:.0f} MB while compressed bodies came", peak));
-    }
     for (int sender = 0; sender < connections; ++sender) {
         if (statuses[sender] != 400 && statuses[sender] != 415) {
             throw AttackFault(fmt::format("a compressed body of {} KiB was answered {}", body.size() >> 10,
@@ -193,23 +190,12 @@ void PlayDeclaredSizes(AttackRound& round) {
     const size_t bytes = round.Full() ? size_t(256) << 20 : size_t(64) << 20;
     const int connections = round.Full() ? 4 : 2;
     const std::string sizeLines[] = {"ffffffffffffffff", std::string(64, '0') + "ffffffffffffffff;a=b"};
-    std::vector<int> statuses(connections);
-    std::vector<std::thread> senders;
-    for (int sender = 0; sender < connections; ++sender) {
-        senders.emplace_back([&, sender] {
-            const char* path = sender % 2 == 0 ? "/member/login" : "/errorlog/submit";
-            statuses[sender] = SendWrappingChunk(port, path, sizeLines[sender % 2], bytes);
-        });
-    }
-    for (std::thread& sender : senders) {
-        sender.join();
-    }
-    const double peak = PeakMemoryMegabytes(server->Id());
-    round.Figure("wrapping_chunk_peak_memory_mb", peak);
-    if (peak >= MEMORY_LIMIT_MB) {
-        throw AttackFault(
-            fmt::format("the server's memory rose to {:.0f} MB while chunks that wrap the count came", peak));
-    }
+    const std::vector<int> statuses =
+        Flood(round, *server, connections, "wrapping_chunk_peak_memory_mb", "chunks that wrap the count",
+              [&](int sender) {
+                  const char* path = sender % 2 == 0 ? "/member/login" : "/errorlog/submit";
+                  return SendWrappingChunk(port, path, sizeLines[sender % 2], bytes);
+              });
     for (int sender = 0; sender < connections; ++sender) {
         if (statuses[sender] != 413) {
             throw AttackFault(

@@ -22,19 +22,6 @@ int CodeOf(const Answer& answer) {
     return answer.envelope.value("errorCode", -1);
 }
 
-// The owner's garden, backed up, with the account bound to it.
-Player Owner(int port, const HeldAccount& account) {
-    const Player owner = LogIn(port, "owner");
-    DataOf(PostForm(port, "/member/update",
-                    {{"forced", "True"}, {"gameData", R"({"FileVersion": 9, "userName": "Nimbus"})"}},
-                    owner.token),
-           "the owner's backup");
-    DataOf(
-        PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner"), owner.token),
-        "the owner's proven account");
-    return owner;
-}
-
 std::string LoggedInAs(int port, const std::string& deviceId, const std::string& id) {
     return DataOf(PostForm(port, "/member/login", {{"deviceId", deviceId}, {"id", id}}), "a login")["member"]
         .value("id", "");
@@ -45,7 +32,7 @@ void PlayForeignProof(AttackRound& round) {
     const auto server = round.StartServer("foreign-proof");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = Owner(port, account);
+    const Player owner = BoundOwner(port, account);
     const Player thief = LogIn(port, "thief");
     const Answer answer = PostForm(
         port, CONNECT, Signed(port + 1, account.id, account.privateKey, CONNECT, "thief"), thief.token);
@@ -79,7 +66,7 @@ void PlayUnlinkedPhone(AttackRound& round) {
     const auto server = round.StartServer("unlinked-phone");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = Owner(port, account);
+    const Player owner = BoundOwner(port, account);
     const Player thief = LogIn(port, "thief");
     CodeOf(
         PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "thief"), thief.token));

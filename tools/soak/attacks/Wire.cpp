@@ -156,4 +156,17 @@ httplib::Params Signed(int port, const std::string& accountId, const std::string
             {"proofEdition", claim.edition}};
 }
 
+Player BoundOwner(int port, const HeldAccount& account) {
+    const Player owner = LogIn(port, "owner");
+    DataOf(PostForm(port, "/member/update",
+                    {{"forced", "True"}, {"gameData", R"({"FileVersion": 9, "userName": "Nimbus"})"}},
+                    owner.token),
+           "the owner's backup");
+    constexpr const char* CONNECT = "/account/connect";
+    DataOf(
+        PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "owner"), owner.token),
+        "the owner's proven account");
+    return owner;
+}
+
 } // namespace Tavrelo::Soak

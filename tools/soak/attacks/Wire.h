@@ -44,6 +44,8 @@ struct HeldAccount {
 // case likes.
 httplib::Params Signed(int port, const std::string& accountId, const std::string& key,
                        const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway = 0);
+// The phone "owner", whose garden is backed up and bound to the account with a true proof.
+Player BoundOwner(int port, const HeldAccount& account);
 
 // A connection that a case writes to byte by byte as it likes.
 class RawConnection {
