@@ -38,10 +38,11 @@ TEST_F(GardenTest, AnAbsenceCountsForEveryPlantUpToTheCap) {
     Plant(1);
     Plant(2);
     Reload(1005);
-    PassTime(1);
+    // The second plant waits for the tick after the one in which the first leaves the list.
+    PassTime(2);
     const PlantList plants = User().GetAllPlantedAndFullGrowthedPlants(true);
     ASSERT_EQ(plants.size(), 2u);
-    EXPECT_NEAR(StoredIn(plants[1]), 200.2, 0.001);
+    EXPECT_NEAR(StoredIn(plants[1]), 200.4, 0.001);
 
     Reload(30 * 3600);
     const MessageLog recollect(MessageType::RecollectAllCurrency);
