@@ -70,6 +70,33 @@ TEST_F(GardenTest, TheHomePageHearsWhenABubbleIsDue) {
     EXPECT_EQ(changes.Count(), 2);
 }
 
+TEST_F(GardenTest, ABubbleShowsFromTheWorldsThresholdOrAtTheCap) {
+    using enum PlantStoredCurrencyState;
+    struct Case {
+        double energy;
+        double seconds;
+        const char* world;
+        PlantStoredCurrencyState state;
+    };
+    // The desert shows a bubble from 15 energy; its first kind stores 21600 s.
+    const Case cases[] = {
+        {14.9, 100, "world_desert", HasCurrency_NoNeedShowBubble},
+        {15, 100, "world_desert", HasCurrency_NeedShowBubble},
+        {3, 21600, "world_desert", HasCurrency_Fully},
+        {3, 21600, "", HasCurrency_Fully},
+        {20, 100, "", Empty},
+        {0.9, 100, "world_desert", Empty},
+        {20, 0, "world_desert", Empty},
+    };
+    for (const Case& row : cases) {
+        PlantModel plant(Kind(1, 2).ConfigId);
+        plant.PlantedWorldId = row.world;
+        plant.StoredCurrency.Set(Energy, row.energy);
+        plant.StoredActivedSeconds = row.seconds;
+        EXPECT_EQ(plant.GetStoredCurrencyState(), row.state) << row.energy << " " << row.seconds << row.world;
+    }
+}
+
 TEST_F(GardenTest, AClockSetBackTakesNothingAway) {
     const PlantPtr plant = PlantGrown(1);
     PassTime(100);
