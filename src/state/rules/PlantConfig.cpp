@@ -52,7 +52,8 @@ CustomDouble PlantConfig::GetMaxCurrencyLimit(const std::optional<Rate>& rate) c
 
 std::string PlantConfig::MaxStoredDesc() const {
     const auto total = static_cast<int>(MaxStoredActiveSeconds);
-    std::string time = fmt::format("{}h", total / 3600);
+    // Only the hours of the day show: a cap of a whole day reads "0h".
+    std::string time = fmt::format("{}h", total / 3600 % 24);
     if (const int minutes = total / 60 % 60; minutes > 0) {
         time += fmt::format("{}m", minutes);
     }

@@ -71,9 +71,11 @@ void PlantGrowthController::StopGrowthTimer() {
 }
 
 void PlantGrowthController::OnTimedEvent() {
-    // A plant that finishes leaves the list during the walk.
-    for (const PlantPtr& plant : PlantList(m_Plants)) {
-        if (plant->IsGrowable()) {
+    // A plant that finishes leaves the list during the walk, and the one after it waits for the next tick;
+    // its checkpoint stays, so it loses nothing.
+    for (size_t index = 0; index < m_Plants.size(); ++index) {
+        const PlantPtr plant = m_Plants[index];
+        if (plant && plant->IsGrowable()) {
             Player().AddElapsedSecondsForPlant(plant, PlantTimerType::Growth);
         }
     }

@@ -59,13 +59,11 @@ bool PlantModel::IsNullPlantModel(const PlantPtr& plant) {
     return !plant || plant->IsNullPlantModel();
 }
 
+// Only a model made without any kind keeps the placeholder's id: even an empty kind is given one of its
+// own, and the full save puts the placeholder's id back on it.
 void PlantModel::SetConfigId(std::string configId) {
     ConfigId = std::move(configId);
-    if (IsNullPlantModel()) {
-        Id = PLANT_ID_NullPlantModel;
-    } else {
-        SetIdWithGUID();
-    }
+    SetIdWithGUID();
 }
 
 void PlantModel::SetIdWithGUID() {

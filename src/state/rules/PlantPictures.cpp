@@ -38,13 +38,15 @@ std::shared_ptr<const PlantCropOffset> PlantPictures::GetPlantCropOffset(int wor
                                                                          EnumPlantEmotionType emotionType) {
     const int key =
         PictureKey(worldLevel, plantResourceOrder, stage, PartOfPlant(isBody, emotionType).keyPart);
-    std::shared_ptr<const PlantCropOffset>& cached = m_cachedCropOffsets[key];
-    if (!cached) {
-        if (const std::optional<PlantCropOffset> row = DBController::GetPlantCropOffset(key)) {
-            cached = std::make_shared<PlantCropOffset>(*row);
-        }
+    if (const auto cached = m_cachedCropOffsets.find(key); cached != m_cachedCropOffsets.end()) {
+        return cached->second;
     }
-    return cached;
+    // A world's pictures are laid out together, so the first miss reads all of that world's offsets.
+    for (const PlantCropOffset& row : DBController::GetPlantsCropOffsets(worldLevel)) {
+        m_cachedCropOffsets[row.key_id] = std::make_shared<const PlantCropOffset>(row);
+    }
+    const auto found = m_cachedCropOffsets.find(key);
+    return found == m_cachedCropOffsets.end() ? nullptr : found->second;
 }
 
 Sprite PlantPictures::GetPlantPartSprite(int worldLevel, const std::string& plantResourceId,

@@ -99,9 +99,13 @@ void PlantSynthesisController::StopSynthesisTimer() {
 }
 
 void PlantSynthesisController::OnTimedEvent() {
-    // A merge that finishes leaves the list during the walk.
-    for (const PlantPtr& plant : PlantList(m_Plants)) {
-        Player().AddElapsedSecondsForPlant(plant, PlantTimerType::Synthesis);
+    // A merge that finishes leaves the list during the walk, and the one after it waits for the next tick;
+    // its checkpoint stays, so it loses nothing.
+    for (size_t index = 0; index < m_Plants.size(); ++index) {
+        const PlantPtr plant = m_Plants[index];
+        if (plant) {
+            Player().AddElapsedSecondsForPlant(plant, PlantTimerType::Synthesis);
+        }
     }
     Player().RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag::PlantSynthesis);
 }

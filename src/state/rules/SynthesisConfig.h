@@ -29,4 +29,12 @@ struct SynthesisConfig {
     }
 };
 
+// A merge on record: the kind it gives, under an id that is the UTC time at which the record was made.
+struct SynthesisModel {
+    std::string Id;
+    std::string ConfigId;
+
+    explicit SynthesisModel(std::string configId);
+};
+
 } // namespace Tavrelo::Game

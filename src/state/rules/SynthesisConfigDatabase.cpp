@@ -78,7 +78,7 @@ std::vector<Destination> DestinationsOfSameLevel(const PlantConfig& first, const
     const auto candidates = Table::GetSynthesisToPlants(
         first.Level, Table::GetPlantLevelAndPos(first.Order)->pos,
         Table::GetPlantLevelAndPos(second.Order)->pos, ShortNameOfWorld(first), first.WorldLevel);
-    if (!Player().GetUserModel().HasSynthesisedBefore) {
+    if (!Player().GetUserModel().HasSynthesisedBefore && !candidates.empty()) {
         return {{candidates.front(), CERTAIN}};
     }
 
@@ -92,7 +92,7 @@ std::vector<Destination> DestinationsOfSameLevel(const PlantConfig& first, const
 
     // The second world's opening merge is sure to give its third kind.
     const bool opensSecondWorld = first.WorldLevel == 2 && first.Order + second.Order == 3;
-    if (opensSecondWorld && !Player().HasPossessedThisPlant(candidates.front())) {
+    if (opensSecondWorld && !destinations.empty() && !Player().HasPossessedThisPlant(candidates.front())) {
         for (Destination& destination : destinations) {
             destination.probability = 0;
         }
@@ -125,6 +125,9 @@ std::pair<int, int> SourceOrdersFor(int level, int targetPos) {
 }
 
 } // namespace
+
+SynthesisModel::SynthesisModel(std::string configId)
+    : Id(AppContext::UtcNow().ToString()), ConfigId(std::move(configId)) {}
 
 std::optional<SynthesisConfig> SynthesisConfigDatabase::GetSynthesisConfigForPlants(
     const std::string& sourcePlant1, const std::string& sourcePlant2, int stage1, int stage2,
@@ -202,16 +205,19 @@ std::vector<std::string> SynthesisConfigDatabase::GetSynthesisToPlants(int level
 
 std::vector<int> SynthesisConfigDatabase::GetProbablities(int level, int worldLevel, int source1Stage,
                                                           int source2Stage) {
-    const int table = std::clamp<int>(worldLevel, 1, std::ssize(MERGE_WEIGHTS)) - 1;
+    const int table = worldLevel >= 1 && worldLevel < std::ssize(MERGE_WEIGHTS)
+                          ? worldLevel - 1
+                          : std::ssize(MERGE_WEIGHTS) - 1;
     const SynthesisProbabilityConfig& weights = MERGE_WEIGHTS[table][level - 1];
     return std::min(source1Stage, source2Stage) == 1 ? weights.ProbabilityLevel1 : weights.ProbabilityLevel2;
 }
 
 int SynthesisConfigDatabase::GetNeedTime(const PlantConfig& plantConfig) {
-    const auto seconds = static_cast<float>(AppContext::GetPlantTotalNeededSecondsToTopStage(plantConfig));
+    const int seconds = AppContext::GetPlantTotalNeededSecondsToTopStage(plantConfig);
     const float factor =
         Player().GetPowerupEffectRewardFactorForType(LabPowerupEffectType::ReducePlantSynthesisingTime);
-    return static_cast<int>((1 + factor) * seconds);
+    // Without the power-up the time is the growth time as it stands, not passed through a float.
+    return factor == 0 ? seconds : static_cast<int>((1 + factor) * static_cast<float>(seconds));
 }
 
 } // namespace Tavrelo::Game

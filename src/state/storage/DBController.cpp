@@ -131,15 +131,19 @@ Path DBController::plantsInfoDBPath_To() {
     return Device::DataFolder() / plantsInfoDBName;
 }
 
-std::optional<PlantCropOffset> DBController::GetPlantCropOffset(int keyId) {
+std::vector<PlantCropOffset> DBController::GetPlantsCropOffsets(int worldLevel) {
+    constexpr int KEYS_OF_A_WORLD = 10000;
+    const int first = worldLevel * KEYS_OF_A_WORLD;
     const std::vector<Database::Row> rows = Static<PlantsInfoConnection>().Query(
-        "select key_id, offset_X, offset_Y from PlantCropOffset where key_id = ?", {keyId});
-    if (rows.empty()) {
-        return std::nullopt;
+        "select key_id, offset_X, offset_Y from PlantCropOffset where key_id > ? and key_id < ?",
+        {first, first + KEYS_OF_A_WORLD});
+    std::vector<PlantCropOffset> offsets;
+    offsets.reserve(rows.size());
+    for (const Database::Row& row : rows) {
+        offsets.push_back(
+            {row[0].AsInt(), static_cast<float>(row[1].AsDouble()), static_cast<float>(row[2].AsDouble())});
     }
-    const Database::Row& row = rows.front();
-    return PlantCropOffset{row[0].AsInt(), static_cast<float>(row[1].AsDouble()),
-                           static_cast<float>(row[2].AsDouble())};
+    return offsets;
 }
 
 std::vector<DBModel> DBController::QueryRows(const std::string& userId, const DBTable& table,

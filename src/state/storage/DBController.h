@@ -68,8 +68,9 @@ public:
 
     static Path plantsInfoDBPath_From();
     static Path plantsInfoDBPath_To();
-    // A world holds a few hundred of them, and a page shows a few, so each is read when first asked for.
-    static std::optional<PlantCropOffset> GetPlantCropOffset(int keyId);
+    // The offsets of one world's pictures, whose keys lie strictly between worldLevel * 10000 and the next
+    // world's.
+    static std::vector<PlantCropOffset> GetPlantsCropOffsets(int worldLevel);
 
 private:
     static std::vector<DBModel> QueryRows(const std::string& userId, const DBTable& table,

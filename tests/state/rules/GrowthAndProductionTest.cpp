@@ -38,10 +38,11 @@ TEST_F(GardenTest, AnAbsenceCountsForEveryPlantUpToTheCap) {
     Plant(1);
     Plant(2);
     Reload(1005);
-    PassTime(1);
+    // The second plant waits for the tick after the one in which the first leaves the list.
+    PassTime(2);
     const PlantList plants = User().GetAllPlantedAndFullGrowthedPlants(true);
     ASSERT_EQ(plants.size(), 2u);
-    EXPECT_NEAR(StoredIn(plants[1]), 200.2, 0.001);
+    EXPECT_NEAR(StoredIn(plants[1]), 200.4, 0.001);
 
     Reload(30 * 3600);
     const MessageLog recollect(MessageType::RecollectAllCurrency);
@@ -67,6 +68,33 @@ TEST_F(GardenTest, TheHomePageHearsWhenABubbleIsDue) {
     PassTime(30);
     EXPECT_EQ(plant->GetStoredCurrencyState(), PlantStoredCurrencyState::HasCurrency_NeedShowBubble);
     EXPECT_EQ(changes.Count(), 2);
+}
+
+TEST_F(GardenTest, ABubbleShowsFromTheWorldsThresholdOrAtTheCap) {
+    using enum PlantStoredCurrencyState;
+    struct Case {
+        double energy;
+        double seconds;
+        const char* world;
+        PlantStoredCurrencyState state;
+    };
+    // The desert shows a bubble from 15 energy; its first kind stores 21600 s.
+    const Case cases[] = {
+        {14.9, 100, "world_desert", HasCurrency_NoNeedShowBubble},
+        {15, 100, "world_desert", HasCurrency_NeedShowBubble},
+        {3, 21600, "world_desert", HasCurrency_Fully},
+        {3, 21600, "", HasCurrency_Fully},
+        {20, 100, "", Empty},
+        {0.9, 100, "world_desert", Empty},
+        {20, 0, "world_desert", Empty},
+    };
+    for (const Case& row : cases) {
+        PlantModel plant(Kind(1, 2).ConfigId);
+        plant.PlantedWorldId = row.world;
+        plant.StoredCurrency.Set(Energy, row.energy);
+        plant.StoredActivedSeconds = row.seconds;
+        EXPECT_EQ(plant.GetStoredCurrencyState(), row.state) << row.energy << " " << row.seconds << row.world;
+    }
 }
 
 TEST_F(GardenTest, AClockSetBackTakesNothingAway) {

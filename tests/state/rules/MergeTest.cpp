@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "state/rules/PlantSynthesisController.h"
 #include "state/rules/SynthesisConfigDatabase.h"
 #include "support/PlayerTest.h"
@@ -128,6 +129,23 @@ TEST_F(MergeTest, TheWitheredKindIsPossessedAtOnceButOpensNothing) {
     EXPECT_EQ(User().GetAllPossessedPlantsCount(true), 6);
     EXPECT_FALSE(User().CheckUnlockTaskOrder());
     EXPECT_EQ(User().GetLastOrderPlantModel(), &Kind(5));
+}
+
+TEST_F(MergeTest, MergesDueTogetherCompleteATickApartAndLoseNothing) {
+    Grants::Kinds(19);
+    const PlantPtr first = Merge(4, 5);
+    const PlantPtr second = Merge(7, 8);
+    Clock::Advance(TimeSpan::FromSeconds(50));
+
+    // The first leaves the list during the walk, so the one after it is reached at the next tick.
+    PlantSynthesisController& merges = User().GetPlantSynthesisController();
+    merges.OnTimedEvent();
+    EXPECT_EQ(first->State, EnumPlantState::Normal);
+    EXPECT_EQ(second->State, EnumPlantState::Synthesising);
+    merges.OnTimedEvent();
+    ASSERT_EQ(second->State, EnumPlantState::Normal);
+    EXPECT_EQ(second->GrowthNextRemainSeconds(), 90 - (50 - 30));
+    EXPECT_FALSE(merges.HasPlantsSynthesising());
 }
 
 TEST_F(MergeTest, AMergeCompletesOnlyOnce) {

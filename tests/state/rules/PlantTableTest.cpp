@@ -1,5 +1,6 @@
 #include "lab/rules/LabPowerupModel.h"
 #include "state/rules/PlantConfigDatabase.h"
+#include "state/storage/DBController.h"
 #include "support/PlayerTest.h"
 
 namespace Tavrelo::Game {
@@ -41,6 +42,9 @@ TEST_F(PlantTableTest, RowsFollowFromWorldAndOrder) {
     }
     EXPECT_EQ(Kind(1).GetMaxCurrencyLimit(Energy), 4320);
     EXPECT_EQ(Kind(1).MaxStoredDesc(), "4.32K ( 6h )");
+    // Only the hours of the day show, so a day's cap reads as none.
+    EXPECT_EQ(Table().GetVariationPlantConfigByID("plant_greenbelt_01")->MaxStoredDesc(), "15.77K ( 6h30m )");
+    EXPECT_EQ(Table().GetVariationPlantConfigByID("plant_greenbelt_20")->MaxStoredDesc(), "0 ( 0h )");
     EXPECT_EQ(EnergyRate(Kind(20)), 0);
     for (const char* unknown : {"", "plant", "plant_moon_01", "plant_sea_21"}) {
         EXPECT_EQ(Table().GetNormalPlantConfigByID(unknown), nullptr) << unknown;
@@ -62,6 +66,33 @@ TEST_F(PlantTableTest, EveryKindHasItsOwnPicturesAndASanePrice) {
         }
     }
     EXPECT_EQ(resourceIds.size(), 200u);
+}
+
+TEST_F(PlantTableTest, OnlyAPlantWithoutAnyKindHasThePlaceholdersId) {
+    EXPECT_EQ(PlantModel().Id, PlantModel::PLANT_ID_NullPlantModel);
+    const PlantModel emptyKind("");
+    EXPECT_TRUE(emptyKind.IsNullPlantModel());
+    EXPECT_NE(emptyKind.Id, PlantModel::PLANT_ID_NullPlantModel);
+    EXPECT_NE(PlantModel(Kind(1).ConfigId).Id, PlantModel(Kind(1).ConfigId).Id);
+}
+
+TEST_F(PlantTableTest, CropOffsetsAreReadAWorldAtATime) {
+    for (const int world : {1, 3, 10}) {
+        const std::vector<PlantCropOffset> rows = DBController::GetPlantsCropOffsets(world);
+        ASSERT_FALSE(rows.empty()) << world;
+        for (const PlantCropOffset& row : rows) {
+            EXPECT_GT(row.key_id, world * 10000);
+            EXPECT_LT(row.key_id, world * 10000 + 10000);
+        }
+    }
+    const PlantConfig& kind = Kind(4, 3);
+    for (const auto emotion : {EnumPlantEmotionType::Smile, EnumPlantEmotionType::Happy}) {
+        const auto face = Table().GetPlantCropOffset(3, kind.ResourceOrder, 2, false, emotion);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->key_id,
+                  30000 + kind.ResourceOrder * 100 + 2 + (emotion == EnumPlantEmotionType::Happy ? 40 : 20));
+    }
+    EXPECT_FALSE(Table().GetPlantCropOffset(3, 99, 2, true, EnumPlantEmotionType::Smile));
 }
 
 TEST_F(PlantTableTest, UnlockPricesAreFixedAtFirstAndThenFollowTheFormula) {
