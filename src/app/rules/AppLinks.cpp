@@ -7,6 +7,7 @@
 #include "energy/rules/FitbitFuncs.h"
 #include "energy/rules/PedometerManagerWrapper.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
@@ -110,6 +111,10 @@ void AppLinks::OnWatchSessionDidReceiveMessage(const std::string& json) {
 
 void AppLinks::OnWatchSessionDidReceiveApplicationContext(const std::string& json) {
     OnWatchSessionDidReceiveMessage(json);
+}
+
+void AppLinks::OnWatchSessionActivationDidComplete(const std::string& state) {
+    Log::Info("The watch's session is active: {}", state);
 }
 
 int AppLinks::TotalLuckPacksCount() const {

@@ -17,6 +17,8 @@ public:
 
     void OnWatchSessionDidReceiveMessage(const std::string& json);
     void OnWatchSessionDidReceiveApplicationContext(const std::string& json);
+    // The watch's session has started; its messages carry all that the game needs.
+    void OnWatchSessionActivationDidComplete(const std::string& state);
     int TotalLuckPacksCount() const;
 
     // Values are taken as they stand, with no percent-decoding.
