@@ -80,6 +80,7 @@ void AppLinks::OnOpenURL(const std::string& link) {
 void AppLinks::OnOpenURLFromSharedLink(const std::string& shortId) {
     if (!shortId.empty()) {
         m_sharedLinkFriendID = shortId;
+        isRequestAddFriendTrigger = true;
         m_focusStepMask |= OnSharedLinkCall;
         OnAddShareFriendFromLink();
     }
@@ -92,7 +93,8 @@ void AppLinks::OnAddShareFriendFromLink() {
         return;
     }
     m_focusStepMask = 0;
-    if (m_sharedLinkFriendID != Player().GetUserModel().shortId) {
+    if (std::exchange(isRequestAddFriendTrigger, false) &&
+        m_sharedLinkFriendID != Player().GetUserModel().shortId) {
         AppContext::Instance().RequestAddFriendByShortID(m_sharedLinkFriendID);
         RunOnAppAfter(NextFrame(), &OpenFriendsTab);
     }

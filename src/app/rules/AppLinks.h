@@ -31,6 +31,8 @@ private:
 
     int m_focusStepMask = 0;
     std::string m_sharedLinkFriendID;
+    // An add-friend link waits to be acted on.
+    bool isRequestAddFriendTrigger = false;
 };
 
 } // namespace Tavrelo::Game
