@@ -29,6 +29,43 @@ TEST_F(InstallationTest, TheAppModelFileHoldsNoStampsAndIsReplacedWhole) {
     EXPECT_EQ(DataFile("earlier"), "{\"uuid\": \"cut");
 }
 
+// Older releases read this file, so its keys keep their order and its values their spelling.
+TEST_F(InstallationTest, TheAppModelFileKeepsItsKeysInOrderAndWritesDatesAndPacksInItsOwnForm) {
+    Start();
+    AppModel& model = App().appModel();
+    model.RateGameAlertLastShowTime = *DateTime::Parse("2026-03-04T05:06:07.1234567Z");
+    model.luckyPacksFromAppleWatch[3] = {{"pack-a", RewardType::PackageReward, 3, 0}};
+    model.OpenedLuckyPackUUIDs = {"pack-b"};
+    game->Pause();
+
+    const std::string text = DataFile("appModel.txt");
+    EXPECT_TRUE(text.starts_with("{\n    \"currentLanguageInfo\": {")) << text;
+    EXPECT_TRUE(text.ends_with("}\n")) << text;
+    const Json file = Json::Parse(text);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : file.GetMembers()) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(keys, testing::ElementsAre("currentLanguageInfo", "uuid", "currentUserId", "country",
+                                           "serverTimeUTCWhenLoginFinished", "RateGameAlertShowCount",
+                                           "RateGameAlertLastShowTime", "RateGameAlertShowLastVersion",
+                                           "RatedGameVersion", "RateGameOption", "PromoGameAlertShowCount",
+                                           "PromoGameAlertLastShowTime", "isSetDefaultLanguage",
+                                           "RelauchFlagSetTime", "isShowGDRPAlert", "attAlertPageDisplayTime",
+                                           "luckyPacksFromAppleWatch", "OpenedLuckyPackUUIDs"));
+    EXPECT_EQ(file["currentLanguageInfo"], Json::Parse(R"({"Name": "English", "Abbreviation": "en"})"));
+    EXPECT_EQ(file["RateGameAlertLastShowTime"], Json("2026-03-04T05:06:07.1234567Z"));
+    EXPECT_EQ(file["luckyPacksFromAppleWatch"], Json::Parse(R"([{"Key": 3, "Value": [{"uuid": "pack-a",
+        "rewardType": "PackageReward", "level": 3, "energyCount": 0}]}])"));
+    EXPECT_EQ(file["OpenedLuckyPackUUIDs"], Json::Parse(R"(["pack-b"])"));
+
+    const AppModel loaded = AppContext::LoadAppModelFromCache();
+    EXPECT_EQ(loaded.RateGameAlertLastShowTime, model.RateGameAlertLastShowTime);
+    ASSERT_EQ(loaded.luckyPacksFromAppleWatch.at(3).size(), 1u);
+    EXPECT_EQ(loaded.luckyPacksFromAppleWatch.at(3)[0].rewardType, RewardType::PackageReward);
+    EXPECT_EQ(loaded.OpenedLuckyPackUUIDs, model.OpenedLuckyPackUUIDs);
+}
+
 TEST_F(InstallationTest, ADamagedAppModelKeepsThePlayerWhoseDatabaseIsOnThePhone) {
     Start();
     game.reset();

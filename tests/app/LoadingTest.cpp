@@ -2,7 +2,9 @@
 #include "app/rules/LoadingFlow.h"
 #include "app/rules/TDSManager.h"
 #include "device/SimulatedSheets.h"
+#include "engine/core/Log.h"
 #include "framework/LocalizationService.h"
+#include "support/MessageLog.h"
 #include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
@@ -187,6 +189,47 @@ TEST_F(LoadingTest, TheAnswerToALoginFromBeforeASoftRestartIsIgnored) {
     App().RelaunchApp();
     RunFrames();
     EXPECT_FALSE(HasPlayer());
+}
+
+// The listeners read the permission from the message, so every answer of the three words is passed on.
+TEST_F(LoadingTest, EachPermissionAnswerSendsItsMessageAndAnyOtherWordNothing) {
+    struct Case {
+        const char* answer;
+        std::optional<MessageType> sent;
+        bool hasWritePermission;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"permissionValue": 2, "result": "PERMISSION_NEEDED"})", MessageType::Model_Permission_Needed,
+         false, ""},
+        {R"({"permissionValue": 2, "result": "PERMISSION_GRANTED"})", MessageType::Model_Permission_Granted,
+         true, ""},
+        {R"({"permissionValue": 1, "result": "PERMISSION_DENIED"})", MessageType::Model_Permission_Denied,
+         false, ""},
+        {R"({"permissionValue": 1, "result": "PERMISSION_LATER"})", std::nullopt, false,
+         "Not support : PERMISSION_LATER 1"},
+        {R"({"result": "PERMISSION_GRANTED"})", std::nullopt, false, ""},
+        {R"(["PERMISSION_GRANTED"])", std::nullopt, false,
+         "OnPermissionRequestCallbackInternal message failed"},
+    };
+    Start();
+    for (const Case& test : cases) {
+        App().hasWritePermissionEnable = false;
+        std::string warnings;
+        const Log::Hook hook([&](Log::Level level, const std::string& line) {
+            warnings += level == Log::Level::Warning ? line : "";
+        });
+        const MessageLog sent({MessageType::Model_Permission_Needed, MessageType::Model_Permission_Granted,
+                               MessageType::Model_Permission_Denied});
+        App().OnPermissionRequestCallbackInternal(test.answer);
+        ASSERT_EQ(sent.Count(), test.sent ? 1 : 0) << test.answer;
+        if (test.sent) {
+            EXPECT_EQ(sent.Types()[0], *test.sent) << test.answer;
+            EXPECT_EQ(sent[0].Get<int>("permission"), Json::Parse(test.answer)["permissionValue"].IntOr());
+        }
+        EXPECT_EQ(App().hasWritePermissionEnable, test.hasWritePermission) << test.answer;
+        EXPECT_EQ(warnings, test.warning) << test.answer;
+    }
 }
 
 } // namespace

@@ -73,6 +73,24 @@ TEST_F(ReportingTest, OnlyAPlayersErrorsAreReportedAndWithoutTheToken) {
     EXPECT_EQ(DataFile("crash.json"), "");
 }
 
+// A login without the storage permission leaves the last run's log alone, but a new error sends it.
+TEST_F(ReportingTest, WithoutTheStoragePermissionOnlyAnErrorStartsAnUpload) {
+    const ExpectedError errors("fault");
+    ASSERT_TRUE(Files::Write(folder / "crash.json", R"({"message": "left by the last run"})"));
+    Launch();
+    App().appModel().isShowGDRPAlert = true;
+    App().hasWritePermissionEnable = false;
+    RunLoading();
+    ASSERT_TRUE(IsAtHome());
+    EXPECT_TRUE(RequestsTo(ERROR_LOG).empty());
+
+    Log::Error("fault");
+    RunFrames(3);
+    ASSERT_EQ(RequestsTo(ERROR_LOG).size(), 1u);
+    EXPECT_EQ(Json::Parse(RequestsTo(ERROR_LOG)[0].body)["message"].AsString(), "left by the last run");
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
 // The error-log service refuses a report over 64 KiB for good, so a long error must not make one.
 TEST_F(ReportingTest, ALongErrorIsReportedShortened) {
     const ExpectedError errors("fault");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/rules/Env.h"
 #include "device/Settings.h"
 
 namespace CLI {
@@ -30,7 +31,7 @@ struct GameOptions {
 
     std::filesystem::path dataDir;
     std::filesystem::path accountsDir;
-    Device::Edition edition = Device::Edition::China;
+    Device::Edition edition = Env::IS_CHINA_SERVER ? Device::Edition::China : Device::Edition::World;
     bool isEditionChosen = false;
     // With none, and no host in the configuration, the game runs a server of its own.
     std::string server;

@@ -24,6 +24,7 @@ void FillLoadingScene() {
 }
 
 void FillMainScene() {
+    Node::Create("HomeMain");
     UIManager::Instance().OpenUI(UIType::HomeCanvas, AssetSourceType::AssetBundle, "prefab_home",
                                  "HomeCanvas");
 }

@@ -7,6 +7,7 @@
 #include "energy/rules/FitbitFuncs.h"
 #include "energy/rules/PedometerManagerWrapper.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
@@ -79,6 +80,7 @@ void AppLinks::OnOpenURL(const std::string& link) {
 void AppLinks::OnOpenURLFromSharedLink(const std::string& shortId) {
     if (!shortId.empty()) {
         m_sharedLinkFriendID = shortId;
+        isRequestAddFriendTrigger = true;
         m_focusStepMask |= OnSharedLinkCall;
         OnAddShareFriendFromLink();
     }
@@ -91,7 +93,8 @@ void AppLinks::OnAddShareFriendFromLink() {
         return;
     }
     m_focusStepMask = 0;
-    if (m_sharedLinkFriendID != Player().GetUserModel().shortId) {
+    if (std::exchange(isRequestAddFriendTrigger, false) &&
+        m_sharedLinkFriendID != Player().GetUserModel().shortId) {
         AppContext::Instance().RequestAddFriendByShortID(m_sharedLinkFriendID);
         RunOnAppAfter(NextFrame(), &OpenFriendsTab);
     }
@@ -110,6 +113,10 @@ void AppLinks::OnWatchSessionDidReceiveMessage(const std::string& json) {
 
 void AppLinks::OnWatchSessionDidReceiveApplicationContext(const std::string& json) {
     OnWatchSessionDidReceiveMessage(json);
+}
+
+void AppLinks::OnWatchSessionActivationDidComplete(const std::string& state) {
+    Log::Info("The watch's session is active: {}", state);
 }
 
 int AppLinks::TotalLuckPacksCount() const {

@@ -17,6 +17,8 @@ public:
 
     void OnWatchSessionDidReceiveMessage(const std::string& json);
     void OnWatchSessionDidReceiveApplicationContext(const std::string& json);
+    // The watch's session has started; its messages carry all that the game needs.
+    void OnWatchSessionActivationDidComplete(const std::string& state);
     int TotalLuckPacksCount() const;
 
     // Values are taken as they stand, with no percent-decoding.
@@ -29,6 +31,8 @@ private:
 
     int m_focusStepMask = 0;
     std::string m_sharedLinkFriendID;
+    // An add-friend link waits to be acted on.
+    bool isRequestAddFriendTrigger = false;
 };
 
 } // namespace Tavrelo::Game

@@ -1,12 +1,14 @@
 #include "app/rules/AppModel.h"
 
 #include "app/rules/AppInstallation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/FieldTable.h"
 
 namespace Tavrelo::Game {
 
 void AppModel::SetTimeUTC(DateTime serverTime) {
     timeUTC = serverTime;
+    realtimeSinceStartupWhenGetServerTimeUTC = Clock::RealtimeSinceStartup();
     systemUptimeWhenGetServerTimeUTC = AppInstallation::SystemUptime();
     if (serverTimeUTCWhenLoginFinished.IsNever()) {
         serverTimeUTCWhenLoginFinished = serverTime;

@@ -40,6 +40,7 @@ struct AppModel {
 
     // The rest is not stored, and starts afresh in every process.
     DateTime timeUTC;
+    double realtimeSinceStartupWhenGetServerTimeUTC = 0;
     double systemUptimeWhenGetServerTimeUTC = 0;
     double realtimeSinceStartupWhenBackIntoBackground = 0;
     double systemUptimeWhenWhenBackIntoBackground = 0;

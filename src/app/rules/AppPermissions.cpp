@@ -44,8 +44,11 @@ void AppPermissions::OnSendSettingPermissionPage() {
 
 void AppPermissions::OnPermissionRequestCallbackInternal(const std::string& json) {
     const Json answer = Json::TryParse(json).value_or(Json());
-    if (!answer["permissionValue"].IsNumber() || !answer["result"].IsString()) {
+    if (!answer.IsObject()) {
         Log::Warning("OnPermissionRequestCallbackInternal message failed");
+        return;
+    }
+    if (!answer["permissionValue"].IsNumber() || !answer["result"].IsString()) {
         return;
     }
     const Params values{{"permission", answer["permissionValue"].IntOr()}};

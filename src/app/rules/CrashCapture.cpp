@@ -73,7 +73,8 @@ void CrashCapture::SendCrashReportToServer() {
     }
     const Json report = Json::TryParse(*text).value_or(Json());
     if (!report.IsObject()) {
-        Log::Warning("The crash log is unreadable and is dropped");
+        // The reporter writes no new report while this one is there, so it goes.
+        Log::Warning(">> SendCrashReportToServer error: {}", "the log is no JSON object, and is dropped");
         DeleteCrashLog(file);
         return;
     }

@@ -9,6 +9,7 @@
 #include "device/Settings.h"
 #include "device/StepSensor.h"
 #include "engine/core/DiskRoom.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
@@ -118,6 +119,7 @@ float LoadingFlow::Progress() const {
 
 void LoadingFlow::OnEnable() {
     Subscribe(MessageType::Game_HotPatchSuccessed, this, &LoadingFlow::PerformMemberLogin);
+    Subscribe(MessageType::Game_HotPatchFailed, this, &LoadingFlow::OnHotPatchFailed);
     Subscribe(MessageType::Model_LoginFlow_LoginSuccessed, this, &LoadingFlow::OnLoginSucceeded);
     Subscribe(MessageType::Model_LoginFlow_LoginFailed, this, &LoadingFlow::OnLoginFailed);
     Subscribe(MessageType::Model_Permission_Needed, this, &LoadingFlow::OnPermissionChanged);
@@ -155,7 +157,7 @@ Routine LoadingFlow::LogIn() {
 }
 
 Routine LoadingFlow::RunProgress() {
-    const auto mayFinish = [this] { return m_isLoggedIn && m_hasPermission; };
+    const auto mayFinish = [this] { return m_notKeep && m_hasPermission; };
     m_progress = FIRST_PROGRESS;
     while (m_progress < 1.0f) {
         if (m_progress > PROGRESS_BEFORE_LOGIN) {
@@ -195,8 +197,12 @@ Routine LoadingFlow::WatchForSlowAnswer() {
     m_isAnswerSlow = !m_hasLoginEnded;
 }
 
+void LoadingFlow::OnHotPatchFailed() {
+    Log::Info("The script package reports that its patch failed");
+}
+
 void LoadingFlow::OnLoginSucceeded() {
-    m_isLoggedIn = true;
+    m_notKeep = true;
     m_hasLoginEnded = true;
     m_isAnswerSlow = false;
     Analytics::Instance().InitTracking();
@@ -224,9 +230,10 @@ void LoadingFlow::OnPermissionChanged(const Message& message) {
     if (message.Get<int>("permission") != ToInt(Device::Permission::Storage)) {
         return;
     }
-    m_hasPermission = message.Is(MessageType::Model_Permission_Granted);
     if (message.Is(MessageType::Model_Permission_Denied)) {
         ShowStoragePermissionAlert();
+    } else {
+        m_hasPermission = message.Is(MessageType::Model_Permission_Granted);
     }
 }
 

@@ -30,12 +30,14 @@ private:
     Routine WatchForSlowAnswer();
     void PerformMemberLogin();
 
+    void OnHotPatchFailed();
     void OnLoginSucceeded();
     void OnLoginFailed(const Message& message);
     void OnPermissionChanged(const Message& message);
 
     float m_progress = 0;
-    bool m_isLoggedIn = false;
+    // The login has succeeded, so the bar may run past 0.9.
+    bool m_notKeep = false;
     bool m_hasPermission = true;
     bool m_hasLoginEnded = false;
     bool m_isAnswerSlow = false;

@@ -4,6 +4,12 @@
 #include "engine/ui/Button.h"
 
 namespace Tavrelo::Game {
+namespace {
+
+// Over an area the page only takes its touches, and leaves it undimmed.
+constexpr float AREA_COVER_ALPHA = 0.01f;
+
+} // namespace
 
 LUMFERN_COMPONENT(WaitingIndicatorPage);
 
@@ -18,7 +24,7 @@ void WaitingIndicatorPage::SetUIParams(const Params& params) {
     Child<Button>("root").SetEnabled(params.Get<bool>("IsHover"));
     if (Node* area = params.Get<Node*>("HandlerParent")) {
         m_area = area;
-        Child<Graphic>("root").SetAlpha(0);
+        Child<Graphic>("root").SetAlpha(AREA_COVER_ALPHA);
         RootTransform().SetAnchors(Vec2(0.5f), Vec2(0.5f));
         CoverArea();
     }
