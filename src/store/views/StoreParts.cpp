@@ -17,11 +17,16 @@ void StoreParts::ShowHomeSoil(AlphaChannelSplitableImage& background) {
     LayHomeSoil(background);
 }
 
-void StoreParts::ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards) {
-    list.Show<ResourceItemCellView>(rewards, [](ResourceItemCellView& cell, const CommonItemViewModel& item) {
-        cell.UpdateItemView({.icon = CommonItemView::IconOf(item),
-                             .value = fmt::format("+{}", Player().GetRewardValue(item))});
-    });
+void StoreParts::ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards,
+                             const RewardRowLook& look) {
+    list.Show<ResourceItemCellView>(
+        rewards, [&look](ResourceItemCellView& cell, const CommonItemViewModel& item) {
+            cell.UpdateItemView(
+                {.icon = CommonItemView::IconOf(item),
+                 .value = fmt::format(fmt::runtime(look.valueFormat), Player().GetRewardValue(item)),
+                 .fontColor = look.fontColor,
+                 .fontSize = look.fontSize});
+        });
 }
 
 Routine StoreParts::Every(float seconds, std::function<void()> action) {

@@ -19,8 +19,16 @@ Sprite Picture(std::string_view name);
 // Lays the first world's home soil, untinted, under a pop-up of the store.
 void ShowHomeSoil(AlphaChannelSplitableImage& background);
 
+// How a reward list writes each amount: "{}" stands for it; a size of 0 and no colour keep the cell's own.
+struct RewardRowLook {
+    std::string_view valueFormat = "+{}";
+    int fontSize = 0;
+    std::string fontColor;
+};
+
 // Lists what a pack holds, with energy at its worth to the current player.
-void ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards);
+void ShowRewards(ListViewCtrl& list, const std::vector<CommonItemViewModel>& rewards,
+                 const RewardRowLook& look = {});
 
 // For a view's StartRoutine: calls the action each time that long has passed, until the view is hidden.
 Routine Every(float seconds, std::function<void()> action);

@@ -23,6 +23,7 @@ void RandomPackAlertPage::OnEnable() {
 
 void RandomPackAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    StoreParts::ShowHomeSoil(Child<AlphaChannelSplitableImage>("root/content/bg"));
     const auto& offers = Player().GetUserModel().randomPackModel;
     m_countdown.offer = offers ? offers->FindChest(params.Get<std::string>("PackId")) : nullptr;
     UpdateContent();
@@ -39,7 +40,8 @@ void RandomPackAlertPage::UpdateContent() {
     SetTextAt("root/content/info/discount", fmt::format("-{}%", 100 - config->discount));
     SetTextAt("root/content/btn/price", products.front().GetFriendlyProductPriceString());
     SetTextAt("root/content/btn/row", products.back().GetFriendlyProductPriceString());
-    StoreParts::ShowRewards(Child<ListViewCtrl>("root/content/rewards"), config->rewards);
+    StoreParts::ShowRewards(Child<ListViewCtrl>("root/content/rewards"), config->rewards,
+                            {.valueFormat = "  +{}", .fontSize = 64, .fontColor = "#8DD342"});
     UpdateLeftTime();
 }
 

@@ -12,9 +12,14 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr std::array CHEST_PATHS{"bar/chestFirst", "bar/chestSecond"};
-// How far the bar is pushed out of its window for each empty place, and when folded.
-constexpr float CHEST_WIDTH = 160;
-constexpr float FOLDED_BAR_X = 250;
+// Where the bar stands in its window: wholly in with two chests, out as far as the first with one, out as far
+// as its tab when folded, and out of sight with none.
+constexpr float TWO_CHESTS_BAR_X = 0;
+constexpr float ONE_CHEST_BAR_X = 278;
+constexpr float FOLDED_BAR_X = 443;
+constexpr float EMPTY_BAR_X = 568;
+constexpr Vec2 UNFOLDED_ARROW_AT{48, 0};
+constexpr Vec2 FOLDED_ARROW_AT{65, 0};
 constexpr float BAR_SLIDE_SECONDS = 0.2f;
 
 } // namespace
@@ -44,22 +49,27 @@ void RandomPackBar::UpdateChest() {
 }
 
 void RandomPackBar::UpdateDisplay() {
-    const int places = int(CHEST_PATHS.size());
-    for (int place = 0; place < places; ++place) {
-        SetActiveAt(CHEST_PATHS[place], m_opening && place < m_chestCount);
+    for (int place = 0; place < int(CHEST_PATHS.size()); ++place) {
+        SetActiveAt(CHEST_PATHS[place], place < m_chestCount);
     }
-    SetActiveAt("bar", m_chestCount > 0);
-    SetActiveAt("bar/toggleBtn/open", !m_opening);
-    Child("bar/toggleBtn/arrow").SetLocalScale({m_opening ? 1 : -1, 1});
-    if (m_chestCount > 0) {
-        const float x = m_opening ? float(places - m_chestCount) * CHEST_WIDTH : FOLDED_BAR_X;
-        AnchorMoveXTo(Child("bar"), x, BAR_SLIDE_SECONDS);
+    const bool hasOffers = m_chestCount > 0;
+    SetActiveAt("bar/board", hasOffers);
+    SetActiveAt("bar/toggleBtn/arrow", hasOffers);
+    SetActiveAt("bar/toggleBtn/open", hasOffers && !m_opening);
+    if (!hasOffers) {
+        AnchorMoveXTo(Child("bar"), EMPTY_BAR_X, BAR_SLIDE_SECONDS);
+        return;
     }
+    Node& arrow = Child("bar/toggleBtn/arrow");
+    arrow.SetLocalScale({m_opening ? 1.0f : -1.0f, 1});
+    arrow.SetAnchoredPosition(m_opening ? UNFOLDED_ARROW_AT : FOLDED_ARROW_AT);
+    const float x = !m_opening ? FOLDED_BAR_X : m_chestCount > 1 ? TWO_CHESTS_BAR_X : ONE_CHEST_BAR_X;
+    AnchorMoveXTo(Child("bar"), x, BAR_SLIDE_SECONDS);
 }
 
 void RandomPackBar::OnToggleBtnClick() {
     m_opening = !m_opening;
-    UpdateContents();
+    UpdateDisplay();
 }
 
 } // namespace Tavrelo::Game
