@@ -82,6 +82,14 @@ TEST_F(Explorers, ARefusalCostsNothingAndTellsTheResidentsState) {
     EXPECT_EQ(detail->FindResident(1)->status, "sleep");
     EXPECT_EQ(Possessed(CurrencyType::Energy), 930);
     EXPECT_TRUE(User().GetFriendSocialSeedPackList("a").empty());
+
+    // A refusal that does not tell the resident's state leaves the one shown as it was.
+    Answer("requestResident", Json::Object({{"reason", "busy"}}), 1);
+    User().RequestSocialResident(*detail, false);
+    RunFrames();
+    EXPECT_FALSE(failed.Last().Has("returnTime"));
+    EXPECT_EQ(detail->FindResident(1)->status, "sleep");
+    EXPECT_EQ(detail->FindResident(1)->sendTimes, 3);
 }
 
 TEST_F(Explorers, MissingEnergyCostsRubiesUnlessAVideoPaid) {

@@ -91,9 +91,12 @@ struct ExplorerDeparture {
             SocialAnswer::Report(MessageType::Model_Social_Explore_ResidentFailed, response);
         } else if (response.isSuccess) {
             SocialAnswer::Report(MessageType::Model_Social_Explore_ResidentSuccessed, response, Leave(state));
-        } else {
+        } else if (response.data.Has("returnTime")) {
             SocialAnswer::Report(MessageType::Model_Social_Explore_ResidentFailed, response,
                                  TakeState(state));
+        } else {
+            // A refusal that says nothing of the resident leaves it as it was.
+            SocialAnswer::Report(MessageType::Model_Social_Explore_ResidentFailed, response);
         }
     }
 };

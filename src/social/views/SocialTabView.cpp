@@ -1,11 +1,18 @@
 #include "social/views/SocialTabView.h"
 
 #include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
 #include "ui/tabs/TabBarViewController.h"
 
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(SocialTabView);
+
+namespace {
+
+constexpr const char* SELECTED_TITLE_COLOUR = "#AD643B";
+
+} // namespace
 
 void SocialTabView::SetBadgeShow(SocialTab tab, bool show) {
     Sibling<TabBarViewController>().GetTabBar().Item(static_cast<int>(tab)).SetBadgeShow(show);
@@ -13,7 +20,10 @@ void SocialTabView::SetBadgeShow(SocialTab tab, bool show) {
 
 void SocialTabView::OnFirstFrame() {
     TabBar& tabBar = Sibling<TabBarViewController>().GetTabBar();
-    tabBar.onSelect.Add(this, [](TabBar&, TabBarItem& item) { item.SetBadgeShow(false); });
+    tabBar.onSelect.Add(this, [](TabBar& bar, TabBarItem& item) {
+        bar.ColourTitles(item, ColorUtil::HexColor(SELECTED_TITLE_COLOUR), Color::White());
+        item.SetBadgeShow(false);
+    });
     tabBar.Select(m_tagIndex);
 }
 

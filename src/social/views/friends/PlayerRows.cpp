@@ -93,6 +93,10 @@ void SocialMyselfViewCell::ShowRewardButton() {
 }
 
 void SocialFriendViewCell::UpdateContents(const FriendPtr& friendModel) {
+    if (!friendModel) {
+        Log::Info("social friend model is null");
+        return;
+    }
     const std::string id = friendModel->userID;
     ShowPlayer(friendModel->friendData, id);
     ShowRank(friendModel->rangeIndex);

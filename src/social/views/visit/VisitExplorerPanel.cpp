@@ -35,6 +35,13 @@ void VisitExplorerPanel::OnEnable() {
         UpdateUIExploreElement();
         SocialDialogs::ShowFailure(failure);
     });
+    // An explorer back from this friend's world of the moment brings its seed bag into view.
+    Subscribe(MessageType::View_Social_Explore_ResearchComplete, this, [this](const Message& done) {
+        const auto explorer = done.Get<ExplorerPtr>("SeedPack");
+        if (m_host && explorer && explorer->friendUserID == m_host->userID && FindExplorer()) {
+            UpdateUIExploreElement();
+        }
+    });
     AppContext::Instance().GetTimerManager().AddListener({this, &VisitExplorerPanel::OnTimedEvent},
                                                          TimerManager::MinTriggerMilliSeconds);
 }

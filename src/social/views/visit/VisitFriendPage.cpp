@@ -84,8 +84,8 @@ void VisitFriendPage::SetUIParams(const Params& params) {
 
 void VisitFriendPage::UpdateComponent() {
     const WorldModel& world = *m_friendModel->CurrentWorld();
-    Child<WorldSceneView>("root").UpdateAllDisplayElements(world);
     UpdatePlants(world);
+    Child<WorldSceneView>("root").UpdateAllDisplayElements(world);
     SetActiveAt("root/world_change_buttons/world_left", NeighbourWorld(-1) != nullptr);
     SetActiveAt("root/world_change_buttons/world_right", NeighbourWorld(1) != nullptr);
     SetTextAt("root/topbar_action/worldName", world.GetWorldConfig()->WorldName());
