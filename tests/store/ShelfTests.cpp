@@ -39,7 +39,9 @@ TEST_F(WorldShelves, DinosaursFollowSalesAndTheComingFestivalsPrizeIsHeldBack) {
     EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), AllOf(Contains(Zeveradu_05), Not(Contains(Zeveradu_18))));
 
     User().BuyIAPSkinsSuccess(Zeveradu_18, SkinsType::Zeveradu);
-    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), Contains(Zeveradu_18));
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), Not(Contains(Zeveradu_18)));
+    Model().NextFestival = Festivals::Summer;
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), AllOf(Contains(Zeveradu_18), Not(Contains(Zeveradu_19))));
 }
 
 TEST_F(WorldShelves, FurtherTreesAreSoldOnlyToTheOwnerOfAWholeOne) {
@@ -55,7 +57,8 @@ TEST_F(WorldShelves, FurtherTreesAreSoldOnlyToTheOwnerOfAWholeOne) {
 TEST_F(ChinaShelves, FestivalSkinsShowOnlyOnceWon) {
     EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04));
     User().BuyIAPSkinsSuccess(Zeveradu_13, SkinsType::Zeveradu);
-    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04, Zeveradu_13));
+    User().BuyIAPSkinsSuccess(Zeveradu_17, SkinsType::Zeveradu);
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04, Zeveradu_17));
 }
 
 TEST_F(ChinaShelves, NeitherAnOwnedSkinNorTheDinosaurOnLoanIsSold) {

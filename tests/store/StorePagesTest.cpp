@@ -126,8 +126,12 @@ TEST_F(StorePages, TheRunningFestivalsDinosaurLeadsToTheFestivalInsteadOfTheTill
     Player().GetUserModel()._mEventStart = AppContext::UtcNow().ToBinary();
     Play(R"(resize 540 1170
             open SkinStoreCanvas tagIndex=1
-            until Zeveradu_13/**/stateText "Win it!"
+            until Zeveradu_13/**/stateText "$8.99"
+            swipe content_2/CollectionView 0 1000
+            wait 1s
             tap Zeveradu_13/**/bottom
+            expect-no SimulatedSheet/**/Buy
+            expect AlertCanvas/**/text:OKAY
             tap AlertCanvas/**/LeftButton
             expect-no SkinStoreCanvas
             until HalloweenAlert)");
