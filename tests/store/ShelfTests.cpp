@@ -4,6 +4,7 @@
 #include "store/rules/GiftPackShelf.h"
 #include "store/rules/LuckyPacks.h"
 #include "store/rules/SkinShelf.h"
+#include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +53,12 @@ TEST_F(WorldShelves, FurtherTreesAreSoldOnlyToTheOwnerOfAWholeOne) {
     EXPECT_THAT(SkinsListed(SkinsType::AmethystTree),
                 ElementsAre(AmethystTree_01, AmethystTree_02, AmethystTree_07));
     EXPECT_FALSE(SkinShelf::List(SkinsType::AmethystTree).front().hasReward);
+}
+
+TEST_F(ChinaShelves, TheFirstDinosaursArePricedForTheEdition) {
+    const SkinsConfigDatabase& table = SkinsConfigDatabase::Instance();
+    EXPECT_EQ(table.GetSkinsConfigById(Zeveradu_01)->price, CurrencyPriceModel(0, 300, 0));
+    EXPECT_EQ(table.GetSkinsConfigById(Zeveradu_04)->price, CurrencyPriceModel(0, 400, 0));
 }
 
 TEST_F(ChinaShelves, FestivalSkinsShowOnlyOnceWon) {
