@@ -15,6 +15,7 @@
 #include "store/views/SkinStorePage.h"
 #include "store/views/StoreParts.h"
 #include "ui/alerts/AlertPage.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 namespace Tavrelo::Game {
 
@@ -88,6 +89,7 @@ void SkinStoreItemViewCell::UpdateContents(const std::optional<SkinStoreItemView
 }
 
 void SkinStoreItemViewCell::ShowButton() {
+    // A price keeps the Latin font; the words take the language's.
     const auto show = [this](const char* face, const std::string& caption, Color colour, bool isForSale) {
         SetSpriteAt("content/bottom", Sprite::Load(face));
         SetActiveAt("content/bottom/buyText", isForSale);
@@ -95,6 +97,9 @@ void SkinStoreItemViewCell::ShowButton() {
         SetActiveAt("content/bottom/stateText", !caption.empty());
         SetTextAt("content/bottom/stateText", caption);
         Child<Text>("content/bottom/stateText").SetColor(colour);
+        auto& font = Child<LocalizedTextFont>("content/bottom/stateText");
+        font.IsDigitText = isForSale;
+        font.UpdateDigitSetting();
     };
     if (m_viewModel.skinState == SkinState::Equiping) {
         show("kit/button_brown", Tr("skinstore.item.equiting"), ColorUtil::HexColor(WORN_SKIN_COLOUR), false);
