@@ -4,6 +4,7 @@
 #include "store/rules/GiftPackShelf.h"
 #include "store/rules/LuckyPacks.h"
 #include "store/rules/SkinShelf.h"
+#include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,9 @@ TEST_F(WorldShelves, DinosaursFollowSalesAndTheComingFestivalsPrizeIsHeldBack) {
     EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), AllOf(Contains(Zeveradu_05), Not(Contains(Zeveradu_18))));
 
     User().BuyIAPSkinsSuccess(Zeveradu_18, SkinsType::Zeveradu);
-    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), Contains(Zeveradu_18));
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), Not(Contains(Zeveradu_18)));
+    Model().NextFestival = Festivals::Summer;
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), AllOf(Contains(Zeveradu_18), Not(Contains(Zeveradu_19))));
 }
 
 TEST_F(WorldShelves, FurtherTreesAreSoldOnlyToTheOwnerOfAWholeOne) {
@@ -52,10 +55,17 @@ TEST_F(WorldShelves, FurtherTreesAreSoldOnlyToTheOwnerOfAWholeOne) {
     EXPECT_FALSE(SkinShelf::List(SkinsType::AmethystTree).front().hasReward);
 }
 
+TEST_F(ChinaShelves, TheFirstDinosaursArePricedForTheEdition) {
+    const SkinsConfigDatabase& table = SkinsConfigDatabase::Instance();
+    EXPECT_EQ(table.GetSkinsConfigById(Zeveradu_01)->price, CurrencyPriceModel(0, 300, 0));
+    EXPECT_EQ(table.GetSkinsConfigById(Zeveradu_04)->price, CurrencyPriceModel(0, 400, 0));
+}
+
 TEST_F(ChinaShelves, FestivalSkinsShowOnlyOnceWon) {
     EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04));
     User().BuyIAPSkinsSuccess(Zeveradu_13, SkinsType::Zeveradu);
-    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04, Zeveradu_13));
+    User().BuyIAPSkinsSuccess(Zeveradu_17, SkinsType::Zeveradu);
+    EXPECT_THAT(SkinsListed(SkinsType::Zeveradu), ElementsAre(Zeveradu_01, Zeveradu_04, Zeveradu_17));
 }
 
 TEST_F(ChinaShelves, NeitherAnOwnedSkinNorTheDinosaurOnLoanIsSold) {

@@ -1,4 +1,6 @@
+#include "app/rules/AppContext.h"
 #include "store/StoreTest.h"
+#include "store/rules/IAPStoreAssets.h"
 #include "store/rules/SkinsConfigDatabase.h"
 #include "store/rules/SkinsController.h"
 
@@ -27,6 +29,18 @@ TEST_F(Skins, EverySkinIsSoldEitherForRubiesOrAsAProduct) {
         EXPECT_NE(skin->product.has_value(), skin->price[CurrencyType::Ruby] > 0) << ToString(id);
         EXPECT_TRUE(ToString(id).starts_with(ToString(skin->type)));
     }
+    const SkinsConfigDatabase& table = SkinsConfigDatabase::Instance();
+    EXPECT_EQ(table.GetSkinsConfigById(SkinsRef::Zeveradu_01)->price, CurrencyPriceModel(0, 500, 0));
+    EXPECT_EQ(table.GetSkinsConfigById(SkinsRef::Zeveradu_04)->price, CurrencyPriceModel(0, 300, 0));
+    EXPECT_EQ(table.GetSkinsConfigByIAPProductID(IAPStoreAssets::ProductID + ".t09_nbp")->id,
+              SkinsRef::AmethystTree_01);
+    for (const std::string& other :
+         {IAPStoreAssets::ProductID_Ruby1, std::string(), IAPStoreAssets::ProductID + ".T09_NBP"}) {
+        EXPECT_EQ(table.GetSkinsConfigByIAPProductID(other), nullptr) << other;
+    }
+    EXPECT_EQ(SkinsConfigDatabase::GetStorageLimitFactory(static_cast<SkinsType>(2), 0), nullptr);
+    EXPECT_EQ(Controller().GetActivityTotalLimit(static_cast<SkinsType>(2)), CurrencyPriceModel(0, 0, 0));
+
     EXPECT_EQ(Controller().GetAnimatonAsset(SkinsType::Zeveradu, SkinsRef::Zeveradu_15),
               "zavirovav_15_SkeletonData");
     EXPECT_EQ(Controller().GetAnimatonAsset(SkinsType::AmethystTree, SkinsRef::AmethystTree_07),
@@ -80,6 +94,35 @@ TEST_F(Skins, HoursAwayArePaidUpToTheCap) {
     User().CollectSkinsCurrency(SkinsType::AmethystTree);
     EXPECT_EQ(Possessed(CurrencyType::Purplegem), 20);
     EXPECT_NEAR(Model().collectNextPurplegem_RemainSeconds, 1200, 2) << "it was not full";
+}
+
+TEST_F(Skins, AYieldFallsDueOnlyOnceItsWaitIsExceeded) {
+    Award(SkinsRef::Zeveradu_04);
+    struct Check {
+        double remain;
+        double elapsed;
+        double energy;
+        double remainAfter;
+    };
+    const Check checks[] = {
+        {1200, 5 * 3600, 20000, 1200}, {10, 10.5, 5100, 3600}, {10, 10, 0, 0}, {0, 0.5, 5100, 3600}};
+    for (const Check& check : checks) {
+        Model().SkinTypesStoredCurrency()[SkinsType::Zeveradu] = CurrencyPriceModel(0, 0, 0);
+        Model().collectNextPurplegem_RemainSeconds = check.remain;
+        Model().collectNextPurplegem_CheckPointTime =
+            AppContext::UtcNow() - TimeSpan::FromSeconds(check.elapsed);
+        User().CheckSkinsCurrencyGenerated();
+        EXPECT_EQ(Energy(), check.energy) << check.remain << " " << check.elapsed;
+        EXPECT_NEAR(Model().collectNextPurplegem_RemainSeconds, check.remainAfter, 0.01)
+            << check.remain << " " << check.elapsed;
+    }
+}
+
+TEST_F(Skins, TheBasicDinosaurStoresNothing) {
+    Award(SkinsRef::Zeveradu_01);
+    PassTime(3 * 3600);
+    EXPECT_EQ(User().GetMaxCurrencyGeneratedByType(SkinsType::Zeveradu), CurrencyPriceModel(0, 0, 0));
+    EXPECT_EQ(User().GetSkinsCurrencyStoredState(SkinsType::Zeveradu), SkinsCurrencyStoredState::Empty);
 }
 
 TEST_F(Skins, FullGeneratorsRestUntilOneIsCollected) {

@@ -8,6 +8,7 @@
 #include "store/rules/SkinsController.h"
 #include "store/views/packs/GiftPackContentView.h"
 #include "store/views/rubies/RubyPackageContentView.h"
+#include "store/views/skins/AmethystTreeSkinsContentView.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 
@@ -64,26 +65,32 @@ std::vector<std::string> RowsOnShelf() {
     return names;
 }
 
-TEST_F(StorePages, PackagesAndPacksStandInRowsOfThreeOrOfFourOnAWideScreenTheUpperOnTop) {
+TEST_F(StorePages, PackagesPacksAndSkinsStandInRowsOfThreeOrOfFourOnAWideScreenTheUpperOnTop) {
     struct Case {
         const char* screen;
         std::vector<std::string> rubies;
         std::vector<std::string> packs;
+        std::vector<std::string> trees;
     };
     const Case cases[] = {
         {"540 960",
          {"0: t02_starter t05_starter t10_hard", "1: t20_hard t50_hard t60_hard"},
-         {"0: GiftPack_101 GiftPack_102 GiftPack_103", "1: GiftPack_201 GiftPack_202 GiftPack_203"}},
+         {"0: GiftPack_101 GiftPack_102 GiftPack_103", "1: GiftPack_201 GiftPack_202 GiftPack_203"},
+         {"0: AmethystTree_01 AmethystTree_02 AmethystTree_07"}},
         {"768 1024",
          {"0: t02_starter t05_starter t10_hard t20_hard", "1: t50_hard t60_hard empty empty"},
          {"0: GiftPack_101 GiftPack_102 GiftPack_103 GiftPack_201",
-          "1: GiftPack_202 GiftPack_203 empty empty"}},
+          "1: GiftPack_202 GiftPack_203 empty empty"},
+         {"0: AmethystTree_01 AmethystTree_02 AmethystTree_07 empty"}},
     };
+    Player().BuyIAPSkinsSuccess(SkinsRef::AmethystTree_01, SkinsType::AmethystTree);
     for (const Case& shelf : cases) {
         Play(fmt::format("resize {}\nopen SkinStoreCanvas tagIndex=0\nwait 100ms", shelf.screen));
         EXPECT_EQ(RowsOnShelf<RubyPackageContentView>(), shelf.rubies) << shelf.screen;
         Play("tap-over SkinStoreCanvas/**/item_4\nwait 100ms");
         EXPECT_EQ(RowsOnShelf<GiftPackContentView>(), shelf.packs) << shelf.screen;
+        Play("tap-over SkinStoreCanvas/**/item_3\nwait 100ms");
+        EXPECT_EQ(RowsOnShelf<AmethystTreeSkinsContentView>(), shelf.trees) << shelf.screen;
         Play("back");
     }
     Play(R"(open SkinStoreCanvas tagIndex=0
@@ -126,8 +133,12 @@ TEST_F(StorePages, TheRunningFestivalsDinosaurLeadsToTheFestivalInsteadOfTheTill
     Player().GetUserModel()._mEventStart = AppContext::UtcNow().ToBinary();
     Play(R"(resize 540 1170
             open SkinStoreCanvas tagIndex=1
-            until Zeveradu_13/**/stateText "Win it!"
+            until Zeveradu_13/**/stateText "$8.99"
+            swipe content_2/CollectionView 0 1000
+            wait 1s
             tap Zeveradu_13/**/bottom
+            expect-no SimulatedSheet/**/Buy
+            expect AlertCanvas/**/text:OKAY
             tap AlertCanvas/**/LeftButton
             expect-no SkinStoreCanvas
             until HalloweenAlert)");

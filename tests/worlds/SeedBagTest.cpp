@@ -32,6 +32,30 @@ protected:
     }
 };
 
+TEST_F(SeedBags, KindsAreFoundByLevelAndWorldOrderOrById) {
+    const auto& table = AppContext::Instance().GetSeedBagIngrediantConfigDatabase();
+    const auto idOf = [](const SeedBagIngrediantConfig* config) {
+        return config ? config->configId : std::string("none");
+    };
+    const std::vector<std::tuple<int, int, std::string>> cases = {{3, 2, "seedBag_ingrediant_03"},
+                                                                  {3, 3, "seedBag_ingrediant_08"},
+                                                                  {1, 1, "seedBag_ingrediant_01"},
+                                                                  {5, 10, "seedBag_ingrediant_10"},
+                                                                  {0, 1, "none"},
+                                                                  {6, 1, "none"},
+                                                                  {1, 0, "none"},
+                                                                  {1, 11, "none"}};
+    for (const auto& [level, world, expected] : cases) {
+        EXPECT_EQ(idOf(table.GetSeedBagIngrediantConfigByWorldAndLevel(level, world)), expected)
+            << level << " " << world;
+    }
+    EXPECT_EQ(idOf(table.GetSeedBagIngrediantConfigByID("seedBag_ingrediant_07")), "seedBag_ingrediant_07");
+    for (const std::string id : {"", "seedBag_ingrediant_11", "SEEDBAG_INGREDIANT_01"}) {
+        EXPECT_EQ(table.GetSeedBagIngrediantConfigByID(id), nullptr) << id;
+    }
+    EXPECT_EQ(table.GetIconName(3, 3), "icon_seed_sea_03");
+}
+
 TEST_F(SeedBags, EveryBagHoldsItsChipsInOnePartForEachOrder) {
     for (int draw = 0; draw < 200; ++draw) {
         const int level = draw % 5 + 1;

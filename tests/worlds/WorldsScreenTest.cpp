@@ -47,6 +47,37 @@ TEST_F(WorldsScreen, AnOverfullBagShowsEveryChipInsideItsPanel) {
     }
 }
 
+TEST_F(WorldsScreen, ABagShowsACardForEachChipAndOneTotalForEachCurrency) {
+    Begin(24);
+    const SeedSubBagModel energy{.type = SeedSubBagType::Currency, .currencyQuantity = 500};
+    const SeedSubBagModel moreEnergy{.type = SeedSubBagType::Currency, .currencyQuantity = 250};
+    SeedsPackPage::OpenPackageAlert(
+        std::make_shared<SeedBagModel>(
+            SeedBagModel{.level = 2, .subBags = {Chips(1, 2), Chips(2, 1), energy, moreEnergy}}),
+        "world_greenbelt");
+    Play(R"(wait 500ms
+            back
+            expect SeedsPackCanvas/**/header/Text "Seed bag"
+            until SeedsPackCell[3]
+            expect currencyBar/colume1 +750
+            expect-no currencyBar/colume2
+            expect-no currencyBar/colume3)");
+    Look("SeedsPackCanvas", "bag-three");
+    const std::vector<Node*> cards = Drive::FindNodes("SeedsPackCell");
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[1]->Child<Text>("content/Name").GetText(),
+              cards[0]->Child<Text>("content/Name").GetText());
+    EXPECT_NE(cards[2]->Child<Text>("content/Name").GetText(),
+              cards[0]->Child<Text>("content/Name").GetText());
+
+    // A hasty tap still leaves the contents in view for a moment.
+    Play(R"(tap SeedsPackCanvas/dimmer
+            wait 500ms
+            expect SeedsPackCanvas
+            wait 400ms
+            expect-no SeedsPackCanvas)");
+}
+
 TEST_F(WorldsScreen, WonPlantsAndTheirLevelsFollowTheBagOneAtATime) {
     Begin(36);
     OpenBag({Chips(1, 9), Chips(2, 5)});

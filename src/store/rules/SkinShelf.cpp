@@ -32,14 +32,14 @@ std::vector<SkinsRef> DinosaurCandidates() {
     if (APIManager::IsChinaModify()) {
         // Nothing is sold for money here, so a festival's skin shows only once it has been won.
         skins = {Zeveradu_01, Zeveradu_04};
-        std::ranges::copy_if(std::array{Zeveradu_13, Zeveradu_14, Zeveradu_15, Zeveradu_16, Zeveradu_17,
-                                        Zeveradu_18, Zeveradu_19},
-                             std::back_inserter(skins), IsSkinOwned);
+        std::ranges::copy_if(
+            std::array{Zeveradu_14, Zeveradu_15, Zeveradu_16, Zeveradu_17, Zeveradu_18, Zeveradu_19},
+            std::back_inserter(skins), IsSkinOwned);
     } else {
         skins = AllSkins();
+        // The coming festival's skin waits for its festival, even for a player who has it.
         std::erase_if(skins, [](SkinsRef id) {
-            const bool isComing = IsSkinOfFestival(id, Player().GetUserModel().NextFestival);
-            return id == Zeveradu_20 || (isComing && !IsSkinOwned(id));
+            return id == Zeveradu_20 || IsSkinOfFestival(id, Player().GetUserModel().NextFestival);
         });
     }
     if (Player().CheckUnlockZeveradu20()) {
@@ -116,11 +116,11 @@ bool SkinShelf::IsFestivalPrize(SkinsRef id) {
     return IsSkinOfFestival(id, Player().GetUserModel().CurrentFestival) && FestivalModel::IsRunning();
 }
 
-void SkinShelf::Equip(SkinsType type, SkinsRef id) {
+void SkinShelf::Equip(SkinsType type, SkinsRef id, Object* sender) {
     if (IsSkinOwned(id)) {
         SkinsController::Instance().ExchangeequippedSkin(type, id, true);
     }
-    Send(ChangeMessage(type));
+    Send(ChangeMessage(type), {}, sender);
 }
 
 MessageType SkinShelf::ChangeMessage(SkinsType type) {

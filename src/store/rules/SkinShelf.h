@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Tavrelo {
+class Object;
+}
+
 namespace Tavrelo::Game {
 
 // For sale, worn, or owned and put aside.
@@ -44,8 +48,8 @@ public:
 
     // While its festival runs, a skin is won there and not sold.
     static bool IsFestivalPrize(SkinsRef id);
-    // Wears an owned skin.
-    static void Equip(SkinsType type, SkinsRef id);
+    // Wears an owned skin, and tells the shop as from the sender.
+    static void Equip(SkinsType type, SkinsRef id, Object* sender);
     // What is sent when the skins of that kind have changed.
     static MessageType ChangeMessage(SkinsType type);
 };

@@ -139,8 +139,15 @@ const SkinsConfig* SkinsConfigDatabase::GetSkinsConfigByIAPProductID(std::string
     return found != m_skinConfigs.end() ? &*found : nullptr;
 }
 
-const CurrencyPriceModel& SkinsConfigDatabase::GetStorageLimitFactory(SkinsType type, int worldIndex) {
-    return (type == SkinsType::Zeveradu ? LIMIT_FACTORY_T : LIMIT_FACTORY_A).at(worldIndex);
+const CurrencyPriceModel* SkinsConfigDatabase::GetStorageLimitFactory(SkinsType type, int worldIndex) {
+    switch (type) {
+    case SkinsType::Zeveradu:
+        return &LIMIT_FACTORY_T.at(worldIndex);
+    case SkinsType::AmethystTree:
+        return &LIMIT_FACTORY_A.at(worldIndex);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -35,7 +35,8 @@ public:
     const SkinsConfig* GetSkinsConfigById(SkinsRef id) const;
     const SkinsConfig* GetSkinsConfigByIAPProductID(std::string_view productId) const;
 
-    static const CurrencyPriceModel& GetStorageLimitFactory(SkinsType type, int worldIndex);
+    // Null for a kind that stores nothing.
+    static const CurrencyPriceModel* GetStorageLimitFactory(SkinsType type, int worldIndex);
 
 private:
     static std::vector<SkinsConfig> DumpSkinConfigs();

@@ -16,7 +16,7 @@ std::vector<SkinsRef>& OwnedSkins(SkinsType type) {
 }
 
 CurrencyPriceModel SumOverOwnedSkins(SkinsType type, CurrencyPriceModel SkinsConfig::*column) {
-    CurrencyPriceModel sum;
+    CurrencyPriceModel sum(0, 0, 0);
     for (const SkinsRef id : OwnedSkins(type)) {
         if (const SkinsConfig* skin = SkinsConfigDatabase::Instance().GetSkinsConfigById(id)) {
             sum = sum + skin->*column;
@@ -83,8 +83,8 @@ CurrencyPriceModel SkinsController::GetActivityTotalRate(SkinsType type) const {
 }
 
 CurrencyPriceModel SkinsController::GetActivityTotalLimit(SkinsType type) const {
-    return SumOverOwnedSkins(type, &SkinsConfig::limit) *
-           SkinsConfigDatabase::GetStorageLimitFactory(type, SkinFactorIndex());
+    const CurrencyPriceModel* factors = SkinsConfigDatabase::GetStorageLimitFactory(type, SkinFactorIndex());
+    return factors ? SumOverOwnedSkins(type, &SkinsConfig::limit) * *factors : CurrencyPriceModel(0, 0, 0);
 }
 
 std::string SkinsController::GetAnimatonAsset(SkinsType type, SkinsRef id) {

@@ -101,7 +101,7 @@ void SkinsGeneratorRules::CheckSkinsCurrencyGenerated() {
     if (dinosaurFull && treeFull) {
         StopSkinsCurrencyGeneratorTimer();
     }
-    Send(MessageType::Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged);
+    Send(MessageType::Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, {}, &User());
 }
 
 bool SkinsGeneratorRules::AddSkinsYield(SkinsType type, int hours) {

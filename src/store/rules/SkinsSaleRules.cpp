@@ -31,7 +31,7 @@ bool IsSkinForSale(SkinsRef id) {
 }
 
 void AnnounceSkinsChange(SkinsType type) {
-    Send(SkinShelf::ChangeMessage(type));
+    Send(SkinShelf::ChangeMessage(type), {}, &Player());
 }
 
 } // namespace
@@ -101,7 +101,9 @@ void SkinsSaleRules::ProcessIAPSkins(const std::string& productId) {
     }
 }
 
+// Registering anew starts the countdown's second afresh.
 void SkinsSaleRules::ResetSkinsTimer() {
+    StopSkinsTimer();
     AppContext::Instance().GetTimerManager().AddListener({this, &SkinsSaleRules::OnSkinsTimeTick}, 1000);
 }
 

@@ -4,6 +4,7 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
+#include "framework/ColorUtil.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 #include "store/views/skins/SkinStoreTipAlertView.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float SHOP_WIDTH = 1242;
 // Room for a fourth card in each row.
 constexpr float WIDE_SHOP_WIDTH = 1580;
+constexpr std::string_view SHOP_CHOSEN_TITLE_COLOUR = "#9CDD36FF";
 
 } // namespace
 
@@ -22,6 +24,11 @@ LUMFERN_COMPONENT(SkinStorePage);
 
 TabBar& SkinStorePage::Tabs() const {
     return Child<TabBar>("root/panel/content/TabBarViewController/TabBar");
+}
+
+void SkinStorePage::OnCreate() {
+    BaseCurrencyPage::OnCreate();
+    Tabs().onSelect.Add(this, &SkinStorePage::TabBarDidSelectItem);
 }
 
 void SkinStorePage::OnEnable() {
@@ -49,6 +56,10 @@ void SkinStorePage::ShowAvailableTabs() {
     Tabs().Item(DINOSAUR_TAB).GetNode().SetActive(Player().CheckUnlockCollectAllCurrencyButton());
     Tabs().Item(TREE_TAB).GetNode().SetActive(takesMoney && Player().CheckUnlockCollectPurplegemButton());
     Tabs().Item(GIFT_PACK_TAB).GetNode().SetActive(takesMoney && Player().CheckUnlockGiftStore());
+}
+
+void SkinStorePage::TabBarDidSelectItem(TabBar& tabBar, TabBarItem& item) {
+    tabBar.ColourTitles(item, ColorUtil::HexColor(SHOP_CHOSEN_TITLE_COLOUR), Color::White());
 }
 
 void SkinStorePage::OnShowItemTipsAlert(const Message& message) {

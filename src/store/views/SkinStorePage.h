@@ -16,6 +16,7 @@ public:
     void OnCloseButtonClicked();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnRectChanged() override;
     void OnApplicationPause(bool paused) override;
@@ -23,6 +24,7 @@ protected:
 private:
     TabBar& Tabs() const;
     void ShowAvailableTabs();
+    void TabBarDidSelectItem(TabBar& tabBar, TabBarItem& item);
     void OnShowItemTipsAlert(const Message& message);
     void OnChangeRubyStore();
 };

@@ -183,6 +183,9 @@ void SeedBagRules::ConvertSurplusChips(SeedBagModel& seedBag, const std::string&
         part.isVariationClipsCollected = true;
         const auto price = VillagerController::GetVariationPlantRecyclePrice(*kind, part.plantPatchQuantity);
         for (const CurrencyType type : price.enabledCurrencyTypes()) {
+            if (price[type] <= 0) {
+                continue;
+            }
             newParts.push_back(CurrencyPart(type, price[type]));
             part.currencyType = type;
             part.currencyQuantity = price[type] / part.plantPatchQuantity;

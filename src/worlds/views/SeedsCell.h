@@ -2,6 +2,7 @@
 
 #include "framework/BaseBehaviour.h"
 #include "framework/Namespaces.h"
+#include "state/rules/PlantCellSlotBaseStyle.h"
 
 namespace Tavrelo::Game {
 
@@ -13,6 +14,9 @@ public:
     void UpdateSeedsCell(const PlantConfig& plant, bool isNew);
     // Shows what the plant makes in an hour.
     void UpdateSeedsCellRate(const PlantConfig& plant);
+
+private:
+    void ShowBase(PlantCellSlotBaseStyle style);
 };
 
 } // namespace Tavrelo::Game

@@ -78,7 +78,7 @@ Routine SeedsItemContentView::DealCards(std::vector<SeedSubBagModel> plantSubBag
             card.Require<SeedsPackCell>().UpdateSeedsCell(*plant, chips);
             card.SetAnchoredPosition(table.PlaceOf(card.SiblingIndex()));
             card.SetLocalScale(0.0f);
-            ScaleTo(card, table.Scale(), CHIP_CARD_POP_SECONDS).SetEase(Ease::OutBack);
+            ScaleTo(card, table.Scale(), CHIP_CARD_POP_SECONDS);
             co_await NextFrame();
         }
     }

@@ -19,7 +19,7 @@ LUMFERN_COMPONENT(SeedsPackPage);
 
 namespace {
 
-constexpr float BAG_RESTING_Y = -770;
+constexpr float BAG_RESTING_Y = -900;
 constexpr float BAG_RISE_SECONDS = 0.3f;
 constexpr float BAG_PUNCH_SECONDS = 0.4f;
 constexpr float BAG_TITLE_SECONDS = 0.2f;
@@ -67,28 +67,34 @@ Routine SeedsPackPage::DisplaySeedsPackage() {
     co_await AnchorMoveYTo(bag, BAG_RESTING_Y, BAG_RISE_SECONDS, true);
     co_await PunchScale(bag, {0, 1}, BAG_PUNCH_SECONDS);
     Sparkles{.count = 16, .reach = 520, .size = 90}.Scatter(RootTransform(), bag.WorldPosition());
-    ScaleYTo(Child("root/contants"), 1, BAG_CONTENTS_SECONDS);
-    co_await ScaleXTo(Child("root/header"), 1, BAG_TITLE_SECONDS);
-    Reveal();
+    m_displayTitle = StartRoutine(DisplayTitle());
+    m_displayContants = StartRoutine(DisplayContants());
 }
 
-void SeedsPackPage::Reveal() {
-    if (std::exchange(m_isRevealed, true)) {
-        return;
-    }
-    for (const char* part : {"root/footer", "root/header", "root/contants"}) {
-        Tween::KillAllOf(&Child(part));
-        Child(part).SetLocalScale(1);
-    }
-    Child("root/footer").SetAnchoredY(BAG_RESTING_Y);
+Routine SeedsPackPage::DisplayTitle() {
+    co_await ScaleXTo(Child("root/header"), 1, BAG_TITLE_SECONDS);
+    ShowTitle();
+}
+
+Routine SeedsPackPage::DisplayContants() {
+    co_await ScaleYTo(Child("root/contants"), 1, BAG_CONTENTS_SECONDS);
+    ShowContants();
+}
+
+void SeedsPackPage::ShowTitle() {
+    Tween::KillAllOf(&Child("root/header"));
+    Child("root/header").SetLocalScale(1);
+    SetActiveAt("root/header/Text", true);
+}
+
+void SeedsPackPage::ShowContants() {
+    Tween::KillAllOf(&Child("root/contants"));
+    Child("root/contants").SetLocalScale(1);
     SetActiveAt("root/rays", true);
     SetActiveAt("root/hint", true);
     WhenClicked("", &SeedsPackPage::OnButtonClicked);
     if (m_bag && !m_worldID.empty()) {
         UpdateContents();
-    }
-    if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
-        m_processClose = StartRoutine(ProcessClose(BAG_TUTORIAL_SECONDS));
     }
 }
 
@@ -103,7 +109,8 @@ void SeedsPackPage::UpdateContents() {
         }
     }
     Node& bar = Child("root/contants/seedsItemContentView/currencyBar");
-    bar.SetActive(totals.HasAnyCurrencyGreaterOrEqualTo(1));
+    bar.SetActive(
+        std::ranges::any_of(BAG_COLUMNS, [&](const auto& column) { return totals[column.first] > 0; }));
     if (!bar.ActiveSelf()) {
         Node& cards = Child("root/contants/seedsItemContentView/cells");
         cards.SetOffsetMin(cards.OffsetMin() - Vec2(0, bar.Height()));
@@ -113,14 +120,30 @@ void SeedsPackPage::UpdateContents() {
     for (const auto& [currency, name] : BAG_COLUMNS) {
         const std::string column = fmt::format("root/contants/seedsItemContentView/currencyBar/{}", name);
         SetActiveAt(column, totals[currency] > 0);
-        SetTextAt(column, fmt::format("+{}", totals[currency]));
+        SetTextAt(column, totals[currency] > 0 ? fmt::format("+{}", totals[currency]) : "");
+    }
+    if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
+        m_processClose = StartRoutine(ProcessClose(BAG_TUTORIAL_SECONDS));
     }
 }
 
 void SeedsPackPage::OnButtonClicked() {
-    if (!m_isRevealed) {
+    if (m_displayPackage.IsRunning()) {
         m_displayPackage.Stop();
-        Reveal();
+        Tween::KillAllOf(&Child("root/footer"));
+        Child("root/footer").SetLocalScale(1);
+        Child("root/footer").SetAnchoredPosition({0, BAG_RESTING_Y});
+        ShowTitle();
+        ShowContants();
+    } else if (m_displayTitle.IsRunning() || m_displayContants.IsRunning()) {
+        if (m_displayTitle.IsRunning()) {
+            m_displayTitle.Stop();
+            ShowTitle();
+        }
+        if (m_displayContants.IsRunning()) {
+            m_displayContants.Stop();
+            ShowContants();
+        }
     } else if (!m_processClose.IsRunning()) {
         m_processClose = StartRoutine(ProcessClose(0));
     }
@@ -132,11 +155,12 @@ Routine SeedsPackPage::ProcessClose(float delay) {
         co_await Seconds(BAG_HOLD_SECONDS);
     }
     const std::shared_ptr<SeedBagModel> bag = m_bag;
+    const bool hasWorld = !m_worldID.empty();
     ClosePage();
     if (!Player().CheckAndOpenSuperplantsCollectionPopup(false)) {
         Send(MessageType::View_Tutorial_OnContinuation, {{"Tag", "Seedpack"}});
     }
-    if (bag && bag->upgradePlantModels) {
+    if (bag && hasWorld && bag->upgradePlantModels && !bag->upgradePlantModels->empty()) {
         UserContext::RunOpenAlertPage(*bag->upgradePlantModels);
     }
 }

@@ -24,7 +24,11 @@ protected:
 
 private:
     Routine DisplaySeedsPackage();
-    void Reveal();
+    Routine DisplayTitle();
+    Routine DisplayContants();
+    void ShowTitle();
+    // Lets a tap close the page and deals the cards.
+    void ShowContants();
     void UpdateContents();
     // Skips what is left of the opening, or else closes.
     void OnButtonClicked();
@@ -33,8 +37,9 @@ private:
     std::shared_ptr<SeedBagModel> m_bag;
     std::string m_worldID;
     double m_startTime = 0;
-    bool m_isRevealed = false;
     RoutineHandle m_displayPackage;
+    RoutineHandle m_displayTitle;
+    RoutineHandle m_displayContants;
     RoutineHandle m_processClose;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ColorUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -13,12 +15,14 @@
 #include "store/views/SkinStorePage.h"
 #include "store/views/StoreParts.h"
 #include "ui/alerts/AlertPage.h"
+#include "ui/widgets/LocalizedTextFont.h"
 
 namespace Tavrelo::Game {
 
 namespace {
 
 constexpr float SALE_CLOCK_SECONDS = 0.2f;
+constexpr std::string_view WORN_SKIN_COLOUR = "#9CDD36FF";
 
 Sprite PictureOfSkin(const SkinStoreItemViewModel& skin) {
     const char* prefix = skin.skinType == SkinsType::AmethystTree ? "bg_tree_" : "bg_dinosaur_skin_";
@@ -35,13 +39,15 @@ void LeaveShopForFestival() {
     if (Node* shop = UIManager::Instance().GetOpenUI(UIType::SkinStoreCanvas)) {
         shop->Require<SkinStorePage>().OnCloseButtonClicked();
     }
-    UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
+    if (!UIManager::Instance().HasOpenUI(UIType::HalloweenCanvas)) {
+        UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
+    }
 }
 
 void ExplainFestivalPrize() {
     Params params = AlertPage::MakeParams(Tr("common.event"), Tr("common.event.alert.tips"),
                                           AlertPage::ButtonStyle::Single);
-    params.Add("LeftText", Tr("common.ok"));
+    params.Add("LeftText", std::string("OKAY"));
     params.Add("LeftAction", &LeaveShopForFestival);
     AlertPage::Open(std::move(params));
 }
@@ -57,7 +63,14 @@ void SkinStoreItemViewCell::OnEnable() {
     StartRoutine(StoreParts::Every(SALE_CLOCK_SECONDS, [this] { ShowSaleBadge(); }));
 }
 
-void SkinStoreItemViewCell::UpdateContents(const SkinStoreItemViewModel& viewModel) {
+void SkinStoreItemViewCell::UpdateContents(const std::optional<SkinStoreItemViewModel>& slot) {
+    SetActiveAt("content", slot.has_value());
+    if (!slot) {
+        GetNode().SetName("empty");
+        m_viewModel = {};
+        return;
+    }
+    const SkinStoreItemViewModel& viewModel = *slot;
     m_viewModel = viewModel;
     GetNode().SetName(std::string(ToString(viewModel.order)));
     const bool isWorn = viewModel.skinState == SkinState::Equiping;
@@ -76,23 +89,26 @@ void SkinStoreItemViewCell::UpdateContents(const SkinStoreItemViewModel& viewMod
 }
 
 void SkinStoreItemViewCell::ShowButton() {
-    const auto show = [this](const char* face, const std::string& caption, bool isForSale) {
+    // A price keeps the Latin font; the words take the language's.
+    const auto show = [this](const char* face, const std::string& caption, Color colour, bool isForSale) {
         SetSpriteAt("content/bottom", Sprite::Load(face));
         SetActiveAt("content/bottom/buyText", isForSale);
         SetActiveAt("content/bottom/price", false);
         SetActiveAt("content/bottom/stateText", !caption.empty());
         SetTextAt("content/bottom/stateText", caption);
+        Child<Text>("content/bottom/stateText").SetColor(colour);
+        auto& font = Child<LocalizedTextFont>("content/bottom/stateText");
+        font.IsDigitText = isForSale;
+        font.UpdateDigitSetting();
     };
     if (m_viewModel.skinState == SkinState::Equiping) {
-        show("kit/button_brown", Tr("skinstore.item.equiting"), false);
+        show("kit/button_brown", Tr("skinstore.item.equiting"), ColorUtil::HexColor(WORN_SKIN_COLOUR), false);
     } else if (m_viewModel.skinState == SkinState::Placing) {
-        show("kit/button_blue", Tr("skinstore.item.equite"), false);
-    } else if (SkinShelf::IsFestivalPrize(m_viewModel.order)) {
-        show("kit/button_purple", Tr("skinstore.item.festival"), false);
+        show("kit/button_blue", Tr("skinstore.item.equite"), Color::White(), false);
     } else if (m_viewModel.sellType == SkinSaleType::IAP) {
-        show("kit/button_green", m_viewModel.IAPPrice, true);
+        show("kit/button_green", m_viewModel.IAPPrice, Color::White(), true);
     } else {
-        show("kit/button_orange", "", true);
+        show("kit/button_orange", "", Color::White(), true);
         SetActiveAt("content/bottom/price", true);
         SetSpriteAt("content/bottom/price/Image",
                     DisplayAssets::GetCurrencyIconSprite(m_viewModel.currencyType));
@@ -129,7 +145,7 @@ void SkinStoreItemViewCell::OnClickBottom() {
 }
 
 void SkinStoreItemViewCell::OnClickPlacingItem() {
-    SkinShelf::Equip(m_viewModel.skinType, Skin());
+    SkinShelf::Equip(m_viewModel.skinType, Skin(), this);
 }
 
 void SkinStoreItemViewCell::OnClickSellingItem() {

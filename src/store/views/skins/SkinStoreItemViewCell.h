@@ -8,7 +8,8 @@ namespace Tavrelo::Game {
 // One skin's card. Its picture opens the tip, and its button buys or wears the skin.
 class SkinStoreItemViewCell : public CollectionViewCell {
 public:
-    void UpdateContents(const SkinStoreItemViewModel& viewModel);
+    // None leaves the slot empty.
+    void UpdateContents(const std::optional<SkinStoreItemViewModel>& slot);
     SkinsRef Skin() const { return m_viewModel.order; }
 
 protected:

@@ -20,10 +20,11 @@ std::string SkinRateText(const SkinStoreItemViewModel& skin) {
 
 std::string SkinStorageText(const SkinStoreItemViewModel& skin) {
     const int worldIndex = int(Player().GetUserModel().Worlds().size()) - 1;
-    const CurrencyPriceModel& factors =
+    const CurrencyPriceModel* factors =
         SkinsConfigDatabase::GetStorageLimitFactory(skin.skinType, worldIndex);
-    return skin.storePrice > 0 ? fmt::format("+{}", CustomDouble(skin.storePrice * factors[skin.storeType]))
-                               : "";
+    return skin.storePrice > 0 && factors
+               ? fmt::format("+{}", CustomDouble(skin.storePrice * (*factors)[skin.storeType]))
+               : "";
 }
 
 std::string SkinActionText(SkinsRef skin) {

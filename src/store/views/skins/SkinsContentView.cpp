@@ -1,16 +1,17 @@
 #include "store/views/skins/SkinsContentView.h"
 
+#include "engine/scene/Registry.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 #include "state/rules/PlayerUtil.h"
 #include "store/rules/SkinsController.h"
-#include "store/views/skins/SkinStoreItemViewCell.h"
 
 namespace Tavrelo::Game {
 
+LUMFERN_COMPONENT(SkinStoreItemRowCell);
+
 void SkinsContentView::OnCreate() {
-    constexpr float CARD_HEIGHT = 490;
-    ShowCards<SkinStoreItemViewCell>("prefab_skinstore/SkinStoreItemViewCell", CARD_HEIGHT, m_itemViewModels);
+    ShowRows<SkinStoreItemRowCell>("prefab_skinstore/SkinStoreItemRowCell", m_rowCellViewModels);
 }
 
 void SkinsContentView::OnEnable() {
@@ -20,6 +21,7 @@ void SkinsContentView::OnEnable() {
 
 void SkinsContentView::SetupViewModels() {
     m_itemViewModels = SkinShelf::List(m_type);
+    m_rowCellViewModels = SkinStoreItemRowCellViewModel::Cut(m_itemViewModels, GetItemsCountEachRow());
     UpdateComponent();
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/rules/SkinShelf.h"
 #include "store/views/StoreShelfView.h"
+#include "store/views/skins/SkinStoreItemRowCell.h"
 
 namespace Tavrelo::Game {
 
@@ -19,6 +20,7 @@ private:
     SkinsType m_type;
     CurrencyType m_currency;
     std::vector<SkinStoreItemViewModel> m_itemViewModels;
+    std::vector<SkinStoreItemRowCellViewModel> m_rowCellViewModels;
 };
 
 } // namespace Tavrelo::Game
