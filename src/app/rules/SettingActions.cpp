@@ -151,14 +151,15 @@ void SettingActions::Rate() {
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_RATE);
     }
     // The game has a store page only on Android.
-    AppContext::OpenUrlOrTellUnavailable(Util::IsAndroidPlatform() ? AppContext::StorePageUrl() : "");
+    if (Util::IsAndroidPlatform()) {
+        AppContext::OpenUrlOrTellUnavailable(AppContext::StorePageUrl());
+    }
     RedrawSettings();
 }
 
 void SettingActions::FollowUs(bool isRewarded) {
     if (isRewarded && !std::exchange(Player().GetUserModel().IsLikeUs, true)) {
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_LIKE);
-        RedrawSettings();
     }
     AppContext::OpenUrlOrTellUnavailable(AppContext::SocialPageUrl());
 }
