@@ -29,7 +29,6 @@ constexpr MessageType ACCOUNT_OUTCOMES[] = {
     MessageType::Model_LoginFLow_GetUserNameSuccessed,
     MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
     MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
-    MessageType::Model_LoginFlow_AccountDisconnectSuccessed,
 };
 
 // A link or unlink that failed, say for want of a network, is told: the row alone would read as before.
@@ -81,6 +80,7 @@ void SettingAccountContentsView::OnEnable() {
     for (const MessageType failure : ACCOUNT_FAILURES) {
         Subscribe(failure, this, &View::OnAccountActionFailed);
     }
+    Subscribe(MessageType::Model_LoginFlow_AccountDisconnectSuccessed, this, &View::OnResetView);
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
     Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
               &AccountDialogs::OnShowDisconnectSNSAlert);
@@ -194,6 +194,12 @@ SettingListView::Row SettingAccountContentsView::BindingRow(bool isOdd, SNSPlatf
 void SettingAccountContentsView::OnViewReload() {
     ForceReloadData();
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+}
+
+// An unlinked account changes the rows only.
+void SettingAccountContentsView::OnResetView() {
+    UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    SettingListView::ForceReloadData();
 }
 
 void SettingAccountContentsView::OnAccountActionFailed(const Message& failure) {

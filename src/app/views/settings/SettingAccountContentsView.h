@@ -34,6 +34,7 @@ private:
 
     // Messages
     void OnViewReload();
+    void OnResetView();
     void OnAccountActionFailed(const Message& failure);
     void OnConnectSNS(const Message& message);
     void OnDisconnectSNS(const Message& message);
