@@ -20,9 +20,11 @@ namespace {
 
 constexpr int LAST_REMINDER_HOUR = 23;
 
+constexpr int VOLUME_LEVELS = 4;
+
+// High goes round to Mute.
 VolumeType NextVolume(VolumeType volume) {
-    return volume >= VolumeType::High || volume < VolumeType::Mute ? VolumeType::Mute
-                                                                   : VolumeType(ToInt(volume) + 1);
+    return VolumeType(((ToInt(volume) + 1) % VOLUME_LEVELS + VOLUME_LEVELS) % VOLUME_LEVELS);
 }
 
 void RedrawSettings() {
