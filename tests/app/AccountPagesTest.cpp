@@ -80,6 +80,8 @@ TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
             tap tab_about
             tap text:Forum
             tap text:Questions
+            swipe text:Forum 0 900
+            wait 2s
             tap "text:Follow us"
             tap "text:More games"
             tap Cell_1/right/ActionButton)");

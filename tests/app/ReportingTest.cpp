@@ -34,6 +34,15 @@ TEST_F(ReportingTest, EventsStartWithTheLoginAndOnlyFirebaseGetsEveryParameter) 
     EXPECT_THAT(DataFile("firebase.log"), HasSubstr("buy_missing_with_rubies energy=5 type=plant"));
 }
 
+TEST_F(ReportingTest, AFriendAddedIsReportedWithTheIdItWasAddedBy) {
+    Start();
+    App().RequestAddFriendByShortID("SHORT1");
+    App().RequestAddFriendByGameID("member-7");
+    RunFrames(3);
+    EXPECT_THAT(DataFile("analytics.log"), HasSubstr(" friends_added:shortId:SHORT1:method:shortid\n"));
+    EXPECT_THAT(DataFile("analytics.log"), HasSubstr(" friends_added:friendId:member-7:method:facebook\n"));
+}
+
 TEST_F(ReportingTest, ThePushTokenIsSubmittedOnceInTheWorldEditionAndNeverLogged) {
     Start();
     NotificationManager::Instance().RegisterRemoteNotification();

@@ -2,6 +2,7 @@
 
 #include "app/AppTest.h"
 #include "framework/LocalizationService.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -77,6 +78,29 @@ TEST_F(SettingActionsTest, RatingAndFollowingPayOnceEach) {
     Grants::Kinds(26);
     EXPECT_EQ(rubiesFromBoth(), 80);
     EXPECT_EQ(rubiesFromBoth(), 0);
+}
+
+TEST_F(SettingActionsTest, RatingLeadsToTheStoreOnlyOnAndroidAndPaysEverywhere) {
+    struct Case {
+        Device::Platform platform;
+        bool tellsUnavailable;
+    };
+    Start();
+    Grants::Kinds(23);
+    // No store address is configured here, so Android says so; elsewhere there is no store page to open.
+    for (const auto [platform, tellsUnavailable] :
+         {Case{Device::Platform::Android, true}, Case{Device::Platform::IOS, false},
+          Case{Device::Platform::Other, false}}) {
+        Device::Settings::Current().platform = platform;
+        Model().IsRated = false;
+        TinyTipsPage::RecordedTips().clear();
+        const double before = Possessed(CurrencyType::Ruby);
+        SettingActions::Rate();
+        EXPECT_EQ(Possessed(CurrencyType::Ruby) - before, AppContext::RUBY_REWARD_FOR_RATE);
+        EXPECT_EQ(App().appModel().RateGameOption, RateGameOptions::RateGame);
+        EXPECT_EQ(!TinyTipsPage::RecordedTips().empty(), tellsUnavailable) << static_cast<int>(platform);
+        EXPECT_EQ(DataFile("browser.log"), "");
+    }
 }
 
 } // namespace

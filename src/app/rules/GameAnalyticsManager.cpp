@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "device/GameAnalytics.h"
 #include "device/Settings.h"
+#include "engine/core/Log.h"
 
 namespace Tavrelo::Game::GameAnalyticsManager {
 
@@ -41,6 +42,7 @@ void LogEvent(const std::string& eventName, const Analytics::Parameters& paramet
             text += fmt::format(":{}:{}", key, value);
         }
     }
+    Log::Info(">>> GameAnalytics stringify log event {}", text);
     Device::Service<Device::GameAnalytics>().LogEvent(text);
 }
 

@@ -30,13 +30,16 @@ void NotificationManager::RegisterRemoteNotification() {
     }
     Device::Service<Device::Firebase>().SubscribeToMessages(Guard(this, &NotificationManager::SubmitToken),
                                                             &OnMessageReceived);
+    Log::Info(">>> Firebase message to init");
     m_tokenSent = true;
 }
 
 void NotificationManager::SubmitToken(const std::string& token) {
     const HttpFields fields{{"token", token}, {"pushProvider", GetPushProvider()}};
+    // The token addresses this phone, so it stays out of the log.
+    Log::Info(">>> notification token info: provider = {}", GetPushProvider());
     APIManager::Request_SubmitDeviceTokenV1(fields, [](const APIResponse& answer) {
-        Log::Info("Submitting the device token {}", answer.isSuccess ? "succeeded" : "failed");
+        Log::Info(">>> submit device token {}", answer.isSuccess ? "succeed" : "failed");
     }).Send(*this);
     m_tokenSent = true;
 }

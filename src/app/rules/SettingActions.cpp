@@ -20,9 +20,11 @@ namespace {
 
 constexpr int LAST_REMINDER_HOUR = 23;
 
+constexpr int VOLUME_LEVELS = 4;
+
+// High goes round to Mute.
 VolumeType NextVolume(VolumeType volume) {
-    return volume >= VolumeType::High || volume < VolumeType::Mute ? VolumeType::Mute
-                                                                   : VolumeType(ToInt(volume) + 1);
+    return VolumeType(((ToInt(volume) + 1) % VOLUME_LEVELS + VOLUME_LEVELS) % VOLUME_LEVELS);
 }
 
 void RedrawSettings() {
@@ -151,14 +153,15 @@ void SettingActions::Rate() {
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_RATE);
     }
     // The game has a store page only on Android.
-    AppContext::OpenUrlOrTellUnavailable(Util::IsAndroidPlatform() ? AppContext::StorePageUrl() : "");
+    if (Util::IsAndroidPlatform()) {
+        AppContext::OpenUrlOrTellUnavailable(AppContext::StorePageUrl());
+    }
     RedrawSettings();
 }
 
 void SettingActions::FollowUs(bool isRewarded) {
     if (isRewarded && !std::exchange(Player().GetUserModel().IsLikeUs, true)) {
         Player().EarnCurrency(CurrencyType::Ruby, AppContext::RUBY_REWARD_FOR_LIKE);
-        RedrawSettings();
     }
     AppContext::OpenUrlOrTellUnavailable(AppContext::SocialPageUrl());
 }

@@ -25,6 +25,7 @@ void TDSManager::Init() {
     if (std::exchange(m_initialized, true)) {
         return;
     }
+    Log::Info("TDSManager first inited");
     Device::Service<Device::TapTap>().InitSdk({
         .onGateAnswer = Guard(this, &TDSManager::HandleAntiAddictionCallbackMsg),
         .onLoginSuccess =
@@ -47,23 +48,28 @@ void TDSManager::CheckAntiAddiction(std::function<void()> onAdmitted) {
 }
 
 void TDSManager::HandleAntiAddictionCallbackMsg(const std::string& json) {
+    Log::Info("TDSManager HandleAntiAddictionCallbackMsg antiAddictionCallbackDataJSON:{}", json);
     const Json answer = Json::TryParse(json).value_or(Json());
-    const Json extras = Json::TryParse(answer["extras"].StringOr()).value_or(Json());
-    HandleAntiAddictionCallback(
-        {answer["code"].IntOr(), {extras["title"].StringOr(), extras["description"].StringOr()}});
+    AntiAddictionCallbackData result{answer["code"].IntOr(), {}};
+    if (const std::string extrasText = answer["extras"].StringOr(); !extrasText.empty()) {
+        const Json extras = Json::TryParse(extrasText).value_or(Json());
+        result.extras = {extras["title"].StringOr(), extras["description"].StringOr()};
+        Log::Info("TDSManager result.extras title:{}", result.extras.title);
+        Log::Info("TDSManager result.extras description:{}", result.extras.description);
+    }
+    HandleAntiAddictionCallback(result);
 }
 
 // Any other code keeps the callback, so that a later pass still lets the player in.
 void TDSManager::HandleAntiAddictionCallback(const AntiAddictionCallbackData& result) {
-    Log::Info("The real-name gate answered {}", result.code);
-    m_processingAntiAddiction = false;
-    AppContext::Instance().RemoveSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
-
+    Log::Info("TDSManager anti addiction cb code: {} msg: {}", result.code, result.extras.description);
     if (result.code == REAL_NAME_NEEDED) {
         ShowRealNameAlert(result.extras);
     } else if (result.code == PLAYER_MAY_PLAY && m_antiAddictionCallback) {
         std::exchange(m_antiAddictionCallback, {})();
     }
+    m_processingAntiAddiction = false;
+    AppContext::Instance().RemoveSpecialRelauchFlag(RelunchSpecialFlag::TapTap);
 }
 
 void TDSManager::ShowRealNameAlert(const MsgExtraParams& texts) {

@@ -189,7 +189,7 @@ void SocialRequests::RequestAddFriendByGameID(const std::string& userId) {
                           MessageType::Model_Social_AddFriendByGameIDFailed, {{"friendId", userId}});
     };
     APIManager::Request_AddFriendByGameID({{"friendId", userId}}, onAnswer).Send(Player());
-    Analytics::LogEvent("friends_added", {{"method", "facebook"}});
+    Analytics::LogEvent("friends_added", {{"friendId", userId}, {"method", "facebook"}});
 }
 
 void SocialRequests::RequestAddFriendByShortID(const std::string& shortId) {
@@ -201,7 +201,7 @@ void SocialRequests::RequestAddFriendByShortID(const std::string& shortId) {
                           MessageType::Model_Social_AddFriendByShortIDFailed);
     };
     APIManager::Request_AddFriendByShortID({{"shortId", shortId}}, onAnswer).Send(Player());
-    Analytics::LogEvent("friends_added", {{"method", "shortid"}});
+    Analytics::LogEvent("friends_added", {{"shortId", shortId}, {"method", "shortid"}});
 }
 
 void SocialRequests::RequestRemoveFriendByGameID(const std::string& userId) {

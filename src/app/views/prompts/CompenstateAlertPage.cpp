@@ -1,7 +1,10 @@
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/BasePage.h"
 #include "state/rules/CurrencyPriceModel.h"
 #include "state/views/CommonUpdateButton.h"
+#include "state/views/HomeSoil.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -10,10 +13,12 @@ class CompenstateAlertPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::CompenstateAlertCanvas; }
     Navigations GetNavigations() override {
-        return {[this] { ClosePage(); }};
+        return {[this] { Close(); }};
     }
 
     void SetUIParams(const Params& params) override {
+        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
+        SetSpriteAt("root/bg_alert/bg", AssetManager::LoadSprite("ui_compensation_sheets", "bg_king"));
         Child<CommonUpdateButton>("root/bg_alert/detailAlert/CommonUpdateButton")
             .UpdateComponents(CommonUpdateButton::PageType::Compenstate,
                               params.Get<CurrencyPriceModel>("Prices"));
@@ -21,7 +26,13 @@ public:
 
 protected:
     void OnCreate() override {
-        WhenClicked("root/bg_alert/detailAlert/LeftButton", [this] { ClosePage(); });
+        WhenClicked("root/bg_alert/detailAlert/LeftButton", [this] { Close(); });
+    }
+
+private:
+    void Close() {
+        AssetManager::UnloadAssetBundle("ui_compensation_sheets");
+        ClosePage();
     }
 };
 

@@ -2,8 +2,11 @@
 
 #include "app/rules/AppConstants.h"
 #include "app/rules/SettingActions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 #include "framework/UIManager.h"
+#include "state/views/HomeSoil.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -13,10 +16,17 @@ void FacebookAlertCanvas::OpenFacebookRatePage() {
     UIManager::Instance().OpenUI(UIType::FacebookRateAlert);
 }
 
+void FacebookAlertCanvas::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
+    SetTextAt("root/bg_alert/content/buttonbar/ruby/text",
+              fmt::format("+{}", AppConstants::RUBY_REWARD_FOR_LIKE));
+}
+
 void FacebookAlertCanvas::OnCreate() {
-    SetTextAt("root/bg_alert/buttonbar/ruby", fmt::format("+{}", AppConstants::RUBY_REWARD_FOR_LIKE));
     WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
-    WhenClicked("root/bg_alert/buttonbar/button", [this] {
+    WhenClicked("root/bg_alert/content/buttonbar/button", [this] {
+        Log::Info("OnLikeUsFaceBookButtonClicked");
         SettingActions::FollowUs(true);
         ClosePage();
     });

@@ -13,6 +13,7 @@ public:
     Navigations GetNavigations() override {
         return {[this] { ClosePage(); }};
     }
+    void SetUIParams(const Params& params) override;
 
 protected:
     void OnCreate() override;

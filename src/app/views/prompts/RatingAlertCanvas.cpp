@@ -3,6 +3,7 @@
 #include "app/rules/TrackingUtil.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/BasePage.h"
 #include "framework/LocalizationService.h"
 
@@ -13,52 +14,90 @@ class RatingAlertCanvas : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::RatingAlertCanvas; }
     Navigations GetNavigations() override {
-        return {[this] { ClosePage(); }};
+        return {[this] { Close(); }};
     }
 
 protected:
-    void OnCreate() override {
-        WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
-        SetButton(LEFT, "unenjoybutton", [this] { Answer(RateGameOptions::NotEnjoyGame); });
-        SetButton(RIGHT, "enjoybutton", [this] { Answer(RateGameOptions::EnjoyGame); });
+    void OnEnable() override {
+        BasePage::OnEnable();
+        Redraw();
     }
 
 private:
-    static constexpr std::string_view LEFT = "root/bg_alert/button_bar/left_button";
-    static constexpr std::string_view RIGHT = "root/bg_alert/button_bar/right_button";
+    static constexpr std::string_view TITLE = "root/content/sorted_top/title";
+    static constexpr std::string_view DESCRIPTION = "root/content/sorted_top/description";
+    static constexpr std::string_view PICTURE = "root/content/sorted_top/picture";
+    static constexpr std::string_view LEFT = "root/content/sorted_bottom/button_bar/left_button";
+    static constexpr std::string_view RIGHT = "root/content/sorted_bottom/button_bar/right_button";
+    static constexpr std::string_view BADGE = "root/content/sorted_bottom/button_bar/ruby";
 
-    void SetButton(std::string_view path, const std::string& caption, Action action) {
-        SetTextAt(path, Tr("view.alert.rating." + caption));
-        WhenClicked(path, std::move(action));
+    // What each screen writes, and where its badge sits beside the Rate button.
+    struct Screen {
+        RateGameOptions option;
+        const char* description;
+        const char* picture;
+        const char* left;
+        const char* right;
+        std::optional<Vec2> badgeAt;
+    };
+    static constexpr Screen SCREENS[] = {
+        {RateGameOptions::RateGame, "ask", "bg_rating_ask", "unenjoybutton", "enjoybutton", std::nullopt},
+        {RateGameOptions::EnjoyGame, "enjoy", "bg_rating_happy", "feedbackbutton", "ratebutton",
+         Vec2{160, -5}},
+        {RateGameOptions::NotEnjoyGame, "notenjoy", "bg_rating_sad", "ratebutton", "feedbackbutton",
+         Vec2{-230, -5}},
+    };
+
+    void Redraw() {
+        const Screen& screen = *std::ranges::find(SCREENS, m_ratingOption, &Screen::option);
+        WhenClicked("root/bg_alert/btn_close", [this] { Close(); });
+        SetActiveAt(BADGE, false);
+        const bool rewarded = AppContext::Instance().CanShowRateGameReward();
+
+        SetTextAt(TITLE, Tr("view.alert.rating.title"));
+        SetTextAt(DESCRIPTION, Tr(fmt::format("view.alert.rating.desc.{}", screen.description)));
+        SetSpriteAt(PICTURE, Sprite::Load(fmt::format("ui_rating_sheets/{}", screen.picture)));
+        SetButton(LEFT, screen.left);
+        SetButton(RIGHT, screen.right);
+        if (rewarded && screen.badgeAt) {
+            SetActiveAt(BADGE, true);
+            Child(BADGE).SetAnchoredPosition(*screen.badgeAt);
+            SetTextAt(std::string(BADGE) + "/text", fmt::format("+{}", AppContext::RUBY_REWARD_FOR_RATE));
+        }
     }
 
-    void Answer(RateGameOptions answer) {
-        const bool enjoys = answer == RateGameOptions::EnjoyGame;
-        const char* opinion = enjoys ? "like" : "dislike";
-        AppContext::Instance().appModel().RateGameOption = answer;
-        TrackingUtil::TrackRating("first", opinion);
+    void SetButton(std::string_view path, std::string_view caption) {
+        SetTextAt(std::string(path) + "/Text", Tr(fmt::format("view.alert.rating.{}", caption)));
+        WhenClicked(path, [this, choice = std::string(caption)] { Choose(choice); });
+    }
 
-        SetTextAt("root/bg_alert/description",
-                  Tr(enjoys ? "view.alert.rating.desc.enjoy" : "view.alert.rating.desc.notenjoy"));
-        SetSpriteAt("root/bg_alert/picture", Sprite::Load(enjoys ? "ui_rating_sheets/bg_rating_happy"
-                                                                 : "ui_rating_sheets/bg_rating_sad"));
-        const std::string_view rateButton = enjoys ? RIGHT : LEFT;
-        SetButton(rateButton, "ratebutton", [this, opinion] {
+    void Choose(std::string_view choice) {
+        const char* opinion = m_ratingOption == RateGameOptions::EnjoyGame ? "like" : "dislike";
+        if (choice == "enjoybutton" || choice == "unenjoybutton") {
+            const bool enjoys = choice == "enjoybutton";
+            m_ratingOption = enjoys ? RateGameOptions::EnjoyGame : RateGameOptions::NotEnjoyGame;
+            AppContext::Instance().appModel().RateGameOption = m_ratingOption;
+            Redraw();
+            TrackingUtil::TrackRating("first", enjoys ? "like" : "dislike");
+        } else if (choice == "ratebutton") {
             SettingActions::Rate();
             TrackingUtil::TrackRating(opinion, "rating");
-            ClosePage();
-        });
-        SetButton(enjoys ? LEFT : RIGHT, "feedbackbutton", [this, opinion] {
+            Close();
+        } else {
             SettingActions::GiveFeedback();
             TrackingUtil::TrackRating(opinion, "feedback");
-            ClosePage();
-        });
-
-        constexpr std::string_view BADGE = "root/bg_alert/button_bar/ruby";
-        SetActiveAt(BADGE, AppContext::Instance().CanShowRateGameReward());
-        SetTextAt(BADGE, fmt::format("+{}", AppContext::RUBY_REWARD_FOR_RATE));
-        Child(BADGE).SetAnchoredX(Child(rateButton).AnchoredPosition().x + Child(rateButton).Size().x / 4);
+            Close();
+        }
     }
+
+    void Close() {
+        for (const char* bundle : {"ui_rating_sheets", "prefab_alert"}) {
+            AssetManager::UnloadAssetBundle(bundle);
+        }
+        ClosePage();
+    }
+
+    RateGameOptions m_ratingOption = RateGameOptions::RateGame;
 };
 
 LUMFERN_COMPONENT(RatingAlertCanvas);

@@ -17,16 +17,22 @@ struct ConfirmationKeys {
     const char* confirm;
 };
 
-void AskToConfirm(const ConfirmationKeys& keys, std::function<void()> confirmed) {
+// The confirmed step runs after the alert has closed, or before when it must go first.
+void AskToConfirm(const ConfirmationKeys& keys, std::function<void()> confirmed, bool confirmFirst = false) {
     Params params = AlertPage::MakeParams(Tr(keys.title), Tr(keys.detail), AlertPage::ButtonStyle::Double);
     params.Add("CloseButtonStyle", AlertPage::CloseButtonStyle::Hide);
     params.Add("LeftText", Tr(keys.cancel));
     params.Add("LeftAction", &AlertPage::OnCloseClicked);
     params.Add("RightText", Tr(keys.confirm));
     params.Add("RightDestroys", true);
-    params.Add("RightAction", [confirmed = std::move(confirmed)] {
+    params.Add("RightAction", [confirmed = std::move(confirmed), confirmFirst] {
+        if (confirmFirst) {
+            confirmed();
+        }
         AlertPage::OnCloseClicked();
-        confirmed();
+        if (!confirmFirst) {
+            confirmed();
+        }
     });
     AlertPage::Open(std::move(params));
 }
@@ -51,7 +57,7 @@ void OnShowDisconnectSNSAlert(const Message& message) {
     };
     AskToConfirm({"alert.sns.disconnect.title", "alert.sns.disconnect.desc",
                   "alert.sns.disconnect.button.cancel", "alert.sns.disconnect.button.disconnect"},
-                 disconnect);
+                 disconnect, true);
 }
 
 void ShowDeleteAccountAlertView() {

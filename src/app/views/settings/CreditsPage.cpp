@@ -5,7 +5,9 @@
 #include "framework/BasePage.h"
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
+#include "state/views/HomeSoil.h"
 #include "ui/lists/CustomScrollRect.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr float CREDITS_START_Y = 40;
 constexpr float CREDITS_UNITS_PER_SECOND = 300;
 constexpr float CREDITS_LOGO_GAP = 150;
+constexpr float CREDITS_TAIL = 530;
 
 struct CreditsUIDefines {
     const char* title;
@@ -36,30 +39,31 @@ std::string CreditsText() {
 
 } // namespace
 
-// Rolls the credits up by themselves, and closes their page at the end. They can be dragged onwards too.
+// Rolls the credits up by themselves, and closes their page at the end. They can be dragged onwards, but
+// not back above their start.
 class CreditsScrollView : public BaseBehaviour {
 protected:
-    // The roll begins and ends with half a view of empty room.
-    void OnFirstFrame() override {
-        const float room = GetNode().Size().y / 2;
-        Text& text = Child<Text>("Viewport/Content/TextContent");
-        text.SetText(CreditsText());
-        const float textHeight = text.PreferredHeight();
-        text.GetNode().SetSize({text.GetNode().Size().x, textHeight});
-        text.GetNode().SetAnchoredY(-room);
+    void OnEnable() override {
+        BaseBehaviour::OnEnable();
+        closeHeight = 0;
+        isBeginAnimation = false;
+        Sibling<CustomScrollRect>().onValueChanged.Add(this, [this](Vec2) { HoldAtStart(); });
+        StartRoutine(LayOut());
+    }
 
-        Node& logo = Child("Viewport/Content/ImageCompany");
-        logo.SetAnchoredY(-room - textHeight - CREDITS_LOGO_GAP);
-        closeHeight = textHeight + CREDITS_LOGO_GAP + logo.Size().y;
-        Content().SetSize({Content().Size().x, closeHeight + 2 * room + CREDITS_START_Y});
-        Content().SetAnchoredY(CREDITS_START_Y);
+    void OnDisable() override {
+        Sibling<CustomScrollRect>().onValueChanged.Remove(this);
+        BaseBehaviour::OnDisable();
     }
 
     void OnUpdate() override {
-        const float y = std::max(Content().AnchoredPosition().y, CREDITS_START_Y) +
-                        FrameLoop::DeltaSeconds() * CREDITS_UNITS_PER_SECOND;
+        if (!isBeginAnimation) {
+            return;
+        }
+        const float y = Content().AnchoredPosition().y + FrameLoop::DeltaSeconds() * CREDITS_UNITS_PER_SECOND;
         Content().SetAnchoredY(y);
         if (y > closeHeight) {
+            isBeginAnimation = false;
             UIManager::Instance().CloseUI(UIType::CreditsCanvas);
         }
     }
@@ -67,7 +71,39 @@ protected:
 private:
     Node& Content() const { return Child("Viewport/Content"); }
 
+    // The text needs a frame for its layout, and the company's picture another once it is placed.
+    Routine LayOut() {
+        Text& text = Child<Text>("Viewport/Content/TextContent");
+        text.SetText(CreditsText());
+        co_await NextFrame();
+        Node& textNode = text.GetNode();
+        textNode.SetSize({textNode.Size().x, text.PreferredHeight()});
+        const float textHeight = textNode.Size().y;
+        Node& logo = Child("Viewport/Content/ImageCompany");
+        logo.SetAnchoredY(textNode.AnchoredPosition().y - textHeight - CREDITS_LOGO_GAP);
+        co_await NextFrame();
+
+        const float contentHeight =
+            textHeight + CREDITS_TAIL + logo.Size().y + std::abs(Content().AnchoredPosition().y);
+        Content().SetSize({Content().Size().x, contentHeight});
+        Content().SetAnchoredY(CREDITS_START_Y);
+        closeHeight = contentHeight - GetNode().Parent()->Size().y;
+        isBeginAnimation = true;
+    }
+
+    void HoldAtStart() {
+        if (!isBeginAnimation) {
+            return;
+        }
+        CustomScrollRect& scroll = Sibling<CustomScrollRect>();
+        if (Content().AnchoredPosition().y < CREDITS_START_Y) {
+            scroll.OnEndDrag(PointerEvent{});
+            Content().SetAnchoredY(CREDITS_START_Y);
+        }
+    }
+
     float closeHeight = 0;
+    bool isBeginAnimation = false;
 };
 
 class CreditsPage : public BasePage {
@@ -79,7 +115,12 @@ public:
 
 protected:
     void OnCreate() override {
-        WhenClicked(CLOSE_BUTTON_PATH, [this] { ClosePage(); });
+        WhenClicked("root/BackUIButtonPanel/BackUIButton", [this] { ClosePage(); });
+    }
+
+    void OnEnable() override {
+        BasePage::OnEnable();
+        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_back/bg_soil"));
     }
 };
 

@@ -29,7 +29,6 @@ constexpr MessageType ACCOUNT_OUTCOMES[] = {
     MessageType::Model_LoginFLow_GetUserNameSuccessed,
     MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
     MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
-    MessageType::Model_LoginFlow_AccountDisconnectSuccessed,
 };
 
 // A link or unlink that failed, say for want of a network, is told: the row alone would read as before.
@@ -81,6 +80,7 @@ void SettingAccountContentsView::OnEnable() {
     for (const MessageType failure : ACCOUNT_FAILURES) {
         Subscribe(failure, this, &View::OnAccountActionFailed);
     }
+    Subscribe(MessageType::Model_LoginFlow_AccountDisconnectSuccessed, this, &View::OnResetView);
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
     Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
               &AccountDialogs::OnShowDisconnectSNSAlert);
@@ -153,17 +153,17 @@ void SettingAccountContentsView::AddAvatarChoice(const std::string& avatar) {
 std::vector<SettingListView::Row> SettingAccountContentsView::SetupViewModels() {
     std::vector<Row> rows{BackupRow()};
     if (!APIManager::IsChinaModify()) {
-        rows.push_back(BindingRow(SNSPlatform::GooglePlay, Event::GooglePlayButtonClicked,
+        rows.push_back(BindingRow(false, SNSPlatform::GooglePlay, Event::GooglePlayButtonClicked,
                                   "icon_googlegame_setting", "Google Play"));
     }
     if (APIManager::IsChinaModify() && Util::IsAndroidPlatform()) {
-        rows.push_back(
-            BindingRow(SNSPlatform::TapTap, Event::TapTapButtonClicked, "icon_taptap_setting", "TapTap"));
+        rows.push_back(BindingRow(true, SNSPlatform::TapTap, Event::TapTapButtonClicked,
+                                  "icon_taptap_setting", "TapTap"));
     } else {
-        rows.push_back(BindingRow(SNSPlatform::Facebook, Event::FacebookButtonClicked, "icon_fb_setting",
-                                  Tr("setting.setting.facebook")));
+        rows.push_back(BindingRow(true, SNSPlatform::Facebook, Event::FacebookButtonClicked,
+                                  "icon_fb_setting", Tr("setting.setting.facebook")));
     }
-    rows.push_back(LinkRow("icon_delete_setting", "deleteAccount.title", Event::DeleteAccount));
+    rows.push_back(LinkRow(false, "icon_delete_setting", "deleteAccount.title", Event::DeleteAccount));
     return rows;
 }
 
@@ -175,33 +175,31 @@ SettingListView::Row SettingAccountContentsView::BackupRow() {
             .iconImageName = "icon_cloud_setting",
             .buttonTitleText = Tr("setting.account.synData"),
             .backUpDescText = Tr("setting.account.synTime", time),
-            .note = Tr("setting.account.synData.desc"),
             .buttonEvent = Event::BackupButtonClicked};
 }
 
-SettingListView::Row SettingAccountContentsView::BindingRow(SNSPlatform platform, Event event,
+// The cell writes the binding state and offers the first-binding reward.
+SettingListView::Row SettingAccountContentsView::BindingRow(bool isOdd, SNSPlatform platform, Event event,
                                                             std::string icon, std::string title) {
-    const bool isGooglePlay = platform == SNSPlatform::GooglePlay;
-    Row row{.style = Style::Binding,
+    return {.style = Style::Binding,
+            .isOdd = isOdd,
             .iconImageName = std::move(icon),
             .buttonTitleText = std::move(title),
-            .buttonEvent = event};
-    if (Player().HasBindedSNSPlatform(platform)) {
-        row.backUpDescText = Tr("setting.setting.bound");
-        row.bindingButtonText = Tr(isGooglePlay ? "setting.setting.open" : "setting.setting.unbind");
-        return row;
-    }
-    row.backUpDescText = isGooglePlay ? Tr("setting.setting.notConnect") : "";
-    row.bindingButtonText = Tr("setting.setting.binding");
-    if (platform == SNSPlatform::Facebook && !Player().GetUserModel().HasBindedPlatform.ValueOr(platform)) {
-        row.rewardRuby = AppContext::RUBY_REWARD_FOR_ACCOUNT_CONNECT;
-    }
-    return row;
+            .buttonEvent = event,
+            .rewardRuby = platform == SNSPlatform::Facebook ? AppContext::RUBY_REWARD_FOR_ACCOUNT_CONNECT : 0,
+            .snsPlatform = platform,
+            .isUsingEnglish = true};
 }
 
 void SettingAccountContentsView::OnViewReload() {
     ForceReloadData();
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+}
+
+// An unlinked account changes the rows only.
+void SettingAccountContentsView::OnResetView() {
+    UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    SettingListView::ForceReloadData();
 }
 
 void SettingAccountContentsView::OnAccountActionFailed(const Message& failure) {

@@ -15,6 +15,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     std::vector<Row> SetupViewModels() override;
+    // The backup row is the higher, for its explanation.
+    float SizeForItemAtIndexPath(int row) const override { return row == 0 ? 460 : 300; }
+    float MinimumLineSpacing() const override { return 20; }
 
 private:
     // The header
@@ -27,10 +30,11 @@ private:
 
     // The rows
     static Row BackupRow();
-    static Row BindingRow(SNSPlatform platform, Event event, std::string icon, std::string title);
+    static Row BindingRow(bool isOdd, SNSPlatform platform, Event event, std::string icon, std::string title);
 
     // Messages
     void OnViewReload();
+    void OnResetView();
     void OnAccountActionFailed(const Message& failure);
     void OnConnectSNS(const Message& message);
     void OnDisconnectSNS(const Message& message);

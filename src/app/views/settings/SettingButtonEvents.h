@@ -4,17 +4,20 @@
 
 namespace Tavrelo::Game {
 
-// What a row of the settings does when it is tapped. The numbers that are missing belong to retired rows.
+// What a row of the settings does when it is tapped. The forum, publisher, games centre, test, server and
+// restore members belong to retired rows, which no list builds.
 LUMFERN_ENUM(SettingButtonEvents, BGMButtonClicked, SoundButtonClicked, LanguageButtonClicked,
-             BackupButtonClicked = 4, FacebookButtonClicked = 6, GooglePlayButtonClicked = 8,
-             TapTapButtonClicked, EnergyTipsNotificationButtonClicked,
-             EnergyTipsTimeNotificationButtonClicked, MergeNotificationButtonClicked,
-             GrowthNotificationButtonClicked, WorldTaskOrderNotificationButtonClicked,
-             LabResearchNotificationButtonClicked, ExploreResearchNotificationButtonClicked,
-             SocialOrderNotificationButtonClicked, SocialAddFriendsNotificationButtonClicked,
-             PackageStoreRefreshNotificationButtonClicked, RateUsButtonClicked, GoToForumButtonClicked,
-             GoToOtherGamesButtonClicked, TutorialButtonClicked, FaqButtonClicked,
-             LikeUsFaceBookButtonClicked, CreditsButtonClicked, GDPRButtonClicked, DeleteAccount = 31);
+             BBSButtonClicked, BackupButtonClicked, DunsvelleButtonClicked, FacebookButtonClicked,
+             GameCenterButtonClicked, GooglePlayButtonClicked, TapTapButtonClicked,
+             EnergyTipsNotificationButtonClicked, EnergyTipsTimeNotificationButtonClicked,
+             MergeNotificationButtonClicked, GrowthNotificationButtonClicked,
+             WorldTaskOrderNotificationButtonClicked, LabResearchNotificationButtonClicked,
+             ExploreResearchNotificationButtonClicked, SocialOrderNotificationButtonClicked,
+             SocialAddFriendsNotificationButtonClicked, PackageStoreRefreshNotificationButtonClicked,
+             RateUsButtonClicked, GoToForumButtonClicked, GoToOtherGamesButtonClicked, TutorialButtonClicked,
+             FaqButtonClicked, LikeUsFaceBookButtonClicked, CreditsButtonClicked, GDPRButtonClicked,
+             AdMobMediationTestButtonClicked, ServerOptionButtonClicked, RestorePurchaseButtonClicked,
+             DeleteAccount);
 
 void RunSettingButtonEvent(SettingButtonEvents event);
 

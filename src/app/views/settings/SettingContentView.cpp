@@ -24,9 +24,9 @@ protected:
         std::vector<Row> rows{
             VolumeRow("setting.setting.bgm", record.BGMType, Event::BGMButtonClicked),
             VolumeRow("setting.setting.sound", record.SoundType, Event::SoundButtonClicked),
-            LinkRow("icon_language_setting", "setting.setting.language", Event::LanguageButtonClicked),
-            LinkRow("icon_privacy_setting", "setting.privacy.title", Event::GDPRButtonClicked),
-            {.style = Style::Title, .buttonTitleText = Tr("setting.setting.notification")},
+            LinkRow(true, "icon_language_setting", "setting.setting.language", Event::LanguageButtonClicked),
+            LinkRow(false, "icon_privacy_setting", "setting.privacy.title", Event::GDPRButtonClicked),
+            {.style = Style::Title},
         };
         for (const NotificationSwitch& notification : NOTIFICATION_SWITCH_ROWS) {
             rows.push_back(SwitchRow(notification, record.*notification.field));
@@ -34,7 +34,16 @@ protected:
                 rows.push_back(HourRow(record.EnergyTipsTimeNotification));
             }
         }
+        // The stripes alternate from the first row.
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            rows[index].isOdd = index % 2 == 0;
+        }
         return rows;
+    }
+
+    // The heading above the notifications is lower.
+    float SizeForItemAtIndexPath(int row) const override {
+        return row == NOTIFICATION_HEADING_ROW ? 200 : 300;
     }
 
 private:
@@ -44,37 +53,41 @@ private:
         }
     }
 
+    static constexpr int NOTIFICATION_HEADING_ROW = 4;
+
     static Row TwoLineRow(std::string icon, const std::string& titleKey, std::string state, Event event) {
-        Row row = LinkRow(std::move(icon), titleKey, event);
+        Row row = LinkRow(false, std::move(icon), titleKey, event);
         row.style = Style::Backup;
         row.backUpDescText = std::move(state);
         return row;
     }
 
     static Row VolumeRow(const std::string& key, VolumeType volume, Event event) {
-        volume = IsMember(volume) ? volume : VolumeType::High;
-        std::string icon = volume == VolumeType::Mute
+        std::string icon = !IsMember(volume) ? "icon_soundon_setting"
+                           : volume == VolumeType::Mute
                                ? "icon_soundoff_setting"
                                : fmt::format("icon_soundon_setting_{:02}", ToInt(volume));
+        // A level that no release stores reads as the loudest.
+        volume = IsMember(volume) ? volume : VolumeType::High;
         return TwoLineRow(std::move(icon), key, Tr(key + ToString(volume)), event);
     }
 
     static Row SwitchRow(const NotificationSwitch& notification, bool isOn) {
         const std::string prefix = "setting.setting.notification.";
 
-        Row row = TwoLineRow(isOn ? notification.onIcon : notification.offIcon, prefix + notification.key,
-                             Tr(prefix + (isOn ? "on" : "off")), notification.event);
-        row.isOn = isOn;
-        return row;
+        return TwoLineRow(isOn ? notification.onIcon : notification.offIcon, prefix + notification.key,
+                          Tr(prefix + (isOn ? "on" : "off")), notification.event);
     }
 
     static Row HourRow(int hour) {
         const std::string& language = LocalizationService::Instance().Language().Abbreviation;
         const std::string time =
             HourOfDayText(hour, Localization::CultureUtil::GetSpecificCultureName(language));
-        return TwoLineRow("icon_energytime_setting", "setting.setting.notification.energyTipsTime",
-                          Tr("setting.setting.notification.energyTipsTimeData", time),
-                          Event::EnergyTipsTimeNotificationButtonClicked);
+        Row row = TwoLineRow("icon_energytime_setting", "setting.setting.notification.energyTipsTime",
+                             Tr("setting.setting.notification.energyTipsTimeData", time),
+                             Event::EnergyTipsTimeNotificationButtonClicked);
+        row.isUsingEnglishBackTime = true;
+        return row;
     }
 };
 

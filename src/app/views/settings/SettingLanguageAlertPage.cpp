@@ -1,5 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "framework/BasePage.h"
+#include "state/views/HomeSoil.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -13,7 +15,8 @@ public:
 
 protected:
     void OnCreate() override {
-        WhenClicked("root/bg_alert/btn_close", [this] { ClosePage(); });
+        WhenClicked("root/btn_close", [this] { ClosePage(); });
+        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
     }
 };
 

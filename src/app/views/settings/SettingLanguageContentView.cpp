@@ -8,7 +8,9 @@
 namespace Tavrelo::Game {
 
 struct SettingLanguageViewModel {
-    LanguageInfo language;
+    Game::LanguageInfo LanguageInfo;
+    // No row has an icon yet.
+    std::string IconImageName;
     std::string LanguageName;
     bool IsSelect = false;
 };
@@ -19,7 +21,7 @@ public:
         SetTextAt("ButtonIcon/TextTitle", row.LanguageName);
         SetColorAt("ButtonIcon/TextTitle", row.IsSelect ? Color::FromRgb(0x8dd342) : Color::White());
         SetActiveAt("ButtonIcon/Select", row.IsSelect);
-        WhenClicked("ButtonIcon", [language = row.language] {
+        WhenClicked("ButtonIcon", [language = row.LanguageInfo] {
             Send(MessageType::View_Setting_LanguageButton_Click, {{"LanguageInfo", language}});
         });
     }
@@ -29,13 +31,12 @@ public:
 class SettingLanguageContentView : public BaseBehaviour {
 protected:
     void OnCreate() override {
-        curLanguage = Player().GetUserModel().CurrentLanguageInfo;
         WhenClicked("SaveButton", &SettingLanguageContentView::Save);
         m_list.Attach(Child<CollectionView>("CollectionView"));
         m_list.AddSection<SettingLanguageButtonViewCell>(
             {.cell = "prefab_setting/SettingLanguageButtonViewCell",
-             .size = {470, 150},
-             .lineSpacing = 20,
+             .size = {940, 194},
+             .lineSpacing = 42,
              .itemSpacing = 20},
             m_rows, &SettingLanguageButtonViewCell::UpdateContents);
     }
@@ -48,9 +49,14 @@ protected:
 
 private:
     void ForceReloadData() {
+        if (curLanguage.Name.empty()) {
+            curLanguage = Player().GetUserModel().CurrentLanguageInfo;
+        }
         m_rows.clear();
         for (const LanguageInfo& language : LocalizationService::Instance().Languages) {
-            m_rows.push_back({language, Tr("language." + language.Abbreviation), language == curLanguage});
+            m_rows.push_back({.LanguageInfo = language,
+                              .LanguageName = Tr("language." + language.Abbreviation),
+                              .IsSelect = language.Name == curLanguage.Name});
         }
         m_list.Reload();
     }
@@ -63,7 +69,10 @@ private:
     }
 
     void Save() {
-        if (curLanguage != Player().GetUserModel().CurrentLanguageInfo) {
+        if (curLanguage.Name.empty()) {
+            return;
+        }
+        if (curLanguage.Name != Player().GetUserModel().CurrentLanguageInfo.Name) {
             Player().ChangeLanguageTo(curLanguage.Name, curLanguage.Abbreviation);
             Send(MessageType::View_Setting_Setting_Reload);
         }

@@ -10,22 +10,24 @@ void SettingListView::ForceReloadData() {
     m_list.Reload();
 }
 
-SettingListView::Row SettingListView::LinkRow(std::string icon, const std::string& titleKey, Event event,
-                                              int rewardRuby) {
-    return {.iconImageName = std::move(icon),
+SettingListView::Row SettingListView::LinkRow(bool isOdd, std::string icon, const std::string& titleKey,
+                                              Event event, Style style, int rewardRuby) {
+    return {.style = style,
+            .isOdd = isOdd,
+            .iconImageName = std::move(icon),
             .buttonTitleText = Tr(titleKey),
-            .rewardRuby = rewardRuby,
-            .buttonEvent = event};
+            .buttonEvent = event,
+            .rewardRuby = rewardRuby};
 }
 
 void SettingListView::OnCreate() {
-    const auto sizeFor = [this](int row) {
-        return Vec2(0, SettingButtonViewCell::HeightOf(m_viewModel.at(row)));
-    };
+    const auto sizeFor = [this](int row) { return Vec2(-16, SizeForItemAtIndexPath(row)); };
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    m_list.AddSection<SettingButtonViewCell>(
-        {.cell = "prefab_setting/SettingButtonViewCell", .lineSpacing = 18, .sizeFor = sizeFor}, m_viewModel,
-        &SettingButtonViewCell::UpdateContents);
+    m_list.AddSection<SettingButtonViewCell>({.cell = "prefab_setting/SettingButtonViewCell",
+                                              .lineSpacing = MinimumLineSpacing(),
+                                              .itemSpacing = MinimumLineSpacing(),
+                                              .sizeFor = sizeFor},
+                                             m_viewModel, &SettingButtonViewCell::UpdateContents);
 }
 
 void SettingListView::OnEnable() {

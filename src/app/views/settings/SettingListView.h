@@ -16,9 +16,13 @@ protected:
     using Event = SettingButtonEvents;
 
     // A row of one line.
-    static Row LinkRow(std::string icon, const std::string& titleKey, Event event, int rewardRuby = 0);
+    static Row LinkRow(bool isOdd, std::string icon, const std::string& titleKey, Event event,
+                       Style style = Style::Default, int rewardRuby = 0);
 
     virtual std::vector<Row> SetupViewModels() = 0;
+    // Rows are the list's width less 16 wide.
+    virtual float SizeForItemAtIndexPath(int /*row*/) const { return 300; }
+    virtual float MinimumLineSpacing() const { return 0; }
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "engine/scene/Registry.h"
+#include "framework/AssetManager.h"
 #include "framework/BasePage.h"
 #include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
 
 namespace Tavrelo::Game {
 
@@ -17,8 +19,11 @@ protected:
 
 private:
     void OnCloseButtonClicked() {
+        for (const char* bundle : {"ui_setting_sheets", "prefab_setting"}) {
+            AssetManager::UnloadAssetBundle(bundle);
+        }
         Send(MessageType::SetHomePageActive);
-        ClosePage();
+        UIManager::Instance().CloseUI(UIType::SettingCanvas, false);
     }
 };
 
