@@ -1,5 +1,6 @@
 #include "collection/rules/WarehouseModel.h"
 #include "device/KeyStore.h"
+#include "energy/rules/EnergyModel.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/sql/Database.h"
@@ -332,6 +333,18 @@ TEST_F(SaveTest, APlantWithoutItsRowLoadsAsAnEmptyPlace) {
         std::ranges::all_of(bare.Plants, [](const PlantPtr& plant) { return plant->IsNullPlantModel(); }));
     EXPECT_EQ(bare.PlantIds.at(keptAt), kept->Id);
     EXPECT_EQ(bare.PlantIds.at(lostAt), lost->Id);
+}
+
+TEST_F(SaveTest, AnEmptyEnergyTableGivesANewStepsContainerSavedUnderItsKey) {
+    Model().GetEnergyModel().StepsCollectionLevel = 4;
+    User().SaveUserModel_DB_All();
+    Sql("delete from EnergyModel");
+
+    const auto loaded = Load();
+    EXPECT_EQ(ToJson(loaded->GetEnergyModel()).Dump(), ToJson(EnergyModel()).Dump());
+    UserContext::CommitUserModel_DB_All(*loaded);
+    EXPECT_THAT(Sql("select Id, StepsCollectionLevel from EnergyModel"),
+                testing::ElementsAre(testing::ElementsAre(Json("energy_001"), Json(1))));
 }
 
 TEST_F(SaveTest, SecretsAreSealedAndALostKeyLosesOnlyThem) {
