@@ -321,6 +321,24 @@ TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {
     }
 }
 
+// An account is the same only with the same platform and the very same id; a platform is listed once.
+TEST_F(UserModelTest, BoundAccountsAreMatchedExactlyAndRemovingOneUnlistsItsPlatform) {
+    UserModel record("u", "s");
+    record.AddSNSUser({SNSPlatform::TapTap, "tap-1"});
+    record.AddSNSUser({SNSPlatform::TapTap, "tap-1"});
+    record.AddSNSUser({SNSPlatform::Facebook, "fb-1"});
+    EXPECT_EQ(record.BindedSNSUsers().size(), 2u);
+    EXPECT_THAT(record.BindedSNSPlantforms(),
+                testing::ElementsAre(SNSPlatform::TapTap, SNSPlatform::Facebook));
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::TapTap, "TAP-1"}));
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::Facebook, "tap-1"}));
+
+    record.RemoveSNSUser({SNSPlatform::TapTap, "tap-1"});
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::TapTap, "tap-1"}));
+    EXPECT_THAT(record.BindedSNSPlantforms(), testing::ElementsAre(SNSPlatform::Facebook));
+    EXPECT_TRUE(record.IsSNSUserExisted({SNSPlatform::Facebook, "fb-1"}));
+}
+
 TEST_F(UserModelTest, FiveKindsEndTheMainTutorialEvenIfSomeAreLocked) {
     World().AddLockedPlantConfigId(Kind(3).ConfigId);
     World().AddLockedPlantConfigId(Kind(4).ConfigId);
@@ -331,6 +349,9 @@ TEST_F(UserModelTest, FiveKindsEndTheMainTutorialEvenIfSomeAreLocked) {
 }
 
 TEST_F(UserModelTest, EachTrackedRowIsReportedOnce) {
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(2, 2), 1);
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(3, 4), 16);
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(7, 2), 0);
     EXPECT_FALSE(Model().NeedTrackUnlockWorldRow(7, 2));
     Model().AddUnlockWorldRow(6, 6);
     EXPECT_EQ(Model().UnlockWorldRowFlag, 16384);
