@@ -51,7 +51,8 @@ struct WorldModel;
 
 // The values that make up one player's saved state, under the names by which they are stored; a few only
 // pass through for the sake of older saves. UserModel adds the rules. A member whose name begins with m_ has
-// an accessor there, which may create or reset it: only storage reads such a member directly.
+// an accessor there, which may create or reset it: only storage reads such a member directly. One that is
+// empty until its accessor first creates it is stored as null until then.
 struct UserData {
     template <typename Record>
     using List = std::vector<std::shared_ptr<Record>>;
@@ -68,8 +69,8 @@ struct UserData {
     std::string swrveUserId;
     std::string userName;
     std::string userProfileImage = "bg_avatartest_setting.png";
-    std::vector<SNSUserModel> m_BindedSNSUsers;
-    std::vector<SNSPlatform> m_BindedSNSPlantforms;
+    std::optional<std::vector<SNSUserModel>> m_BindedSNSUsers;
+    std::optional<std::vector<SNSPlatform>> m_BindedSNSPlantforms;
 
     // Currencies
     std::optional<CurrencyPropertyModel> m_CurrencyProperty;
@@ -119,7 +120,7 @@ struct UserData {
 
     // Daily tasks
     DateTime LastWeeklyAsyncTime;
-    List<TaskDailyModel> m_taskDailyModels;
+    std::optional<List<TaskDailyModel>> m_taskDailyModels;
 
     // Festival
     Festivals CurrentFestival{};
@@ -199,7 +200,7 @@ struct UserData {
 
     // Gift packs
     DateTime GiftPackLastSyncTime;
-    List<GiftPackModel> m_giftPackModels;
+    std::optional<List<GiftPackModel>> m_giftPackModels;
 
     // Lab
     List<LabPowerupModel> labPowerupModels_v2;
@@ -308,22 +309,22 @@ struct UserData {
     SkinsRef EquipedZavirovaVkin = SkinsRef::Zeveradu_01;
     SkinsRef EquipedAmethystTreeSkin = SkinsRef::AmethystTree_01;
     std::optional<OrderedMap<SkinsType, CurrencyPriceModel>> m_skinTypesStoredCurrency;
-    std::vector<SkinsRef> m_activityZavirovaVkins;
-    std::vector<SkinsRef> m_activityAmethystTreeSkins;
+    std::optional<std::vector<SkinsRef>> m_activityZavirovaVkins;
+    std::optional<std::vector<SkinsRef>> m_activityAmethystTreeSkins;
     std::optional<OrderedMap<SkinsRef, std::shared_ptr<SkinsSaleModel>>> m_onSellCache;
 
     // Social
-    std::vector<std::string> m_friendUserIDList;
-    List<SocialMessageModel> m_socialMessageList;
+    std::optional<std::vector<std::string>> m_friendUserIDList;
+    std::optional<List<SocialMessageModel>> m_socialMessageList;
     // The ids of the last inbox messages received, newest last, also of those claimed or deleted since: the
     // server sends a message until the phone names it as kept.
     std::vector<std::string> m_receivedSocialMessageIds;
     // The last wake-up of the player's residents that was paid: the server answers one again until the phone
     // names it.
     std::string m_lastPaidWakeId;
-    List<SocialMessageModel> m_systemMessageList;
+    std::optional<List<SocialMessageModel>> m_systemMessageList;
     List<FriendModel> m_friendModelList;
-    List<FriendModel> m_recommendedFriendlList;
+    std::optional<List<FriendModel>> m_recommendedFriendlList;
     bool IsRecommendedFriendTrigger = false;
     // The player's place in the friends' ranking.
     int RangeIndex = 0;
@@ -334,7 +335,7 @@ struct UserData {
     // The player's own help order.
     std::shared_ptr<SocialTaskOrderModel> UnFinishedFriendOrderModels;
     std::optional<List<SocialTaskOrderSlotModel>> m_socialTaskOrderSlotModels;
-    std::vector<std::string> m_socialWaitingOrderList;
+    std::optional<std::vector<std::string>> m_socialWaitingOrderList;
     std::shared_ptr<SystemFriendModel> m_systemFriendModelChange;
     bool HasRecommendedAlertTriggered = false;
     bool HasRecommendedAlertRewardTriggered = false;
@@ -404,8 +405,8 @@ struct UserData {
     std::optional<VersatileProperties> m_versatileChips;
     List<VillagerSlotModel> villagerSlotModels;
     bool HasNotififyUnlockExplore = false;
-    List<SocialSeedPackModel> m_unfinishedSocialSeedPackModels;
-    List<SocialSeedPackModel> m_finishedSocialSeedPackModels;
+    std::optional<List<SocialSeedPackModel>> m_unfinishedSocialSeedPackModels;
+    std::optional<List<SocialSeedPackModel>> m_finishedSocialSeedPackModels;
     bool isNeedUpdateWithResident = false;
     int needUpdateWithResidentId = 0;
 };

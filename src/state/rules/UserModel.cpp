@@ -84,21 +84,21 @@ bool UserModel::isIAPUser() const {
 }
 
 bool UserModel::IsSNSUserExisted(const SNSUserModel& user) const {
-    return std::ranges::count(m_BindedSNSUsers, user) > 0;
+    return m_BindedSNSUsers && std::ranges::count(*m_BindedSNSUsers, user) > 0;
 }
 
 void UserModel::AddSNSUser(const SNSUserModel& user) {
     if (!IsSNSUserExisted(user)) {
-        m_BindedSNSUsers.push_back(user);
+        BindedSNSUsers().push_back(user);
     }
-    if (std::ranges::count(m_BindedSNSPlantforms, user.snsPlatform) == 0) {
-        m_BindedSNSPlantforms.push_back(user.snsPlatform);
+    if (std::ranges::count(BindedSNSPlantforms(), user.snsPlatform) == 0) {
+        BindedSNSPlantforms().push_back(user.snsPlatform);
     }
 }
 
 void UserModel::RemoveSNSUser(SNSUserModel user) {
-    std::erase(m_BindedSNSUsers, user);
-    std::erase(m_BindedSNSPlantforms, user.snsPlatform);
+    std::erase(BindedSNSUsers(), user);
+    std::erase(BindedSNSPlantforms(), user.snsPlatform);
 }
 
 int UserModel::UserLevel() {

@@ -23,8 +23,8 @@ struct UserModel : UserData {
     int GetDaysFromCreate() const;
     DateTime BackupTimeLocal() const { return BackupTimeServerUTC.ToLocalTime(); }
     bool isIAPUser() const;
-    std::vector<SNSUserModel>& BindedSNSUsers() { return m_BindedSNSUsers; }
-    std::vector<SNSPlatform>& BindedSNSPlantforms() { return m_BindedSNSPlantforms; }
+    std::vector<SNSUserModel>& BindedSNSUsers() { return Created(m_BindedSNSUsers); }
+    std::vector<SNSPlatform>& BindedSNSPlantforms() { return Created(m_BindedSNSPlantforms); }
     bool IsSNSUserExisted(const SNSUserModel& user) const;
     void AddSNSUser(const SNSUserModel& user);
     void RemoveSNSUser(SNSUserModel user);
@@ -93,25 +93,35 @@ struct UserModel : UserData {
 
     // Skins
     OrderedMap<SkinsType, CurrencyPriceModel>& SkinTypesStoredCurrency();
-    std::vector<SkinsRef>& ActivityZavirovaVkins() { return m_activityZavirovaVkins; }
-    std::vector<SkinsRef>& ActivityAmethystSkins() { return m_activityAmethystTreeSkins; }
+    std::vector<SkinsRef>& ActivityZavirovaVkins() { return Created(m_activityZavirovaVkins); }
+    std::vector<SkinsRef>& ActivityAmethystSkins() { return Created(m_activityAmethystTreeSkins); }
     OrderedMap<SkinsRef, std::shared_ptr<SkinsSaleModel>>& OnSaleSkins();
 
     // Friends and messages
-    std::vector<std::string>& FriendUserIDList() { return m_friendUserIDList; }
+    std::vector<std::string>& FriendUserIDList() { return Created(m_friendUserIDList); }
     List<FriendModel>& FriendsModelList() { return m_friendModelList; }
-    List<FriendModel>& RecommendedFriendlList() { return m_recommendedFriendlList; }
-    List<SocialMessageModel>& SocialMessageList() { return m_socialMessageList; }
+    List<FriendModel>& RecommendedFriendlList() { return Created(m_recommendedFriendlList); }
+    List<SocialMessageModel>& SocialMessageList() { return Created(m_socialMessageList); }
     std::vector<std::string>& ReceivedSocialMessageIds() { return m_receivedSocialMessageIds; }
-    List<SocialMessageModel>& SystemMessageList() { return m_systemMessageList; }
+    List<SocialMessageModel>& SystemMessageList() { return Created(m_systemMessageList); }
     SystemFriendModel& GetSystemFriendModel();
 
     // Help orders and explorers
     List<SocialTaskOrderSlotModel>& SocialTaskOrderSlotModels();
-    std::vector<std::string>& SocialWaitingOrderList() { return m_socialWaitingOrderList; }
+    std::vector<std::string>& SocialWaitingOrderList() { return Created(m_socialWaitingOrderList); }
     List<FriendSeedPackModel>& SocialSeedPackModelList() { return m_socialSeedPackModelList; }
-    List<SocialSeedPackModel>& UnfinishedSocialSeedPackModels() { return m_unfinishedSocialSeedPackModels; }
-    List<SocialSeedPackModel>& FinishedSocialSeedPackModels() { return m_finishedSocialSeedPackModels; }
+    List<SocialSeedPackModel>& UnfinishedSocialSeedPackModels() {
+        return Created(m_unfinishedSocialSeedPackModels);
+    }
+    List<SocialSeedPackModel>& FinishedSocialSeedPackModels() {
+        return Created(m_finishedSocialSeedPackModels);
+    }
+
+private:
+    template <typename Value>
+    static Value& Created(std::optional<Value>& value) {
+        return value ? *value : value.emplace();
+    }
 };
 
 } // namespace Tavrelo::Game

@@ -77,31 +77,32 @@ bool UserModel::HasShowNewAdvertiseToday() {
 }
 
 void UserModel::SetWeeklyAsyncTime() {
-    if (BeginNewWeek(LastWeeklyAsyncTime)) {
-        m_taskDailyModels.clear();
+    if (BeginNewWeek(LastWeeklyAsyncTime) && m_taskDailyModels) {
+        m_taskDailyModels->clear();
     }
 }
 
 UserModel::List<TaskDailyModel>& UserModel::TaskDailyModels() {
+    List<TaskDailyModel>& tasks = Created(m_taskDailyModels);
     SetWeeklyAsyncTime();
-    if (m_taskDailyModels.empty()) {
+    if (tasks.empty()) {
         ShowNEWOnTaskIcon = true;
         for (const TaskDailyConfig& config :
              AppContext::Instance().GetTaskDailyConfigDatabase().TaskDailyConfigs()) {
             auto task = std::make_shared<TaskDailyModel>();
             task->taskId = config.TaskId;
             task->ResetState();
-            m_taskDailyModels.push_back(std::move(task));
+            tasks.push_back(std::move(task));
         }
     }
-    return m_taskDailyModels;
+    return tasks;
 }
 
 void UserModel::CheckGiftPackRefresh() {
     if (!BeginNewWeek(GiftPackLastSyncTime)) {
         return;
     }
-    for (const auto& pack : m_giftPackModels) {
+    for (const auto& pack : m_giftPackModels ? *m_giftPackModels : List<GiftPackModel>()) {
         const GiftPackConfig* config = pack->GetConfig();
         if (config && config->type == GiftType::Weekly) {
             pack->purchaseCount = 0;
@@ -113,8 +114,9 @@ void UserModel::CheckGiftPackRefresh() {
 }
 
 UserModel::List<GiftPackModel>& UserModel::GiftPackModels() {
+    List<GiftPackModel>& packs = Created(m_giftPackModels);
     CheckGiftPackRefresh();
-    return m_giftPackModels;
+    return packs;
 }
 
 } // namespace Tavrelo::Game

@@ -195,8 +195,13 @@ void DataMigrateController::MigrateForAchievementModels() {
 // A damaged save may hold null where a record was. Lists leave it out; a help-order slot, whose place counts,
 // starts afresh.
 void DataMigrateController::MigrateForMissingRecords() {
-    std::erase(m_model.m_taskDailyModels, nullptr);
-    for (const auto& task : m_model.m_taskDailyModels) {
+    const auto withoutNulls = [](auto& records) {
+        if (records) {
+            std::erase(*records, nullptr);
+        }
+        return records ? *records : std::remove_reference_t<decltype(*records)>();
+    };
+    for (const auto& task : withoutNulls(m_model.m_taskDailyModels)) {
         // Each bag has the id of its world beside it.
         for (int bag = static_cast<int>(task->rewardSeedBags.size()) - 1; bag >= 0; --bag) {
             if (task->rewardSeedBags[bag]) {
@@ -216,15 +221,13 @@ void DataMigrateController::MigrateForMissingRecords() {
         }
     }
 
-    for (auto* records : {&m_model.m_socialMessageList, &m_model.m_systemMessageList}) {
-        std::erase(*records, nullptr);
-    }
-    std::erase(m_model.m_recommendedFriendlList, nullptr);
-    for (const FriendPtr& stranger : m_model.m_recommendedFriendlList) {
+    withoutNulls(m_model.m_socialMessageList);
+    withoutNulls(m_model.m_systemMessageList);
+    for (const FriendPtr& stranger : withoutNulls(m_model.m_recommendedFriendlList)) {
         std::erase(stranger->friendData.seedPackInfoV2, nullptr);
     }
-    std::erase(m_model.m_unfinishedSocialSeedPackModels, nullptr);
-    std::erase(m_model.m_finishedSocialSeedPackModels, nullptr);
+    withoutNulls(m_model.m_unfinishedSocialSeedPackModels);
+    withoutNulls(m_model.m_finishedSocialSeedPackModels);
     if (m_model.m_socialTaskOrderSlotModels) {
         for (int index = 0; index < std::ssize(*m_model.m_socialTaskOrderSlotModels); ++index) {
             auto& slot = (*m_model.m_socialTaskOrderSlotModels)[index];

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FieldTable.h"
 #include "home/rules/GroundRules.h"
+#include "state/storage/DBModel.h"
 #include "store/rules/GiftPackConfigDatabase.h"
 #include "store/rules/GiftPackModel.h"
 #include "support/PlayerTest.h"
@@ -129,6 +130,47 @@ TEST_F(UserModelTest, JsonKeepsSecretsAndLocalFieldsToItself) {
     }
     for (const char* name : {"RangeIndex", "hasFilterByBackpack", "m_socialMessageList"}) {
         EXPECT_TRUE(whole.Has(name) && !upload.Has(name)) << name;
+    }
+}
+
+// A list that no rule has read yet is none, in the JSON form and in its column, until its accessor makes it.
+TEST_F(UserModelTest, AListNeverReadIsStoredAsNullUntilItsAccessorMakesIt) {
+    const std::pair<const char*, std::function<void(UserModel&)>> lists[] = {
+        {"m_BindedSNSUsers", [](UserModel& user) { user.BindedSNSUsers(); }},
+        {"m_BindedSNSPlantforms", [](UserModel& user) { user.BindedSNSPlantforms(); }},
+        {"m_taskDailyModels", [](UserModel& user) { user.TaskDailyModels(); }},
+        {"m_giftPackModels", [](UserModel& user) { user.GiftPackModels(); }},
+        {"m_activityZavirovaVkins", [](UserModel& user) { user.ActivityZavirovaVkins(); }},
+        {"m_activityAmethystTreeSkins", [](UserModel& user) { user.ActivityAmethystSkins(); }},
+        {"m_friendUserIDList", [](UserModel& user) { user.FriendUserIDList(); }},
+        {"m_socialMessageList", [](UserModel& user) { user.SocialMessageList(); }},
+        {"m_systemMessageList", [](UserModel& user) { user.SystemMessageList(); }},
+        {"m_recommendedFriendlList", [](UserModel& user) { user.RecommendedFriendlList(); }},
+        {"m_socialWaitingOrderList", [](UserModel& user) { user.SocialWaitingOrderList(); }},
+        {"m_unfinishedSocialSeedPackModels", [](UserModel& user) { user.UnfinishedSocialSeedPackModels(); }},
+        {"m_finishedSocialSeedPackModels", [](UserModel& user) { user.FinishedSocialSeedPackModels(); }},
+    };
+    UserModel record("u", "s");
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::TapTap, "t"}));
+    const Json fresh = ToJson(record);
+    const Json again = ToJson(FromJsonText<UserModel>(fresh.Dump()));
+    const auto& columns = DBUserModel::Table().columns;
+    for (const auto& [name, read] : lists) {
+        EXPECT_TRUE(fresh[name].IsNull()) << name;
+        EXPECT_TRUE(again[name].IsNull()) << name;
+        // The friends come with each login, so their ids have no column.
+        const auto at = std::ranges::find(columns, name, &DBColumn::name) - columns.begin();
+        const bool hasColumn = at < std::ssize(columns);
+        EXPECT_EQ(hasColumn, name != std::string_view("m_friendUserIDList")) << name;
+        const auto column = [&] { return GetDBUserModelFromUserModel(record, {name}).values.at(at); };
+        if (hasColumn) {
+            EXPECT_EQ(column(), Json("null")) << name;
+        }
+        read(record);
+        EXPECT_TRUE(ToJson(record)[name].IsArray()) << name;
+        if (hasColumn) {
+            EXPECT_NE(column(), Json("null")) << name;
+        }
     }
 }
 
@@ -273,10 +315,28 @@ TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {
     Clock::Advance(TimeSpan::FromDays(7));
     Model().CheckGiftPackRefresh();
     CrashAndReload();
-    ASSERT_FALSE(Model().m_giftPackModels.empty());
-    for (const auto& pack : Model().m_giftPackModels) {
+    ASSERT_TRUE(Model().m_giftPackModels && !Model().m_giftPackModels->empty());
+    for (const auto& pack : *Model().m_giftPackModels) {
         EXPECT_EQ(pack->purchaseCount, pack->GetConfig()->type == GiftType::Weekly ? 0 : 1) << pack->packId;
     }
+}
+
+// An account is the same only with the same platform and the very same id; a platform is listed once.
+TEST_F(UserModelTest, BoundAccountsAreMatchedExactlyAndRemovingOneUnlistsItsPlatform) {
+    UserModel record("u", "s");
+    record.AddSNSUser({SNSPlatform::TapTap, "tap-1"});
+    record.AddSNSUser({SNSPlatform::TapTap, "tap-1"});
+    record.AddSNSUser({SNSPlatform::Facebook, "fb-1"});
+    EXPECT_EQ(record.BindedSNSUsers().size(), 2u);
+    EXPECT_THAT(record.BindedSNSPlantforms(),
+                testing::ElementsAre(SNSPlatform::TapTap, SNSPlatform::Facebook));
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::TapTap, "TAP-1"}));
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::Facebook, "tap-1"}));
+
+    record.RemoveSNSUser({SNSPlatform::TapTap, "tap-1"});
+    EXPECT_FALSE(record.IsSNSUserExisted({SNSPlatform::TapTap, "tap-1"}));
+    EXPECT_THAT(record.BindedSNSPlantforms(), testing::ElementsAre(SNSPlatform::Facebook));
+    EXPECT_TRUE(record.IsSNSUserExisted({SNSPlatform::Facebook, "fb-1"}));
 }
 
 TEST_F(UserModelTest, FiveKindsEndTheMainTutorialEvenIfSomeAreLocked) {
@@ -289,6 +349,9 @@ TEST_F(UserModelTest, FiveKindsEndTheMainTutorialEvenIfSomeAreLocked) {
 }
 
 TEST_F(UserModelTest, EachTrackedRowIsReportedOnce) {
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(2, 2), 1);
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(3, 4), 16);
+    EXPECT_EQ(UserModel::GetUnlockWorldRowValue(7, 2), 0);
     EXPECT_FALSE(Model().NeedTrackUnlockWorldRow(7, 2));
     Model().AddUnlockWorldRow(6, 6);
     EXPECT_EQ(Model().UnlockWorldRowFlag, 16384);

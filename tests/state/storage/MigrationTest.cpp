@@ -13,6 +13,7 @@
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/storage/DBController.h"
 #include "state/storage/DataMigrateController.h"
+#include "support/AnalyticsLog.h"
 #include "support/ExpectedError.h"
 #include "support/PlayerTest.h"
 #include "tasks/rules/TaskDailyController.h"
@@ -64,6 +65,30 @@ TEST_F(MigrationTest, ACopyOfThePlantTablesThatDiffersFromThePackagesIsCopiedAne
         ASSERT_TRUE(Files::Write(DBController::plantsInfoDBPath_To(), damaged));
         DataMigrateController::MigrateForPlantsInfoDB();
         EXPECT_EQ(Files::Read(DBController::plantsInfoDBPath_To()), packaged);
+    }
+}
+
+TEST_F(MigrationTest, ReadingAnOldSaveFileTellsAnalyticsWhetherItHeldARecord) {
+    const struct {
+        std::string text;
+        bool isRecord;
+        const char* error;
+    } cases[] = {
+        {"", false, "usermodel_deserialize_error:null_or_empty"},
+        {"null", false, "usermodel_deserialize_error:deserialize_failed"},
+        {ToJson(Model()).Dump(), true, nullptr},
+    };
+    for (const auto& [text, isRecord, error] : cases) {
+        ASSERT_TRUE(Files::Write(UserContext::userFilePath("old"), text));
+        const AnalyticsLog& log = AnalyticsLog::Install();
+        EXPECT_EQ(UserContext::LoadUserModelFromCache("old") != nullptr, isRecord) << text;
+        const std::vector<std::string> told = log.Events("usermodel_deserialize");
+        ASSERT_EQ(told.size(), 1u) << text;
+        if (error) {
+            EXPECT_THAT(told[0], testing::HasSubstr(error));
+        } else {
+            EXPECT_THAT(told[0], testing::Not(testing::HasSubstr("usermodel_deserialize_error")));
+        }
     }
 }
 

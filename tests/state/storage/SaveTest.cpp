@@ -1,5 +1,6 @@
 #include "collection/rules/WarehouseModel.h"
 #include "device/KeyStore.h"
+#include "energy/rules/EnergyModel.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/sql/Database.h"
@@ -307,6 +308,43 @@ TEST_F(SaveTest, WorldsComeBackByTheirListAndAStoredSuperPlantIsOneObject) {
     ASSERT_EQ(loaded->Worlds().size(), 2u);
     EXPECT_EQ(loaded->Worlds()[0]->Id, worlds[0]->Id);
     EXPECT_EQ(loaded->Worlds()[1]->VariationPlants.at(2), loaded->GetWarehouseModel().Plants.back());
+}
+
+// A plant whose row is gone leaves its place empty, unless none of the world's plants has a row: then the ids
+// stay for a later load to find.
+TEST_F(SaveTest, APlantWithoutItsRowLoadsAsAnEmptyPlace) {
+    const PlantPtr kept = Plant(1);
+    const PlantPtr lost = Plant(2);
+    const int keptAt = World().GetPositionOfPlant(kept);
+    const int lostAt = World().GetPositionOfPlant(lost);
+    User().SaveUserModel_DB_All();
+
+    Sql("delete from PlantModel where Id = '" + lost->Id + "'");
+    auto loaded = Load();
+    const WorldModel& world = *loaded->CurrentWorld();
+    EXPECT_EQ(world.Plants.at(keptAt)->Id, kept->Id);
+    EXPECT_TRUE(PlantModel::IsNullPlantModel(world.Plants.at(lostAt)));
+    EXPECT_EQ(world.PlantIds.at(lostAt), PlantModel::PLANT_ID_NullPlantModel);
+
+    Sql("delete from PlantModel");
+    loaded = Load();
+    const WorldModel& bare = *loaded->CurrentWorld();
+    EXPECT_TRUE(
+        std::ranges::all_of(bare.Plants, [](const PlantPtr& plant) { return plant->IsNullPlantModel(); }));
+    EXPECT_EQ(bare.PlantIds.at(keptAt), kept->Id);
+    EXPECT_EQ(bare.PlantIds.at(lostAt), lost->Id);
+}
+
+TEST_F(SaveTest, AnEmptyEnergyTableGivesANewStepsContainerSavedUnderItsKey) {
+    Model().GetEnergyModel().StepsCollectionLevel = 4;
+    User().SaveUserModel_DB_All();
+    Sql("delete from EnergyModel");
+
+    const auto loaded = Load();
+    EXPECT_EQ(ToJson(loaded->GetEnergyModel()).Dump(), ToJson(EnergyModel()).Dump());
+    UserContext::CommitUserModel_DB_All(*loaded);
+    EXPECT_THAT(Sql("select Id, StepsCollectionLevel from EnergyModel"),
+                testing::ElementsAre(testing::ElementsAre(Json("energy_001"), Json(1))));
 }
 
 TEST_F(SaveTest, SecretsAreSealedAndALostKeyLosesOnlyThem) {
