@@ -125,7 +125,8 @@ Routine WorldSceneView::CleanElement(int place, std::shared_ptr<WorldModel> worl
     Image& image = ElementAt(place);
     const int refreshCount = m_refreshCount;
     const bool disappears = !SceneryNameAt(place, *world);
-    const bool dims = SceneryAt(place).kind == SceneryKind::Forest;
+    const SceneryKind kind = SceneryAt(place).kind;
+    const bool dims = kind == SceneryKind::Forest || kind == SceneryKind::Sky;
     if (disappears || dims) {
         FadeTo(image, disappears ? 0 : CLEANING_DIMMED_ALPHA, CLEANING_FADE_SECONDS);
     } else {
