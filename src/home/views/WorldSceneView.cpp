@@ -99,6 +99,9 @@ Vec2 WorldSceneView::FocusOf(int place) const {
 }
 
 void WorldSceneView::UpdateAllDisplayElements(const WorldModel& world) {
+    if (!world.GetCurrentSkin()) {
+        return;
+    }
     ++m_refreshCount;
     for (int place = 1; place <= WorldLayout::SKIN_ELEMENT_COUNT; ++place) {
         ShowElement(place, world);
