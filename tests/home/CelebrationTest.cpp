@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/rules/AppContext.h"
+#include "app/rules/AppModel.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "home/views/HomePage.h"
@@ -36,6 +37,7 @@ TEST_F(Celebration, TheLastKindOfAWorldShowsItCleanInPlaceOfTheLevelUp) {
 
 TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) {
     Play("grant kinds 22\ngrant tutorials");
+    AppContext::Instance().appModel().RateGameAlertShowCount = 1;
     Player().GetUserModel().activeExp = 100000;
     Discover(4, 2);
     Play(R"(tap photo/plant
@@ -43,6 +45,17 @@ TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) 
             tap world_left
             until CollectNewPlantPopupCanvas
             expect levelup)");
+}
+
+TEST_F(Celebration, TheFirstRequestForARatingComesBeforeTheLevelUp) {
+    Play("grant kinds 22\ngrant tutorials");
+    Player().GetUserModel().activeExp = 100000;
+    Discover(4, 2);
+    Play(R"(tap photo/plant
+            until RatingAlertCanvas
+            expect-no levelup
+            tap RatingAlertCanvas/**/btn_close
+            until levelup)");
 }
 
 // Back from a walk, the steps and the kinds found meanwhile arrive together.

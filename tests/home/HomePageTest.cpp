@@ -8,9 +8,11 @@
 #include "framework/Util.h"
 #include "home/HomeScreenTest.h"
 #include "home/views/HomeWorlds.h"
+#include "home/views/effects/LevelupAnimation.h"
 #include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "server/LocalServer.h"
 #include "store/rules/SkinsController.h"
+#include "support/ExpectedError.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
 
@@ -253,6 +255,7 @@ TEST_F(HomePageTest, TheCollectAllTipPullsInOnlyAShopButtonItPushedOut) {
     Node& shop = Home().UIRootFront().Child("collect_all_button/shopButton");
     const auto expectShop = [&](bool isOut) {
         EXPECT_EQ(shop.ActiveSelf(), isOut);
+        EXPECT_EQ(tip.GetNode().ActiveSelf(), isOut);
         EXPECT_EQ(shop.AnchoredPosition(), isOut ? Vec2(0, 157) : Vec2(0, 0));
         EXPECT_EQ(shop.LocalScale(), Vec2(isOut ? 1.0f : 0.0f));
     };
@@ -276,6 +279,17 @@ TEST_F(HomePageTest, TheCollectAllTipPullsInOnlyAShopButtonItPushedOut) {
     tip.ShowTipAlert(shop);
     Play("wait 400ms");
     expectShop(true);
+}
+
+TEST_F(HomePageTest, ALevelUpAnimationWithoutItsClipsSaysSoAndStays) {
+    EnterGarden(5);
+    const Ref<Node> badge = Node::Create("badge", &Home().GetNode());
+    badge->Add<LevelupAnimation>();
+    {
+        const ExpectedError missing("Require component could not be founded.");
+        Play("wait 100ms");
+    }
+    EXPECT_TRUE(badge);
 }
 
 // Two phones sign in to one account.

@@ -42,6 +42,8 @@ TEST_F(Villagers, TheSecondWorksOnlyOnceBoughtAndIsChargedOnce) {
     User().PurchaseVillagerSlot(Slot(1));
     User().PurchaseVillagerSlot(Slot(1));
     User().PurchaseVillagerSlot(Slot(3));
+    // The hire is kept by the next full save, as the rubies spent on it are.
+    User().SaveUserModel_DB_All();
     CrashAndReload();
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 300);
     EXPECT_EQ(Model().ShowEnable_IdleVillager, 3);

@@ -2,6 +2,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "framework/UIManager.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "ui/lists/CollectionView.h"
 #include "worlds/rules/SeedBagModel.h"
 #include "worlds/rules/VillagerSlotModel.h"
 #include "worlds/views/SeedsPackPage.h"
@@ -113,7 +114,7 @@ TEST_F(WorldsScreen, ATicketCallsAVillagerBack) {
     Play("until villager_content/**/Cell_1/**/ActionButton *1*/1");
     Look("VillagerCanvas", "villagers-ticket");
     Play(R"(tap villager_content/**/Cell_1/**/ActionButton
-            until villager_content/**/Cell_1/**/GetButton
+            until villager_content/**/Cell_1/**/GetButton Collect
             expect ImageTips)");
     EXPECT_FALSE(Player().HasAdTicket());
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), rubies);
@@ -149,6 +150,18 @@ TEST_F(WorldsScreen, TheOpeningAnimationHasTheStripToItself) {
     page.SetToWorldLevel(2, 2);
     Play("wait 1s");
     EXPECT_NEAR(strip.ScrollValue(), 0.5, 0.03);
+}
+
+TEST_F(WorldsScreen, TheVillageStripFollowsTheArrowsFromEndToEnd) {
+    Begin(24);
+    Play("tap ExploreBarButton\nwait 500ms\nexpect-no worldLeft");
+    auto& strip = Phone().Require("worldVillage_content").Child<CollectionView>("CollectionView");
+    EXPECT_EQ(strip.HorizontalNormalizedPosition(), 0);
+    for (int step = 1; step < 10; ++step) {
+        Play("tap worldRight\nwait 100ms");
+    }
+    Play("expect-no worldRight\nexpect-no ButtonDish\nexpect villager_content/**/Cell_1 \"A stranger\"");
+    EXPECT_EQ(strip.HorizontalNormalizedPosition(), 1);
 }
 
 } // namespace

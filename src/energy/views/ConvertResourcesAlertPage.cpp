@@ -4,6 +4,8 @@
 #include "energy/views/StepsJarView.h"
 #include "engine/scene/Registry.h"
 #include "framework/MessageCenter.h"
+#include "state/views/HomeSoil.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -11,6 +13,11 @@ LUMFERN_COMPONENT(ConvertResourcesAlertPage);
 
 BasePage::Navigations ConvertResourcesAlertPage::GetNavigations() {
     return {[this] { OnCloseButtonClicked(); }};
+}
+
+void ConvertResourcesAlertPage::SetUIParams(const Params& params) {
+    BasePage::SetUIParams(params);
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 void ConvertResourcesAlertPage::OnCreate() {

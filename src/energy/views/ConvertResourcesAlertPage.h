@@ -10,6 +10,7 @@ class ConvertResourcesAlertPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::ConvertResourcesAlertCanvas; }
     Navigations GetNavigations() override;
+    void SetUIParams(const Params& params) override;
 
 protected:
     void OnCreate() override;

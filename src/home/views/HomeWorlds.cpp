@@ -92,7 +92,6 @@ void HomeWorlds::UpdateProgress() {
     SetActiveAt(badge + "progress_tip/sprout", !isComplete);
     SetActiveAt(badge + "progress_tip/progressText", !isComplete);
     SetTextAt(badge + "progress_tip/progressText", fmt::format("{}/{}", kinds, KINDS_IN_A_WORLD));
-    Child<Image>(badge + "circle_filler").SetFillAmount(static_cast<float>(kinds) / KINDS_IN_A_WORLD);
 }
 
 void HomeWorlds::UpdateWorldButtons() {
@@ -130,10 +129,10 @@ void HomeWorlds::ShowWorld(int order) {
         return;
     }
     m_currentActionWorldLevel = order;
-    Page().Grid().DismissAllPlantCellContentViewsExcept();
-    Page().DismissTips();
     if (Player().HasWorldWithConfigId(world->Id)) {
         SlideHome();
+        Page().Grid().DismissAllPlantCellContentViewsExcept();
+        Page().DismissTips();
         // Its message brings the refresh.
         Player().SwitchToWorld(world->Id);
     } else {
@@ -180,7 +179,8 @@ void HomeWorlds::OnSwitchWorld(const Message& message) {
 }
 
 void HomeWorlds::UpdateCurrentDisplayElementWithAnimation(Action completion) {
-    if (const int place = ShownWorld()->displayLevel(); place > 0) {
+    const WorldPtr world = ShownWorld();
+    if (const int place = world->displayLevel(); place > 0 && world->GetCurrentSkin()) {
         StartRoutine(Clean(place, std::move(completion)));
     }
 }

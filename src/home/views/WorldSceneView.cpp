@@ -22,8 +22,9 @@ enum class SceneryKind { Piece, Backdrop, Sky, Forest };
 struct SceneryElement {
     std::string_view path;
     SceneryKind kind = SceneryKind::Piece;
-    // From the picture's pivot to where its cleaning is seen.
-    Vec2 focus{0, 60};
+    // Where the light flies to, in world units, when not to the picture's own place: the two broad
+    // backdrops have no one spot of their own.
+    std::optional<Vec2> lightTarget;
 };
 
 // By element number.
@@ -41,10 +42,10 @@ constexpr std::array<SceneryElement, WorldLayout::SKIN_ELEMENT_COUNT> SCENERY_EL
     {"ground/skin_ground/element_5"},
     {"ground/skin_ground/element_12"},
     {"ground/skin_ground/element_3"},
-    {"ground/bg", SceneryKind::Backdrop, {-200, 450}},
-    {"bg/bg_soil", SceneryKind::Backdrop, {200, 240}},
-    {"bg/sky", SceneryKind::Sky, {0, 400}},
-    {"bg/forest", SceneryKind::Forest, {0, 260}},
+    {"ground/bg", SceneryKind::Backdrop, Vec2(-3, -5)},
+    {"bg/bg_soil", SceneryKind::Backdrop, Vec2(3, -8.28f)},
+    {"bg/sky", SceneryKind::Sky},
+    {"bg/forest", SceneryKind::Forest},
 }};
 
 constexpr float CLEANING_FADE_SECONDS = 0.3f;
@@ -94,10 +95,13 @@ Image& WorldSceneView::ElementAt(int place) const {
 }
 
 Vec2 WorldSceneView::FocusOf(int place) const {
-    return ElementAt(place).GetNode().LocalToWorld(SceneryAt(place).focus);
+    return SceneryAt(place).lightTarget.value_or(ElementAt(place).GetNode().WorldPosition());
 }
 
 void WorldSceneView::UpdateAllDisplayElements(const WorldModel& world) {
+    if (!world.GetCurrentSkin()) {
+        return;
+    }
     ++m_refreshCount;
     for (int place = 1; place <= WorldLayout::SKIN_ELEMENT_COUNT; ++place) {
         ShowElement(place, world);
@@ -125,7 +129,8 @@ Routine WorldSceneView::CleanElement(int place, std::shared_ptr<WorldModel> worl
     Image& image = ElementAt(place);
     const int refreshCount = m_refreshCount;
     const bool disappears = !SceneryNameAt(place, *world);
-    const bool dims = SceneryAt(place).kind == SceneryKind::Forest;
+    const SceneryKind kind = SceneryAt(place).kind;
+    const bool dims = kind == SceneryKind::Forest || kind == SceneryKind::Sky;
     if (disappears || dims) {
         FadeTo(image, disappears ? 0 : CLEANING_DIMMED_ALPHA, CLEANING_FADE_SECONDS);
     } else {
@@ -149,8 +154,8 @@ Routine WorldSceneView::CleanElement(int place, std::shared_ptr<WorldModel> worl
 }
 
 Node& WorldSceneView::BurstStarsOver(int place) {
-    Node& stars = AssetManager::LoadAssetFromResources<Template>("UI/Home/CleanStar").Instantiate(&GetNode());
-    stars.SetWorldPosition(FocusOf(place));
+    Node& stars = AssetManager::LoadAssetFromResources<Template>("UI/Home/CleanStar")
+                      .Instantiate(&ElementAt(place).GetNode());
     stars.Require<ClipPlayer>().Play(SceneryAt(place).kind == SceneryKind::Piece ? "clean-01" : "clean-02");
     AudioManager::Instance().PlayAudio(AudioType::Cleaning);
     return stars;

@@ -17,7 +17,7 @@ public:
     // Shows the world, the player's or a friend's, as clean as it is now.
     void UpdateAllDisplayElements(const WorldModel& world);
 
-    // Where the cleaning of that place is seen, in world units.
+    // Where the light that cleans that place flies to, in world units.
     Vec2 FocusOf(int place) const;
     // Turns the picture into the one that the world has now, under a burst of stars.
     Routine CleanElement(int place, std::shared_ptr<WorldModel> world);

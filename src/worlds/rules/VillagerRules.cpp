@@ -69,7 +69,9 @@ void VillagerRules::SetupInitVillagerSlots() {
         auto slot = std::make_shared<VillagerSlotModel>();
         slot->villagerConfigID = villager.configId;
         slot->isOpened = !villager.isNeedPurchaseUnlock;
-        slot->unlockPrice = CurrencyPriceModel(0, villager.unlockPrice[CurrencyType::Ruby], 0);
+        slot->unlockPrice = CurrencyPriceModel(villager.unlockPrice[CurrencyType::Energy],
+                                               villager.unlockPrice[CurrencyType::Ruby],
+                                               villager.unlockPrice[CurrencyType::Purplegem]);
         slot->EnterStatus(isAwake ? VillagersSlotStatus::Idle : VillagersSlotStatus::Lock);
         VillagerController::SetResearchPrices(*slot);
         Model().villagerSlotModels.push_back(std::move(slot));
@@ -157,7 +159,6 @@ void VillagerRules::PurchaseVillagerSlot(VillagerSlotModel& slot) {
     slot.isOpened = true;
     User().SpendCurrency(slot.unlockPrice);
     Model().ShowEnable_IdleVillager = GetVillagerController().GetVillageStateIdleNum();
-    User().SaveUserModel_DB_All();
     Send(MessageType::Villager_UpdateIdleNumberCount);
     Analytics::LogEvent("residents_unlock_with_rubies");
 }

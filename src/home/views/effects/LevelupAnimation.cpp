@@ -1,6 +1,7 @@
 #include "home/views/effects/LevelupAnimation.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 
 namespace Tavrelo::Game {
@@ -8,13 +9,17 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(LevelupAnimation);
 
 void LevelupAnimation::OnFirstFrame() {
-    StartRoutine(PlayAndGo());
+    ClipPlayer* player = GetNode().Get<ClipPlayer>();
+    if (!player) {
+        Log::Error("Require component could not be founded.");
+        return;
+    }
+    StartRoutine(PlayAndGo(player));
 }
 
-Routine LevelupAnimation::PlayAndGo() {
-    ClipPlayer& player = Sibling<ClipPlayer>();
+Routine LevelupAnimation::PlayAndGo(ClipPlayer* player) {
     co_await EndOfFrame();
-    co_await player.Play("upgrade", false);
+    co_await player->Play("upgrade", false);
     GetNode().Destroy();
 }
 

@@ -3,6 +3,10 @@
 #include "framework/BaseBehaviour.h"
 #include "framework/Namespaces.h"
 
+namespace Tavrelo {
+class ClipPlayer;
+}
+
 namespace Tavrelo::Game {
 
 // Plays the clip "upgrade" of its node once, and then removes the node.
@@ -11,7 +15,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    Routine PlayAndGo();
+    Routine PlayAndGo(ClipPlayer* player);
 };
 
 } // namespace Tavrelo::Game

@@ -13,6 +13,7 @@ void LightDotTrailer::ResetProperties() {
         SetColorAt(part, Color::White());
         Child(part).SetLocalScale(1.0f);
     }
+    GetNode().SetLocalScale(1.0f);
     Child("trailer").DestroyChildren();
     GetNode().SetActive(false);
 }
@@ -54,12 +55,14 @@ void LightDotTrailer::OnLateUpdate() {
 
 void LightDotTrailer::LeaveTrail(Vec2 position) {
     constexpr float MARK_SECONDS = 0.45f;
+    // The trail is as wide as the dot at rest, all along, and fades behind it.
     Node& mark = Node::Create("mark", &Child("trailer"));
     mark.SetWorldPosition(position);
+    mark.SetSize(Child("dot").Size());
     Image& image = mark.Add<Image>();
     image.SetSprite(Child<Image>("dot").GetSprite());
     image.SetRaycastTarget(false);
-    ScaleTo(mark, 0.0f, MARK_SECONDS).SetEase(Ease::Linear);
+    FadeTo(image, 0.0f, MARK_SECONDS).SetEase(Ease::Linear);
 }
 
 } // namespace Tavrelo::Game

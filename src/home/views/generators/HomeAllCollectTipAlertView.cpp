@@ -21,6 +21,7 @@ Tween SlideShopButton(Node& button, Vec2 position, float scale) {
 void HomeAllCollectTipAlertView::ShowTipAlert(Node& shopButton) {
     constexpr Vec2 POPPED_OUT{0, 157};
     m_rectTransformShop = &shopButton;
+    GetNode().SetActive(true);
     shopButton.SetActive(true);
     shopButton.SetAnchoredPosition({0, 0});
     shopButton.SetLocalScale(0.0f);
@@ -29,7 +30,12 @@ void HomeAllCollectTipAlertView::ShowTipAlert(Node& shopButton) {
 
 void HomeAllCollectTipAlertView::HideTipAlert() {
     if (Node* button = std::exchange(m_rectTransformShop, {}).Get()) {
-        SlideShopButton(*button, {0, 0}, 0).OnComplete([button] { button->SetActive(false); });
+        SlideShopButton(*button, {0, 0}, 0).OnComplete([button, tip = Ref<Node>(&GetNode())] {
+            button->SetActive(false);
+            if (Node* shown = tip.Get()) {
+                shown->SetActive(false);
+            }
+        });
     }
 }
 

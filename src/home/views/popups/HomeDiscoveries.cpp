@@ -94,9 +94,17 @@ Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUp
 
 // While the light was flying an alert may have opened, or the player gone on to another world, long since
 // clean.
+// The request for a rating comes first, and the popup waits for its answer.
 Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional<Params> levelUpInfo) {
     co_await Until(&IsScreenFreeForPopup);
     UIManager& pages = UIManager::Instance();
+    if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
+        AppContext::Instance().ShowRateGameAlert(1);
+    }
+    co_await Until(&IsScreenFreeForPopup);
+    if (!HasPlayer()) {
+        co_return;
+    }
     if (Player().GetUserModel().CurrentWorld() == cleaned && Player().IsClearUpCurrentWorld()) {
         pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas,
                      {{"WorldConfigId", cleaned->ConfigId},
@@ -104,10 +112,6 @@ Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional
                       {"CollectType", CollectPopupType::CompleteWorld}});
     } else if (levelUpInfo && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main)) {
         pages.OpenUI(UIType::CollectNewPlantPopupViewCanvas, *levelUpInfo);
-    }
-    co_await Until(&IsScreenFreeForPopup);
-    if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
-        AppContext::Instance().ShowRateGameAlert(1);
     }
 }
 

@@ -15,17 +15,13 @@ LUMFERN_COMPONENT(VillagerContentView);
 namespace {
 
 constexpr float VILLAGER_CARD_HEIGHT = 410;
-constexpr float VILLAGER_CARD_SPACING = 30;
+constexpr float VILLAGER_CARD_SPACING = 40;
 
 } // namespace
 
 void VillagerContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
-    // On a tall screen the two cards share the extra room.
-    const auto size = [this](int) {
-        const Vec2 list = Child("CollectionView").Size();
-        return Vec2(list.x, std::max((list.y - VILLAGER_CARD_SPACING) / 2, VILLAGER_CARD_HEIGHT));
-    };
+    const auto size = [this](int) { return Vec2(Child("CollectionView").Width(), VILLAGER_CARD_HEIGHT); };
     m_list.AddSection<VillagerInfoViewCell>({.cell = "prefab_villager/VillagerInfoViewCell",
                                              .lineSpacing = VILLAGER_CARD_SPACING,
                                              .sizeFor = size},

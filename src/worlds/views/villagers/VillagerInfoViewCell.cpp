@@ -27,12 +27,16 @@ constexpr float TRIP_REDRAW_SECONDS = 0.2f;
 constexpr std::string_view VILLAGER_PRICE_BUTTON = "right/ButtonInfo/Action/ActionButton";
 constexpr std::string_view VILLAGER_PRICE_ICON = "right/ButtonInfo/Action/ActionButton/icon";
 constexpr std::string_view VILLAGER_PRICE_TEXT = "right/ButtonInfo/Action/ActionButton/price";
+constexpr std::string_view VILLAGER_GET_BUTTON = "right/ButtonInfo/Get/GetButton";
+constexpr float VILLAGER_GET_ABOVE_ACTION = 38;
+constexpr float VILLAGER_ACTION_Y = -80;
+constexpr float VILLAGER_ACTION_BELOW_GET = -115;
 
 } // namespace
 
 void VillagerInfoViewCell::OnCreate() {
     WhenClicked(VILLAGER_PRICE_BUTTON, &VillagerInfoViewCell::OnTutorialClickPriceButton);
-    WhenClicked("right/ButtonInfo/Get/GetButton", &VillagerInfoViewCell::OnTutorialClickGetButton);
+    WhenClicked(VILLAGER_GET_BUTTON, &VillagerInfoViewCell::OnTutorialClickGetButton);
 }
 
 void VillagerInfoViewCell::OnTutorialClickPriceButton() {
@@ -55,8 +59,11 @@ void VillagerInfoViewCell::UpdateContents(std::shared_ptr<VillagerSlotModel> slo
     SetActiveAt("left/avatar/rays", status == ReseachingCompleted);
     SetActiveAt("left/Process", status == Researching);
     SetActiveAt("left/Rewards", status == ReseachingCompleted);
-    SetActiveAt("right/ButtonInfo/Get", status == ReseachingCompleted);
+    SetActiveAt("right/ButtonInfo/Get", status == Researching || status == ReseachingCompleted);
     SetActiveAt("right/ButtonInfo/padlock", status == Lock);
+    // While both buttons show, the action goes down to leave the greyed one room under the state.
+    Child("right/ButtonInfo/Action")
+        .SetAnchoredY(status == Researching ? VILLAGER_ACTION_BELOW_GET : VILLAGER_ACTION_Y);
     UpdatePriceButton();
 
     switch (status) {
@@ -67,9 +74,11 @@ void VillagerInfoViewCell::UpdateContents(std::shared_ptr<VillagerSlotModel> slo
         return ShowIdle();
     case Researching:
         ShowState(Tr("villager.research.researching"), "", Tr("villager.research.callback"));
+        ShowCollectButton(false);
         return ShowTripProgress();
     case ReseachingCompleted:
         ShowState("", Tr("villager.research.reward"));
+        ShowCollectButton(true);
         ShowRewards();
         return Send(MessageType::View_Tutorial_OnContinuation, {{"Tag", "VillagerResearchComplete"}});
     }
@@ -79,9 +88,20 @@ void VillagerInfoViewCell::ShowState(const std::string& state, const std::string
                                      const std::string& action) {
     SetActiveAt("right/TextState", !state.empty());
     SetTextAt("right/TextState", state);
+    SetActiveAt("left/TextDesc", !description.empty());
     SetTextAt("left/TextDesc", description);
     SetActiveAt("right/ButtonInfo/Action", !action.empty());
     SetTextAt("right/ButtonInfo/Action/TextButtonDesc", action);
+}
+
+// While the villager is away the button waits greyed, saying so.
+void VillagerInfoViewCell::ShowCollectButton(bool isBack) {
+    Child<Button>(VILLAGER_GET_BUTTON).SetInteractable(isBack);
+    Child<Image>(VILLAGER_GET_BUTTON)
+        .SetSprite(Sprite::Load(isBack ? "ui_villager_sheets/btn_orange_task"
+                                       : "ui_villager_sheets/btn_orange_task_gray"));
+    SetTextAt(VILLAGER_GET_BUTTON, Tr(isBack ? "villager.research.get" : "villager.research.researching"));
+    Child("right/ButtonInfo/Get").SetAnchoredY(isBack ? 0 : VILLAGER_GET_ABOVE_ACTION);
 }
 
 void VillagerInfoViewCell::ShowLocked() {
@@ -93,8 +113,7 @@ void VillagerInfoViewCell::ShowLocked() {
 
 void VillagerInfoViewCell::ShowIdle() {
     if (m_slot->isOpened) {
-        ShowState(Tr("villager.research.idle"), Tr("villager.research.idle.desc"),
-                  Tr("villager.research.get.desc"));
+        ShowState(Tr("villager.research.idle"), "", Tr("villager.research.get.desc"));
     } else {
         ShowState(Tr("villager.research.lock"),
                   Tr("villager.alert.unlock.desc", m_slot->unlockPrice[CurrencyType::Ruby]),
@@ -119,6 +138,7 @@ void VillagerInfoViewCell::ShowRewards() {
 }
 
 void VillagerInfoViewCell::ShowTripProgress() {
+    SetActiveAt("left/TextDesc", true);
     SetTextAt("left/TextDesc",
               Tr("villager.research.timing", Util::ToCountDownFormatString(m_slot->remainSeconds())));
     const float progress =

@@ -29,6 +29,7 @@ private:
     void ShowLocked();
     void ShowIdle();
     void ShowRewards();
+    void ShowCollectButton(bool isBack);
     void ShowTripProgress();
     void ShowPrice(CurrencyType currency, CustomDouble amount);
     void ShowVideoPrice();

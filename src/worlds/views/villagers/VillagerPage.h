@@ -8,6 +8,8 @@ namespace Tavrelo::Game {
 class VillagerPage : public BaseCurrencyPage {
 public:
     UIType GetUIType() const override { return UIType::VillagerCanvas; }
+    // Leaving the page, by its close button or for the nursery, gives back its pictures.
+    static void UnloadVillagerBundles();
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "worlds/rules/VillagerSlotModel.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
+#include "worlds/views/villagers/VillagerPage.h"
 
 namespace Tavrelo::Game {
 
@@ -16,6 +17,7 @@ LUMFERN_COMPONENT(WorldVillageContentView)
 namespace {
 
 constexpr float VILLAGE_TILE_SIZE = 280;
+constexpr float VILLAGE_TILE_SPACING = 40;
 constexpr int NURSERY_SUPER_PLANT_TAB = 1;
 
 const WorldConfig* NeighbourOf(const WorldConfig& world, int steps) {
@@ -33,9 +35,8 @@ bool HasFinishedTrip(const WorldConfig& world) {
 void WorldVillageContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"), ScrollDirection::Horizontal);
     m_list.AddSection<WorldVillagerViewCell>({.cell = "prefab_villager/WorldVillagerViewCell",
-                                              .size = {VILLAGE_TILE_SIZE, 0},
-                                              .insets = {.left = 14, .right = 14},
-                                              .lineSpacing = 10},
+                                              .size = {VILLAGE_TILE_SIZE, VILLAGE_TILE_SIZE},
+                                              .lineSpacing = VILLAGE_TILE_SPACING},
                                              m_villages, &WorldVillagerViewCell::UpdateContents);
     WhenClicked("worldLeft", [this] { Step(-1); });
     WhenClicked("worldRight", [this] { Step(1); });
@@ -49,15 +50,17 @@ void WorldVillageContentView::OnEnable() {
     m_currentWorld = Player().GetUserModel().Worlds().front()->GetWorldConfig();
     UpdateContents();
     m_list.Reload();
+    ScrollToCurrentWorld();
 }
 
 void WorldVillageContentView::UpdateContents() {
     m_villages.clear();
     for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
-        m_villages.push_back({.villageName = fmt::format("bg_avatar_l_{:02}", world.Level),
-                              .worldConfigID = world.Id,
+        m_villages.push_back({.lockName = fmt::format("bg_avatar_l_{:02}_lock", world.Level),
+                              .villageName = fmt::format("bg_avatar_l_{:02}", world.Level),
                               .isLock = !Player().HasVillagerUnlockByWorldConfig(world.Id),
                               .isSelect = &world == m_currentWorld,
+                              .worldConfigID = world.Id,
                               .hasCompleted = HasFinishedTrip(world)});
     }
     m_list.RefillVisible();
@@ -84,7 +87,15 @@ void WorldVillageContentView::OnChangeWorld(const Message& message) {
     m_currentWorld = AppContext::Instance().GetWorldConfigByID(message.Get<std::string>("WorldConfigID"));
     UpdateContents();
     if (message.Get<bool>("isNeedChangeCollectView")) {
-        m_list.View().SetHorizontalNormalizedPosition(static_cast<float>(m_currentWorld->Level - 1) /
+        ScrollToCurrentWorld();
+    }
+}
+
+void WorldVillageContentView::ScrollToCurrentWorld() {
+    const auto current =
+        std::ranges::find(m_villages, m_currentWorld->Id, &WorldVillagerViewModel::worldConfigID);
+    if (current != m_villages.end() && m_villages.size() > 1) {
+        m_list.View().SetHorizontalNormalizedPosition(static_cast<float>(current - m_villages.begin()) /
                                                       static_cast<float>(m_villages.size() - 1));
     }
 }
@@ -92,6 +103,7 @@ void WorldVillageContentView::OnChangeWorld(const Message& message) {
 void WorldVillageContentView::OnTutorialClickButtonDish() {
     if (Player().HasWorldWithConfigId(m_currentWorld->Id)) {
         Player().GetUserModel().CurrentDishHandledWorldId = m_currentWorld->Id;
+        VillagerPage::UnloadVillagerBundles();
         UIManager::Instance().CloseUI(UIType::VillagerCanvas);
         UIManager::Instance().OpenUI(UIType::DishCanvas, {{"tagIndex", NURSERY_SUPER_PLANT_TAB}});
     }

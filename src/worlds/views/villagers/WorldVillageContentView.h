@@ -26,6 +26,7 @@ private:
     void UpdateButtons();
     void Step(int worlds);
     void OnChangeWorld(const Message& message);
+    void ScrollToCurrentWorld();
 
     ListSource m_list;
     const WorldConfig* m_currentWorld = nullptr;

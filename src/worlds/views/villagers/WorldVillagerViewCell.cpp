@@ -2,6 +2,8 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/MessageCenter.h"
 
 namespace Tavrelo::Game {
@@ -9,9 +11,14 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(WorldVillagerViewCell);
 
 void WorldVillagerViewCell::UpdateContents(const WorldVillagerViewModel& village) {
-    SetSpriteAt("ImageVillage",
-                Sprite::Load("ui_villager_sheets/" + village.villageName + (village.isLock ? "_lock" : "")));
     SetActiveAt("ImageSelect", village.isSelect);
+    SetActiveAt("ImageVillage", !village.isLock);
+    SetActiveAt("ImageLock", village.isLock);
+    const std::string_view shown = village.isLock ? "ImageLock" : "ImageVillage";
+    SetSpriteAt(shown, Sprite::Load("ui_villager_sheets/" +
+                                    (village.isLock ? village.lockName : village.villageName)));
+    Sibling<Button>().SetTargetGraphic(&Child<Image>(shown));
+    SetActiveAt("ImageBadge", village.isNew);
     SetActiveAt("ImageTips", village.hasCompleted);
     WhenClicked("", [id = village.worldConfigID] {
         Send(MessageType::Villager_ClickChangeWorld, {{"WorldConfigID", id}});

@@ -8,11 +8,13 @@
 namespace Tavrelo::Game {
 
 struct WorldVillagerViewModel {
+    std::string lockName;
     std::string villageName;
-    std::string worldConfigID;
     // No villager of the world may work.
     bool isLock = false;
+    bool isNew = false;
     bool isSelect = false;
+    std::string worldConfigID;
     // A finished trip waits there.
     bool hasCompleted = false;
 };
