@@ -371,11 +371,15 @@ void PlantCellContentView::CollectWithFlyUp() {
         return;
     }
     const CurrencyPriceModel stored = m_PlantModel->StoredCurrency;
-    const CurrencyType type = ProducedCurrency().value_or(stored.enabledCurrencyTypes().front());
     OnCollectButtonClicked();
     SetActiveAt(CELL_BUBBLE, false);
-    GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(GetNode().WorldPosition(), stored[type],
-                                                                      type);
+    for (const CurrencyType type : stored.enabledCurrencyTypes()) {
+        if (stored[type] > 0) {
+            GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(GetNode().WorldPosition(),
+                                                                              stored[type], type);
+            return;
+        }
+    }
 }
 
 void PlantCellContentView::OnCollectButtonClicked() {

@@ -37,9 +37,9 @@ private:
     // A tap, and the sweep that it starts
     void OnCollectAllButtonClicked();
     void OnAllCollectShopButtonClicked();
-    void Handle_CollectAllCurrency();
+    void Handle_CollectAllCurrency(bool loop);
     void OnRecollectAllCurrency();
-    Routine Absorb();
+    Routine Absorb(bool loop);
     Routine Loop_CollectAllCurrency();
 
     RoutineHandle m_absorbing;

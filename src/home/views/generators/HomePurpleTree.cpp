@@ -45,7 +45,11 @@ void HomePurpleTree::UpdateCollectPurplegemButton() {
     button.Child("icon").SetActive(true);
     button.Child<Image>("icon").SetSprite(
         Sprite::Load(isOwned ? "ui_common_sheets/bg_pgem_02" : "ui_common_sheets/bg_pgem_01"));
-    ShowBubble(button.Child("icon/bubble"));
+    if (isOwned) {
+        ShowBubble(button.Child("icon/bubble"));
+    } else {
+        button.Child("icon/bubble").SetActive(false);
+    }
     button.Child("countText").SetActive(isOwned);
     Text::LabelOf(button.Child("countText")).SetText(StoredOverCap());
     SetPurplegemState(isOwned ? "normal(unlocked)" : "normal(locked)");
