@@ -52,8 +52,12 @@ PlantCellStyle OpenedStyleOf(PlantCellStyle resting) {
     }
 }
 
-// The stage is reached as the time runs out, so the last second reads 1 and never rests at 0.
-std::string GrowthCountdown(const PlantModel& plant) {
+// The growth time left, or the plant's name once it grows no more. The stage is reached as the time runs out,
+// so the last second reads 1 and never rests at 0.
+std::string GrowthText(const PlantModel& plant) {
+    if (!plant.IsGrowable()) {
+        return Tr(fmt::format("{}.name", plant.GetPlantConfig()->ResourceId));
+    }
     const double left = plant.GrowthNextNeedSeconds() - plant.ActiveSeconds(PlantTimerType::Growth);
     return Util::ToCountDownFormatString(std::max(std::ceil(left), 0.0));
 }
@@ -325,8 +329,8 @@ void PlantCellContentView::UpdateLabels() {
     if (m_CellStyle == PlantCellStyle::SynthesisingTouchUpInside) {
         SetTextAt("SynthesisName/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
-    } else if (m_CellStyle == PlantCellStyle::NormalTouchUpInside && m_PlantModel->IsGrowable()) {
-        SetTextAt("GrowthName/GrowthNameText", GrowthCountdown(*m_PlantModel));
+    } else if (m_CellStyle == PlantCellStyle::NormalTouchUpInside) {
+        SetTextAt("GrowthName/GrowthNameText", GrowthText(*m_PlantModel));
     } else {
         return;
     }
@@ -343,7 +347,7 @@ void PlantCellContentView::UpdateTutorialLabels() {
         SetTextAt("SynthesisName_Tutorial/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
     } else if (shows) {
-        SetTextAt("GrowthName_Tutorial/GrowthNameText", GrowthCountdown(*m_PlantModel));
+        SetTextAt("GrowthName_Tutorial/GrowthNameText", GrowthText(*m_PlantModel));
     }
 }
 
@@ -388,11 +392,16 @@ void PlantCellContentView::OnCollectButtonClicked() {
     }
 }
 
+// The tutorial's plant flies its energy, whatever it grows.
 void PlantCellContentView::OnCollectButtonClickedForTutorial() {
-    if (m_PlantModel->HasStoredCurrency()) {
-        CollectWithFlyUp();
-        OnClicked();
+    if (!m_PlantModel->HasStoredCurrency()) {
+        return;
     }
+    SetEmotion(EnumPlantEmotionType::Surprise);
+    GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(
+        GetNode().WorldPosition(), m_PlantModel->StoredCurrency[CurrencyType::Energy], CurrencyType::Energy);
+    Player().CollectStoredCurrency(m_PlantModel);
+    OnClicked();
 }
 
 void PlantCellContentView::OnInfoButtonClicked() {
@@ -403,20 +412,27 @@ void PlantCellContentView::OnInfoButtonClicked() {
 
 void PlantCellContentView::OnUnlockButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
     AlertController::ShowPlantLockedDailog(m_PlantModel);
+    UpdateCellStyle();
 }
 
 void PlantCellContentView::OnRubyBoostButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
+    RefillGrowthButtons();
     PlantBoosts::BoostWithRubies(m_PlantModel);
 }
 
 void PlantCellContentView::OnRubyVideoButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
+    RefillGrowthButtons();
     PlantBoosts::BoostWithVideo(m_PlantModel);
+}
+
+// A growth boost sets the buttons anew while the plant waits for the alert or the video.
+void PlantCellContentView::RefillGrowthButtons() {
+    if (m_PlantModel->State != EnumPlantState::Synthesising && m_PlantModel->IsGrowable()) {
+        UpdateActionButtonsContents();
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -79,6 +79,7 @@ private:
     void DrawCarried();
     void ShowBubble(bool isFull);
     void UpdateActionButtonsContents();
+    void RefillGrowthButtons();
     void PlayActionButtonsShowAnimation();
     void PlayActionButtonsDismissAnimation();
     void UpdateLabels();
