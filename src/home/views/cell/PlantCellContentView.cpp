@@ -167,13 +167,17 @@ void PlantCellContentView::OnClicked() {
     SetCellStyle(m_CellStyle == resting ? OpenedStyleOf(resting) : resting);
 }
 
+// The same style is drawn again for a bubble of another currency, and for one that collecting has hidden
+// before the style followed, as the plant may have earned another by then.
 void PlantCellContentView::SetCellStyle(PlantCellStyle style) {
-    const PlantCellStyle previous = std::exchange(m_CellStyle, style);
-    // Collecting hides the bubble before the style follows, and the plant may have earned another by then.
-    const bool lacksBubble = IsBubbleStyle(style) && !Child(CELL_BUBBLE).ActiveSelf();
-    if (previous != style || lacksBubble) {
-        HandleCellStyleChangedTo(style, previous);
+    if (style == m_CellStyle && !(IsBubbleStyle(style) && !Child(CELL_BUBBLE).ActiveSelf())) {
+        const std::optional<CurrencyType> produced = ProducedCurrency();
+        if (!produced || *produced == m_bubbleCurrencyType) {
+            return;
+        }
     }
+    const PlantCellStyle previous = std::exchange(m_CellStyle, style);
+    HandleCellStyleChangedTo(style, previous);
 }
 
 void PlantCellContentView::HandleCellStyleChangedTo(PlantCellStyle style, PlantCellStyle previous) {
@@ -247,6 +251,7 @@ std::optional<CurrencyType> PlantCellContentView::ProducedCurrency() const {
 
 void PlantCellContentView::ShowBubble(bool isFull) {
     const CurrencyType type = ProducedCurrency().value_or(CurrencyType::Energy);
+    m_bubbleCurrencyType = type;
     SetSpriteAt(CELL_BUBBLE, DisplayAssets::GetCurrencyCollectBgSprite(isFull));
     Child(CELL_BUBBLE)
         .Child<Image>("icon")

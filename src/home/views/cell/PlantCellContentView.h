@@ -88,6 +88,8 @@ private:
 
     PlantPtr m_PlantModel;
     PlantCellStyle m_CellStyle = PlantCellStyle::None;
+    // The currency whose icon the bubble showed last.
+    CurrencyType m_bubbleCurrencyType = CurrencyType::Energy;
     EnumPositionSideType m_PositionSideType = EnumPositionSideType::MiddleSide;
     // Where the template puts the fan of buttons.
     Vec2 m_actionFanPosition{0, 0};
