@@ -110,6 +110,8 @@ void PlantCellContentView::SetPlantModel(PlantPtr plant, bool updateContentsNow)
 
 void PlantCellContentView::UpdateViewContents() {
     ShowPicture(m_PlantModel->GetPlantImageViewModel());
+    Child<PlantImageView>("plant/plant").SetColor(Color::White());
+    UpdateActionButtonsContents();
 }
 
 void PlantCellContentView::ShowPicture(const PlantImageViewModel& picture) {
