@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "home/rules/PlantBoosts.h"
@@ -85,6 +86,25 @@ PlantCellSlotView* PlantCellContentView::slotView() const {
 
 int PlantCellContentView::slotViewOriginalIndex() const {
     return slotView() ? slotView()->Index() : 0;
+}
+
+void PlantCellContentView::OnEnable() {
+    LocalizationService::Instance().OnLanguageChanged.Add(this, &PlantCellContentView::OnLanguageChanged);
+    if (!m_PlantModel) {
+        HideContents();
+    }
+    Animator().PlayWaveAnimation();
+}
+
+void PlantCellContentView::OnDisable() {
+    LocalizationService::Instance().OnLanguageChanged.Remove(this);
+    BaseBehaviour::OnDisable();
+}
+
+void PlantCellContentView::OnLanguageChanged(LocalizationService&) {
+    if (m_PlantModel) {
+        UpdateViewContents();
+    }
 }
 
 void PlantCellContentView::OnCreate() {
@@ -222,11 +242,12 @@ void PlantCellContentView::DrawStanding(PlantCellStyle previous) {
     }
 }
 
+// Folding a merging plant's buttons starts its effect from the stone's appearance again.
 void PlantCellContentView::DrawMerging() {
     Animator().PauseWaveAnimation();
     SetActiveAt("GrowthName", false);
     SetActiveAt(CELL_BUBBLE, false);
-    if (!Animator().IsShowingStone()) {
+    if (m_CellStyle == PlantCellStyle::Synthesising || !Animator().IsShowingStone()) {
         Animator().PlaySynthesisingAnimation_Phase1();
     }
 }
@@ -240,10 +261,19 @@ void PlantCellContentView::DrawLocked() {
 }
 
 void PlantCellContentView::DrawCarried() {
-    Animator().StopEffect();
+    HideContents();
     Animator().PauseWaveAnimation();
+}
+
+// Leaves the picture and the bubble as they are.
+void PlantCellContentView::HideContents() {
+    Animator().StopEffect();
+    Animator().FadeLabelTo("SynthesisName", 0);
     SetActiveAt("GrowthName", false);
     SetActiveAt("LevelupText", false);
+    SetActiveAt("SynthesisDestinations", false);
+    SetActiveAt("ActionButtons", false);
+    SetActiveAt(CELL_LOCK, false);
 }
 
 std::optional<CurrencyType> PlantCellContentView::ProducedCurrency() const {
@@ -279,6 +309,7 @@ void PlantCellContentView::PlayActionButtonsShowAnimation() {
     UpdateActionButtonsContents();
     UpdateLabels();
     DismissActionButtonsImmediately();
+    SetActiveAt("ActionButtons", true);
     ActionFan().GetNode().SetAnchoredPosition(m_actionFanPosition - Vec2(0, isLocked ? KEY_LOWERING : 0));
     ActionFan().UpdateChildrenLayout(true, true, m_PositionSideType);
 }

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace Tavrelo::Localization {
+class LocalizationService;
+}
+
 namespace Tavrelo::Game {
 
 class PlantCellAnimator;
@@ -63,9 +67,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
+    void OnLanguageChanged(LocalizationService& service);
     PlantCellAnimator& Animator() const;
     PlantCellContentCurveLayoutGroup& ActionFan() const;
     PlantCellStyle RestingStyle() const;
@@ -77,6 +84,7 @@ private:
     void DrawMerging();
     void DrawLocked();
     void DrawCarried();
+    void HideContents();
     void ShowBubble(bool isFull);
     void UpdateActionButtonsContents();
     void RefillGrowthButtons();
