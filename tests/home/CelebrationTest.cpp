@@ -115,6 +115,7 @@ TEST_F(Celebration, ADinosaurStillEatingIgnoresTapsThoughItHasStoredMore) {
     auto& stored = Player().GetUserModel().SkinTypesStoredCurrency()[SkinsType::Zeveradu];
     stored = CurrencyPriceModel(300, 0, 0);
     Player().CurrencyGenerated = false;
+    Send(MessageType::View_OnZavirovaVtateChange, {});
     Play("wait 500ms\ntap collect_all_button\nexpect CurrencyText +300\nwait 2s");
     const CustomDouble energy = Player().GetPossessedCurrency(CurrencyType::Energy);
 

@@ -114,7 +114,7 @@ void HomeDinosaur::ShowSkin(bool isAwake) {
                                       : "zavirovav_sleep_SkeletonData";
     if (ShowCharacter(asset, SkinsController::Instance().ZavirovaVkinChanged)) {
         m_absorbing.Stop();
-        Character().Play(isAwake ? "normal_01" : "sleep_01");
+        StartRoutine(SetCollectAllAnimation(isAwake ? "normal_01" : "sleep_01"));
     }
 }
 
@@ -158,7 +158,7 @@ void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message)
     } else if (model.EquipedZavirovaVkin == SkinsRef::Zeveradu_01 && isShown &&
                character.GetNode().ActiveInScene() && character.CurrentClip() != "sleep_01") {
         m_absorbing.Stop();
-        character.Play("sleep_01", true);
+        StartRoutine(SetCollectAllAnimation("sleep_01"));
     }
 }
 
@@ -211,6 +211,14 @@ Routine HomeDinosaur::Absorb(bool loop) {
         }
         AudioManager::Instance().PlayAudio(AudioType::Zavirovav);
     } while (loop);
+}
+
+// A moment after a new character is put on, so that it starts from its own first pose.
+Routine HomeDinosaur::SetCollectAllAnimation(std::string clip) {
+    co_await Seconds(0.1f);
+    if (Character().HasClip(clip)) {
+        Character().Play(clip, true);
+    }
 }
 
 Routine HomeDinosaur::Loop_CollectAllCurrency() {

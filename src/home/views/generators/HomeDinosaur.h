@@ -41,6 +41,7 @@ private:
     void OnRecollectAllCurrency();
     Routine Absorb(bool loop);
     Routine Loop_CollectAllCurrency();
+    Routine SetCollectAllAnimation(std::string clip);
 
     RoutineHandle m_absorbing;
 };
