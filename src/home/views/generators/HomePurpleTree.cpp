@@ -69,7 +69,16 @@ void HomePurpleTree::SetPurplegemState(std::string_view clip) {
     const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
     if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
         Character().CurrentClip() != clip) {
-        Character().Play(clip);
+        StartRoutine(PlayTreeClip(std::string(clip)));
+    }
+}
+
+// Once the frame's refresh is over, as the same refresh may turn the tree again. A clip already playing
+// goes on rather than start over.
+Routine HomePurpleTree::PlayTreeClip(std::string clip) {
+    co_await EndOfFrame();
+    if (Character().CurrentClip() != clip || !Character().IsPlaying()) {
+        Character().Play(clip, true);
     }
 }
 
