@@ -118,6 +118,28 @@ TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Energy), expected);
 }
 
+// Until the plants' first pass has booked the time away, the dinosaur goes on eating and taps wait for it.
+TEST_F(Celebration, ADinosaurStillEatingIgnoresTapsThoughItHasStoredMore) {
+    Play("grant kinds 12\ngrant tutorials");
+    Player().GetUserModel().is_collectAllCurrencyButtonHasProssessed = true;
+    SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_04, SkinsType::Zeveradu, false);
+    SkinsController::Instance().ExchangeequippedSkin(SkinsType::Zeveradu, SkinsRef::Zeveradu_04, false);
+    SkinsController::Instance().ActivateSkin(SkinsRef::Zeveradu_01, SkinsType::Zeveradu, false);
+    auto& stored = Player().GetUserModel().SkinTypesStoredCurrency()[SkinsType::Zeveradu];
+    stored = CurrencyPriceModel(300, 0, 0);
+    Player().CurrencyGenerated = false;
+    Send(MessageType::View_OnZavirovaVtateChange, {});
+    Play("wait 500ms\ntap collect_all_button\nexpect CurrencyText +300\nwait 2s");
+    const CustomDouble energy = Player().GetPossessedCurrency(CurrencyType::Energy);
+
+    stored = CurrencyPriceModel(200, 0, 0);
+    Play("tap collect_all_button\nwait 300ms");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Energy), energy);
+    Player().CurrencyGenerated = true;
+    Play("wait 3s\ntap collect_all_button\nexpect CurrencyText +200");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Energy), energy + 200);
+}
+
 TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
     Play("grant kinds 8\ngrant tutorials");
     Player().GetUserModel().activeExp = 200;

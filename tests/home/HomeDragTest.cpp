@@ -1,3 +1,4 @@
+#include "engine/anim/ClipPlayer.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/Screen.h"
 #include "home/HomeScreenTest.h"
@@ -114,6 +115,19 @@ TEST_F(HomeDragTest, AMergingPlantCannotBeLiftedAndOneTapFoldsAnothersButtons) {
     Play("tap PlantCellSlot_16");
     EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::Synthesising);
     EXPECT_EQ(CellIn(7)->slotView()->GetNode().SiblingIndex(), 6);
+}
+
+TEST_F(HomeDragTest, FoldingAMergingPlantsButtonsStartsItsEffectAgain) {
+    EnterGarden(3);
+    Play("plant 1 1\nplant 2 2\ndrag PlantCellSlot_01 PlantCellSlot_02\nwait 3s");
+    const auto effect = [] { return std::string(CellIn(2)->Child<ClipPlayer>("Effect").CurrentClip()); };
+    ASSERT_EQ(effect(), "whirling_compound");
+    Play("tap PlantCellSlot_02");
+    EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::SynthesisingTouchUpInside);
+    EXPECT_EQ(effect(), "whirling_compound");
+    Play("tap PlantCellSlot_02");
+    EXPECT_EQ(CellIn(2)->CellStyle(), PlantCellStyle::Synthesising);
+    EXPECT_EQ(effect(), "appear_compound");
 }
 
 TEST_F(HomeDragTest, TheTopRowsButtonsOpenOverTheArrowsAndTheGenerators) {

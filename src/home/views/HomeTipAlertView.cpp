@@ -1,6 +1,5 @@
 #include "home/views/HomeTipAlertView.h"
 
-#include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "tasks/views/TutorialGuidePage.h"
 
@@ -23,11 +22,6 @@ void HomeTipAlertView::ShowTipAlert(Vec2 position) {
     const float reach = (GetNode().Width() - bubble.Width()) / 2 - EDGE_MARGIN;
     const float x = root.LocalPosition().x;
     bubble.SetAnchoredX(std::clamp(x, -reach, reach) - x);
-
-    Node& content = Child("root/content");
-    Tween::KillAllOf(&content);
-    content.SetLocalScale(0.6f);
-    ScaleTo(content, 1, 0.25f).SetEase(Ease::OutBack);
 }
 
 void HomeTipAlertView::OnHintButtonClicked() {

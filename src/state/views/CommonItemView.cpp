@@ -8,7 +8,14 @@ namespace Tavrelo::Game {
 namespace {
 
 const char* SheetOfItemType(int type) {
-    return type == CommonItemViewModel::TYPE_PASS_BOX ? "ui_event_sheets" : "ui_common_sheets";
+    switch (type) {
+    case CommonItemViewModel::TYPE_PASS_BOX:
+        return "ui_event_sheets";
+    case CommonItemViewModel::TYPE_VERSATILE_CHIPS:
+        return "ui_dish_sheets";
+    default:
+        return "ui_common_sheets";
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ void CommonUpdateButton::MarkCost(Text& label, bool isAffordable) {
 
 void CommonUpdateButton::DisableRubyIcon() {
     Panel("ruby", "icon").SetActive(false);
+    rubyText().SetAlignment(Alignment::Center);
 }
 
 Node& CommonUpdateButton::Panel(std::string_view currency, std::string_view part) const {

@@ -19,14 +19,15 @@ namespace {
 constexpr float CELL_MOVE_SECONDS = 0.5f;
 constexpr float RAISED_PLANT_Y = 50;
 constexpr float RAISED_PLANT_SCALE = 1.1f;
-constexpr float SWAY_SCALE = 1.06f;
+constexpr float SWAY_SCALE = 1.1f;
+constexpr float JUMP_SECONDS = 0.3f;
 constexpr std::string_view MERGE_STONE = "plant/plant_synthesis";
 
-void MoveStoneTo(Node& stone, float presence, Ease ease) {
+void MoveStoneTo(Node& stone, float presence) {
     Tween::KillAllOf(&stone);
     Sequence(&stone)
         .Append(FadeTo(stone.Require<CanvasGroup>(), presence, CELL_MOVE_SECONDS))
-        .Join(ScaleTo(stone, presence, CELL_MOVE_SECONDS).SetEase(ease));
+        .Join(ScaleTo(stone, presence, CELL_MOVE_SECONDS));
 }
 
 } // namespace
@@ -62,13 +63,11 @@ void PlantCellAnimator::PlayWaveAnimation() {
     if (m_WaveSequence.IsActive()) {
         return;
     }
-    // Neighbours breathe a little out of step.
-    const float delay = static_cast<float>(Cell().slotViewOriginalIndex() * 3 % 7) * 0.25f;
+    // On the plant's group, so that it does not fight the rise and fall of the picture inside it.
     Node& group = Child("plant");
     m_WaveSequence = Sequence(&group)
-                         .Append(ScaleYTo(group, SWAY_SCALE, 1).SetEase(Ease::InOutSine))
-                         .Append(ScaleYTo(group, 1, 1).SetEase(Ease::InOutSine))
-                         .SetDelay(delay)
+                         .Append(ScaleYTo(group, SWAY_SCALE, 1))
+                         .Append(ScaleYTo(group, 1, 1))
                          .SetLoops(Tween::FOREVER);
 }
 
@@ -77,7 +76,18 @@ void PlantCellAnimator::PauseWaveAnimation() {
     Child("plant").SetLocalScale(1);
 }
 
+bool PlantCellAnimator::IsPlantImageDisappeared() const {
+    return PlantImage().GetColor().a != 1;
+}
+
 void PlantCellAnimator::PlayPlantClickAnimation(bool click) {
+    const EnumPlantState state = Cell().GetPlantModel()->State;
+    if (state == EnumPlantState::Synthesising || state == EnumPlantState::Locked) {
+        return;
+    }
+    if (IsPlantImageDisappeared()) {
+        FadePlantTo(1);
+    }
     Tween::KillAllOf(&PlantImage().GetNode());
     if (click) {
         PlayPlantMoveUpAnimation();
@@ -90,7 +100,7 @@ void PlantCellAnimator::PlayPlantClickAnimation(bool click) {
 
 void PlantCellAnimator::PlayPlantMoveUpAnimation() {
     Node& plant = PlantImage().GetNode();
-    AnchorMoveYTo(plant, RAISED_PLANT_Y, CELL_MOVE_SECONDS).SetEase(Ease::OutBack);
+    AnchorMoveYTo(plant, RAISED_PLANT_Y, CELL_MOVE_SECONDS);
     ScaleTo(plant, RAISED_PLANT_SCALE, CELL_MOVE_SECONDS);
     FadeLabelTo("GrowthName", 1);
     FadeBaseTo(0);
@@ -98,7 +108,7 @@ void PlantCellAnimator::PlayPlantMoveUpAnimation() {
 
 void PlantCellAnimator::PlayPlantMoveDownAnimation() {
     Node& plant = PlantImage().GetNode();
-    AnchorMoveYTo(plant, 0, CELL_MOVE_SECONDS).SetEase(Ease::OutBounce);
+    AnchorMoveYTo(plant, 0, CELL_MOVE_SECONDS);
     ScaleTo(plant, 1, CELL_MOVE_SECONDS);
     FadeLabelTo("GrowthName", 0);
     FadeBaseTo(1);
@@ -131,19 +141,17 @@ void PlantCellAnimator::PopBubble() {
 void PlantCellAnimator::PlayPlantJumpAnimation() {
     Node& plant = PlantImage().GetNode();
     Tween::KillAllOf(&plant);
-    plant.SetLocalScale(0.7f);
-    ScaleTo(plant, 1, CELL_MOVE_SECONDS).SetEase(Ease::OutBack);
     Sequence(&plant)
-        .Append(AnchorMoveYTo(plant, RAISED_PLANT_Y, 0.3f))
-        .Append(AnchorMoveYTo(plant, 0, 0.3f).SetEase(Ease::InQuad));
+        .Append(AnchorMoveYTo(plant, RAISED_PLANT_Y, JUMP_SECONDS).SetEase(Ease::InQuad))
+        .Append(AnchorMoveYTo(plant, 0, JUMP_SECONDS).SetEase(Ease::InQuad));
 }
 
 void PlantCellAnimator::PlaySynthesisStoneImageAppearAnimation() {
-    MoveStoneTo(Child(MERGE_STONE), 1, Ease::OutBack);
+    MoveStoneTo(Child(MERGE_STONE), 1);
 }
 
 void PlantCellAnimator::PlaySynthesisStoneImageDisappearAnimation() {
-    MoveStoneTo(Child(MERGE_STONE), 0, Ease::InBack);
+    MoveStoneTo(Child(MERGE_STONE), 0);
 }
 
 bool PlantCellAnimator::IsShowingStone() const {
@@ -185,7 +193,10 @@ void PlantCellAnimator::PlaySynthesisingAnimation_Phase3() {
 }
 
 void PlantCellAnimator::PlaySynthesisingAnimation_Phase4() {
-    PlayEffect("star", [this] { StopEffect(); });
+    PlayEffect("star", [this] {
+        StopEffect();
+        PlayWaveAnimation();
+    });
 }
 
 void PlantCellAnimator::PlayGrowthCompleteAnimation() {
@@ -196,7 +207,7 @@ void PlantCellAnimator::PlayGrowthCompleteAnimation() {
 void PlantCellAnimator::OnEffectEvent(const std::string& event) {
     const int stage = Cell().GetPlantModel()->GetPlantImageViewModel().plantGrowthStage;
     if (event == "hit" || event == "drag") {
-        ShowFace(std::max(stage - 1, 1), EnumPlantEmotionType::Surprise);
+        ShowFace(stage, EnumPlantEmotionType::Surprise);
     } else if (event == "normal") {
         ShowFace(stage, EnumPlantEmotionType::Smile);
     } else if (event == "levelup_plant_change") {
@@ -211,6 +222,8 @@ void PlantCellAnimator::OnEffectEvent(const std::string& event) {
         PlaySynthesisStoneImageAppearAnimation();
     } else if (event == "compound_stone_alpha_01") {
         PlaySynthesisStoneImageDisappearAnimation();
+    } else if (event == "compound_plant_alpha_01") {
+        FadePlantTo(0);
     } else if (event == "compound_plant_up") {
         FadePlantTo(1);
     }

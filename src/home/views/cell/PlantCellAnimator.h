@@ -24,6 +24,8 @@ public:
 
     // A tapped plant rises from its base and shows its growth label.
     void PlayPlantClickAnimation(bool click);
+    // Its picture is not fully opaque.
+    bool IsPlantImageDisappeared() const;
     void FadeLabelTo(std::string_view label, float alpha);
     void FadeBaseTo(float alpha);
     void PopBubble();

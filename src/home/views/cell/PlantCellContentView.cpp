@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "framework/AudioManager.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/Util.h"
 #include "home/rules/PlantBoosts.h"
@@ -52,8 +53,12 @@ PlantCellStyle OpenedStyleOf(PlantCellStyle resting) {
     }
 }
 
-// The stage is reached as the time runs out, so the last second reads 1 and never rests at 0.
-std::string GrowthCountdown(const PlantModel& plant) {
+// The growth time left, or the plant's name once it grows no more. The stage is reached as the time runs out,
+// so the last second reads 1 and never rests at 0.
+std::string GrowthText(const PlantModel& plant) {
+    if (!plant.IsGrowable()) {
+        return Tr(fmt::format("{}.name", plant.GetPlantConfig()->ResourceId));
+    }
     const double left = plant.GrowthNextNeedSeconds() - plant.ActiveSeconds(PlantTimerType::Growth);
     return Util::ToCountDownFormatString(std::max(std::ceil(left), 0.0));
 }
@@ -83,6 +88,25 @@ int PlantCellContentView::slotViewOriginalIndex() const {
     return slotView() ? slotView()->Index() : 0;
 }
 
+void PlantCellContentView::OnEnable() {
+    LocalizationService::Instance().OnLanguageChanged.Add(this, &PlantCellContentView::OnLanguageChanged);
+    if (!m_PlantModel) {
+        HideContents();
+    }
+    Animator().PlayWaveAnimation();
+}
+
+void PlantCellContentView::OnDisable() {
+    LocalizationService::Instance().OnLanguageChanged.Remove(this);
+    BaseBehaviour::OnDisable();
+}
+
+void PlantCellContentView::OnLanguageChanged(LocalizationService&) {
+    if (m_PlantModel) {
+        UpdateViewContents();
+    }
+}
+
 void PlantCellContentView::OnCreate() {
     WhenClicked(CELL_INFO_BUTTON, &PlantCellContentView::OnInfoButtonClicked);
     WhenClicked(CELL_RUBY_BUTTON, &PlantCellContentView::OnRubyBoostButtonClicked);
@@ -106,6 +130,8 @@ void PlantCellContentView::SetPlantModel(PlantPtr plant, bool updateContentsNow)
 
 void PlantCellContentView::UpdateViewContents() {
     ShowPicture(m_PlantModel->GetPlantImageViewModel());
+    Child<PlantImageView>("plant/plant").SetColor(Color::White());
+    UpdateActionButtonsContents();
 }
 
 void PlantCellContentView::ShowPicture(const PlantImageViewModel& picture) {
@@ -163,13 +189,17 @@ void PlantCellContentView::OnClicked() {
     SetCellStyle(m_CellStyle == resting ? OpenedStyleOf(resting) : resting);
 }
 
+// The same style is drawn again for a bubble of another currency, and for one that collecting has hidden
+// before the style followed, as the plant may have earned another by then.
 void PlantCellContentView::SetCellStyle(PlantCellStyle style) {
-    const PlantCellStyle previous = std::exchange(m_CellStyle, style);
-    // Collecting hides the bubble before the style follows, and the plant may have earned another by then.
-    const bool lacksBubble = IsBubbleStyle(style) && !Child(CELL_BUBBLE).ActiveSelf();
-    if (previous != style || lacksBubble) {
-        HandleCellStyleChangedTo(style, previous);
+    if (style == m_CellStyle && !(IsBubbleStyle(style) && !Child(CELL_BUBBLE).ActiveSelf())) {
+        const std::optional<CurrencyType> produced = ProducedCurrency();
+        if (!produced || *produced == m_bubbleCurrencyType) {
+            return;
+        }
     }
+    const PlantCellStyle previous = std::exchange(m_CellStyle, style);
+    HandleCellStyleChangedTo(style, previous);
 }
 
 void PlantCellContentView::HandleCellStyleChangedTo(PlantCellStyle style, PlantCellStyle previous) {
@@ -212,11 +242,12 @@ void PlantCellContentView::DrawStanding(PlantCellStyle previous) {
     }
 }
 
+// Folding a merging plant's buttons starts its effect from the stone's appearance again.
 void PlantCellContentView::DrawMerging() {
     Animator().PauseWaveAnimation();
     SetActiveAt("GrowthName", false);
     SetActiveAt(CELL_BUBBLE, false);
-    if (!Animator().IsShowingStone()) {
+    if (m_CellStyle == PlantCellStyle::Synthesising || !Animator().IsShowingStone()) {
         Animator().PlaySynthesisingAnimation_Phase1();
     }
 }
@@ -230,10 +261,19 @@ void PlantCellContentView::DrawLocked() {
 }
 
 void PlantCellContentView::DrawCarried() {
-    Animator().StopEffect();
+    HideContents();
     Animator().PauseWaveAnimation();
+}
+
+// Leaves the picture and the bubble as they are.
+void PlantCellContentView::HideContents() {
+    Animator().StopEffect();
+    Animator().FadeLabelTo("SynthesisName", 0);
     SetActiveAt("GrowthName", false);
     SetActiveAt("LevelupText", false);
+    SetActiveAt("SynthesisDestinations", false);
+    SetActiveAt("ActionButtons", false);
+    SetActiveAt(CELL_LOCK, false);
 }
 
 std::optional<CurrencyType> PlantCellContentView::ProducedCurrency() const {
@@ -243,6 +283,7 @@ std::optional<CurrencyType> PlantCellContentView::ProducedCurrency() const {
 
 void PlantCellContentView::ShowBubble(bool isFull) {
     const CurrencyType type = ProducedCurrency().value_or(CurrencyType::Energy);
+    m_bubbleCurrencyType = type;
     SetSpriteAt(CELL_BUBBLE, DisplayAssets::GetCurrencyCollectBgSprite(isFull));
     Child(CELL_BUBBLE)
         .Child<Image>("icon")
@@ -268,6 +309,7 @@ void PlantCellContentView::PlayActionButtonsShowAnimation() {
     UpdateActionButtonsContents();
     UpdateLabels();
     DismissActionButtonsImmediately();
+    SetActiveAt("ActionButtons", true);
     ActionFan().GetNode().SetAnchoredPosition(m_actionFanPosition - Vec2(0, isLocked ? KEY_LOWERING : 0));
     ActionFan().UpdateChildrenLayout(true, true, m_PositionSideType);
 }
@@ -325,8 +367,8 @@ void PlantCellContentView::UpdateLabels() {
     if (m_CellStyle == PlantCellStyle::SynthesisingTouchUpInside) {
         SetTextAt("SynthesisName/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
-    } else if (m_CellStyle == PlantCellStyle::NormalTouchUpInside && m_PlantModel->IsGrowable()) {
-        SetTextAt("GrowthName/GrowthNameText", GrowthCountdown(*m_PlantModel));
+    } else if (m_CellStyle == PlantCellStyle::NormalTouchUpInside) {
+        SetTextAt("GrowthName/GrowthNameText", GrowthText(*m_PlantModel));
     } else {
         return;
     }
@@ -343,7 +385,7 @@ void PlantCellContentView::UpdateTutorialLabels() {
         SetTextAt("SynthesisName_Tutorial/SynthesisNameText",
                   Util::ToCountDownFormatString(m_PlantModel->SynthesisRemainSeconds()));
     } else if (shows) {
-        SetTextAt("GrowthName_Tutorial/GrowthNameText", GrowthCountdown(*m_PlantModel));
+        SetTextAt("GrowthName_Tutorial/GrowthNameText", GrowthText(*m_PlantModel));
     }
 }
 
@@ -371,11 +413,15 @@ void PlantCellContentView::CollectWithFlyUp() {
         return;
     }
     const CurrencyPriceModel stored = m_PlantModel->StoredCurrency;
-    const CurrencyType type = ProducedCurrency().value_or(stored.enabledCurrencyTypes().front());
     OnCollectButtonClicked();
     SetActiveAt(CELL_BUBBLE, false);
-    GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(GetNode().WorldPosition(), stored[type],
-                                                                      type);
+    for (const CurrencyType type : stored.enabledCurrencyTypes()) {
+        if (stored[type] > 0) {
+            GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(GetNode().WorldPosition(),
+                                                                              stored[type], type);
+            return;
+        }
+    }
 }
 
 void PlantCellContentView::OnCollectButtonClicked() {
@@ -384,11 +430,16 @@ void PlantCellContentView::OnCollectButtonClicked() {
     }
 }
 
+// The tutorial's plant flies its energy, whatever it grows.
 void PlantCellContentView::OnCollectButtonClickedForTutorial() {
-    if (m_PlantModel->HasStoredCurrency()) {
-        CollectWithFlyUp();
-        OnClicked();
+    if (!m_PlantModel->HasStoredCurrency()) {
+        return;
     }
+    SetEmotion(EnumPlantEmotionType::Surprise);
+    GetNode().Root().Require<HomePage>().PlayCollectCurrencyAnimation(
+        GetNode().WorldPosition(), m_PlantModel->StoredCurrency[CurrencyType::Energy], CurrencyType::Energy);
+    Player().CollectStoredCurrency(m_PlantModel);
+    OnClicked();
 }
 
 void PlantCellContentView::OnInfoButtonClicked() {
@@ -399,20 +450,27 @@ void PlantCellContentView::OnInfoButtonClicked() {
 
 void PlantCellContentView::OnUnlockButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
     AlertController::ShowPlantLockedDailog(m_PlantModel);
+    UpdateCellStyle();
 }
 
 void PlantCellContentView::OnRubyBoostButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
+    RefillGrowthButtons();
     PlantBoosts::BoostWithRubies(m_PlantModel);
 }
 
 void PlantCellContentView::OnRubyVideoButtonClicked() {
     DismissActionButtonsImmediately();
-    UpdateCellStyle();
+    RefillGrowthButtons();
     PlantBoosts::BoostWithVideo(m_PlantModel);
+}
+
+// A growth boost sets the buttons anew while the plant waits for the alert or the video.
+void PlantCellContentView::RefillGrowthButtons() {
+    if (m_PlantModel->State != EnumPlantState::Synthesising && m_PlantModel->IsGrowable()) {
+        UpdateActionButtonsContents();
+    }
 }
 
 } // namespace Tavrelo::Game

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace Tavrelo::Localization {
+class LocalizationService;
+}
+
 namespace Tavrelo::Game {
 
 class PlantCellAnimator;
@@ -63,9 +67,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
+    void OnLanguageChanged(LocalizationService& service);
     PlantCellAnimator& Animator() const;
     PlantCellContentCurveLayoutGroup& ActionFan() const;
     PlantCellStyle RestingStyle() const;
@@ -77,8 +84,10 @@ private:
     void DrawMerging();
     void DrawLocked();
     void DrawCarried();
+    void HideContents();
     void ShowBubble(bool isFull);
     void UpdateActionButtonsContents();
+    void RefillGrowthButtons();
     void PlayActionButtonsShowAnimation();
     void PlayActionButtonsDismissAnimation();
     void UpdateLabels();
@@ -87,6 +96,8 @@ private:
 
     PlantPtr m_PlantModel;
     PlantCellStyle m_CellStyle = PlantCellStyle::None;
+    // The currency whose icon the bubble showed last.
+    CurrencyType m_bubbleCurrencyType = CurrencyType::Energy;
     EnumPositionSideType m_PositionSideType = EnumPositionSideType::MiddleSide;
     // Where the template puts the fan of buttons.
     Vec2 m_actionFanPosition{0, 0};

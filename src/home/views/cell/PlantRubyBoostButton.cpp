@@ -13,7 +13,8 @@ void PlantRubyBoostButton::ShowPrice(int rubies) {
     const bool isAffordable = Player().AffordSpendCurrency(CurrencyType::Ruby, rubies);
     Text& price = Child<Text>("PriceText");
     price.SetText(std::to_string(rubies));
-    price.SetColor(ColorUtil::HexColor(isAffordable ? "#3b2a20" : "#e17032"));
+    price.SetColor(isAffordable ? ColorUtil::ColorWithAlpha(Color::Black(), 0.5f)
+                                : ColorUtil::HexColor("#e17032"));
 }
 
 } // namespace Tavrelo::Game

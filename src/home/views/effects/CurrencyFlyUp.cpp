@@ -4,8 +4,8 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
+#include "framework/ColorUtil.h"
 #include "home/views/HomePage.h"
-#include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
 
@@ -16,19 +16,18 @@ namespace {
 constexpr int FIRST_IDLE_TEXTS = 15;
 constexpr int MOST_IDLE_TEXTS = 17;
 
-struct FlyUpLook {
-    Color color;
-    const char* icon;
-};
+constexpr float RISE_SECONDS = 1.5f;
+constexpr float LINGER_SECONDS = 0.3f;
 
-FlyUpLook FlyUpLookOf(CurrencyType type) {
+// The outline tells the currency apart.
+Color FlyUpOutlineOf(CurrencyType type) {
     switch (type) {
     case CurrencyType::Ruby:
-        return {Color::FromRgb(0xff0000), "ui_common_sheets/icon_diamond"};
+        return ColorUtil::HexColor("#FF0000");
     case CurrencyType::Purplegem:
-        return {Color::FromRgb(0xd350dd), "ui_common_sheets/icon_purplegem"};
+        return ColorUtil::HexColor("#D350DD");
     default:
-        return {Color::FromRgb(0xffd800), "ui_common_sheets/icon_energy"};
+        return ColorUtil::HexColor("#FFD800FF");
     }
 }
 
@@ -48,21 +47,15 @@ void CurrencyFlyUp::PlayCollectCurrencyAnimation(Vec2 from, CustomDouble amount,
     if (amount <= 0) {
         return;
     }
-    const FlyUpLook look = FlyUpLookOf(type);
-    Sparkles{.count = 7, .reach = 150, .size = 56, .picture = Sprite::Load(look.icon)}.Scatter(
-        Page().MoveRoot(), from);
-
     Node& node = DequeueCurrencyObjectFromPool();
     Text& text = node.Require<Text>();
     text.SetText(fmt::format("+{}", amount));
-    text.SetColor(look.color);
+    text.SetOutlineColor(FlyUpOutlineOf(type));
     node.SetWorldPosition({from.x, from.y + 1});
-    node.SetLocalScale(0.4f);
     node.SetActive(true);
     Sequence(this)
-        .Append(MoveYTo(node, from.y + 2.5f, 1.5f))
-        .Join(ScaleTo(node, 1.0f, 0.3f).SetEase(Ease::OutBack))
-        .Insert(1.5f, FadeTo(text, 0, 0.3f))
+        .Append(MoveYTo(node, from.y + 1 + 1.5f, RISE_SECONDS))
+        .AppendInterval(LINGER_SECONDS)
         .AppendCallback(Guard(&node, [this, &node] { EnqueueCurrencyObjectIntoPool(node); }));
 }
 
@@ -75,6 +68,7 @@ Node& CurrencyFlyUp::MakeText() {
 
 Node& CurrencyFlyUp::DequeueCurrencyObjectFromPool() {
     Node& text = GetNode().ChildCount() > 0 ? GetNode().ChildAt(0) : MakeText();
+    text.SetActive(false);
     text.SetParent(&Page().MoveRoot());
     return text;
 }

@@ -89,6 +89,7 @@ void HomeDinosaur::UpdateCollectAllButton() {
     }
     KindMilestones::UpdateFestivalTimer();
     const bool isAwake = IsDinosaurAwake();
+    button.Child("base/buy").SetActive(false);
     if (DinosaurLoan::HasOwnDinosaur()) {
         const bool storesNothing =
             Player().GetUserModel().ActivityZavirovaVkins() == std::vector{SkinsRef::Zeveradu_01};
@@ -98,7 +99,11 @@ void HomeDinosaur::UpdateCollectAllButton() {
     } else {
         button.Child("base").SetActive(isAwake);
         button.Child("bubble").SetActive(false);
-        OnCollectAllButtonFreeTryTimerEvent();
+        if (isAwake) {
+            OnCollectAllButtonFreeTryTimerEvent();
+        } else {
+            button.Child<Text>("base/buy/priceText").SetText("");
+        }
     }
     ShowSkin(isAwake);
 }
@@ -109,7 +114,7 @@ void HomeDinosaur::ShowSkin(bool isAwake) {
                                       : "zavirovav_sleep_SkeletonData";
     if (ShowCharacter(asset, SkinsController::Instance().ZavirovaVkinChanged)) {
         m_absorbing.Stop();
-        Character().Play(isAwake ? "normal_01" : "sleep_01");
+        StartRoutine(SetCollectAllAnimation(isAwake ? "normal_01" : "sleep_01"));
     }
 }
 
@@ -138,13 +143,22 @@ void HomeDinosaur::OnCollectAllButtonFreeTryTimerEvent() {
     GeneratorButton().Child<Text>("base/timerText").SetText(Util::ToCountDownFormatString(left));
 }
 
+// An awake dinosaur gets excited when a plant fills up; an asleep one keeps sleeping.
 void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message) {
     const auto plant = message.Get<PlantPtr>("StateChangedPlant");
     Page().Grid().UpdatePlantCurrencyGeneratorState(plant);
-    if (plant->IsFullyStoredCurrency() && GeneratorButton().ActiveSelf() &&
-        Character().CurrentClip() == "normal_01") {
-        Character().Play("normal_02");
-        Character().Queue("normal_01");
+    const bool isShown = GeneratorButton().ActiveSelf();
+    ClipPlayer& character = Character();
+    const UserModel& model = Player().GetUserModel();
+    if (model.is_collectAllCurrencyButtonHasProssessed || Player().IsRunning_CollectAllButtonFreeTryTimer()) {
+        if (plant->IsFullyStoredCurrency() && isShown && character.CurrentClip() != "normal_02") {
+            character.Play("normal_02", false);
+            character.Queue("normal_01", true);
+        }
+    } else if (model.EquipedZavirovaVkin == SkinsRef::Zeveradu_01 && isShown &&
+               character.GetNode().ActiveInScene() && character.CurrentClip() != "sleep_01") {
+        m_absorbing.Stop();
+        StartRoutine(SetCollectAllAnimation("sleep_01"));
     }
 }
 
@@ -153,19 +167,23 @@ void HomeDinosaur::DismissTips() {
 }
 
 void HomeDinosaur::OnCollectAllButtonClicked() {
-    if (m_absorbing.IsRunning()) {
+    if (Character().CurrentClip() == "absorb" && Character().IsPlaying()) {
         return;
     }
-    if (!IsDinosaurAwake() || !PayOut()) {
+    if (!IsDinosaurAwake()) {
+        Tip().ShowTipAlert(GeneratorButton().Child("shopButton"));
+        return;
+    }
+    if (!PayOut()) {
         Tip().ShowTipAlert(GeneratorButton().Child("shopButton"));
     }
     if (CanDinosaurSweep()) {
-        Handle_CollectAllCurrency();
+        Handle_CollectAllCurrency(!Player().CurrencyGenerated);
     }
 }
 
-void HomeDinosaur::Handle_CollectAllCurrency() {
-    m_absorbing = StartRoutine(Absorb());
+void HomeDinosaur::Handle_CollectAllCurrency(bool loop) {
+    m_absorbing = StartRoutine(Absorb(loop));
     StartRoutine(Loop_CollectAllCurrency());
 }
 
@@ -179,14 +197,28 @@ void HomeDinosaur::OnAllCollectShopButtonClicked() {
     UIManager::Instance().OpenUI(UIType::SkinStoreCanvas, {{"tagIndex", DINOSAUR_TAB}});
 }
 
-// It goes on eating until the plants' first pass has booked the player's absence.
-Routine HomeDinosaur::Absorb() {
-    co_await Character().Play("absorb");
-    while (!Player().CurrencyGenerated) {
+// Looped, it goes on eating until the plants' first pass has booked the player's absence. Another clip
+// ends it.
+Routine HomeDinosaur::Absorb(bool loop) {
+    do {
+        co_await Character().Play("absorb", false);
+        if (Character().CurrentClip() != "absorb") {
+            co_return;
+        }
+        if (Player().CurrencyGenerated) {
+            Character().Play("normal_01", true);
+            co_return;
+        }
         AudioManager::Instance().PlayAudio(AudioType::Zavirovav);
-        co_await Character().Play("absorb");
+    } while (loop);
+}
+
+// A moment after a new character is put on, so that it starts from its own first pose.
+Routine HomeDinosaur::SetCollectAllAnimation(std::string clip) {
+    co_await Seconds(0.1f);
+    if (Character().HasClip(clip)) {
+        Character().Play(clip, true);
     }
-    Character().Play("normal_01");
 }
 
 Routine HomeDinosaur::Loop_CollectAllCurrency() {

@@ -37,10 +37,11 @@ private:
     // A tap, and the sweep that it starts
     void OnCollectAllButtonClicked();
     void OnAllCollectShopButtonClicked();
-    void Handle_CollectAllCurrency();
+    void Handle_CollectAllCurrency(bool loop);
     void OnRecollectAllCurrency();
-    Routine Absorb();
+    Routine Absorb(bool loop);
     Routine Loop_CollectAllCurrency();
+    Routine SetCollectAllAnimation(std::string clip);
 
     RoutineHandle m_absorbing;
 };

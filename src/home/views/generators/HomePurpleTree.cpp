@@ -45,7 +45,11 @@ void HomePurpleTree::UpdateCollectPurplegemButton() {
     button.Child("icon").SetActive(true);
     button.Child<Image>("icon").SetSprite(
         Sprite::Load(isOwned ? "ui_common_sheets/bg_pgem_02" : "ui_common_sheets/bg_pgem_01"));
-    ShowBubble(button.Child("icon/bubble"));
+    if (isOwned) {
+        ShowBubble(button.Child("icon/bubble"));
+    } else {
+        button.Child("icon/bubble").SetActive(false);
+    }
     button.Child("countText").SetActive(isOwned);
     Text::LabelOf(button.Child("countText")).SetText(StoredOverCap());
     SetPurplegemState(isOwned ? "normal(unlocked)" : "normal(locked)");
@@ -65,7 +69,16 @@ void HomePurpleTree::SetPurplegemState(std::string_view clip) {
     const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
     if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
         Character().CurrentClip() != clip) {
-        Character().Play(clip);
+        StartRoutine(PlayTreeClip(std::string(clip)));
+    }
+}
+
+// Once the frame's refresh is over, as the same refresh may turn the tree again. A clip already playing
+// goes on rather than start over.
+Routine HomePurpleTree::PlayTreeClip(std::string clip) {
+    co_await EndOfFrame();
+    if (Character().CurrentClip() != clip || !Character().IsPlaying()) {
+        Character().Play(clip, true);
     }
 }
 

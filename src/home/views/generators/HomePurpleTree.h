@@ -21,6 +21,7 @@ private:
     void UpdateNewPurpleTreeButton();
     // Shows the tree that is worn, playing that clip.
     void SetPurplegemState(std::string_view clip);
+    Routine PlayTreeClip(std::string clip);
     void ShowPurplegemGeneratroTips();
     void OnAmethystTreeButtonClicked();
 };
