@@ -3,6 +3,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/Button.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -52,6 +53,7 @@ void SocialZeveraduViewCell::UpdateContent() {
 void SocialZeveraduViewCell::UpdateEmptyContent() {
     m_friends.reset();
     SetActiveAt("Content", false);
+    Child<Button>("Content/Button").onClick.Remove(this);
 }
 
 bool SocialZeveraduViewCell::HasResidentRewards() const {
