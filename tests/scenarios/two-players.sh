@@ -234,6 +234,9 @@ tap TabBar/item_2
 until "text:Fetch all"
 shot together-fetch.png
 tap "text:Fetch all"
+until text:Lovely
+wait 500ms
+shot together-fetched.png
 tap text:Lovely
 swipe row:Granny* 0 600
 until row:Bo/**/VisitButton

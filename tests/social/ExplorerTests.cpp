@@ -203,17 +203,6 @@ TEST_F(Explorers, FiltersExcludeEachOtherAndOrderTheFriends) {
     EXPECT_EQ(listed(), "0cba");
 }
 
-TEST_F(Explorers, CollectingAllOpensEveryBagOnceAndSaves) {
-    FetchFriends({Entry("a")});
-    BringBackFrom({"a", "0", "a"});
-    const MessageLog opened(MessageType::Model_Social_GetExploreReward);
-    ExplorerActions::CollectAllSeedBags();
-    ExplorerActions::CollectAllSeedBags();
-    EXPECT_EQ(opened.Count(), 3);
-    CrashAndReload();
-    EXPECT_FALSE(ExplorerActions::HasResidentRewards());
-}
-
 TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
     const auto refusal = [](const Json& resident) {
         UIManager::Instance().CloseUI(UIType::AlertCanvas);

@@ -42,7 +42,7 @@ TEST_F(Friends, MissingAndMalformedValuesFallBackToDefaults) {
     FetchFriends(
         {Json::Parse(R"({"id": "bare", "gameData": 3, "socialResidents": "[{", "lastLoginDate": "soon"})"),
          Json::Parse(
-             R"({"id": "full", "gameData": {"userLevel": 4.0}, "lastLoginDate": "2024-02-03T04:05:06Z",
+             R"({"id": "full", "gameData": {"userLevel": 4.0, "userName": 7}, "lastLoginDate": "2024-02-03T04:05:06Z",
                                   "socialResidents": "[{\"returnTime\": 1700000000000, \"status\": \"\"}]"})")});
     const FriendData& bare = User().FindFriend("bare")->friendData;
     EXPECT_EQ(bare.userLevel, 1);
@@ -53,6 +53,7 @@ TEST_F(Friends, MissingAndMalformedValuesFallBackToDefaults) {
 
     const FriendData& full = User().FindFriend("full")->friendData;
     EXPECT_EQ(full.userLevel, 4);
+    EXPECT_TRUE(full.userName.empty());
     EXPECT_EQ(full.lastLoginDate, DateTime(2024, 2, 3, 4, 5, 6));
     EXPECT_EQ(full.seedPackInfoV2.at(0)->returnTime, DateTime(2023, 11, 14, 22, 13, 20));
     EXPECT_EQ(full.seedPackInfoV2.at(0)->status, "awake");

@@ -201,6 +201,19 @@ TEST_F(HelpOrders, ASubmissionCutShortByARestartDoesNotBlockTheNext) {
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 25);
 }
 
+TEST_F(HelpOrders, ASubmissionIsTakenAgainOnlyOnceItsResultIsSent) {
+    FetchOrders({Asking(USER_ID, Order(2, 2))});
+    const Object receiver;
+    Framework::Subscribe(MessageType::Model_Social_TaskOrder_SubmitFailed, &receiver,
+                         [] { App().RequestSubmitSocialTaskOrder(); });
+    App().RequestSubmitSocialTaskOrder();
+    RunFrames();
+    EXPECT_EQ(sent["updateSocialOrder"].size(), 1);
+    App().RequestSubmitSocialTaskOrder();
+    RunFrames();
+    EXPECT_EQ(sent["updateSocialOrder"].size(), 2);
+}
+
 TEST_F(HelpOrders, TheBuiltInFriendTakesEachPlantOnceAndAsksAgainLater) {
     Grants::Kinds(10);
     const SocialOrderPtr order = std::make_shared<SocialTaskOrderModel>(Order());

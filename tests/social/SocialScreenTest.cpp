@@ -9,13 +9,18 @@
 #include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
+#include "framework/UIManager.h"
 #include "social/CannedServer.h"
 #include "social/rules/FriendModel.h"
+#include "social/rules/SocialSeedPackModel.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendModel.h"
+#include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
+#include "support/MessageLog.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/SeedBagIngrediantConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -141,6 +146,49 @@ TEST_F(SocialScreen, TheOwnRowOffersToWakeOnlyOnceTheResidentIsUnlockedAndVisite
         Play("until " + row.opens + "\nback\nwait 300ms");
         cell.Destroy();
     }
+}
+
+TEST_F(SocialScreen, QuickCollectOpensTheBagsAtListedFriendsThenTellsAndReloads) {
+    Begin();
+    Player().BuyIAPSkinsSuccess(SkinsRef::Zeveradu_20, SkinsType::Zeveradu);
+    ExplorerList& returned = Player().GetUserModel().FinishedSocialSeedPackModels();
+    const auto* bag =
+        AppContext::Instance().GetSeedBagIngrediantConfigDatabase().GetSeedBagIngrediantConfigByWorldAndLevel(
+            1, 1);
+    for (const char* id : {"a", "0", "a", "stranger"}) {
+        returned.push_back(std::make_shared<SocialSeedPackModel>(
+            SocialSeedPackModel{AppContext::UtcNow(), bag->configId, id, 1}));
+    }
+    OpenFriendsTab({Entry("a"), Entry("b")});
+    // The row takes the friends' counts of bags once the list has come.
+    Play("until-no WaitingIndicatorCanvas");
+    const auto button = [this] {
+        Node& tab = Phone().Require("content_friends");
+        return &tab.GetAllInChildren<SocialZeveraduViewCell>().at(0)->GetNode().Child("Content/Button");
+    };
+    EXPECT_EQ(button()->Require<Image>().GetSprite().Name(), "btn_green_research.png");
+
+    using enum MessageType;
+    const MessageLog log({Model_Social_GetExploreReward, Model_Task_Updated, View_Social_Friend_Reload});
+    button()->Require<Button>().onClick.Raise();
+    Play(R"(until AlertCanvas
+            expect-no WaitingIndicatorCanvas)");
+    EXPECT_THAT(log.Types(),
+                testing::ElementsAre(Model_Social_GetExploreReward, Model_Social_GetExploreReward,
+                                     Model_Social_GetExploreReward, Model_Task_Updated,
+                                     View_Social_Friend_Reload));
+    Play("expect \"text:" + Tr("social.quickCollect.title") +
+         "\"\nexpect \"text:" + Tr("social.quickCollect.confirm") + "\"");
+    ASSERT_EQ(returned.size(), 1);
+    EXPECT_EQ(returned[0]->friendUserID, "stranger");
+
+    Play(R"(back
+            until-no AlertCanvas
+            wait 300ms)");
+    EXPECT_EQ(button()->Require<Image>().GetSprite().Name(), "btn_orange_task_gray.png");
+    button()->Require<Button>().onClick.Raise();
+    Play("wait 300ms");
+    EXPECT_EQ(log.Count(), 5);
 }
 
 TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents) {

@@ -2,10 +2,8 @@
 
 #include "app/rules/AppContext.h"
 #include "framework/LocalizationService.h"
-#include "framework/MessageCenter.h"
 #include "social/rules/SocialDialogs.h"
 #include "state/rules/Player.h"
-#include "tasks/rules/TaskMesageType.h"
 #include "ui/alerts/AlertController.h"
 #include "ui/alerts/AlertPage.h"
 #include "ui/alerts/Shortfall.h"
@@ -66,19 +64,6 @@ void ExplorerActions::ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host
                                .placement = "ad_friend_resident_sent",
                                .request = depart});
     }
-}
-
-bool ExplorerActions::HasResidentRewards() {
-    return !Player().GetUserModel().FinishedSocialSeedPackModels().empty();
-}
-
-void ExplorerActions::CollectAllSeedBags() {
-    const ExplorerList returned = Player().GetUserModel().FinishedSocialSeedPackModels();
-    for (const ExplorerPtr& explorer : returned) {
-        Player().GetSocialVillagerExploreResultWithoutDisplay(explorer);
-    }
-    Player().SaveUserModel_DB_All();
-    Send(MessageType::Model_Task_Updated, {{"Type", ToInt(TaskMesageType::SocialOrder)}});
 }
 
 } // namespace Tavrelo::Game

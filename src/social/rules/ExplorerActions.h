@@ -10,10 +10,6 @@ public:
     // To the resident of the world on show. Tells why not, or offers to cover missing energy.
     static void SendExplorer(std::shared_ptr<FriendDetailModel> host);
 
-    static bool HasResidentRewards();
-    // Opens every bag that has come back, without showing them, and saves.
-    static void CollectAllSeedBags();
-
 private:
     static void ShowWhyAsleep(const FriendSeedPackModel& resident);
     // Sends at once if the player can pay.

@@ -16,8 +16,10 @@ namespace {
 template <typename Profile>
 void ReadProfile(const Json& gameData, Profile& profile) {
     profile.userLevel = ReadInt(gameData["userLevel"], 1);
-    profile.userName = gameData["userName"].StringOr();
-    if (profile.userName.empty()) {
+    // A name that is there but no text stays empty; only a missing or empty one takes the default.
+    const Json& name = gameData["userName"];
+    profile.userName = name.StringOr();
+    if (name.IsNull() || (name.IsString() && profile.userName.empty())) {
         profile.userName = Tr("setting.account.defualtname");
     }
     profile.userProfileImage = gameData["userProfileImage"].StringOr();

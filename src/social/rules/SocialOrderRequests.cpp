@@ -110,9 +110,10 @@ void SocialOrderRequests::RequestSubmitSocialTaskOrder() {
     }
     next->StartWaiting();
     PostOwnOrder(*next, [handedIn, next](const APIResponse& response) {
-        Player().isRequestingSubmitSocialOrder = false;
+        // A receiver that hands in again on the result is still turned away.
         if (!response.isSuccess) {
             SocialAnswer::Report(MessageType::Model_Social_TaskOrder_SubmitFailed, response);
+            Player().isRequestingSubmitSocialOrder = false;
             return;
         }
         UserModel& model = Player().GetUserModel();
@@ -123,6 +124,7 @@ void SocialOrderRequests::RequestSubmitSocialTaskOrder() {
         Player().SaveUserModel_DB_All();
         SocialAnswer::Report(MessageType::Model_Social_TaskOrder_SubmitSuccessed, response,
                              {{"NewOrder", next}, {"FinishedOrder", handedIn}});
+        Player().isRequestingSubmitSocialOrder = false;
     });
 }
 

@@ -22,7 +22,10 @@ std::string InvitationLink() {
 }
 
 bool IsSupportedPlatform(SNSPlatform platform) {
-    if (platform != SNSPlatform::Facebook) {
+    if (platform == SNSPlatform::SinaWeibo || platform == SNSPlatform::GameCenter ||
+        platform == SNSPlatform::Wechat) {
+        LogUtil::Log(SectionFlags::Social, "Not support yet");
+    } else if (platform != SNSPlatform::Facebook) {
         LogUtil::Log(SectionFlags::Social, "Not support platform yet:" + ToString(platform));
     }
     return platform == SNSPlatform::Facebook;

@@ -30,17 +30,24 @@ void SocialUserResidentStateViewCell::UpdateContent(int worldOrder) {
                                     : Tr("social.friends.rewardAlert.resident.unknown"));
 }
 
-void SocialUserResidentContentView::OnCreate() {
+void SocialUserResidentContentView::SetupViewModels() {
+    m_worldOrders.clear();
     for (const WorldConfig& world : AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
-        m_worldOrders.push_back(world.Level);
+        if (std::ranges::count(m_worldOrders, world.Level) == 0) {
+            m_worldOrders.push_back(world.Level);
+        }
     }
+}
+
+void SocialUserResidentContentView::OnCreate() {
     m_list.Attach(Child<CollectionView>("CollectionView"));
     m_list.AddSection<SocialUserResidentStateViewCell>(
-        {.cell = "prefab_social/SocialUserResidentStateViewCell", .size = {192, 250}, .lineSpacing = 10},
+        {.cell = "prefab_social/SocialUserResidentStateViewCell", .size = {230, 330}, .lineSpacing = 40},
         m_worldOrders, &SocialUserResidentStateViewCell::UpdateContent);
 }
 
 void SocialUserResidentContentView::OnEnable() {
+    SetupViewModels();
     m_list.Reload();
 }
 

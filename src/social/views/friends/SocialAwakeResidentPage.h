@@ -13,6 +13,10 @@ public:
 
 // The residents of all worlds.
 class SocialUserResidentContentView : public BaseBehaviour {
+public:
+    // The order of each world, once, as the worlds' table lists them.
+    void SetupViewModels();
+
 protected:
     void OnCreate() override;
     void OnEnable() override;

@@ -41,8 +41,15 @@ void SocialFriendsContentView::OnCreate() {
     // Without quick collect its section is empty, which takes no room as its one row has no spacing to lose.
     ListSection quickCollect = FriendsTabSection("SocialZeveraduViewCell", 300);
     quickCollect.lineSpacing = 0;
-    AddSingleRow<SocialZeveraduViewCell>(std::move(quickCollect),
-                                         [] { return Player().CanQuickCollectSocialSeedBags(); });
+    m_list.AddSection<SocialZeveraduViewCell>(
+        std::move(quickCollect), [] { return Player().CanQuickCollectSocialSeedBags() ? 1 : 0; },
+        [](SocialZeveraduViewCell& row, int) {
+            if (Player().CanQuickCollectSocialSeedBags()) {
+                row.UpdateContent();
+            } else {
+                row.UpdateEmptyContent();
+            }
+        });
     AddFriendsSection();
     ListSection head = FriendsTabSection("SocialRecommendHeadViewCell", 0);
     head.sizeFor = [this](int) { return Vec2(ROW_WIDTH, m_friendViewModel.empty() ? 1000 : 340); };
