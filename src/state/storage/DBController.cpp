@@ -38,10 +38,11 @@ struct PlantsInfoConnection : Database {
 
 } // namespace
 
+// Each table is named after its record, and its row type after the table.
 std::string DBTask::ToString() const {
     const std::vector<DBModel>& rows = models.empty() ? deletions : models;
-    std::string subject = rows.empty() ? "" : rows.front().table->name;
-    if (rows.size() > 1) {
+    std::string subject = rows.empty() ? "" : "DB" + rows.front().table->name;
+    if (type == DBTaskType::UpdateOrInsertAll) {
         subject += fmt::format(" count: {}", rows.size());
     }
     return fmt::format("[DBTask] {0}: {1} {2}", type, subject,
@@ -113,8 +114,10 @@ void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBMo
 }
 
 void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
-    EnqueueTask(
-        {.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = std::move(models)});
+    const Path path = GetUserDBPath(userId);
+    for (DBModel& model : models) {
+        EnqueueTask({.type = DBTaskType::Delete, .dbPath = path, .deletions = {std::move(model)}});
+    }
 }
 
 void DBController::EnqueueTask(DBTask task) {

@@ -71,10 +71,18 @@ void DBWorker::DoWork() {
     Log::SetThreadName("DBThread");
     std::unique_lock lock(m_locker);
     while (true) {
-        LogUtil::Log(SectionFlags::DB, fmt::format("Remain task : {}", m_tasks.size()));
-        m_changed.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+        LogUtil::Log(SectionFlags::DB, "DoWork ..");
+        // The task in hand stays at the front until it is written, so it is not among those that remain.
+        LogUtil::Log(SectionFlags::DB,
+                     fmt::format("Remain task : {}", m_tasks.empty() ? 0 : m_tasks.size() - 1));
         if (m_tasks.empty()) {
-            return;
+            if (m_isStopping) {
+                return;
+            }
+            LogUtil::Log(SectionFlags::DB, "wait ..");
+            m_changed.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+            LogUtil::Log(SectionFlags::DB, "trigered ..");
+            continue;
         }
         DBTask task = std::move(m_tasks.front());
         lock.unlock();

@@ -366,5 +366,45 @@ TEST_F(SaveTest, AUserIdCannotLeaveTheDataFolder) {
     }
 }
 
+TEST_F(SaveTest, ATaskNamesItsKindItsRowsAndItsColumns) {
+    const DBUserModel user = GetDBUserModelFromUserModel(Model());
+    const DBModel plant{&DBPlantModel::Table()};
+    struct Case {
+        DBTask task;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{DBTaskType::UpdateOrInsert, "a.db", {user}, {"IsRated", "userName"}},
+         "[DBTask] UpdateOrInsert: DBUserModel IsRated,userName"},
+        {{DBTaskType::UpdateOrInsertAll, "a.db", {plant}},
+         "[DBTask] UpdateOrInsertAll: DBPlantModel count: 1  all colNames"},
+        {{DBTaskType::UpdateOrInsertAll, "a.db", {plant, user}},
+         "[DBTask] UpdateOrInsertAll: DBPlantModel count: 2  all colNames"},
+        {{.type = DBTaskType::Delete, .dbPath = "a.db", .deletions = {plant}},
+         "[DBTask] Delete: DBPlantModel  all colNames"},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(row.task.ToString(), row.text);
+    }
+}
+
+TEST_F(SaveTest, AWorldsPictureOffsetsLieStrictlyBetweenItsLevelAndTheNext) {
+    std::filesystem::remove(DBController::plantsInfoDBPath_To());
+    {
+        Database offsets(DBController::plantsInfoDBPath_To());
+        offsets.Execute(
+            "create table PlantCropOffset (key_id integer primary key, offset_X float, offset_Y float)");
+        for (const int key : {29999, 30000, 30001, 31234, 39999, 40000}) {
+            offsets.Execute("insert into PlantCropOffset values (?, ?, 0.5)", {key, key / 10000.0});
+        }
+    }
+    std::vector<int> keys;
+    for (const PlantCropOffset& row : DBController::GetPlantsCropOffsets(3)) {
+        keys.push_back(row.key_id);
+    }
+    EXPECT_THAT(keys, testing::UnorderedElementsAre(30001, 31234, 39999));
+    EXPECT_TRUE(DBController::GetPlantsCropOffsets(7).empty());
+}
+
 } // namespace
 } // namespace Tavrelo::Game
