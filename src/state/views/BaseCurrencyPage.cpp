@@ -9,7 +9,10 @@
 namespace Tavrelo::Game {
 
 BasePage::Navigations BaseCurrencyPage::GetNavigations() {
-    return {[this] { CloseButton().onClick.Raise(); }};
+    return {[this] {
+        GetNode().SetActive(false);
+        CloseButton().onClick.Raise();
+    }};
 }
 
 UserLevelProgressButton& BaseCurrencyPage::userLevelProgressButton() const {
@@ -60,7 +63,7 @@ void BaseCurrencyPage::ShowAmount(CurrencyType type) {
     if (type == CurrencyType::Energy) {
         EnergyCurrencyButton().SetTextContentWithAnimation(amount);
     } else if (type == CurrencyType::Ruby) {
-        RubyCurrencyButton().SetTextContentWithAnimation(amount);
+        RubyCurrencyButton().SetTextContent(amount.ToFloorString());
     } else if (type == CurrencyType::Purplegem) {
         PurplegemCurrencyButton().SetTextContentWithAnimation(amount);
         HandlePurplegemActiveOrNot();
