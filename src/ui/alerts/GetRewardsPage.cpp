@@ -70,16 +70,18 @@ void GetRewardsPage::DisplaySeedsPackage() {
                     .Append(AnchorMoveYTo(footer, FOOTER_Y, 0.3f, true))
                     .Append(PunchScale(footer, {0, 1}, 0.4f))
                     .Append(DisplayTitle(0.2f))
-                    .Join(DisplayContants(0.15f))
-                    .AppendCallback([this] { UpdateContents(); });
+                    .Join(DisplayContants(0.15f));
 }
 
+// Each part completes on its own, so the contents are filled while the title still unfolds.
 Tween GetRewardsPage::DisplayTitle(float seconds) {
-    return ScaleXTo(Child("root/header"), 1, seconds);
+    return ScaleXTo(Child("root/header"), 1, seconds).OnComplete([this] {
+        SetActiveAt("root/header/Text", true);
+    });
 }
 
 Tween GetRewardsPage::DisplayContants(float seconds) {
-    return ScaleYTo(Child("root/contants"), 1, seconds);
+    return ScaleYTo(Child("root/contants"), 1, seconds).OnComplete([this] { UpdateContents(); });
 }
 
 void GetRewardsPage::OnButtonClicked() {
@@ -91,7 +93,6 @@ void GetRewardsPage::OnButtonClicked() {
 }
 
 void GetRewardsPage::UpdateContents() {
-    SetActiveAt("root/header/Text", true);
     CurrencyPriceModel amounts = m_model.rewards;
     std::vector<SeedSubBagModel> patches;
     if (m_model.bag) {
