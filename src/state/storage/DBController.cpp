@@ -17,7 +17,11 @@ DBWorker& Worker() {
 
 void RunOrEnqueue(DBTask task, bool onThisThread) {
     if (onThisThread) {
-        Worker().Open(task.dbPath).Run(task);
+        // An empty list prepares the file and opens no transaction.
+        UserDatabase& database = Worker().Open(task.dbPath);
+        if (!task.models.empty()) {
+            database.Run(task);
+        }
     } else {
         DBController::EnqueueTask(std::move(task));
     }

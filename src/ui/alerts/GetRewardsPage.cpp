@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* SEEDS_PATH = "root/contants/seedsItemContentView";
 constexpr float HEIGHT_WITH_BAG = 1714;
+constexpr float HEIGHT_WITHOUT_BAG = 500;
 constexpr float HEADER_Y_WITH_BAG = 960;
+constexpr float HEADER_Y_WITHOUT_BAG = 353;
 constexpr float FOOTER_Y = -900;
 constexpr float FIRST_LOOK_SECONDS = 1.5f;
 constexpr float EARLY_CLOSE_DELAY = 0.7f;
@@ -46,11 +48,10 @@ void GetRewardsPage::SetUIParams(const Params& params) {
                AlertParts::Read<CurrencyPriceModel>(params, "Rewards"),
                AlertParts::Read<VersatileProperties>(params, "Versatile")};
     SetTextAt("root/header/Text", Tr(params.Get<std::string>("Title", "alert.getReward.title")));
-    if (m_model.bag) {
-        Child("root/contants").SetHeight(HEIGHT_WITH_BAG);
-        Child("root/header").SetAnchoredY(HEADER_Y_WITH_BAG);
-        Child(SEEDS_PATH).Child("splitLine").SetActive(true);
-    }
+    const bool hasBag = m_model.bag != nullptr;
+    Child("root/contants").SetHeight(hasBag ? HEIGHT_WITH_BAG : HEIGHT_WITHOUT_BAG);
+    Child("root/header").SetAnchoredPosition({0, hasBag ? HEADER_Y_WITH_BAG : HEADER_Y_WITHOUT_BAG});
+    Child(SEEDS_PATH).Child("splitLine").SetActive(hasBag);
 }
 
 void GetRewardsPage::OnEnable() {
@@ -60,6 +61,7 @@ void GetRewardsPage::OnEnable() {
 }
 
 void GetRewardsPage::OnFirstFrame() {
+    BasePage::OnFirstFrame();
     m_firstLook = CallAfter(FIRST_LOOK_SECONDS, [] {});
     DisplaySeedsPackage();
 }
