@@ -34,11 +34,16 @@ CurrencyButton& BaseCurrencyPage::EnergyCurrencyButton() const {
 // A page that was hidden has missed messages, so the bar is filled each time it shows.
 void BaseCurrencyPage::OnEnable() {
     BasePage::OnEnable();
+    SetupListeners();
+    FillBar();
+}
+
+// For as long as the page is enabled.
+void BaseCurrencyPage::SetupListeners() {
     Subscribe(MessageType::Model_CurrencyChanged, this, &BaseCurrencyPage::UpdateCurrency);
     Subscribe(MessageType::Model_UserActiveExp_Changed, this, &BaseCurrencyPage::OnExpChanged);
     Subscribe(MessageType::Model_UserLevel_Upgrade, this, &BaseCurrencyPage::OnLevelUp);
     Subscribe(MessageType::View_UpdateCurrencyPageButtons, this, &BaseCurrencyPage::UpdateButtons);
-    FillBar();
 }
 
 void BaseCurrencyPage::OnFirstFrame() {

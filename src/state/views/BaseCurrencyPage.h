@@ -32,6 +32,7 @@ protected:
     void UpdateButtons();
 
 private:
+    void SetupListeners();
     void FillBar();
     void ShowAmount(CurrencyType type);
     void OnExpChanged();
