@@ -105,22 +105,31 @@ void DBController::DisposeUserConnection() {
 }
 
 void DBController::UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames,
-                                  bool execInMainThread) {
+                                  bool checkDB, bool execInMainThread) {
+    if (checkDB) {
+        CheckThenPrepareUserDB(userId);
+    }
     RunOrEnqueue({DBTaskType::UpdateOrInsert, GetUserDBPath(userId), {std::move(model)}, std::move(colNames)},
                  execInMainThread);
 }
 
 void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models,
                                      ColumnNames colNames, bool excuteInMainThread) {
+    CheckThenPrepareUserDB(userId);
     RunOrEnqueue(
         {DBTaskType::UpdateOrInsertAll, GetUserDBPath(userId), std::move(models), std::move(colNames)},
         excuteInMainThread);
 }
 
+void DBController::Delete(const std::string& userId, DBModel model) {
+    EnqueueTask(
+        {.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = {std::move(model)}});
+}
+
 void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
-    const Path path = GetUserDBPath(userId);
+    CheckThenPrepareUserDB(userId);
     for (DBModel& model : models) {
-        EnqueueTask({.type = DBTaskType::Delete, .dbPath = path, .deletions = {std::move(model)}});
+        Delete(userId, std::move(model));
     }
 }
 

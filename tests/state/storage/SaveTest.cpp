@@ -388,6 +388,22 @@ TEST_F(SaveTest, ATaskNamesItsKindItsRowsAndItsColumns) {
     }
 }
 
+TEST_F(SaveTest, DeletionsRemoveExactlyTheirRows) {
+    for (const int order : {1, 2, 3, 4}) {
+        Plant(order);
+    }
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    std::vector<DBPlantModel> rows = DBController::QueryAll<DBPlantModel>(USER_ID);
+    ASSERT_GE(rows.size(), 3u);
+    DBController::DeleteAll(USER_ID, {rows[0], rows[1]});
+    DBController::Delete(USER_ID, rows[2]);
+    DBController::Delete(USER_ID, rows[2]);
+    ASSERT_TRUE(DBController::Drain());
+    EXPECT_EQ(DBController::Count<DBPlantModel>(USER_ID), static_cast<int>(rows.size()) - 3);
+    EXPECT_EQ(DBController::Count<DBUserModel>(USER_ID), 1);
+}
+
 TEST_F(SaveTest, AWorldsPictureOffsetsLieStrictlyBetweenItsLevelAndTheNext) {
     std::filesystem::remove(DBController::plantsInfoDBPath_To());
     {
