@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -58,6 +59,13 @@ void GetRewardsPage::OnEnable() {
     BasePage::OnEnable();
     WhenClicked("root", &GetRewardsPage::OnButtonClicked);
     AudioManager::Instance().PlayAudio(AudioType::OpenBox);
+}
+
+void GetRewardsPage::OnDisable() {
+    BasePage::OnDisable();
+    if (Button* background = FindChild<Button>("root")) {
+        background->onClick.Clear();
+    }
 }
 
 void GetRewardsPage::OnFirstFrame() {
