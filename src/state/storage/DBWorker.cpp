@@ -26,7 +26,8 @@ void DBWorker::Enqueue(DBTask task) {
     {
         const std::scoped_lock lock(m_locker);
         LogUtil::Log(SectionFlags::DB,
-                     fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
+                     fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1 - (m_isExecuting ? 1 : 0),
+                                 task.ToString()));
         if (SaveObserver* const observer = SaveObserver::Current()) {
             observer->Queued(task);
         }
@@ -85,11 +86,13 @@ void DBWorker::DoWork() {
             continue;
         }
         DBTask task = std::move(m_tasks.front());
+        m_isExecuting = true;
         lock.unlock();
         const bool succeeded = Execute(task);
         lock.lock();
         m_hasFailed = m_hasFailed || !succeeded;
         m_tasks.pop_front();
+        m_isExecuting = false;
         m_changed.notify_all();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/sql/Database.h"
+#include "framework/LogUtil.h"
 #include "state/storage/DBController.h"
 #include "support/ExpectedError.h"
 #include "support/FullDisk.h"
@@ -16,6 +17,8 @@
 
 namespace Tavrelo::Game {
 namespace {
+
+using testing::ElementsAre;
 
 class SaveTest : public PlayerTest {
 protected:
@@ -386,6 +389,25 @@ TEST_F(SaveTest, ATaskNamesItsKindItsRowsAndItsColumns) {
     for (const Case& row : cases) {
         EXPECT_EQ(row.task.ToString(), row.text);
     }
+}
+
+TEST_F(SaveTest, TheDatabaseThreadTellsEachPassOfItsLoop) {
+    ASSERT_TRUE(DBController::Drain());
+    std::mutex guard;
+    std::vector<std::string> lines;
+    const Log::Hook hook([&](Log::Level, const std::string& text) {
+        const std::scoped_lock lock(guard);
+        // After the thread's name and the caller's.
+        lines.push_back(text.substr(text.find(" : ", text.find(" : ") + 3) + 3));
+    });
+    LogUtil::ActiveFlags = SectionFlags::DB;
+    DBController::UpdateOrInsert(USER_ID, GetDBUserModelFromUserModel(Model(), {"IsRated"}), {"IsRated"});
+    ASSERT_TRUE(DBController::Drain());
+    LogUtil::ActiveFlags = SectionFlags::None;
+    const std::scoped_lock lock(guard);
+    EXPECT_THAT(lines, ElementsAre("enqueue task : 1 task = [DBTask] UpdateOrInsert: DBUserModel IsRated",
+                                   "trigered ..", "DoWork ..", "Remain task : 0", "exec begin ..",
+                                   "exec end ..", "DoWork ..", "Remain task : 0", "wait .."));
 }
 
 TEST_F(SaveTest, DeletionsRemoveExactlyTheirRows) {
