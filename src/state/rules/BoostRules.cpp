@@ -42,9 +42,11 @@ void BoostRules::SetBoostTimerBadgeFlag(bool shown) {
 }
 
 void BoostRules::StartNewBoostTimer() {
-    StartBoostTimerCoolDown();
-    BeginBoost(APIManager::IsChinaModify() ? BOOST_TIMER_DURATION_SECONDS_CHINA
+    SetUpBoost(APIManager::IsChinaModify() ? BOOST_TIMER_DURATION_SECONDS_CHINA
                                            : BOOST_TIMER_DURATION_SECONDS);
+    StartBoostTimerCoolDown();
+    RunBoostTimer();
+    Send(MessageType::BoostTimer_Start);
     // The player's first boost is on the house.
     if (Model().boostTimerUsedCount > 0) {
         --Model().boostTimerLeftCount;
@@ -58,7 +60,9 @@ void BoostRules::SendBoostTimer(double seconds) {
         Model().boostTimerRemainSeconds += seconds;
         return;
     }
-    BeginBoost(seconds);
+    SetUpBoost(seconds);
+    RunBoostTimer();
+    Send(MessageType::BoostTimer_Start);
     Send(MessageType::BoostTimer_Send);
 }
 
@@ -109,14 +113,12 @@ void BoostRules::RemoveBoostTimerAffectedFlag(BoostTimerAffectedFlag process) {
     }
 }
 
-void BoostRules::BeginBoost(double seconds) {
+void BoostRules::SetUpBoost(double seconds) {
     UserModel& record = Model();
     record.boostTimerRemainSeconds = seconds;
     record.boostTimerFactor = BOOST_TIMER_FACTOR;
     record.boostTimerCheckPointTime = AppContext::UtcNow();
     record.boostTimerHasAffectedFlag = 0;
-    RunBoostTimer();
-    Send(MessageType::BoostTimer_Start);
 }
 
 void BoostRules::RunBoostTimer() {

@@ -50,7 +50,7 @@ protected:
     int m_CurrenctWaitingFlag = 0;
 
 private:
-    void BeginBoost(double seconds);
+    void SetUpBoost(double seconds);
     void RunBoostTimer();
     void OnBoostTimerTimedEvent();
     void StartBoostTimerCoolDown();

@@ -17,7 +17,11 @@ DBWorker& Worker() {
 
 void RunOrEnqueue(DBTask task, bool onThisThread) {
     if (onThisThread) {
-        Worker().Open(task.dbPath).Run(task);
+        // An empty list prepares the file and opens no transaction.
+        UserDatabase& database = Worker().Open(task.dbPath);
+        if (!task.models.empty()) {
+            database.Run(task);
+        }
     } else {
         DBController::EnqueueTask(std::move(task));
     }
@@ -38,10 +42,11 @@ struct PlantsInfoConnection : Database {
 
 } // namespace
 
+// Each table is named after its record, and its row type after the table.
 std::string DBTask::ToString() const {
     const std::vector<DBModel>& rows = models.empty() ? deletions : models;
-    std::string subject = rows.empty() ? "" : rows.front().table->name;
-    if (rows.size() > 1) {
+    std::string subject = rows.empty() ? "" : "DB" + rows.front().table->name;
+    if (type == DBTaskType::UpdateOrInsertAll) {
         subject += fmt::format(" count: {}", rows.size());
     }
     return fmt::format("[DBTask] {0}: {1} {2}", type, subject,
@@ -100,21 +105,32 @@ void DBController::DisposeUserConnection() {
 }
 
 void DBController::UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames,
-                                  bool execInMainThread) {
+                                  bool checkDB, bool execInMainThread) {
+    if (checkDB) {
+        CheckThenPrepareUserDB(userId);
+    }
     RunOrEnqueue({DBTaskType::UpdateOrInsert, GetUserDBPath(userId), {std::move(model)}, std::move(colNames)},
                  execInMainThread);
 }
 
 void DBController::UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models,
                                      ColumnNames colNames, bool excuteInMainThread) {
+    CheckThenPrepareUserDB(userId);
     RunOrEnqueue(
         {DBTaskType::UpdateOrInsertAll, GetUserDBPath(userId), std::move(models), std::move(colNames)},
         excuteInMainThread);
 }
 
-void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
+void DBController::Delete(const std::string& userId, DBModel model) {
     EnqueueTask(
-        {.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = std::move(models)});
+        {.type = DBTaskType::Delete, .dbPath = GetUserDBPath(userId), .deletions = {std::move(model)}});
+}
+
+void DBController::DeleteAll(const std::string& userId, std::vector<DBModel> models) {
+    CheckThenPrepareUserDB(userId);
+    for (DBModel& model : models) {
+        Delete(userId, std::move(model));
+    }
 }
 
 void DBController::EnqueueTask(DBTask task) {

@@ -36,11 +36,14 @@ public:
 
     // Each call is one transaction. A queued one that fails is logged and changes nothing; a direct one
     // throws.
+    // With checkDB, the file is prepared first, which waits for the queue.
     static void UpdateOrInsert(const std::string& userId, DBModel model, ColumnNames colNames = {},
-                               bool execInMainThread = false);
+                               bool checkDB = false, bool execInMainThread = false);
     static void UpdateOrInsertAll(const std::string& userId, std::vector<DBModel> models,
                                   ColumnNames colNames = {}, bool excuteInMainThread = false);
-    static void Delete(const std::string& userId, DBModel model) { DeleteAll(userId, {std::move(model)}); }
+    // Queues the deletion of one row, without preparing the file.
+    static void Delete(const std::string& userId, DBModel model);
+    // Prepares the file and queues one deletion for each row, in their order.
     static void DeleteAll(const std::string& userId, std::vector<DBModel> models);
     static void EnqueueTask(DBTask task);
 

@@ -26,7 +26,8 @@ void DBWorker::Enqueue(DBTask task) {
     {
         const std::scoped_lock lock(m_locker);
         LogUtil::Log(SectionFlags::DB,
-                     fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1, task.ToString()));
+                     fmt::format("enqueue task : {} task = {}", m_tasks.size() + 1 - (m_isExecuting ? 1 : 0),
+                                 task.ToString()));
         if (SaveObserver* const observer = SaveObserver::Current()) {
             observer->Queued(task);
         }
@@ -71,17 +72,27 @@ void DBWorker::DoWork() {
     Log::SetThreadName("DBThread");
     std::unique_lock lock(m_locker);
     while (true) {
-        LogUtil::Log(SectionFlags::DB, fmt::format("Remain task : {}", m_tasks.size()));
-        m_changed.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+        LogUtil::Log(SectionFlags::DB, "DoWork ..");
+        // The task in hand stays at the front until it is written, so it is not among those that remain.
+        LogUtil::Log(SectionFlags::DB,
+                     fmt::format("Remain task : {}", m_tasks.empty() ? 0 : m_tasks.size() - 1));
         if (m_tasks.empty()) {
-            return;
+            if (m_isStopping) {
+                return;
+            }
+            LogUtil::Log(SectionFlags::DB, "wait ..");
+            m_changed.wait(lock, [this] { return m_isStopping || !m_tasks.empty(); });
+            LogUtil::Log(SectionFlags::DB, "trigered ..");
+            continue;
         }
         DBTask task = std::move(m_tasks.front());
+        m_isExecuting = true;
         lock.unlock();
         const bool succeeded = Execute(task);
         lock.lock();
         m_hasFailed = m_hasFailed || !succeeded;
         m_tasks.pop_front();
+        m_isExecuting = false;
         m_changed.notify_all();
     }
 }

@@ -46,6 +46,8 @@ private:
     // A task stays at the front until it is written.
     std::deque<DBTask> m_tasks;
     bool m_isStopping = false;
+    // The front task is being written, so it no longer counts as queued.
+    bool m_isExecuting = false;
     bool m_hasFailed = false;
     std::optional<SaveFailure> m_failing;
     // Damaged files that a part found and left in place, as they still hold the last whole state.

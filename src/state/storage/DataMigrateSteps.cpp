@@ -115,7 +115,7 @@ void DataMigrateController::MigrateForPowerupModels() {
                   [](const auto& powerup) { return !powerup || !powerup->config(); });
     for (const auto& powerup : m_model.labPowerupModels_v2) {
         const int highest = static_cast<int>(powerup->config()->RewardQuantities.size());
-        powerup->powerupLevel = std::clamp(powerup->powerupLevel, 1, highest);
+        powerup->powerupLevel = std::min(std::max(powerup->powerupLevel, 1), highest);
     }
 }
 

@@ -9,7 +9,10 @@
 namespace Tavrelo::Game {
 
 BasePage::Navigations BaseCurrencyPage::GetNavigations() {
-    return {[this] { CloseButton().onClick.Raise(); }};
+    return {[this] {
+        GetNode().SetActive(false);
+        CloseButton().onClick.Raise();
+    }};
 }
 
 UserLevelProgressButton& BaseCurrencyPage::userLevelProgressButton() const {
@@ -31,11 +34,16 @@ CurrencyButton& BaseCurrencyPage::EnergyCurrencyButton() const {
 // A page that was hidden has missed messages, so the bar is filled each time it shows.
 void BaseCurrencyPage::OnEnable() {
     BasePage::OnEnable();
+    SetupListeners();
+    FillBar();
+}
+
+// For as long as the page is enabled.
+void BaseCurrencyPage::SetupListeners() {
     Subscribe(MessageType::Model_CurrencyChanged, this, &BaseCurrencyPage::UpdateCurrency);
     Subscribe(MessageType::Model_UserActiveExp_Changed, this, &BaseCurrencyPage::OnExpChanged);
     Subscribe(MessageType::Model_UserLevel_Upgrade, this, &BaseCurrencyPage::OnLevelUp);
     Subscribe(MessageType::View_UpdateCurrencyPageButtons, this, &BaseCurrencyPage::UpdateButtons);
-    FillBar();
 }
 
 void BaseCurrencyPage::OnFirstFrame() {
@@ -60,7 +68,7 @@ void BaseCurrencyPage::ShowAmount(CurrencyType type) {
     if (type == CurrencyType::Energy) {
         EnergyCurrencyButton().SetTextContentWithAnimation(amount);
     } else if (type == CurrencyType::Ruby) {
-        RubyCurrencyButton().SetTextContentWithAnimation(amount);
+        RubyCurrencyButton().SetTextContent(amount.ToFloorString());
     } else if (type == CurrencyType::Purplegem) {
         PurplegemCurrencyButton().SetTextContentWithAnimation(amount);
         HandlePurplegemActiveOrNot();

@@ -13,7 +13,7 @@ namespace Tavrelo::Game {
 // Overrides of OnEnable and OnFirstFrame call these.
 class BaseCurrencyPage : public BasePage {
 public:
-    // The back button presses the close button.
+    // The back button hides the page and presses its close button.
     Navigations GetNavigations() override;
 
     virtual Node& CurrencysBarTransform() const { return Child("CurrencysBar"); }
@@ -32,6 +32,7 @@ protected:
     void UpdateButtons();
 
 private:
+    void SetupListeners();
     void FillBar();
     void ShowAmount(CurrencyType type);
     void OnExpChanged();

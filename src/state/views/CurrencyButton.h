@@ -10,7 +10,11 @@ class CurrencyButton : public BaseBehaviour {
 public:
     const std::string& TextContent() const;
     void SetTextContent(std::string_view text);
-    void SetTextContentWithAnimation(CustomDouble amount) { SetTextContent(amount.ToFloorString()); }
+    // Keeps the amount as the one the button counts towards.
+    void SetTextContentWithAnimation(CustomDouble amount) {
+        m_ToNumber = amount;
+        SetTextContent(amount.ToFloorString());
+    }
 
     // Where flying rewards land.
     Node& Icon() const { return Child("IconButton"); }
@@ -18,6 +22,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    CustomDouble m_ToNumber;
 };
 
 } // namespace Tavrelo::Game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr const char* SEEDS_PATH = "root/contants/seedsItemContentView";
 constexpr float HEIGHT_WITH_BAG = 1714;
+constexpr float HEIGHT_WITHOUT_BAG = 500;
 constexpr float HEADER_Y_WITH_BAG = 960;
+constexpr float HEADER_Y_WITHOUT_BAG = 353;
 constexpr float FOOTER_Y = -900;
 constexpr float FIRST_LOOK_SECONDS = 1.5f;
 constexpr float EARLY_CLOSE_DELAY = 0.7f;
@@ -46,11 +49,10 @@ void GetRewardsPage::SetUIParams(const Params& params) {
                AlertParts::Read<CurrencyPriceModel>(params, "Rewards"),
                AlertParts::Read<VersatileProperties>(params, "Versatile")};
     SetTextAt("root/header/Text", Tr(params.Get<std::string>("Title", "alert.getReward.title")));
-    if (m_model.bag) {
-        Child("root/contants").SetHeight(HEIGHT_WITH_BAG);
-        Child("root/header").SetAnchoredY(HEADER_Y_WITH_BAG);
-        Child(SEEDS_PATH).Child("splitLine").SetActive(true);
-    }
+    const bool hasBag = m_model.bag != nullptr;
+    Child("root/contants").SetHeight(hasBag ? HEIGHT_WITH_BAG : HEIGHT_WITHOUT_BAG);
+    Child("root/header").SetAnchoredPosition({0, hasBag ? HEADER_Y_WITH_BAG : HEADER_Y_WITHOUT_BAG});
+    Child(SEEDS_PATH).Child("splitLine").SetActive(hasBag);
 }
 
 void GetRewardsPage::OnEnable() {
@@ -59,7 +61,15 @@ void GetRewardsPage::OnEnable() {
     AudioManager::Instance().PlayAudio(AudioType::OpenBox);
 }
 
+void GetRewardsPage::OnDisable() {
+    BasePage::OnDisable();
+    if (Button* background = FindChild<Button>("root")) {
+        background->onClick.Clear();
+    }
+}
+
 void GetRewardsPage::OnFirstFrame() {
+    BasePage::OnFirstFrame();
     m_firstLook = CallAfter(FIRST_LOOK_SECONDS, [] {});
     DisplaySeedsPackage();
 }
@@ -70,16 +80,18 @@ void GetRewardsPage::DisplaySeedsPackage() {
                     .Append(AnchorMoveYTo(footer, FOOTER_Y, 0.3f, true))
                     .Append(PunchScale(footer, {0, 1}, 0.4f))
                     .Append(DisplayTitle(0.2f))
-                    .Join(DisplayContants(0.15f))
-                    .AppendCallback([this] { UpdateContents(); });
+                    .Join(DisplayContants(0.15f));
 }
 
+// Each part completes on its own, so the contents are filled while the title still unfolds.
 Tween GetRewardsPage::DisplayTitle(float seconds) {
-    return ScaleXTo(Child("root/header"), 1, seconds);
+    return ScaleXTo(Child("root/header"), 1, seconds).OnComplete([this] {
+        SetActiveAt("root/header/Text", true);
+    });
 }
 
 Tween GetRewardsPage::DisplayContants(float seconds) {
-    return ScaleYTo(Child("root/contants"), 1, seconds);
+    return ScaleYTo(Child("root/contants"), 1, seconds).OnComplete([this] { UpdateContents(); });
 }
 
 void GetRewardsPage::OnButtonClicked() {
@@ -91,7 +103,6 @@ void GetRewardsPage::OnButtonClicked() {
 }
 
 void GetRewardsPage::UpdateContents() {
-    SetActiveAt("root/header/Text", true);
     CurrencyPriceModel amounts = m_model.rewards;
     std::vector<SeedSubBagModel> patches;
     if (m_model.bag) {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
 
 private:

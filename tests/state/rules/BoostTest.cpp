@@ -3,6 +3,7 @@
 #include "lab/rules/LabController.h"
 #include "lab/rules/LabSlotModel.h"
 #include "state/rules/PlantGrowthController.h"
+#include "support/MessageLog.h"
 #include "support/PlayerTest.h"
 #include "tasks/rules/TaskOrderController.h"
 #include "tasks/rules/TaskOrderModel.h"
@@ -137,6 +138,37 @@ TEST_F(BoostTest, OnlyLaterBoostsUseAChargeAndGiftsNone) {
     CrashAndReload();
     EXPECT_EQ(Model().boostTimerLeftCount, 3);
     EXPECT_NEAR(Model().boostTimerCoolDownSeconds, 14400 - 502, 1);
+}
+
+TEST_F(BoostTest, OnlyTheSpanWithinTheBoostCountsEighteenFold) {
+    struct Case {
+        double boostLeft;
+        double span;
+        double counted;
+    };
+    for (const Case& row : {Case{100, 10, 180}, Case{100, 1000, 100 * 18 + 900}, Case{100, 100, 1800},
+                            Case{0, -5, -5}, Case{100, -5, 0}, Case{0, 30, 30}}) {
+        Model().boostTimerRemainSeconds = row.boostLeft;
+        Model().boostTimerFactor = 18;
+        EXPECT_EQ(
+            User().GetConvertedDeltaSecondsWithBoostTimer(row.span, BoostTimerAffectedFlag::PlantGrowth),
+            row.counted)
+            << row.boostLeft << " " << row.span;
+    }
+}
+
+TEST_F(BoostTest, AGiftStartsABoostWithBothMessagesOrSilentlyLengthensTheRunningOne) {
+    const MessageLog sent({MessageType::BoostTimer_Start, MessageType::BoostTimer_Send});
+    User().SendBoostTimer(300);
+    EXPECT_THAT(sent.Types(),
+                testing::ElementsAre(MessageType::BoostTimer_Start, MessageType::BoostTimer_Send));
+    EXPECT_EQ(Model().boostTimerRemainSeconds, 300);
+    EXPECT_FALSE(User().IsCoolingDownBoostTimer());
+
+    Model().boostTimerRemainSeconds = 50;
+    User().SendBoostTimer(300);
+    EXPECT_EQ(Model().boostTimerRemainSeconds, 350);
+    EXPECT_EQ(sent.Count(), 2);
 }
 
 TEST_F(BoostTest, ChargesComeBackDuringAnAbsence) {

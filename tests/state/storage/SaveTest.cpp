@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/sql/Database.h"
+#include "framework/LogUtil.h"
 #include "state/storage/DBController.h"
 #include "support/ExpectedError.h"
 #include "support/FullDisk.h"
@@ -16,6 +17,8 @@
 
 namespace Tavrelo::Game {
 namespace {
+
+using testing::ElementsAre;
 
 class SaveTest : public PlayerTest {
 protected:
@@ -364,6 +367,81 @@ TEST_F(SaveTest, AUserIdCannotLeaveTheDataFolder) {
     for (const char* id : {"", "../other", "a/b"}) {
         EXPECT_THROW(DBController::CheckThenPrepareUserDB(id), std::invalid_argument) << id;
     }
+}
+
+TEST_F(SaveTest, ATaskNamesItsKindItsRowsAndItsColumns) {
+    const DBUserModel user = GetDBUserModelFromUserModel(Model());
+    const DBModel plant{&DBPlantModel::Table()};
+    struct Case {
+        DBTask task;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{DBTaskType::UpdateOrInsert, "a.db", {user}, {"IsRated", "userName"}},
+         "[DBTask] UpdateOrInsert: DBUserModel IsRated,userName"},
+        {{DBTaskType::UpdateOrInsertAll, "a.db", {plant}},
+         "[DBTask] UpdateOrInsertAll: DBPlantModel count: 1  all colNames"},
+        {{DBTaskType::UpdateOrInsertAll, "a.db", {plant, user}},
+         "[DBTask] UpdateOrInsertAll: DBPlantModel count: 2  all colNames"},
+        {{.type = DBTaskType::Delete, .dbPath = "a.db", .deletions = {plant}},
+         "[DBTask] Delete: DBPlantModel  all colNames"},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(row.task.ToString(), row.text);
+    }
+}
+
+TEST_F(SaveTest, TheDatabaseThreadTellsEachPassOfItsLoop) {
+    ASSERT_TRUE(DBController::Drain());
+    std::mutex guard;
+    std::vector<std::string> lines;
+    const Log::Hook hook([&](Log::Level, const std::string& text) {
+        const std::scoped_lock lock(guard);
+        // After the thread's name and the caller's.
+        lines.push_back(text.substr(text.find(" : ", text.find(" : ") + 3) + 3));
+    });
+    LogUtil::ActiveFlags = SectionFlags::DB;
+    DBController::UpdateOrInsert(USER_ID, GetDBUserModelFromUserModel(Model(), {"IsRated"}), {"IsRated"});
+    ASSERT_TRUE(DBController::Drain());
+    LogUtil::ActiveFlags = SectionFlags::None;
+    const std::scoped_lock lock(guard);
+    EXPECT_THAT(lines, ElementsAre("enqueue task : 1 task = [DBTask] UpdateOrInsert: DBUserModel IsRated",
+                                   "trigered ..", "DoWork ..", "Remain task : 0", "exec begin ..",
+                                   "exec end ..", "DoWork ..", "Remain task : 0", "wait .."));
+}
+
+TEST_F(SaveTest, DeletionsRemoveExactlyTheirRows) {
+    for (const int order : {1, 2, 3, 4}) {
+        Plant(order);
+    }
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    std::vector<DBPlantModel> rows = DBController::QueryAll<DBPlantModel>(USER_ID);
+    ASSERT_GE(rows.size(), 3u);
+    DBController::DeleteAll(USER_ID, {rows[0], rows[1]});
+    DBController::Delete(USER_ID, rows[2]);
+    DBController::Delete(USER_ID, rows[2]);
+    ASSERT_TRUE(DBController::Drain());
+    EXPECT_EQ(DBController::Count<DBPlantModel>(USER_ID), static_cast<int>(rows.size()) - 3);
+    EXPECT_EQ(DBController::Count<DBUserModel>(USER_ID), 1);
+}
+
+TEST_F(SaveTest, AWorldsPictureOffsetsLieStrictlyBetweenItsLevelAndTheNext) {
+    std::filesystem::remove(DBController::plantsInfoDBPath_To());
+    {
+        Database offsets(DBController::plantsInfoDBPath_To());
+        offsets.Execute(
+            "create table PlantCropOffset (key_id integer primary key, offset_X float, offset_Y float)");
+        for (const int key : {29999, 30000, 30001, 31234, 39999, 40000}) {
+            offsets.Execute("insert into PlantCropOffset values (?, ?, 0.5)", {key, key / 10000.0});
+        }
+    }
+    std::vector<int> keys;
+    for (const PlantCropOffset& row : DBController::GetPlantsCropOffsets(3)) {
+        keys.push_back(row.key_id);
+    }
+    EXPECT_THAT(keys, testing::UnorderedElementsAre(30001, 31234, 39999));
+    EXPECT_TRUE(DBController::GetPlantsCropOffsets(7).empty());
 }
 
 } // namespace

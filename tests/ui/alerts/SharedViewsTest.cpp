@@ -1,4 +1,5 @@
 #include "app/rules/AppContext.h"
+#include "device/Settings.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "state/views/ResourceItemCellView.h"
 #include "state/views/RewardFlight.h"
 #include "state/views/TipBubble.h"
+#include "support/MessageLog.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/alerts/GetRewardsPage.h"
 #include "worlds/rules/SeedBagModel.h"
@@ -64,6 +66,23 @@ TEST_F(SharedViews, TheBarFollowsThePurseAlsoAfterItWasHidden) {
     Player().EarnCurrency(CurrencyType::Purplegem, 3);
     m_page->GetNode().SetActive(true);
     Play("expect Sample/**/purplegem 3\ntap Sample/**/level\nexpect TinytipsCanvas");
+}
+
+TEST_F(SharedViews, TheAddButtonsLeadToWhereTheirCurrencyIsEarnedInEachEdition) {
+    const MessageLog routes(MessageType::OpenUI);
+    for (CurrencyButton* button : {&m_page->EnergyCurrencyButton(), &m_page->PurplegemCurrencyButton()}) {
+        button->OnIconButtonClicked();
+        EXPECT_EQ(routes.Last().Get<std::string>("tag"), "EnergyBarButton");
+        EXPECT_FALSE(routes.Last().Get<bool>("isTutorial"));
+    }
+    m_page->RubyCurrencyButton().OnIconButtonClicked();
+    EXPECT_EQ(routes.Last().Get<std::string>("tag"), "ADBarButton");
+    EXPECT_FALSE(UIManager::Instance().HasOpenUI(UIType::SkinStoreCanvas));
+
+    Device::Settings::Current().edition = Device::Edition::World;
+    m_page->RubyCurrencyButton().OnIconButtonClicked();
+    EXPECT_EQ(routes.Count(), 3);
+    EXPECT_TRUE(UIManager::Instance().HasOpenUI(UIType::SkinStoreCanvas));
 }
 
 TEST_F(SharedViews, TheMedalFlashesAtALevelUpAndTheRubyGlowsForANewVideo) {
