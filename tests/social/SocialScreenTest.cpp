@@ -373,6 +373,17 @@ TEST_F(SocialScreen, EveryDonationTheServerTookCountsForTheBeginnerTasks) {
                 wait 2s)");
         EXPECT_EQ(counted, c.counted);
     }
+
+    // An answer that comes once the page has been closed counts as well.
+    Play(R"(back
+            until-no SocialCanvas)");
+    Object counter;
+    int counted = 0;
+    Subscribe(TutorialTask_FriendOrderFinished, &counter, [&counted] { ++counted; });
+    AnswerDonation("Cy");
+    AppContext::Instance().RequestDonateSocialTaskOrder("b", m_order->AllSubOrders()[1]);
+    Play("wait 2s");
+    EXPECT_EQ(counted, 1);
 }
 
 TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {

@@ -1,7 +1,6 @@
 #include "social/views/orders/SocialOrderContentView.h"
 
 #include "app/rules/AppContext.h"
-#include "app/rules/TrackingUtil.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "social/rules/SocialDialogs.h"
@@ -9,7 +8,6 @@
 #include "social/views/orders/SocialTaskOrderCells.h"
 #include "state/rules/Player.h"
 #include "state/views/RewardFlight.h"
-#include "tasks/rules/TutorialGuideType.h"
 #include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
@@ -124,8 +122,7 @@ void SocialOrderContentView::OnDonateSubOrder(const Message& message) {
     AppContext::Instance().RequestDonateSocialTaskOrder(friendId, subOrder);
 }
 
-// Without the order as the server holds it now nothing was applied here, and the next fetch shows it. The
-// donation counts for the beginner tasks all the same, once the rows are on their way.
+// Without the order as the server holds it now nothing was applied here, and the next fetch shows it.
 void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
     m_isDonating = false;
     if (!message.Get<SocialOrderPtr>("NewOrder")) {
@@ -135,8 +132,6 @@ void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
     } else {
         FlyThenReload(message.Get<SocialSubOrderPtr>("SubOrder")->Price);
     }
-    TrackingUtil::TrackEconomyTransactions("Help_friend", {}, "Friends");
-    Send(MessageType::TutorialTask_FriendOrderFinished, {{"Type", ToInt(TutorialGuideType::FriendOrder)}});
 }
 
 // The built-in friend's donations to the player's order fail in silence: they are tried again later.
