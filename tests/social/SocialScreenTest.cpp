@@ -3,12 +3,14 @@
 #include "device/Clipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "social/CannedServer.h"
 #include "social/rules/FriendModel.h"
@@ -380,6 +382,55 @@ TEST_F(SocialScreen, ADonationAnswerWithoutTheOrderAppliesNothingAndTellsNothing
                 expect "row:Name of a/**/ButtonDonate")");
         EXPECT_EQ(HeldOfFirstWish(), held);
     }
+}
+
+// Whether or not the answer holds the order, a donation that the server took counts once for the beginner
+// tasks, once the page has taken the answer in and set off the reward's flight; one that came second counts
+// nothing.
+TEST_F(SocialScreen, EveryDonationTheServerTookCountsForTheBeginnerTasks) {
+    using enum MessageType;
+    struct Case {
+        bool withOrder;
+        int errorCode;
+        std::vector<std::string> counted;
+    };
+    const Case cases[] = {
+        {false, 0, {"8"}},
+        {true, 4002, {}},
+        {true, 0, {"8 flying"}},
+    };
+    Begin();
+    OpenHelpTab({"a", "b"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.withOrder << " " << c.errorCode);
+        Object counter;
+        std::vector<std::string> counted;
+        Subscribe(TutorialTask_FriendOrderFinished, &counter, [&counted](const Message& message) {
+            counted.push_back(
+                fmt::format("{}{}{}", message.Get<int>("Type"),
+                            UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas) ? " waiting" : "",
+                            Scene::Find("RewardFlight(Clone)") ? " flying" : ""));
+        });
+        if (c.withOrder) {
+            AnswerDonation("Bea", c.errorCode);
+        } else {
+            Answer("donateForSocialOrder", Json::Object(), c.errorCode);
+        }
+        Play(R"(tap "row:Name of b/**/ButtonDonate"
+                wait 2s)");
+        EXPECT_EQ(counted, c.counted);
+    }
+
+    // An answer that comes once the page has been closed counts as well.
+    Play(R"(back
+            until-no SocialCanvas)");
+    Object counter;
+    int counted = 0;
+    Subscribe(TutorialTask_FriendOrderFinished, &counter, [&counted] { ++counted; });
+    AnswerDonation("Cy");
+    AppContext::Instance().RequestDonateSocialTaskOrder("b", m_order->AllSubOrders()[1]);
+    Play("wait 2s");
+    EXPECT_EQ(counted, 1);
 }
 
 TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {

@@ -85,7 +85,12 @@ void LabSlotView::ShowButton() {
     button.Child("title").SetActive(!opensAtOnce);
     button.Child("openText").SetActive(opensAtOnce);
     button.Child("price").SetActive(!HasBox() && !offersVideo);
-    button.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(button.Child("openVideo"), offersVideo);
+    // The button offers a video only at times; in between it shows neither the video nor the ticket.
+    button.Require<AdTicketButtonView>().UpdateView();
+    if (!offersVideo) {
+        button.Child("openVideo").SetActive(false);
+        button.Child("AdTicket").SetActive(false);
+    }
     if (Status() == SlotStatus::RubyEnable) {
         SetTextAt("content/bottom/price/Text",
                   std::to_string(m_slot->ingrediantModel->GetIngrediantConfig().value().price));

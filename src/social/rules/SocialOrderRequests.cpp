@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "framework/LogUtil.h"
 #include "social/rules/SocialAnswer.h"
+#include "social/rules/SocialOrderRules.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendController.h"
 #include "social/rules/SystemFriendModel.h"
@@ -33,6 +34,7 @@ void OnDonationAnswer(const APIResponse& response, const std::string& friendId,
             Player().GetSocialTaskOrderController().DonateSocialTaskOrder(friendId, order, subOrder);
         }
         SocialAnswer::Report(MessageType::Model_Social_TaskOrder_DonateSuccessed, response, values);
+        SocialOrderRules::ReportDonationTaken();
     } else if (SocialAnswer::IsRefusedWith(response, APIManager::DONATE_BY_ELSE)) {
         if (const FriendPtr record = Player().FindFriend(friendId); record && order) {
             record->friendData.UnFinishedFriendOrderModels = order;

@@ -1,6 +1,7 @@
 #include "social/rules/SocialOrderRules.h"
 
 #include "app/rules/AppContext.h"
+#include "app/rules/TrackingUtil.h"
 #include "engine/core/Random.h"
 #include "framework/MessageCenter.h"
 #include "social/rules/PlayerEntry.h"
@@ -10,6 +11,7 @@
 #include "social/rules/SystemFriendController.h"
 #include "social/rules/SystemFriendModel.h"
 #include "state/rules/Player.h"
+#include "tasks/rules/TutorialGuideType.h"
 
 namespace Tavrelo::Game {
 
@@ -148,6 +150,12 @@ void SocialOrderRules::DonateSystemFriendSubOrder(SocialSubOrderPtr subOrder) {
     GetSocialTaskOrderController().DonateSocialTaskOrder(systemFriend->userID, order, asked);
     Send(MessageType::Model_Social_TaskOrder_DonateSuccessed,
          {{"NewOrder", order}, {"SubOrder", subOrder}, {"FriendID", systemFriend->userID}});
+    ReportDonationTaken();
+}
+
+void SocialOrderRules::ReportDonationTaken() {
+    TrackingUtil::TrackEconomyTransactions("Help_friend", {}, "Friends");
+    Send(MessageType::TutorialTask_FriendOrderFinished, {{"Type", ToInt(TutorialGuideType::FriendOrder)}});
 }
 
 SocialOrderPtr SocialOrderRules::ReceiveDonateSocialTaskOrder(const Json& data) {

@@ -36,6 +36,9 @@ public:
     void DonateSystemFriendSubOrder(SocialSubOrderPtr subOrder);
     // The order in the answer to a donation, or null.
     static SocialOrderPtr ReceiveDonateSocialTaskOrder(const Json& data);
+    // Tells that the server took a donation, once the help page has heard of it: it counts for the beginner
+    // tasks whether or not the page is still open.
+    static void ReportDonationTaken();
 
     // The player's own order
     bool IsSocialFriendOrderFinished() const;

@@ -1,7 +1,6 @@
 #include "social/rules/SocialTaskOrderController.h"
 
 #include "app/rules/AppContext.h"
-#include "app/rules/TrackingUtil.h"
 #include "engine/core/Random.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
@@ -12,7 +11,6 @@
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TaskMesageType.h"
-#include "tasks/rules/TutorialGuideType.h"
 #include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldModel.h"
 
@@ -105,8 +103,6 @@ void SocialTaskOrderController::DonateSocialTaskOrder(const std::string& friendI
     player.RemovePlantsFromAllPossessedPlants(given);
     player.RecountSocialSubOrders();
 
-    TrackingUtil::TrackEconomyTransactions("Help_friend", {}, "Friends");
-    Send(MessageType::TutorialTask_FriendOrderFinished, {{"Type", ToInt(TutorialGuideType::FriendOrder)}});
     player.SaveAndDeletePlants(given);
 }
 

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Namespaces.h"
 
 namespace Tavrelo::Game {
 
-// Stands on a video button in place of its icon while the player holds ad tickets, and counts them
-// (prefab_common/AdTicketBadge).
+// On a video button: while the player holds ad tickets, the ticket stands in place of the video's own
+// pictures and tells how many of them one use takes out of those owned.
 class AdTicketButtonView : public BaseBehaviour {
 public:
-    // Shows either itself or the icon, or neither on a button that offers no video.
-    void ShowInPlaceOf(Node& videoIcon, bool offersVideo = true);
+    Ref<Image> adTicket;
+    // May be left out.
+    Ref<Text> ticketText;
+    // Hidden while the ticket shows.
+    std::vector<Ref<Node>> disableObjs;
+
+    void UpdateView();
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace Tavrelo::Game

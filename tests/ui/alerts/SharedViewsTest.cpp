@@ -6,6 +6,7 @@
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
+#include "state/views/AdTicketButtonView.h"
 #include "state/views/BaseCurrencyPage.h"
 #include "state/views/BasePlantElementView.h"
 #include "state/views/CommonItemView.h"
@@ -154,6 +155,55 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     EXPECT_THAT(Drive::TextsOf(resource.GetNode()), ElementsAre("+12"));
     Put<BaseBehaviour>("VerastileBar", {0, -640});
     Look("Sample", "widgets");
+}
+
+// The second button has no count, and the third is hidden until the player holds a ticket.
+TEST_F(SharedViews, AVideoButtonShowsTheTicketInPlaceOfItsPicturesWhileTheyLast) {
+    std::vector<Ref<AdTicketButtonView>> buttons;
+    for (const auto* count : {R"(ticketText="AdTicket/Text")", "", R"(ticketText="AdTicket/Text")"}) {
+        Node& button = Template::Parse(fmt::format(R"(<node name="VideoButton" size="300 120">
+                <node name="icon" use="kit/icon" sprite="ui_common_sheets/icon_video" size="84"/>
+                <node name="caption" use="kit/number" label="5"/>
+                <node name="AdTicket" use="prefab_common/AdTicketBadge"/>
+                <AdTicketButtonView adTicket="AdTicket" {} disableObjs="icon, caption"/>
+              </node>)",
+                                                   count))
+                           .Instantiate(&m_page->RootTransform());
+        buttons.push_back(button.Require<AdTicketButtonView>());
+    }
+    buttons[2]->GetNode().SetActive(false);
+    const auto shown = [&buttons] {
+        std::vector<std::string> faces;
+        for (const Ref<AdTicketButtonView>& button : buttons) {
+            const Node& node = button->GetNode();
+            const bool ticket = node.Child("AdTicket").ActiveSelf();
+            faces.push_back(
+                fmt::format("{}{}{}", node.Child("icon").ActiveSelf() ? "icon" : "",
+                            node.Child("caption").ActiveSelf() ? "+5" : "",
+                            ticket ? "ticket " + node.Child<Text>("AdTicket/Text").GetText() : ""));
+        }
+        return faces;
+    };
+    const auto hold = [](double tickets) {
+        CurrencyQuantity& quantity = Player().GetUserModel().currencyProperty()[CurrencyType::AdTicket];
+        quantity.Earned = quantity.Spent + tickets;
+    };
+    hold(0);
+    buttons[0]->UpdateView();
+    buttons[1]->UpdateView();
+    EXPECT_THAT(shown(), ElementsAre("icon+5", "icon+5", "icon+5"));
+
+    hold(2);
+    buttons[0]->UpdateView();
+    buttons[1]->UpdateView();
+    buttons[2]->GetNode().SetActive(true);
+    EXPECT_THAT(shown(), ElementsAre("ticket 1/2", "ticket ", "ticket 1/2"));
+
+    hold(0);
+    for (const Ref<AdTicketButtonView>& button : buttons) {
+        button->UpdateView();
+    }
+    EXPECT_THAT(shown(), ElementsAre("icon+5", "icon+5", "icon+5"));
 }
 
 TEST_F(SharedViews, AFaceKeepsItsPlaceOnTheBodyAtAnySizeAndPivot) {

@@ -127,13 +127,11 @@ void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
     m_isDonating = false;
     if (!message.Get<SocialOrderPtr>("NewOrder")) {
         SocialDialogs::EndWaiting();
-        return;
-    }
-    if (!m_isEnableAnimation) {
+    } else if (!m_isEnableAnimation) {
         OnReload();
-        return;
+    } else {
+        FlyThenReload(message.Get<SocialSubOrderPtr>("SubOrder")->Price);
     }
-    FlyThenReload(message.Get<SocialSubOrderPtr>("SubOrder")->Price);
 }
 
 // The built-in friend's donations to the player's order fail in silence: they are tried again later.

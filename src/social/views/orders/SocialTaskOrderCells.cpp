@@ -67,6 +67,7 @@ void SocialTaskOrderViewCell::ShowOrder() {
     const bool isOwn = m_viewModel.IsOwn();
     ShowOwner(owner.friendData.userName, owner.userID, owner.friendData.userProfileImage);
     ShowRewards(false);
+    SetColorAt("content/left/line", ColorUtil::HexColor(m_viewModel.leftBgColorHex));
     SetActiveAt("content/refreshButton", !isOwn && !Player().GetUserModel().SocialWaitingOrderList().empty());
     SetActiveAt("content/right/submitButton", isOwn);
     SetSpriteAt("content/right/submitButton", SocialLook::OrangeButton(order->isFinish()));

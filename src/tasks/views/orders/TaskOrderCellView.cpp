@@ -73,7 +73,7 @@ void TaskOrderCellView::ShowButtons() {
 
     Node& video = Child("content/right/finishNowVideoButton");
     video.SetActive(!isReady && order.isShowRewardedVideo);
-    video.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+    video.Require<AdTicketButtonView>().UpdateView();
 }
 
 void TaskOrderCellView::OnSubmitButtonClicked() {

@@ -49,19 +49,21 @@ void TaskOrderWaitingCellView::ShowSkipButtons() {
 
     Node& video = skip.Child("skipVideoButton");
     video.SetActive(!isVideoPlace && order.isShowRewardedVideo);
-    video.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(video.Child("icon"));
+    video.Require<AdTicketButtonView>().UpdateView();
 }
 
 void TaskOrderWaitingCellView::ShowAdvertiseButton() {
     const bool mayPlay = TaskOrderController::IsEnablePlayAdvertiseOrder();
-    const bool usesTicket = mayPlay && Player().HasAdTicket();
     Node& button = Child("content/right/skip/advertiseVideoButton");
-    // It stays a button while grey, to say why there is no video.
+    // It stays a button while grey, to say why there is no video, and then offers no ticket either.
     button.Require<Image>().SetSprite(
         Sprite::Load(mayPlay ? "ui_task_sheets/btn_orange_task" : "ui_task_sheets/btn_orange_task_gray"));
-    button.Child<AdTicketButtonView>("AdTicket").ShowInPlaceOf(button.Child("icon"), mayPlay);
-    button.Child("icon").SetActive(!usesTicket);
-    button.Child("text").SetActive(!usesTicket);
+    button.Require<AdTicketButtonView>().UpdateView();
+    if (!mayPlay) {
+        button.Child("AdTicket").SetActive(false);
+        button.Child("icon").SetActive(true);
+        button.Child("text").SetActive(true);
+    }
     button.Child<Text>("text").SetText(fmt::format("{}/{}",
                                                    Player().GetUserModel().PlayAdvertiseOrderTimeToday(),
                                                    TaskOrderConfigDatabase::maxAdvertiseOrderToday));
