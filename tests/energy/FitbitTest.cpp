@@ -151,6 +151,12 @@ TEST_F(Fitbit, DayTotalsAreCreditedOnceAndCached) {
     const MessageLog cached(MessageType::Model_ReceiveCachedSteps);
     User().RequestCachedSpecialDaySteps(DateTime(2025, 3, 12));
     EXPECT_EQ(cached.Last().Get<int>("Steps"), 1000);
+
+    // An error answer forgets the last good one, so the share page counts nothing for that day.
+    Sync(R"({"errors":[{"errorType":"system","message":"Down"}]})");
+    EXPECT_EQ(failed.Last().Get<std::string>("ErrorMessage"), "Down");
+    User().RequestCachedSpecialDaySteps(DateTime(2025, 3, 12));
+    EXPECT_EQ(cached.Last().Get<int>("Steps"), 0);
 }
 
 TEST_F(Fitbit, AnExpiredTokenLeadsToTheSignInDialog) {

@@ -29,8 +29,45 @@ TEST(WorldTable, SkinsTurnCleanOneElementAtATime) {
         }
     }
     EXPECT_THAT(emptyWhenClean, ElementsAre(3, 5, 7, 8, 9, 10, 11, 12));
+    EXPECT_EQ(table.GetWorldConfigByOrder(0), nullptr);
     EXPECT_EQ(table.GetWorldConfigByOrder(11), nullptr);
     EXPECT_EQ(table.GetWorldConfigByID("World_sea"), nullptr);
+
+    for (int world = 1; world <= 10; ++world) {
+        for (int key = 1; key < 17; ++key) {
+            EXPECT_EQ(picture(world, 1, key), picture(world, 0, key)) << world << " " << key;
+        }
+        EXPECT_NE(picture(world, 1, 0), picture(world, 0, 0)) << world;
+    }
+}
+
+TEST(WorldTable, EachWorldHasItsOwnSkinsAndThresholds) {
+    const WorldConfigDatabase table;
+    std::vector<WorldSkin> (*const builders[])() = {
+        &WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Desert,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Sea,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Tropic,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Zoo,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Ice,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Music,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Candy,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Fire,
+        &WorldConfigDatabase::GetSkinDisplayLevels_Witch,
+    };
+    const std::vector<WorldConfig>& worlds = table.GetAllWorldConfigs();
+    ASSERT_EQ(worlds.size(), 10u);
+    EXPECT_EQ(&table.GetAllWorldConfigs(), &worlds);
+    for (int order = 1; order <= 10; ++order) {
+        const WorldConfig& world = worlds[order - 1];
+        EXPECT_EQ(world.Level, order);
+        EXPECT_EQ(builders[order - 1]().at(17).skinElements.at(16).imageName, world.ForestImageName());
+        EXPECT_EQ(world.Skins.at(17).skinElements.at(16).imageName, world.ForestImageName());
+    }
+    EXPECT_EQ(worlds[0].DirtyImageName, "");
+    EXPECT_EQ(worlds[0].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 5);
+    EXPECT_EQ(worlds[1].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 15);
+    EXPECT_EQ(worlds[9].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 55);
 }
 
 TEST_F(Worlds, PositionsOpenAsKindsAreCollected) {

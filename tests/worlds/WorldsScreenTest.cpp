@@ -1,13 +1,17 @@
 #include "app/rules/AppContext.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Image.h"
 #include "framework/UIManager.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/lists/CollectionView.h"
 #include "worlds/rules/SeedBagModel.h"
 #include "worlds/rules/VillagerSlotModel.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/views/SeedsPackPage.h"
 #include "worlds/views/worlds/WorldIconContentView.h"
 #include "worlds/views/worlds/WorldPage.h"
+
+#include <filesystem>
 
 namespace Tavrelo::Game {
 namespace {
@@ -130,6 +134,43 @@ TEST_F(WorldsScreen, AnOutOfReachWorldsPadlockClicksTwiceBeforeTheExplanation) {
     const int click = static_cast<int>(padlock.Length("click") * 1000);
     Play(fmt::format("wait {}ms\nexpect-no AlertCanvas\nwait {}ms\nuntil AlertCanvas", click * 3 / 2, click));
     EXPECT_EQ(padlock.CurrentClip(), "normal");
+}
+
+// The order of the worlds whose pictures the layer's cells show, from the bottom of the drawing up.
+std::vector<int> DrawnWorlds(const Node& layer) {
+    std::vector<int> drawn;
+    for (Node* cell : layer.Require<CollectionView>().Content()->Children()) {
+        const Image* picture = cell->Get<Image>();
+        if (!cell->ActiveSelf() || !picture) {
+            continue;
+        }
+        for (const WorldConfig& world :
+             AppContext::Instance().GetWorldConfigDatabase().GetAllWorldConfigs()) {
+            const std::string name = std::filesystem::path(picture->GetSprite().Name()).stem().string();
+            if (name == world.ForestImageName() || name == world.GroundBgImageNameInWorldPage()) {
+                drawn.push_back(world.Level);
+            }
+        }
+    }
+    return drawn;
+}
+
+TEST_F(WorldsScreen, ALaterWorldsSceneryIsDrawnOverAnEarlierOnesHoweverCellsAreReused) {
+    Begin(19);
+    Play("tap world_right\nwait 1s");
+    auto& page = Phone().Require("world_page").Require<WorldPage>();
+    size_t mostDrawn = 0;
+    for (const int level : {10, 9, 8, 7, 6, 5, 4, 3, 2, 3, 4, 5}) {
+        page.SetToWorldLevel(level, 0);
+        Play("wait 100ms");
+        for (const char* layer : {"BgForestCollectionView", "BgGroundCollectionView"}) {
+            const std::vector<int> drawn = DrawnWorlds(Phone().Require(layer));
+            EXPECT_TRUE(std::ranges::is_sorted(drawn)) << layer << " at world " << level;
+            EXPECT_EQ(std::ranges::adjacent_find(drawn), drawn.end()) << layer << " at world " << level;
+            mostDrawn = std::max(mostDrawn, drawn.size());
+        }
+    }
+    EXPECT_GE(mostDrawn, 2u);
 }
 
 TEST_F(WorldsScreen, TheOpeningAnimationHasTheStripToItself) {

@@ -19,8 +19,10 @@ Color BandColorOf(TaskOrderType type) {
         return Color::FromRgb(0x3cafa1);
     case TaskOrderType::WitheredPlantOrder:
         return Color::FromRgb(0xe17032);
-    default:
+    case TaskOrderType::Normal:
         return Color::FromRgb(0x7bac50);
+    default:
+        return Color::FromRgb(0xad643b);
     }
 }
 

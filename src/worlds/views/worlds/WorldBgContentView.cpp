@@ -17,22 +17,28 @@ public:
     int worldIndex = 0;
 };
 
-LUMFERN_COMPONENT(WorldBgCell);
+class WorldBgForestCell : public WorldBgCell {};
+class WorldBgGroundCell : public WorldBgCell {};
+
+LUMFERN_COMPONENT(WorldBgForestCell);
+LUMFERN_COMPONENT(WorldBgGroundCell);
 LUMFERN_COMPONENT(WorldBgForestContentView);
 LUMFERN_COMPONENT(WorldBgGroundContentView);
 
 WorldBgForestContentView::WorldBgForestContentView()
-    : WorldBgContentView({1.2f, 400, 0, 0, 50, &WorldConfig::ForestImageName}) {}
+    : WorldBgContentView(
+          {1.2f, 400, 0, 0, 50, &WorldConfig::ForestImageName, "prefab_world/WorldBgForestCell"}) {}
 
 WorldBgGroundContentView::WorldBgGroundContentView()
-    : WorldBgContentView({3, 758, 1, 1, 0, &WorldConfig::GroundBgImageNameInWorldPage}) {}
+    : WorldBgContentView(
+          {3, 758, 1, 1, 0, &WorldConfig::GroundBgImageNameInWorldPage, "prefab_world/WorldBgGroundCell"}) {}
 
 void WorldBgContentView::OnCreate() {
     Attach(Sibling<CollectionView>(), ScrollDirection::Horizontal);
     const auto size = [this](int) {
         return Vec2(GetNode().Width() * m_look.pictureWidth, m_look.pictureHeight);
     };
-    AddSection<WorldBgCell>({.cell = "prefab_world/WorldBgCell", .sizeFor = size}, m_worlds,
+    AddSection<WorldBgCell>({.cell = m_look.cellTemplate, .sizeFor = size}, m_worlds,
                             [this](WorldBgCell& cell, const WorldConfig* world) {
                                 cell.worldIndex = world->Level;
                                 cell.Sibling<Image>().SetSprite(Sprite::Load(

@@ -32,6 +32,7 @@ protected:
         float overlap;
         float fixedOverlap;
         std::string (WorldConfig::*pictureName)() const;
+        const char* cellTemplate;
     };
 
     explicit WorldBgContentView(Look look) : m_look(look) {}
