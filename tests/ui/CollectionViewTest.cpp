@@ -1,4 +1,5 @@
 #include "engine/gfx/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/CountAllocations.h"
 #include "support/PointerScript.h"
@@ -83,6 +84,34 @@ TEST_F(Lists, AListAtRestIsDrawnInOneCallAndAllocatesNothing) {
     runFrames(60);
     EXPECT_EQ(s_allocations, before);
     EXPECT_EQ(renderer.calls, 1u);
+}
+
+TEST_F(Lists, ADragShadesTheEdgeThatTheListRunsTowardsUntilTheDragEnds) {
+    Show({.size = {0, 100}}, 50);
+    const Node& viewport = m_view.ViewRect();
+    const Image& up = viewport.Child<Image>("up_shadow");
+    const Image& down = viewport.Child<Image>("down_shadow");
+    EXPECT_EQ(up.GetNode().Size(), Vec2(500, 10));
+    EXPECT_EQ(Screen::RectOf(up.GetNode()).Max().y, Screen::RectOf(viewport).Max().y);
+    EXPECT_EQ(Screen::RectOf(down.GetNode()).y, Screen::RectOf(viewport).y);
+    EXPECT_EQ(down.GetNode().LocalScale(), Vec2(1, -1));
+    const auto alphas = [&] { return std::pair(up.GetColor().a, down.GetColor().a); };
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
+
+    DragBy(Screen::CentreOf(viewport), {0, 200}, 4);
+    StepSeconds(0.8f);
+    EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+    Pointer::Move(Pointer::Position() - Vec2(0, 60));
+    StepSeconds(0.4f);
+    EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.0f)));
+    StepSeconds(0.4f);
+    EXPECT_EQ(alphas(), std::pair(0.0f, 1.0f));
+
+    LiftPointer();
+    StepSeconds(0.9f);
+    EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
+    StepSeconds(0.9f);
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
 }
 
 TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {
