@@ -114,6 +114,37 @@ TEST_F(Lists, ADragShadesTheEdgeThatTheListRunsTowardsUntilTheDragEnds) {
     EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
 }
 
+// A page of its own, with no items yet, that counts how often it is asked for them.
+struct CountedPage : ICollectionViewDataSource, ICollectionViewDelegateFlowLayout {
+    int NumberOfItemsInSection(int, CollectionView&) override { return ++countsAsked, 0; }
+    CollectionViewCell& CellForItemAtIndexPath(IndexPath indexPath, CollectionView& view) override {
+        return view.DequeueReusableCellWithReuseIdentifier("ROW_REUSE_IDENTIFIER", indexPath);
+    }
+    Vec2 SizeForItemAtIndexPath(CollectionView&, CollectionViewLayout&, IndexPath) override {
+        return {500, 100};
+    }
+
+    int countsAsked = 0;
+};
+
+TEST_F(Lists, TheFirstReloadWaitsForATemplateAndTheSameSourceAgainAsksForNone) {
+    CountedPage page;
+    m_view.Init(std::make_shared<CollectionViewFlowLayout>(), &page, &page);
+    EXPECT_GT(page.countsAsked, 0);
+    StepFrames(2);
+    const int beforeTemplate = page.countsAsked;
+    StepFrames(2);
+    EXPECT_EQ(page.countsAsked, beforeTemplate);
+
+    m_view.RegisterPrefabForCell("ROW_REUSE_IDENTIFIER", Template::Load("test/Row"));
+    StepFrames();
+    EXPECT_GT(page.countsAsked, beforeTemplate);
+    const int reloaded = page.countsAsked;
+    m_view.SetDataSource(&page);
+    StepFrames(2);
+    EXPECT_EQ(page.countsAsked, reloaded);
+}
+
 TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {
     Show({.size = {0, 100}}, 2);
     const CollectionViewCell& first = *m_view.CellForItemAtIndexPath({0, 0});
