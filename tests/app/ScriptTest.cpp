@@ -69,6 +69,18 @@ TEST_F(ScriptTest, ASignedPackageRunsAfterEachDownloadAndAtEachStartButNotAtASof
     EXPECT_EQ(Tr("note"), "run 1");
 }
 
+TEST_F(ScriptTest, ThePlayerIsNamedOnlyWhenKnownAndAPackageWithoutMainLuaRunsNothing) {
+    Download(publisher.Package({{"texts/title.lua", "game.set_text('setting.title', 'Ran')"}}));
+    EXPECT_EQ(FieldSent("/util/downloadFile", "fileName"), "lua.zip");
+    EXPECT_EQ(FieldSent("/util/downloadFile", "id"), MEMBER_ID);
+    EXPECT_EQ(DataFile("lua/texts/title.lua"), "game.set_text('setting.title', 'Ran')");
+    EXPECT_EQ(Tr("setting.title"), "Settings");
+
+    AppContext::DownloadLuaZipFile("");
+    RunFrames();
+    EXPECT_EQ(RequestsTo("/util/downloadFile").back().form, (HttpFields{{"fileName", "lua.zip"}}));
+}
+
 // A script cut between two statements would still run, but only in part.
 TEST_F(ScriptTest, AScriptDamagedOnTheDiskIsUnpackedAgainOrWithoutItsArchiveSetAside) {
     const std::string cut = "game.set_text('setting.title', 'Half')";

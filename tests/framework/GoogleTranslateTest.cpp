@@ -16,12 +16,14 @@ namespace {
 class Translation : public testing::Test {
 protected:
     Translation() {
-        m_server.Post("/translate_a/single",
-                      [this](const httplib::Request& request, httplib::Response& response) {
-                          const std::scoped_lock lock(m_mutex);
-                          m_target = request.target;
-                          response.body = request.get_param_value("q");
-                      });
+        m_server.Post("/translate_a/single", [this](const httplib::Request& request,
+                                                    httplib::Response& response) {
+            const std::scoped_lock lock(m_mutex);
+            m_target = request.target;
+            m_userAgent = request.get_header_value("User-Agent");
+            m_sentText = request.has_param("q") ? std::optional(request.get_param_value("q")) : std::nullopt;
+            response.body = request.get_param_value("q");
+        });
         m_server.set_keep_alive_max_count(1);
         const int port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -51,11 +53,23 @@ protected:
         return m_target;
     }
 
+    std::optional<std::string> SentText() {
+        const std::scoped_lock lock(m_mutex);
+        return m_sentText;
+    }
+
+    std::string UserAgent() {
+        const std::scoped_lock lock(m_mutex);
+        return m_userAgent;
+    }
+
 private:
     httplib::Server m_server;
     std::thread m_thread;
     std::mutex m_mutex;
     std::string m_target;
+    std::string m_userAgent;
+    std::optional<std::string> m_sentText;
 };
 
 TEST_F(Translation, SendsTheServicesQueryAndReadsTheFirstSentence) {
@@ -65,6 +79,12 @@ TEST_F(Translation, SendsTheServicesQueryAndReadsTheFirstSentence) {
               "/translate_a/single?client=t&dt=bd&dt=ex&dt=ld&dt=md&dt=qca&dt=rw&dt=rm&dt=ss&dt=t"
               "&dt=at&ie=UTF-8&oe=UTF-8&source=bh&ssel=0&tsel=0&kc=1&tk=123456%7C654321"
               "&sl=en&tl=ru&hl=ru");
+    EXPECT_EQ(UserAgent(), "Mozilla/4.0 (compatible; MSIE 5.01; Windows NT 5.0)");
+}
+
+TEST_F(Translation, AnEmptyTextIsStillSent) {
+    EXPECT_EQ(ResultOf(""), std::nullopt);
+    EXPECT_EQ(SentText(), "");
 }
 
 TEST(TranslationQuery, EscapesLikeAWebForm) {

@@ -1,4 +1,5 @@
 #include "engine/gfx/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/CountAllocations.h"
 #include "support/PointerScript.h"
@@ -83,6 +84,65 @@ TEST_F(Lists, AListAtRestIsDrawnInOneCallAndAllocatesNothing) {
     runFrames(60);
     EXPECT_EQ(s_allocations, before);
     EXPECT_EQ(renderer.calls, 1u);
+}
+
+TEST_F(Lists, ADragShadesTheEdgeThatTheListRunsTowardsUntilTheDragEnds) {
+    Show({.size = {0, 100}}, 50);
+    const Node& viewport = m_view.ViewRect();
+    const Image& up = viewport.Child<Image>("up_shadow");
+    const Image& down = viewport.Child<Image>("down_shadow");
+    EXPECT_EQ(up.GetNode().Size(), Vec2(500, 10));
+    EXPECT_EQ(Screen::RectOf(up.GetNode()).Max().y, Screen::RectOf(viewport).Max().y);
+    EXPECT_EQ(Screen::RectOf(down.GetNode()).y, Screen::RectOf(viewport).y);
+    EXPECT_EQ(down.GetNode().LocalScale(), Vec2(1, -1));
+    const auto alphas = [&] { return std::pair(up.GetColor().a, down.GetColor().a); };
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
+
+    DragBy(Screen::CentreOf(viewport), {0, 200}, 4);
+    StepSeconds(0.8f);
+    EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+    Pointer::Move(Pointer::Position() - Vec2(0, 60));
+    StepSeconds(0.4f);
+    EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.0f)));
+    StepSeconds(0.4f);
+    EXPECT_EQ(alphas(), std::pair(0.0f, 1.0f));
+
+    LiftPointer();
+    StepSeconds(0.9f);
+    EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
+    StepSeconds(0.9f);
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
+}
+
+// A page of its own, with no items yet, that counts how often it is asked for them.
+struct CountedPage : ICollectionViewDataSource, ICollectionViewDelegateFlowLayout {
+    int NumberOfItemsInSection(int, CollectionView&) override { return ++countsAsked, 0; }
+    CollectionViewCell& CellForItemAtIndexPath(IndexPath indexPath, CollectionView& view) override {
+        return view.DequeueReusableCellWithReuseIdentifier("ROW_REUSE_IDENTIFIER", indexPath);
+    }
+    Vec2 SizeForItemAtIndexPath(CollectionView&, CollectionViewLayout&, IndexPath) override {
+        return {500, 100};
+    }
+
+    int countsAsked = 0;
+};
+
+TEST_F(Lists, TheFirstReloadWaitsForATemplateAndTheSameSourceAgainAsksForNone) {
+    CountedPage page;
+    m_view.Init(std::make_shared<CollectionViewFlowLayout>(), &page, &page);
+    EXPECT_GT(page.countsAsked, 0);
+    StepFrames(2);
+    const int beforeTemplate = page.countsAsked;
+    StepFrames(2);
+    EXPECT_EQ(page.countsAsked, beforeTemplate);
+
+    m_view.RegisterPrefabForCell("ROW_REUSE_IDENTIFIER", Template::Load("test/Row"));
+    StepFrames();
+    EXPECT_GT(page.countsAsked, beforeTemplate);
+    const int reloaded = page.countsAsked;
+    m_view.SetDataSource(&page);
+    StepFrames(2);
+    EXPECT_EQ(page.countsAsked, reloaded);
 }
 
 TEST_F(Lists, ReloadingReusesTheLastCellFirstAndMayEmptyTheList) {

@@ -229,6 +229,8 @@ const std::vector<CollectionViewLayoutAttributes>& CollectionView::GetVisibleLay
         {view.x - content.x, content.Max().y - view.Max().y, view.width, view.height});
 }
 
+// Whole attributes are compared, not only index paths: a view that was resized gets new frames for the same
+// items, and a header leaving gives way to the cell of the same index path, and either must be placed anew.
 bool CollectionView::isNeedUpdateVisibleCells() {
     const std::vector<CollectionViewLayoutAttributes>& visible = GetVisibleLayoutAttributesList();
     return !visible.empty() && visible != m_oldVisibleLayoutAttributesList;

@@ -8,7 +8,9 @@
 
 namespace Tavrelo::Game {
 
-// Spreads up to three children in a fan over a plant, or gathers them in its middle.
+// Spreads up to three children in a fan over a plant, or gathers them in its middle. It places its children
+// only when asked, and takes no part in the layout pass: laid out again there whenever a label changed, a
+// folded fan would open at once, and a fan at the grid's edge would open in the middle and leave the screen.
 class PlantCellContentCurveLayoutGroup : public BaseBehaviour {
 public:
     // How much higher a fan stands when it opens with an animation, as the plant rises with it.
