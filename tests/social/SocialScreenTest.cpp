@@ -17,6 +17,7 @@
 #include "social/rules/SystemFriendModel.h"
 #include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
+#include "social/views/orders/SocialPlantElementView.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
@@ -362,6 +363,45 @@ TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
             expect "text:Bart...."
             expect-no WaitingIndicatorCanvas)");
     EXPECT_EQ(HeldOfFirstWish(), held);
+}
+
+// Names are counted in the characters that a reader sees, however many code points each takes.
+TEST_F(SocialScreen, ADonorsNameIsCutToFourCharactersOnceItHasNine) {
+    Begin();
+    OpenHelpTab({"a"});
+    const auto shownFor = [this](const std::string& name, const std::string& id) {
+        const auto subOrder = std::make_shared<SocialTaskSubOrder>(*m_order->AllSubOrders()[0]);
+        subOrder->MemberDonated = {name, "", id};
+        // The card of that plant in each row that asks for it.
+        Node* card = nullptr;
+        for (Node* plants : Scene::FindAll("right/plants")) {
+            if (Node* asked = plants->Find(subOrder->PlantConfigId)) {
+                card = asked;
+                card->Require<SocialPlantElementView>().UpdateContents({subOrder, m_order, "a"});
+            }
+        }
+        return card->Child<Text>("Name").GetText();
+    };
+    const std::string farmer = "\U0001F469\u200D\U0001F33E";
+    const std::string accented = "E\u0301";
+    std::string nineFarmers;
+    for (int count = 0; count < 9; ++count) {
+        nineFarmers += farmer;
+    }
+    for (const auto& [name, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Ann", "Ann"},
+             {"Bartholo", "Bartholo"},
+             {"Bartholom", "Bart...."},
+             {accented + "lodie " + accented, accented + "lodie " + accented},
+             {nineFarmers, farmer + farmer + farmer + farmer + "...."},
+             {"", Tr("setting.account.defualtname")}}) {
+        EXPECT_EQ(shownFor(name, "donor"), shown) << name;
+    }
+
+    const MessageLog visits(MessageType::View_Social_TaskOrder_ClickVisit);
+    shownFor("Me", Player().UserId());
+    Play("tap \"row:Name of a/**/" + m_order->AllSubOrders()[0]->PlantConfigId + "/avatarButton\"");
+    EXPECT_EQ(visits.Count(), 0);
 }
 
 // The next fetch shows the server's state.
