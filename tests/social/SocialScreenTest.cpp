@@ -1,6 +1,7 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/ui/Button.h"
@@ -536,6 +537,9 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
             expect sleepingState
             expect "text:Fast asleep, until your friend wakes me."
             until-no TinytipsCanvas)");
+    const auto& sleeper = Scene::Find("exploreInfo/monster")->Require<ClipPlayer>();
+    EXPECT_EQ(sleeper.CurrentClip(), "moving");
+    EXPECT_EQ(sleeper.GetColor(), Color::FromRgb(0x808080));
     Look("VisitFriendCanvas", "social-visit-asleep");
     Play(R"(tap ButtonExplore
             until "text:Shh, Asleep!")");
