@@ -240,6 +240,35 @@ TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents)
     }
 }
 
+TEST_F(SocialScreen, AFriendsRowWearsTheMedalOfItsRankAndTheBuiltInFriendCannotBeRemoved) {
+    Begin();
+    struct Case {
+        std::string id;
+        int rank;
+        std::string medal;
+    };
+    for (const Case& row :
+         {Case{"f", 1, "icon_medal_01_social.png"}, Case{"0", 2, "icon_medal_02_social.png"},
+          Case{"f", 3, "icon_medal_03_social.png"}, Case{"f", 4, ""}, Case{"0", 12, ""}}) {
+        SCOPED_TRACE(row.rank);
+        auto record = std::make_shared<FriendModel>();
+        record->userID = row.id;
+        record->rangeIndex = row.rank;
+        Node& cell = FriendsTabRow("SocialFriendViewCell");
+        cell.Require<SocialFriendViewCell>().UpdateContents(record);
+        EXPECT_EQ(cell.Child("left/avatar/ImageKing").ActiveSelf(), row.rank == 1);
+        EXPECT_EQ(cell.Child("right/MedalImage").ActiveSelf(), !row.medal.empty());
+        EXPECT_EQ(cell.Child("right/RangeIndex").ActiveSelf(), row.medal.empty());
+        if (row.medal.empty()) {
+            EXPECT_EQ(cell.Child<Text>("right/RangeIndex/TextRange").GetText(), std::to_string(row.rank));
+        } else {
+            EXPECT_EQ(cell.Child<Image>("right/MedalImage").GetSprite().Name(), row.medal);
+        }
+        EXPECT_EQ(cell.Child("left/ButtonDelete").ActiveSelf(), row.id != "0");
+        cell.Destroy();
+    }
+}
+
 TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
     Begin();
     auto& inbox = Player().GetUserModel().SocialMessageList();
