@@ -1,5 +1,6 @@
 #include "social/SocialTest.h"
 #include "social/rules/SocialTaskOrderController.h"
+#include "social/rules/SocialTaskOrderDatabase.h"
 #include "social/rules/SocialTaskOrderSlotModel.h"
 #include "social/rules/SystemFriendModel.h"
 
@@ -191,6 +192,18 @@ TEST_F(HelpOrders, AFinishedOrderPaysOnceAndTheNextOneWaits) {
     EXPECT_EQ(Own()->OrderType, SocialTaskOrderType::Normal);
 }
 
+TEST_F(HelpOrders, AnOrderThatReplacesAnUnfinishedOneOpensAtOnceAndPaysNothing) {
+    Own() = std::make_shared<SocialTaskOrderModel>(Order(2, 1));
+    const double rubies = Possessed(CurrencyType::Ruby);
+    const auto next = std::make_shared<SocialTaskOrderModel>(Order());
+    next->StartWaiting();
+    User().UpdateUnfinishSocialTaskOrder(next);
+    EXPECT_EQ(Own(), next);
+    EXPECT_EQ(Own()->OrderType, SocialTaskOrderType::Normal);
+    EXPECT_EQ(Own()->WaitingRemainSeconds(), 0);
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), rubies);
+}
+
 TEST_F(HelpOrders, ASubmissionCutShortByARestartDoesNotBlockTheNext) {
     FetchOrders({Asking(USER_ID, Order(2, 2))});
     App().RequestSubmitSocialTaskOrder();
@@ -269,6 +282,17 @@ TEST_F(HelpOrders, ASaveMadeDuringTheBuiltInFriendsDonationDoesNotStopItForGood)
     Reload(28800);
     PassTime(3);
     EXPECT_TRUE(User().IsSocialFriendOrderFinished());
+}
+
+// A donor is paid by the first row whose growth time is at least the plant's own.
+TEST(HelpOrderRewards, EachGrowthTimeFallsToTheFirstRowThatCoversIt) {
+    for (const auto& [seconds, row] :
+         {std::pair{0, 610.0}, {610, 610.0}, {611, 2400.0}, {999999, 999999.0}}) {
+        const FinishFriendsOrderAwardConfig* award = SocialTaskOrderDatabase::GetDonorAward(seconds);
+        ASSERT_TRUE(award) << seconds;
+        EXPECT_EQ(award->PlantSpendTime, row) << seconds;
+    }
+    EXPECT_FALSE(SocialTaskOrderDatabase::GetDonorAward(1000000));
 }
 
 } // namespace

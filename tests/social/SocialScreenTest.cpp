@@ -1,6 +1,7 @@
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "device/Clipboard.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@
 #include "social/rules/SystemFriendModel.h"
 #include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
+#include "social/views/orders/SocialPlantElementView.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
 #include "ui/alerts/GardenScreenTest.h"
@@ -240,6 +242,35 @@ TEST_F(SocialScreen, ARecommendedPlayerTellsTheirLastVisitAndTheirFreeResidents)
     }
 }
 
+TEST_F(SocialScreen, AFriendsRowWearsTheMedalOfItsRankAndTheBuiltInFriendCannotBeRemoved) {
+    Begin();
+    struct Case {
+        std::string id;
+        int rank;
+        std::string medal;
+    };
+    for (const Case& row :
+         {Case{"f", 1, "icon_medal_01_social.png"}, Case{"0", 2, "icon_medal_02_social.png"},
+          Case{"f", 3, "icon_medal_03_social.png"}, Case{"f", 4, ""}, Case{"0", 12, ""}}) {
+        SCOPED_TRACE(row.rank);
+        auto record = std::make_shared<FriendModel>();
+        record->userID = row.id;
+        record->rangeIndex = row.rank;
+        Node& cell = FriendsTabRow("SocialFriendViewCell");
+        cell.Require<SocialFriendViewCell>().UpdateContents(record);
+        EXPECT_EQ(cell.Child("left/avatar/ImageKing").ActiveSelf(), row.rank == 1);
+        EXPECT_EQ(cell.Child("right/MedalImage").ActiveSelf(), !row.medal.empty());
+        EXPECT_EQ(cell.Child("right/RangeIndex").ActiveSelf(), row.medal.empty());
+        if (row.medal.empty()) {
+            EXPECT_EQ(cell.Child<Text>("right/RangeIndex/TextRange").GetText(), std::to_string(row.rank));
+        } else {
+            EXPECT_EQ(cell.Child<Image>("right/MedalImage").GetSprite().Name(), row.medal);
+        }
+        EXPECT_EQ(cell.Child("left/ButtonDelete").ActiveSelf(), row.id != "0");
+        cell.Destroy();
+    }
+}
+
 TEST_F(SocialScreen, TheInboxOffersEachKindItsActionAndAnUnknownKindNone) {
     Begin();
     auto& inbox = Player().GetUserModel().SocialMessageList();
@@ -364,6 +395,45 @@ TEST_F(SocialScreen, ADonationThatComesSecondShowsWhoWasQuicker) {
             expect "text:Bart...."
             expect-no WaitingIndicatorCanvas)");
     EXPECT_EQ(HeldOfFirstWish(), held);
+}
+
+// Names are counted in the characters that a reader sees, however many code points each takes.
+TEST_F(SocialScreen, ADonorsNameIsCutToFourCharactersOnceItHasNine) {
+    Begin();
+    OpenHelpTab({"a"});
+    const auto shownFor = [this](const std::string& name, const std::string& id) {
+        const auto subOrder = std::make_shared<SocialTaskSubOrder>(*m_order->AllSubOrders()[0]);
+        subOrder->MemberDonated = {name, "", id};
+        // The card of that plant in each row that asks for it.
+        Node* card = nullptr;
+        for (Node* plants : Scene::FindAll("right/plants")) {
+            if (Node* asked = plants->Find(subOrder->PlantConfigId)) {
+                card = asked;
+                card->Require<SocialPlantElementView>().UpdateContents({subOrder, m_order, "a"});
+            }
+        }
+        return card->Child<Text>("Name").GetText();
+    };
+    const std::string farmer = "\U0001F469\u200D\U0001F33E";
+    const std::string accented = "E\u0301";
+    std::string nineFarmers;
+    for (int count = 0; count < 9; ++count) {
+        nineFarmers += farmer;
+    }
+    for (const auto& [name, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Ann", "Ann"},
+             {"Bartholo", "Bartholo"},
+             {"Bartholom", "Bart...."},
+             {accented + "lodie " + accented, accented + "lodie " + accented},
+             {nineFarmers, farmer + farmer + farmer + farmer + "...."},
+             {"", Tr("setting.account.defualtname")}}) {
+        EXPECT_EQ(shownFor(name, "donor"), shown) << name;
+    }
+
+    const MessageLog visits(MessageType::View_Social_TaskOrder_ClickVisit);
+    shownFor("Me", Player().UserId());
+    Play("tap \"row:Name of a/**/" + m_order->AllSubOrders()[0]->PlantConfigId + "/avatarButton\"");
+    EXPECT_EQ(visits.Count(), 0);
 }
 
 // The next fetch shows the server's state.
@@ -547,6 +617,9 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
             expect sleepingState
             expect "text:Fast asleep, until your friend wakes me."
             until-no TinytipsCanvas)");
+    const auto& sleeper = Scene::Find("exploreInfo/monster")->Require<ClipPlayer>();
+    EXPECT_EQ(sleeper.CurrentClip(), "moving");
+    EXPECT_EQ(sleeper.GetColor(), Color::FromRgb(0x808080));
     Look("VisitFriendCanvas", "social-visit-asleep");
     Play(R"(tap ButtonExplore
             until "text:Shh, Asleep!")");

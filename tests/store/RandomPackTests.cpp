@@ -96,6 +96,15 @@ TEST_F(RandomOffers, AClockSetBackKeepsAnOfferOnSaleNoLongerThanItsThreeHours) {
     }
 }
 
+TEST_F(RandomOffers, AnOfferClosesWhenItsThirdHourIsFull) {
+    for (const auto& [age, isOpen] : {std::pair{3 * HOUR - 1, true}, {3 * HOUR, false}}) {
+        Offers().ChestList = {std::make_shared<RandomPackItemModel>(
+            RandomPackItemModel{"5", AppContext::UtcNow().AddSeconds(-age), 1})};
+        User().CheckRandomPackRefresh();
+        EXPECT_EQ(Offers().ContainChest("5"), isOpen) << age;
+    }
+}
+
 TEST_F(RandomOffers, ADrawNeverRepeatsTheOpenOffer) {
     for (int round = 0; round < 60; ++round) {
         Offers().ChestList.clear();

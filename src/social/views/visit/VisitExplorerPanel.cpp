@@ -95,7 +95,7 @@ void VisitExplorerPanel::UpdateVillagerInfoState(const FriendSeedPackModel& resi
     auto& character = Child<ClipPlayer>("exploreInfo/monster");
     character.SetCharacter(
         AssetManager::LoadTemplate(world.WorldButtonAssetBundleName(), world.WorldButtonSkeletonAssetName()));
-    character.Play(isAwake ? "moving" : "empty");
+    character.Play("moving");
     character.SetColor(Color::FromRgb(isAwake ? 0xffffff : 0x808080));
     SetActiveAt("exploreInfo/sleepingState", !isAwake);
     const char* desc = isAwake                    ? "social.visit.explore.ready"
