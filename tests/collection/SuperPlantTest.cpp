@@ -1,5 +1,6 @@
 #include "support/GardenTest.h"
 
+#include "collection/rules/SuperplantPopupSequence.h"
 #include "collection/views/CollectSuperPlantPopupPage.h"
 
 namespace Tavrelo::Game {
@@ -104,6 +105,37 @@ TEST_F(SuperPlants, VersatileChipsBuyOneChipAtATime) {
     EXPECT_EQ(Toasts().back(), Tr("dish.plantstore.versatile.fullcollected"));
     EXPECT_EQ(User().GetVersatileChipsCount(RARE), 3);
     EXPECT_EQ(exchanges, 2);
+}
+
+// Each plant won comes with its own further levels right after it, wherever they stood in the batch; the
+// levels of plants not won here follow last, in batch order.
+TEST(SuperPlantSequence, EachPlantWonLeadsItsOwnLevels) {
+    const auto batch = [](std::initializer_list<std::pair<char, int>> records) {
+        Upgrades upgrades;
+        for (const auto& [plant, level] : records) {
+            SuperplantUpgradeModel& upgrade = upgrades.emplace_back();
+            upgrade.plantConfigID = std::string("plant_") + plant;
+            upgrade.variationLevel = level;
+        }
+        return upgrades;
+    };
+    const struct {
+        Upgrades batch;
+        std::vector<std::string> sequence;
+    } cases[] = {
+        {batch({{'A', 1}, {'A', 2}, {'A', 3}}), {"A:1", "A:2", "A:3"}},
+        {batch({{'A', 3}}), {"A:3"}},
+        {batch({{'C', 4}, {'A', 2}, {'B', 5}}), {"C:4", "A:2", "B:5"}},
+        {batch({{'A', 1}, {'B', 1}, {'A', 2}, {'C', 4}}), {"A:1", "A:2", "B:1", "C:4"}},
+        {batch({{'C', 4}, {'A', 1}}), {"A:1", "C:4"}},
+        {batch({{'A', 1}, {'B', 1}, {'B', 2}, {'A', 2}, {'C', 2}, {'A', 3}}),
+         {"A:1", "A:2", "A:3", "B:1", "B:2", "C:2"}},
+        {{}, {}},
+    };
+    for (const auto& [records, sequence] : cases) {
+        EXPECT_THAT(Describe(SuperplantPopupSequence::Arrange(records)), testing::ElementsAreArray(sequence))
+            << testing::PrintToString(Describe(records));
+    }
 }
 
 TEST_F(SuperPlants, PopupsFollowOneAnotherPlantByPlant) {

@@ -1,9 +1,13 @@
 #include "home/rules/PlantBoosts.h"
 
 #include "device/SimulatedSheets.h"
+#include "engine/ui/Text.h"
+#include "framework/ColorUtil.h"
 #include "home/rules/GroundRules.h"
+#include "home/views/cell/PlantRubyBoostButton.h"
 #include "state/rules/PlantSynthesisController.h"
 #include "support/GardenTest.h"
+#include "support/PointerScript.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -22,6 +26,27 @@ protected:
         return result;
     }
 };
+
+// The price turns orange when the player's rubies fall short of it, and back when they cover it exactly.
+TEST_F(PlantBoostsTest, TheRubyPriceIsMarkedWhileThePlayerCannotPayIt) {
+    auto& button =
+        BuildPage(R"(<node name="boost"><PlantRubyBoostButton/><node name="PriceText"><Text/></node></node>)")
+            .Child<PlantRubyBoostButton>("boost");
+    const Text& price = button.Child<Text>("PriceText");
+    const struct {
+        int rubies;
+        Color color;
+    } cases[] = {
+        {2, ColorUtil::HexColor("#e17032")},
+        {3, ColorUtil::ColorWithAlpha(Color::Black(), 0.5f)},
+    };
+    for (const auto& [rubies, color] : cases) {
+        SetWallet(0, rubies, 0);
+        button.ShowPrice(3);
+        EXPECT_EQ(price.GetText(), "3");
+        EXPECT_EQ(price.GetColor(), color) << rubies << " rubies";
+    }
+}
 
 TEST_F(PlantBoostsTest, RubiesFinishGrowthOnceAndOnlyWhenTheyAreThere) {
     const PlantPtr plant = Plant(1);

@@ -100,6 +100,35 @@ TEST_F(AchievementTest, TheLastLevelPaysOnceAndStaysOnShow) {
     EXPECT_EQ(Record(15).TaskReward(), 2);
 }
 
+TEST_F(AchievementTest, TheMergeThatReachesATargetOffersItsRubiesAndShowsTheNext) {
+    SetPossessed(CurrencyType::Ruby, 0);
+    Model().PlantsCountSynthesised = 7;
+    User().IncreasePlantsCountSynthesised();
+    EXPECT_EQ(Record(4).TaskCurrentQuantity, 8);
+    EXPECT_EQ(Record(4).TaskTotalQuantity(), 8);
+    ASSERT_TRUE(Record(4).CanCollectReward());
+
+    EXPECT_TRUE(Achievements().CollectReward(Record(4)));
+    EXPECT_EQ(Possessed(CurrencyType::Ruby), 2);
+    EXPECT_EQ(Record(4).TaskLevel, 1);
+    EXPECT_EQ(Record(4).TaskTotalQuantity(), 20);
+    EXPECT_FALSE(Record(4).CanCollectReward());
+}
+
+// A collected level stays collected when the counter falls back.
+TEST_F(AchievementTest, UnlinkingEveryAccountLowersTheQuantityAndKeepsTheLevel) {
+    Model().BindedSNSPlantforms() = {SNSPlatform::Facebook};
+    Achievements().UpdateAchievementForSNSConnect(true);
+    ASSERT_TRUE(Achievements().CollectReward(Record(14)));
+    Model().BindedSNSPlantforms().clear();
+    Achievements().UpdateAchievementForSNSConnect(true);
+    EXPECT_EQ(Record(14).TaskCurrentQuantity, 0);
+    EXPECT_EQ(Record(14).TaskLevel, 1);
+    EXPECT_TRUE(Record(14).IsFullyReached());
+    EXPECT_EQ(Record(14).TaskTotalQuantity(), 1);
+    EXPECT_EQ(Record(14).TaskReward(), 2);
+}
+
 TEST_F(AchievementTest, ThePlatformHearsOfProgressOnlyWhileSignedIn) {
     auto& service = Device::Install<Device::Achievements, GamesService>();
     Model().PlantsCountSynthesised = 40;

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "state/rules/BoostTimerAffectedFlag.h"
 #include "state/rules/PlantSynthesisController.h"
 #include "state/rules/SynthesisConfigDatabase.h"
 #include "support/PlayerTest.h"
@@ -156,6 +157,20 @@ TEST_F(MergeTest, AMergeCompletesOnlyOnce) {
     User().GetPlantSynthesisController().MakePlantBoostSynthesisComplete(plant);
     EXPECT_EQ(Model().PlantsCountSynthesised, 1);
     EXPECT_FALSE(User().GetPlantSynthesisController().HasPlantsSynthesising());
+}
+
+// A speed boost converts the time away only for the processes that still have to catch up: each is marked
+// when the timers restart and unmarks itself at its first tick.
+TEST_F(MergeTest, RestartedTimersMarkWhatMustCatchUpUntilItsFirstTick) {
+    using enum BoostTimerAffectedFlag;
+    Grants::Kinds(19);
+    Merge(1, 2);
+    Plant(3);
+    User().CheckTimers();
+    EXPECT_EQ(User().CurrenctWaitingFlag() & ToInt(PlantGrowth | PlantSynthesis),
+              ToInt(PlantGrowth | PlantSynthesis));
+    PassTime(2);
+    EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
 }
 
 } // namespace

@@ -313,6 +313,46 @@ TEST_F(SaveTest, WorldsComeBackByTheirListAndAStoredSuperPlantIsOneObject) {
     EXPECT_EQ(loaded->Worlds()[1]->VariationPlants.at(2), loaded->GetWarehouseModel().Plants.back());
 }
 
+// A plant that stands in a world and in the warehouse at once has one row; an empty place has none, whatever
+// id it was given, and is left with the placeholder's.
+TEST_F(SaveTest, EachPlantIsWrittenOnceAndAnEmptyPlaceNever) {
+    const PlantPtr planted = Plant(1);
+    Model().GetWarehouseModel().Plants.push_back(planted);
+    const auto empty = std::make_shared<PlantModel>("");
+    empty->SetId("stray");
+    const auto place = std::ranges::find_if(
+        World().Plants, [](const PlantPtr& plant) { return PlantModel::IsNullPlantModel(plant); });
+    ASSERT_NE(place, World().Plants.end());
+    *place = empty;
+
+    const auto written = UserContext::GetAllPlantsNeedUpdateIntoDB(Model());
+    EXPECT_EQ(std::ranges::count(written, planted), 1);
+    EXPECT_EQ(std::ranges::count(written, empty), 0);
+    EXPECT_EQ(empty->Id, PlantModel::PLANT_ID_NullPlantModel);
+
+    empty->SetId("stray");
+    User().SaveUserModel_DB_All();
+    EXPECT_THAT(Sql("select count(*) from PlantModel where Id = '" + planted->Id + "'"),
+                ElementsAre(ElementsAre(Json(1))));
+    EXPECT_THAT(Sql("select count(*) from PlantModel where Id in ('stray', 'P_NULL')"),
+                ElementsAre(ElementsAre(Json(0))));
+}
+
+// Only the files that exist are set aside.
+TEST_F(SaveTest, ABackupMovesTheDatabaseAndLeavesAMissingJournalMissing) {
+    const Path file = DBController::GetUserDBPath(USER_ID);
+    const std::string journal = file.string() + "-journal";
+    std::filesystem::remove(journal);
+    ASSERT_TRUE(Files::Write(file.string() + "_backup", "older copy"));
+
+    UserContext::BackupUserDBFile(USER_ID);
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Exists(file.string() + "_backup"));
+    EXPECT_NE(Files::Read(file.string() + "_backup"), "older copy");
+    EXPECT_FALSE(Files::Exists(journal));
+    EXPECT_FALSE(Files::Exists(journal + "_backup"));
+}
+
 // A plant whose row is gone leaves its place empty, unless none of the world's plants has a row: then the ids
 // stay for a later load to find.
 TEST_F(SaveTest, APlantWithoutItsRowLoadsAsAnEmptyPlace) {
