@@ -47,6 +47,21 @@ TEST_F(Warehouse, UpgradesAreChargedUpToTheLastLevelOnly) {
     EXPECT_EQ(Model().GetWarehouseModel().Level, 8);
 }
 
+TEST_F(Warehouse, TheLastLevelQuotesItsPlaceholderPriceAndOnlyAnEmptyStoreCountsAsTheFirst) {
+    Model().GetWarehouseModel().Level = 8;
+    EXPECT_TRUE(User().IsWarehouseReachedMax());
+    EXPECT_EQ(User().GetNeededEnergyForUpgradeWarehouse(), CurrencyPriceModel(99999, 99999, 99999));
+    EXPECT_FALSE(User().GetPlantWarehouseController().CanUpgradeWarehouse());
+
+    Model().GetWarehouseModel().Level = 7;
+    EXPECT_FALSE(User().IsWarehouseReachedMax());
+    ASSERT_TRUE(User().AddPlantModelIntoWarehouse(NewPlant(1)));
+    Model().HasPlantsSavedBefore = false;
+    ASSERT_TRUE(User().AddPlantModelIntoWarehouse(NewPlant(1)));
+    EXPECT_EQ(CountEvents("first_plant_saved"), 1);
+    EXPECT_FALSE(Model().HasPlantsSavedBefore);
+}
+
 TEST_F(Warehouse, GroupsByStageAndFormAndNeverOffersSuperPlants) {
     const PlantList plants = {NewPlant(5), NewPlant(5), NewPlant(5), NewPlant(5)};
     plants[0]->GrowthStage = plants[1]->GrowthStage = plants[3]->GrowthStage = 2;

@@ -35,12 +35,14 @@ class ScriptedFit : public Device::GoogleFit {
 public:
     bool HasPermissions() override { return true; }
     void RequestPermissions(Answer) override {}
-    void QuerySteps(std::int64_t, std::int64_t, Answer onAnswer) override {
+    void QuerySteps(std::int64_t start, std::int64_t end, Answer onAnswer) override {
+        windows.emplace_back(start, end);
         queries.push_back(std::move(onAnswer));
     }
     bool IsInstalled(const std::string&) override { return true; }
 
     std::vector<Answer> queries;
+    std::vector<std::pair<std::int64_t, std::int64_t>> windows;
 };
 
 // Every test starts at noon on 12 March.
@@ -309,6 +311,36 @@ TEST_F(StepSync, GoogleFitCountsOnlyTheDaysOfItsWindow) {
     fit.queries.at(0)(R"({"success":true,"steps":{"2025-03-11":"900","2025-03-12":"100","2025-03-13":"5"}})");
     EXPECT_EQ(Energy().TotalSteps, 100);
     EXPECT_EQ(Energy().RecordsGoogleFit, 100);
+}
+
+TEST_F(StepSync, GoogleFitIsAskedFromTheMidnightBeforeTheLastSyncAndPaysEachStepOnce) {
+    auto& fit = Device::Install<Device::GoogleFit, ScriptedFit>();
+    Connect(GoogleFit);
+    EXPECT_FALSE(AppContext::Instance().NeedRelanchWhenOpenUrl) << "access granted before needs no sign-in";
+    fit.queries.at(0)(R"({"success":true,"steps":{"2025-03-12":"0"}})");
+    Hours(6);
+    StepsAfterSync();
+    fit.queries.back()(R"({"success":true,"steps":{"2025-03-12":"600"}})");
+    ASSERT_EQ(Energy().TotalSteps, 600);
+
+    Hours(15);
+    StepsAfterSync();
+    const auto [start, end] = fit.windows.back();
+    const double sinceMidnight = AppContext::UtcNow().ToLocalTime().TimeOfDay().TotalSeconds();
+    EXPECT_EQ(end - start, static_cast<std::int64_t>(sinceMidnight) + 24 * 3600)
+        << "from the midnight before the last sync, at six the day before";
+    fit.queries.back()(R"({"success":true,"steps":{"2025-03-12":"900","2025-03-13":"50"}})");
+    EXPECT_EQ(Energy().TotalSteps, 950);
+    EXPECT_EQ(Energy().RecordsGoogleFit, 50);
+
+    Hours(1);
+    StepsAfterSync();
+    fit.queries.back()(R"({"success":true,"steps":{}})");
+    EXPECT_EQ(Energy().RecordsGoogleFit, 0);
+    Hours(1);
+    StepsAfterSync();
+    fit.queries.back()(R"({"success":true,"steps":{"2025-03-13":"80"}})");
+    EXPECT_EQ(Energy().TotalSteps, 980) << "an answer that left today out must not pay today again";
 }
 
 TEST_F(StepSync, AOneDayQueryAndASyncGetTheirOwnAnswers) {

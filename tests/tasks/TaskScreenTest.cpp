@@ -6,6 +6,7 @@
 #include "tasks/rules/TaskDailyModel.h"
 #include "tasks/rules/TaskOrderController.h"
 #include "tasks/rules/TaskOrderModel.h"
+#include "tasks/rules/TutorialGuideType.h"
 #include "tasks/rules/TutorialTaskController.h"
 #include "tasks/views/board/TutorialTaskPage.h"
 #include "tasks/views/orders/TaskHeaderView.h"
@@ -195,6 +196,40 @@ TEST_F(TaskScreen, OpeningTheTaskPageSeesItsNewLines) {
                     testing::ElementsAre(2, 0, 0, 2, 2));
     }
     Play("expect-no tutorialtask_button/new");
+}
+
+// The page opens on the task lines while one is left after the main tutorial, then on the daily tasks once
+// 38 kinds open them, and otherwise on the achievements; a tab with nothing behind it is not shown.
+TEST_F(TaskScreen, ThePageOpensOnTheFirstTabThatHasSomethingToShow) {
+    const auto opensOn = [this](std::string_view content, std::string_view hiddenTabs) {
+        TutorialTaskPage::OpenTutorialTaskPage();
+        Play(fmt::format("until TutorialTaskCanvas/**/{}\nwait 300ms", content));
+        for (const std::string_view other : {"task_content", "daily_content", "achievement_content"}) {
+            if (other != content) {
+                Play(fmt::format("expect-no TutorialTaskCanvas/**/{}", other));
+            }
+        }
+        for (const char tab : hiddenTabs) {
+            Play(fmt::format("expect-no TutorialTaskCanvas/**/TabBar/item_{}", tab));
+        }
+    };
+    Begin(12);
+    opensOn("task_content", "2");
+    Play("back\nuntil-home");
+
+    for (const TutorialGuideType type : EnumValues<TutorialGuideType>()) {
+        Model().TutorialTaskProgress()[ToString(type)] = 250;
+    }
+    for (int claim = 0; claim < 3; ++claim) {
+        for (const TutorialTaskOrder line : EnumValues<TutorialTaskOrder>()) {
+            TutorialTaskController::Instance().ProgressLineUpdate(line);
+        }
+    }
+    ASSERT_TRUE(TutorialTaskController::Instance().AllClear());
+    opensOn("achievement_content", "12");
+    Look("TutorialTaskCanvas", "tasks-achievements-first");
+    Play("back\nuntil-home\ngrant kinds 38\nrestart\nuntil-home");
+    opensOn("daily_content", "1");
 }
 
 TEST_F(TaskScreen, TheLargestFlaskFitsItsPageAndAFinishedPowerupSaysMax) {

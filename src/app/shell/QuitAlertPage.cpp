@@ -4,6 +4,8 @@
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
+#include "state/views/HomeSoil.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -23,6 +25,7 @@ BasePage::Navigations QuitAlertPage::GetNavigations() {
 }
 
 void QuitAlertPage::OnCreate() {
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
     WhenClicked("root/bg_alert/btn_close", &QuitAlertPage::Stay);
     WhenClicked("root/bg_alert/TitleDetailAlert/ButtonBar/LeftButton", &QuitAlertPage::Stay);
     WhenClicked("root/bg_alert/TitleDetailAlert/ButtonBar/RightButton", &QuitAlertPage::Quit);

@@ -1,3 +1,4 @@
+#include "device/Firebase.h"
 #include "device/Settings.h"
 #include "energy/rules/EnergyModel.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,70 @@ TEST_F(EconomyTest, AShortfallIsPaidInRubiesAndEmptiesWhatWasShort) {
     EXPECT_EQ(Possessed(Energy), 0);
     EXPECT_EQ(Possessed(Ruby), 4) << "a free exchange pays only what was not short";
     EXPECT_EQ(analytics.Events("buy_missing").size(), 1u);
+}
+
+// The service that gets every parameter of an event.
+struct ParameterLog : Device::Firebase {
+    void CheckDependencies(std::function<void(bool)>) override {}
+    void GrantConsent() override {}
+    void SubscribeToMessages(TextHandler, TextHandler) override {}
+    void FetchRemoteConfig(std::function<void()> onFetched) override { onFetched(); }
+    std::string RemoteValue(const std::string&) override { return {}; }
+    void LogEvent(const std::string& name, const Parameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+
+    std::vector<std::pair<std::string, Parameters>> events;
+};
+
+// The world edition, whose analytics keep every parameter.
+class WorldEconomyTest : public PlayerTest {
+protected:
+    WorldEconomyTest() { Device::Settings::Current().edition = Device::Edition::World; }
+};
+
+TEST_F(WorldEconomyTest, ABoughtShortfallIsReportedWithWhatWasMissing) {
+    const auto& firebase = Device::Install<Device::Firebase, ParameterLog>();
+    AppContext::Instance().IsFirebaseAvaliable = true;
+    AnalyticsLog::Install();
+    Grants::Kinds(21);
+    SetPossessed(Energy, 1000);
+    SetPossessed(Purplegem, 2);
+    SetPossessed(Ruby, 20);
+    const CurrencyPriceModel price(1500, 0, 5);
+    const CurrencyPriceModel missing = User().GetMissingPrice(price);
+    CurrencyPriceModel expected(Energy, -500);
+    expected.Set(Purplegem, -3);
+    EXPECT_EQ(missing, expected);
+    User().ExchangeMissingPriceToRubyThenSpendCurrency(missing, price, false);
+    EXPECT_EQ(Possessed(Ruby), 20 - 7);
+    ASSERT_EQ(firebase.events.size(), 1u);
+    EXPECT_EQ(firebase.events[0].first, "buy_missing_with_rubies");
+    EXPECT_THAT(firebase.events[0].second,
+                testing::UnorderedElementsAre(testing::Pair("type", "|Energy|Purplegem|"),
+                                              testing::Pair("energy", "500"), testing::Pair("amethyst", "-3"),
+                                              testing::Pair("total_rubies", "13")));
+}
+
+TEST_F(EconomyTest, EveryCurrencyOfAPriceIsPaidAndAnnouncedEvenAtZero) {
+    MessageLog changes{MessageType::Model_CurrencyChanged};
+    const CurrencyPriceModel nothing(0, 0, 0);
+    EXPECT_TRUE(User().AffordSpendCurrency(nothing));
+    User().SpendCurrency(nothing);
+    ASSERT_EQ(changes.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(changes[i].Get<CurrencyType>("CurrencyType"), static_cast<CurrencyType>(i));
+        EXPECT_EQ(changes[i].Get<CustomDouble>("SpendCount"), 0);
+    }
+
+    SetPossessed(Energy, 60);
+    User().SpendCurrency(Energy, 100);
+    EXPECT_EQ(Possessed(Energy), -40);
+    EXPECT_FALSE(Model().hasSpendAllEnergy) << "running out during the main tutorial is not counted";
+    Grants::FinishTutorials();
+    SetPossessed(Energy, 60);
+    User().SpendCurrency(Energy, 100);
+    EXPECT_TRUE(Model().hasSpendAllEnergy);
 }
 
 TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
