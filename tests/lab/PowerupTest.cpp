@@ -105,6 +105,20 @@ TEST_F(PowerupTest, OneItemRaisesThePlantRatesOfItsWorldAtOnce) {
     EXPECT_EQ(rate(2), desert);
 }
 
+TEST_F(PowerupTest, LookupsAndDrawsFindNothingOutsideTheTable) {
+    EXPECT_EQ(Tables().GetLabPowerupConfigByConfigID("lab_powerup_06"), nullptr)
+        << "listed for its world, but not a power-up of its own";
+    EXPECT_FALSE(Tables().GetLabIngrediantConfigByConfigID("lab_ingrediant_05"));
+    EXPECT_EQ(Tables().GetLabIngrediantConfigByConfigID("lab_ingrediant_04")->price, 500);
+
+    std::vector<std::string> epics{"lab_powerup_22", "lab_powerup_20", "lab_powerup_23"};
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(Tables().GetRandomPowerupConfigWithLevel(3, epics)->configId, "lab_powerup_05");
+    }
+    epics.push_back("lab_powerup_05");
+    EXPECT_EQ(Tables().GetRandomPowerupConfigWithLevel(3, epics), nullptr);
+}
+
 TEST_F(PowerupTest, ResearchTimesAreShortenedInSinglePrecision) {
     EXPECT_THAT(ResearchTimes(), testing::ElementsAre(300, 3600, 21600, 129600));
     Give("lab_powerup_18", 387);

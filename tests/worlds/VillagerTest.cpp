@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "worlds/rules/SeedBagModel.h"
+#include "worlds/rules/VillagerConfigDatabase.h"
 #include "worlds/rules/VillagerController.h"
 #include "worlds/rules/VillagerOffers.h"
 #include "worlds/rules/VillagerSlotModel.h"
@@ -64,6 +65,25 @@ TEST_F(Villagers, ATripIsPaidOnceWithRubiesForTheMissingEnergyAndALockedVillager
     EXPECT_EQ(Slot(0).slotStatus, VillagersSlotStatus::Researching);
     EXPECT_EQ(Possessed(CurrencyType::Energy), 0);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 490);
+}
+
+TEST_F(Villagers, LookupsSearchTheirOwnListByExactKey) {
+    const VillagerConfigDatabase& table = AppContext::Instance().GetVillagerConfigDatabase();
+    EXPECT_EQ(table.GetVillagerConfigByID("villager.social.world1_01"), nullptr);
+    EXPECT_EQ(table.GetVillagerConfigByID("Villager.world1_01"), nullptr);
+    const VillagerConfig* last = table.GetVillagerConfigByID("villager.world10_02");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->worldConfigId, "world_witch");
+    EXPECT_EQ(last->iconName, "bg_avatar_10");
+    EXPECT_EQ(last->unlockPrice, CurrencyPriceModel(CurrencyType::Ruby, 2000));
+
+    EXPECT_EQ(table.GetSocialVillagerConfigByWorldOrder(0), nullptr);
+    EXPECT_EQ(table.GetSocialVillagerConfigByWorldOrder(11), nullptr);
+    const VillagerConfig* resident = table.GetSocialVillagerConfigByWorldOrder(1);
+    ASSERT_NE(resident, nullptr);
+    EXPECT_EQ(resident->configId, "villager.social.world1_01");
+    EXPECT_EQ(resident->neededUnlockPlantCount, 24);
+    EXPECT_FALSE(resident->isNeedPurchaseUnlock);
 }
 
 TEST_F(Villagers, TripsGrowDearerUpToACeiling) {

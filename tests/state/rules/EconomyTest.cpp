@@ -4,10 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "state/rules/CommonItemViewModel.h"
 #include "state/rules/GetRewardsModel.h"
+#include "state/rules/PlantConfig.h"
 #include "state/rules/PlantEnergyController.h"
 #include "state/rules/PlayerUtil.h"
 #include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
+#include "tasks/rules/TaskOrderModel.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -114,6 +116,49 @@ TEST_F(EconomyTest, EveryCurrencyOfAPriceIsPaidAndAnnouncedEvenAtZero) {
     SetPossessed(Energy, 60);
     User().SpendCurrency(Energy, 100);
     EXPECT_TRUE(Model().hasSpendAllEnergy);
+}
+
+TEST_F(EconomyTest, AShortfallsEnergyIsPricedByTheNumberOfWorlds) {
+    const auto rubies = [](double energy, double gems = 0) {
+        return static_cast<double>(AppContext::GetNeededRubyForMissingPrice({energy, -7, gems}));
+    };
+    EXPECT_EQ(rubies(-1), 1);
+    EXPECT_EQ(rubies(0, -1), 2);
+    EXPECT_EQ(rubies(-1, -1), 3) << "gems and energy are added before the one ceiling";
+    EXPECT_EQ(rubies(0), 0) << "rubies themselves are not converted";
+
+    User().UnlockWorld("world_desert");
+    EXPECT_EQ(rubies(-3900), 1);
+    EXPECT_EQ(rubies(-3901), 2);
+
+    // Past the table, and with no world at all, the last entry holds.
+    const auto world = Model().Worlds().front();
+    Model().Worlds().assign(11, world);
+    EXPECT_EQ(rubies(-48000), 1);
+    EXPECT_EQ(rubies(-48001), 2);
+    Model().Worlds().clear();
+    EXPECT_EQ(rubies(-48000), 1);
+    EXPECT_EQ(rubies(-48001), 2);
+    Model().Worlds().push_back(world);
+}
+
+TEST_F(EconomyTest, TimesAreShortenedByTheirPowerupsAndCutToWholeSeconds) {
+    const PlantConfig& kind = Kind(3);
+    const int plain = kind.GrowTimeForStage(2);
+    EXPECT_EQ(AppContext::GetPlantGrowthNeedSeconds(kind, 1, 2), plain);
+    EXPECT_EQ(AppContext::GetPlantGrowthNeedSeconds(kind, 2, 2), 0);
+    EXPECT_EQ(AppContext::GetPlantGrowthNeedSeconds(kind, 0, 2), kind.GrowTimeForStage(1) + plain);
+    const TaskOrderModel withered(TaskOrderType::WitheredPlantOrder);
+    EXPECT_EQ(AppContext::GetTaskOrderWaitingSeconds(withered), 5);
+
+    User().SetupInitLabPowerupModels();
+    User().MakePowerupEarnQuantity(User().GetPowerupModelForConfigId("lab_powerup_09"), 1);
+    User().MakePowerupEarnQuantity(User().GetPowerupModelForConfigId("lab_powerup_03"), 1);
+    EXPECT_EQ(AppContext::GetPlantGrowthNeedSeconds(kind, 1, 2), static_cast<int>(0.9f * plain));
+    EXPECT_EQ(AppContext::GetPlantNurtureNeededSeconds(kind), static_cast<int>(0.9f * plain));
+    EXPECT_EQ(AppContext::GetPlantGrowthNeedSeconds(Kind(3, 2), 1, 2), Kind(3, 2).GrowTimeForStage(2))
+        << "the growth power-up of one world leaves the others";
+    EXPECT_EQ(AppContext::GetTaskOrderWaitingSeconds(withered), 4);
 }
 
 TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {

@@ -14,10 +14,14 @@ LUMFERN_COMPONENT(KnapsyStoreContentView);
 
 void KnapsyStoreContentView::OnCreate() {
     constexpr Vec2 SHELF_SIZE{928, 680};
-    constexpr float SHELF_SPACING = 10;
+    constexpr int SHELF_SPACING = 10;
     m_list.Attach(Child<CollectionView>("CollectionView"));
+    // The rows are one list: the world rows keep the same distance from the first row as from each other.
     m_list.AddSection<KnapsyStoreSeedsLineCell>(
-        {.cell = "prefab_dish/knapsy_store_seeds_linecell", .size = SHELF_SIZE, .lineSpacing = SHELF_SPACING},
+        {.cell = "prefab_dish/knapsy_store_seeds_linecell",
+         .size = SHELF_SIZE,
+         .insets = {.bottom = SHELF_SPACING},
+         .lineSpacing = SHELF_SPACING},
         [] { return 1; }, [](KnapsyStoreSeedsLineCell& cell, int) { cell.UpdateContents(); });
     m_list.AddSection<KnapsyStoreLineCell>(
         {.cell = "prefab_dish/knapsy_store_linecell", .size = SHELF_SIZE, .lineSpacing = SHELF_SPACING},

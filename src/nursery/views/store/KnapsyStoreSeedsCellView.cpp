@@ -6,6 +6,7 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/PackagestoreSeedsPieceModel.h"
+#include "state/rules/PlantConfig.h"
 #include "state/rules/Player.h"
 #include "state/views/PlantImageView.h"
 #include "ui/alerts/TinyTipsPage.h"
@@ -16,11 +17,23 @@ namespace {
 Sprite VersatileChipPicture(PlantCellSlotBaseStyle rarity) {
     switch (rarity) {
     case PlantCellSlotBaseStyle::Variation_Rare:
-        return Sprite::Load("ui_common_sheets/icon_debris_orange_l");
+        return Sprite::Load("ui_dish_sheets/icon_debris_orange_l");
     case PlantCellSlotBaseStyle::Variation_Epic:
-        return Sprite::Load("ui_common_sheets/icon_debris_purple_l");
+        return Sprite::Load("ui_dish_sheets/icon_debris_purple_l");
     default:
-        return Sprite::Load("ui_common_sheets/icon_debris_blue_l");
+        return Sprite::Load("ui_dish_sheets/icon_debris_blue_l");
+    }
+}
+
+// The store marks a completed super plant in its own shades; its epic is bluer than the rarity's usual tint.
+Color CompletedShade(int level) {
+    switch (PlantConfig::GetCellSlotBaseStyleByLevel(level)) {
+    case PlantCellSlotBaseStyle::Variation_Common:
+        return *Color::Parse("#1786FF99");
+    case PlantCellSlotBaseStyle::Variation_Rare:
+        return *Color::Parse("#F0A70099");
+    default:
+        return *Color::Parse("#7770EE99");
     }
 }
 
@@ -74,7 +87,7 @@ void KnapsyStoreSeedsCellView::ShowSuperPlant(const PlantConfig& kind) {
     SetSpriteAt("image/border", UserContext::GetVariationRingSprite(kind.Level));
     SetTextAt("image/Text", Tr("dish.plantstore.package.left", m_piece->count));
     SetActiveAt("image/Text", !isComplete);
-    SetColorAt("image/activedstate", UserContext::GetVariationColor32(kind.Level));
+    SetColorAt("image/activedstate", CompletedShade(kind.Level));
     SetActiveAt("image/activedstate", isComplete);
 }
 

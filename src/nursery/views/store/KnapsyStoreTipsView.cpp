@@ -1,6 +1,7 @@
 #include "nursery/views/store/KnapsyStoreTipsView.h"
 
 #include "collection/rules/VariationRates.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/text/CaseText.h"
 #include "framework/LocalizationService.h"
@@ -27,6 +28,18 @@ std::string ChipsStillNeededText(const PlantConfig& kind, const WorldModel& worl
     return plant->IsVariationChipsFullyCollected()
                ? Tr("dish.variant.plant.chips.collect.fullcollected")
                : std::to_string(plant->GetRemainNeedCollectVariationChipsCount());
+}
+
+// The rate and limit rows carry the small coin of the super plant's rarity.
+Sprite RarityCoin(int level) {
+    switch (PlantConfig::GetCellSlotBaseStyleByLevel(level)) {
+    case PlantCellSlotBaseStyle::Variation_Common:
+        return Sprite::Load("ui_common_sheets/icon_energy_tiny");
+    case PlantCellSlotBaseStyle::Variation_Rare:
+        return Sprite::Load("ui_common_sheets/icon_purplegem_tiny");
+    default:
+        return Sprite::Load("ui_common_sheets/icon_diamond_tiny");
+    }
 }
 
 } // namespace
@@ -63,7 +76,7 @@ void KnapsyStoreTipsView::UpdateSeedsTips(Vec2 position, const PlantConfig& supe
               VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate, currency));
     SetTextAt(rows + "limit/value", kind.GetMaxCurrencyLimit(currency).ToString());
     for (const char* icon : {"rate/value/Image", "limit/value/Image"}) {
-        SetSpriteAt(rows + icon, UserContext::GetCurrencyIconSprite(currency));
+        SetSpriteAt(rows + icon, RarityCoin(kind.Level));
     }
     Present("seedstips", position);
 }
