@@ -10,6 +10,7 @@
 #include "state/rules/PlantConfigDatabase.h"
 #include "tasks/rules/TaskOrderModel.h"
 #include "ui/alerts/GardenScreenTest.h"
+#include "worlds/rules/WorldConfig.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -99,6 +100,57 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             until-no DishCanvas)");
     Look("PlantCellSlot_01", "garden-super-plant");
     EXPECT_TRUE(Player().GetUserModel().CurrentWorld()->Plants.front()->isVariationPlant);
+}
+
+// A super plant that takes the world's last free spot leaves no room for the others; stored in the warehouse,
+// it still counts as planted.
+TEST_F(NurseryScreen, TheSuperPlantInTheLastFreeSpotGreysTheOthers) {
+    Begin(22);
+    Play(R"(grant-chips plant_greenbelt_01 12
+            grant-chips plant_greenbelt_02 12
+            until CollectNewPlantPopupCanvas
+            wait 3s
+            tap CollectNewPlantPopupCanvas/root/dimmer)");
+    WorldModel& meadow = *Player().GetWorldModelForId("world_greenbelt");
+    while (Player().GetEmptySlotCountInWorld(meadow) > 1) {
+        Player().AddPlantModelIntoWorldToSortedPosition(std::make_shared<PlantModel>("plant_greenbelt_01"),
+                                                        meadow);
+    }
+    const auto button = [this](const std::string& plant) {
+        return Phone()
+            .Require(fmt::format("row:{}/**/PlantButton", plant))
+            .Require<Image>()
+            .GetSprite()
+            .Name();
+    };
+    const std::string active = UserContext::GetVariationPlantButtonBg(1).Name();
+    const std::string inactive = UserContext::GetVariationPlantButtonBg(2).Name();
+    Play(R"(tap DishBarButton
+            tap TabBar/item_2
+            tap variation_content/world_buttons/world_left
+            until variation_content/TipText *15/16*
+            expect-no variation_content/world_buttons/world_left
+            expect variation_content/world_buttons/world_right)");
+    EXPECT_EQ(button("Pipkin"), active);
+    EXPECT_EQ(button("Button Cap"), active);
+
+    Play(R"(tap row:Pipkin/**/PlantButton
+            expect variation_content/TipText *16/16*
+            expect row:Pipkin/**/Check)");
+    EXPECT_EQ(button("Pipkin"), active);
+    EXPECT_EQ(button("Button Cap"), inactive);
+    Play(R"(tap "row:Button Cap/**/PlantButton")");
+    EXPECT_EQ(Player().GetEmptySlotCountInWorld(meadow), 0);
+    const std::string meadowName = AppContext::Instance().GetWorldConfigByID("world_greenbelt")->WorldName();
+    Play(fmt::format("expect TinytipsCanvas \"{}\"", Tr("tinytips.dish.noteoughslot", meadowName)));
+
+    const PlantPtr planted = meadow.GetVariationPlant(1);
+    Player().RemovePlantFromWorld(meadow, planted);
+    ASSERT_TRUE(Player().AddPlantModelIntoWarehouse(planted));
+    Play(R"(tap-over TabBar/item_1
+            tap-over TabBar/item_2
+            expect row:Pipkin/**/Check)");
+    EXPECT_EQ(button("Button Cap"), active);
 }
 
 // Once every free position of the world is claimed, each card of a found kind greys out; one copy back lights

@@ -1,11 +1,15 @@
 #include "support/GardenTest.h"
 
 #include "device/Settings.h"
+#include "worlds/rules/SeedBagIngrediantConfig.h"
 #include "worlds/rules/SeedBagModel.h"
 #include "worlds/rules/VillagerConfigDatabase.h"
 #include "worlds/rules/VillagerController.h"
 #include "worlds/rules/VillagerOffers.h"
 #include "worlds/rules/VillagerSlotModel.h"
+
+#include <map>
+#include <set>
 
 namespace Tavrelo::Game {
 namespace {
@@ -132,6 +136,33 @@ TEST_F(Villagers, ATripRunsOnWhileTheGameIsClosedAndIsCollectedOnce) {
     for (const int order : {1, 2, 3}) {
         EXPECT_EQ(World(1).GetVariationPlant(order)->variationChipsCollectedCount, 1);
     }
+}
+
+// Each row of the draw sends the villager away for its own span, counted in whole steps of five minutes.
+TEST_F(Villagers, ATripLastsTheSpanOfTheRowItWasDrawnFrom) {
+    Grants::Kinds(22);
+    struct Span {
+        int shortest;
+        int longest;
+    };
+    // By seed-bag level, then by whether the trip brings a ruby.
+    const std::map<std::pair<int, bool>, Span> spans = {
+        {{1, false}, {300, 300}},   {{2, false}, {900, 1500}},   {{2, true}, {2700, 4200}},
+        {{3, false}, {6300, 8700}}, {{3, true}, {12600, 14100}}, {{4, true}, {21600, 28500}},
+        {{5, true}, {21600, 28500}}};
+    std::set<std::pair<int, bool>> seen;
+    for (int trip = 0; trip < 300; ++trip) {
+        Slot(0).EnterStatus(VillagersSlotStatus::Idle);
+        User().VillagerBeginResearchSeedBag(Slot(0));
+        const std::pair row{Slot(0).GetIngrediantConfig()->level,
+                            Slot(0).rewardPrice[CurrencyType::Ruby] > 0};
+        const Span& span = spans.at(row);
+        seen.insert(row);
+        EXPECT_GE(Slot(0).NeedSeconds, span.shortest);
+        EXPECT_LE(Slot(0).NeedSeconds, span.longest);
+        EXPECT_EQ(Slot(0).NeedSeconds % 300, 0);
+    }
+    EXPECT_GE(seen.size(), 5u);
 }
 
 TEST_F(Villagers, ABoostHastensATrip) {

@@ -20,6 +20,7 @@ public:
     bool HasSynthesisedButLockedThisPlant(const std::string& plantConfigId) const;
     bool HasSynthesisedButUnlockedThisPlant(const std::string& plantConfigId) const;
     std::vector<std::string> GetAllPossessedPlantConfigIds() const;
+    // Leaves out an id that the plant table does not know, rather than hand every caller a null to step over.
     std::vector<const PlantConfig*> GetAllPossessedPlantConfigs() const;
     std::vector<std::string> GetAllPossessedAndLockedPossessedPlantConfigIds() const;
     std::vector<std::string> GetAllPossessedWitheredPlantConfigIds() const;
