@@ -340,6 +340,8 @@ TEST_F(SaveTest, EachPlantIsWrittenOnceAndAnEmptyPlaceNever) {
 
 // Only the files that exist are set aside.
 TEST_F(SaveTest, ABackupMovesTheDatabaseAndLeavesAMissingJournalMissing) {
+    // The journal goes only once the saves of the set-up are written, or one of them would lose it mid-write.
+    DBController::Drain();
     const Path file = DBController::GetUserDBPath(USER_ID);
     const std::string journal = file.string() + "-journal";
     std::filesystem::remove(journal);
