@@ -43,25 +43,14 @@ TEST(WorldTable, SkinsTurnCleanOneElementAtATime) {
 
 TEST(WorldTable, EachWorldHasItsOwnSkinsAndThresholds) {
     const WorldConfigDatabase table;
-    std::vector<WorldSkin> (*const builders[])() = {
-        &WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Desert,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Sea,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Tropic,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Zoo,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Ice,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Music,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Candy,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Fire,
-        &WorldConfigDatabase::GetSkinDisplayLevels_Witch,
-    };
     const std::vector<WorldConfig>& worlds = table.GetAllWorldConfigs();
     ASSERT_EQ(worlds.size(), 10u);
     EXPECT_EQ(&table.GetAllWorldConfigs(), &worlds);
     for (int order = 1; order <= 10; ++order) {
         const WorldConfig& world = worlds[order - 1];
         EXPECT_EQ(world.Level, order);
-        EXPECT_EQ(builders[order - 1]().at(17).skinElements.at(16).imageName, world.ForestImageName());
+        EXPECT_EQ(WorldConfigDatabase::GetSkinDisplayLevels(order).at(17).skinElements.at(16).imageName,
+                  world.ForestImageName());
         EXPECT_EQ(world.Skins.at(17).skinElements.at(16).imageName, world.ForestImageName());
     }
     EXPECT_EQ(worlds[0].DirtyImageName, "");

@@ -106,57 +106,7 @@ std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels(int worldOrder)
     return skins;
 }
 
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt() {
-    return GetSkinDisplayLevels(1);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Desert() {
-    return GetSkinDisplayLevels(2);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Sea() {
-    return GetSkinDisplayLevels(3);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Tropic() {
-    return GetSkinDisplayLevels(4);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Zoo() {
-    return GetSkinDisplayLevels(5);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Ice() {
-    return GetSkinDisplayLevels(6);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Music() {
-    return GetSkinDisplayLevels(7);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Candy() {
-    return GetSkinDisplayLevels(8);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Fire() {
-    return GetSkinDisplayLevels(9);
-}
-
-std::vector<WorldSkin> WorldConfigDatabase::GetSkinDisplayLevels_Witch() {
-    return GetSkinDisplayLevels(10);
-}
-
 namespace {
-
-using SkinBuilder = std::vector<WorldSkin> (*)();
-
-constexpr SkinBuilder SKIN_BUILDERS[] = {
-    &WorldConfigDatabase::GetSkinDisplayLevels_Greenbelt, &WorldConfigDatabase::GetSkinDisplayLevels_Desert,
-    &WorldConfigDatabase::GetSkinDisplayLevels_Sea,       &WorldConfigDatabase::GetSkinDisplayLevels_Tropic,
-    &WorldConfigDatabase::GetSkinDisplayLevels_Zoo,       &WorldConfigDatabase::GetSkinDisplayLevels_Ice,
-    &WorldConfigDatabase::GetSkinDisplayLevels_Music,     &WorldConfigDatabase::GetSkinDisplayLevels_Candy,
-    &WorldConfigDatabase::GetSkinDisplayLevels_Fire,      &WorldConfigDatabase::GetSkinDisplayLevels_Witch,
-};
 
 WorldConfig MakeWorldConfig(int level) {
     const WorldRow& row = WORLD_ROWS[level - 1];
@@ -166,7 +116,7 @@ WorldConfig MakeWorldConfig(int level) {
     config.Price.Set(CurrencyType::Energy, row.energyPrice);
     config.Price.Set(CurrencyType::Purplegem, row.purpleGemPrice);
     config.NeededUnlockedPlantsCount = PLANTS_NEEDED_PER_WORLD * (level - 1);
-    config.Skins = SKIN_BUILDERS[level - 1]();
+    config.Skins = WorldConfigDatabase::GetSkinDisplayLevels(level);
     config.GradientColors = {row.skyTop, row.skyBottom};
     config.DirtyImageName = row.dirtyImage;
     config.ClearImageName = row.clearImage;

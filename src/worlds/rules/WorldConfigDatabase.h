@@ -21,16 +21,6 @@ public:
     const WorldConfig* GetWorldConfigByID(std::string_view id) const;
 
     // The eighteen skins of one world, from fully dirty to fully clean, built anew on each call.
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Greenbelt();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Desert();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Sea();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Tropic();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Zoo();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Ice();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Music();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Candy();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Fire();
-    static std::vector<WorldSkin> GetSkinDisplayLevels_Witch();
     // One rule serves every world: the skins of the world of that order.
     static std::vector<WorldSkin> GetSkinDisplayLevels(int worldOrder);
 
