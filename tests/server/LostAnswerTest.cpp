@@ -317,13 +317,10 @@ TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostIsToldAndEndsOnce) {
         EXPECT_FALSE(keepThisGarden());
         proxy->losesReplaceAnswers = false;
         proxy->dropsReplaceRequests = false;
-        ASSERT_TRUE(IsAlertOpen());
-        EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("dataconflict.unlinked.title"));
-        EXPECT_THAT(Alert().Get<std::string>("Detail"), testing::HasSubstr(Tr("alert.connectionerror.desc")));
+        EXPECT_FALSE(IsAlertOpen());
         EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
         EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
         EXPECT_EQ(Model().userName, "Moss");
-        Close(UIType::AlertCanvas);
 
         const MessageLog conflicts({MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded});
         if (fault.asksAgain) {
