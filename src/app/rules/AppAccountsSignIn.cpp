@@ -15,7 +15,7 @@ namespace {
 constexpr int LONGEST_FACEBOOK_NAME = 8;
 
 // A sign-in without an account ends without a word: the service has told the player what it had to.
-void OnTapTapSignIn(const std::string& openId, const std::string& /*reason*/) {
+void OnTapTapSignIn(const std::string& openId) {
     if (!openId.empty()) {
         AppContext::Instance().AccountConnect(SNSPlatform::TapTap, openId, true);
     }
