@@ -66,6 +66,13 @@ TEST_F(SecondPhone, MayLeaveTheChoiceOpen) {
     EXPECT_FALSE(Player().IsBindedToAnySNSPlatform());
 }
 
+// The two cards are compared figure by figure, so they read alike in every language.
+TEST_F(SecondPhone, ShowsBothGardensInTheSameWordsInEveryLanguage) {
+    m_options.game.language = "de";
+    MeetTheConflict();
+    Play("expect Cloud/Text \"world:1 plants:12*\"\nexpect Local/Text \"world:1 plants:7*\"");
+}
+
 using SettingLinks = ScreenTest;
 
 TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
