@@ -53,6 +53,12 @@ TEST_F(SecondPhone, CanTakeOverTheAccountsGarden) {
     EXPECT_EQ(Kinds(), 12);
 }
 
+TEST_F(SecondPhone, TakesTheAccountsGardenOnTheBackKey) {
+    MeetTheConflict();
+    Play("back\nuntil LoadingCanvas\nuntil-home");
+    EXPECT_EQ(Kinds(), 12);
+}
+
 TEST_F(SecondPhone, CanGiveTheAccountItsOwnGarden) {
     MeetTheConflict();
     Play("tap Local/Button\nuntil text:Linked\nuntil-no WaitingIndicatorCanvas\nrestart\nuntil-home");
