@@ -126,6 +126,18 @@ TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
     EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
 }
 
+// Errors that come together each send the log as it stands, and the first upload that is taken deletes it.
+TEST_F(ReportingTest, EachErrorSendsTheLogAndTheFirstUploadTakenDeletesIt) {
+    const ExpectedError errors("fault");
+    Start();
+    for (int error = 0; error < 3; ++error) {
+        Log::Error("fault {}", error);
+    }
+    RunFrames(3);
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 3u);
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
 // The error log's answer says only whether it took the report: a refused token there restarts nothing.
 TEST_F(ReportingTest, TheErrorLogsAnswerOnlyTellsWhetherTheReportWasTaken) {
     const ExpectedError errors("fault");
