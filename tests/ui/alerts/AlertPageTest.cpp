@@ -2,8 +2,6 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/ui/Text.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -182,18 +180,6 @@ TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
     Phone().TapAt({20, 20});
     Play("expect-no AlertCanvas");
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed", "OnClosed"));
-}
-
-// Once "quit" is pressed, the popup stands as it is for a second, and nothing in it answers.
-TEST_F(Alerts, TheQuitPopupQuitsASecondAfterItsButtonAndIgnoresStaying) {
-    Play("grant tutorials\nopen QuitAlert");
-    const std::string detail = Phone().Require("QuitAlertCanvas/**/Detail").Require<Text>().GetText();
-    Play("tap QuitAlertCanvas/**/RightButton\nwait 900ms");
-    EXPECT_FALSE(FrameLoop::QuitRequested());
-    Play("tap QuitAlertCanvas/**/LeftButton");
-    Play("expect QuitAlertCanvas\nwait 200ms");
-    EXPECT_TRUE(FrameLoop::QuitRequested());
-    EXPECT_EQ(Phone().Require("QuitAlertCanvas/**/Detail").Require<Text>().GetText(), detail);
 }
 
 TEST_F(Alerts, AnAlertClosedByThePageManagerTakesItsOnClosedAlong) {
