@@ -138,6 +138,26 @@ TEST_F(ReportingTest, EachErrorSendsTheLogAndTheFirstUploadTakenDeletesIt) {
     EXPECT_EQ(DataFile("crash.json"), "");
 }
 
+// A log that is empty or is no report is neither sent nor deleted, and the next error's report takes its
+// place.
+TEST_F(ReportingTest, ALogThatIsNoReportStaysUntilTheNextErrorWritesOverIt) {
+    const ExpectedError errors("fault");
+    for (const std::string left : {"", "[1, 2]", R"({"message": )"}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(Files::Write(folder / "crash.json", left));
+        const size_t sent = RequestsTo(ERROR_LOG).size();
+        Start();
+        EXPECT_EQ(RequestsTo(ERROR_LOG).size(), sent);
+        EXPECT_EQ(DataFile("crash.json"), left);
+
+        Log::Error("fault");
+        RunFrames(3);
+        ASSERT_EQ(RequestsTo(ERROR_LOG).size(), sent + 1);
+        EXPECT_EQ(Json::Parse(RequestsTo(ERROR_LOG).back().body)["message"].AsString(), "fault");
+        EXPECT_EQ(DataFile("crash.json"), "");
+    }
+}
+
 // The error log's answer says only whether it took the report: a refused token there restarts nothing.
 TEST_F(ReportingTest, TheErrorLogsAnswerOnlyTellsWhetherTheReportWasTaken) {
     const ExpectedError errors("fault");

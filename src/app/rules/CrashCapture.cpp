@@ -69,14 +69,12 @@ std::vector<std::string> CrashCapture::TakeErrors() {
 void CrashCapture::SendCrashReportToServer() {
     const Path file = Device::Service<Device::CrashReporter>().LogFilePath();
     const std::optional<std::string> text = Files::Read(file);
-    if (!text) {
+    if (!text || text->empty()) {
         return;
     }
     const Json report = Json::TryParse(*text).value_or(Json());
     if (!report.IsObject()) {
-        // The reporter writes no new report while this one is there, so it goes.
-        Log::Warning(">> SendCrashReportToServer error: {}", "the log is no JSON object, and is dropped");
-        DeleteCrashLog(file);
+        Log::Warning(">> SendCrashReportToServer error: {}", "the log is no JSON object");
         return;
     }
     APIManager::Request_SendCrashReport(report, [file](const APIResponse& answer) {
