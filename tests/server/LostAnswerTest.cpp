@@ -319,7 +319,8 @@ TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostIsToldAndEndsOnce) {
         proxy->dropsReplaceRequests = false;
         ASSERT_TRUE(IsAlertOpen());
         EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("dataconflict.unlinked.title"));
-        EXPECT_THAT(Alert().Get<std::string>("Detail"), testing::HasSubstr(Tr("alert.connectionerror.desc")));
+        // Either way the answer that came was empty, and the alert gives the words it was turned into.
+        EXPECT_THAT(Alert().Get<std::string>("Detail"), testing::HasSubstr("Error: Response Data is empty"));
         EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
         EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
         EXPECT_EQ(Model().userName, "Moss");

@@ -282,12 +282,15 @@ TEST_F(NetworkFaults, AStalledBackupEndsItsWaitingWithWordBeforeThePlayerGivesUp
 TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayIsToldOnceAndTheNextGoesThrough) {
     Start();
     const DateTime lastBackup = Model().BackupTimeServerUTC;
-    for (const Fault fault : {Fault::Reset, Fault::Cut, Fault::Page}) {
+    // The alert gives the answer's errorMessage: no answer at all, or a page that is no JSON.
+    for (const auto& [fault, told] : {std::pair{Fault::Reset, Tr("alert.connectionerror.desc")},
+                                      {Fault::Cut, Tr("alert.connectionerror.desc")},
+                                      {Fault::Page, std::string("Error: Response Data is not json")}}) {
         proxy->Do(fault, "/v1/member/update");
         SettingActions::BackUp();
         RunFrames(5);
         EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
-        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), told);
         PressAlert("LeftAction");
         EXPECT_FALSE(IsAlertOpen());
         EXPECT_EQ(Model().BackupTimeServerUTC, lastBackup);

@@ -90,7 +90,7 @@ void TellAccountNotLinked(const APIResponse& answer) {
     if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
     }
-    const std::string reason = APIManager::ShownErrorMessage(answer.errorCode, answer.errorMessage);
+    const std::string reason = answer.errorMessage;
     AlertController::ShowAlert_SingleActionButtonStyle(
         Tr("dataconflict.unlinked.title"),
         Tr("dataconflict.unlinked.desc", reason.empty() ? Tr("alert.connectionerror.desc") : reason),
@@ -175,7 +175,7 @@ void AppAccounts::AccountDelete() {
     const auto onAnswer = [userId = AppContext::Instance().CurrentUserId()](const APIResponse& answer) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
         if (!answer.isSuccess) {
-            const std::string reason = APIManager::ShownErrorMessage(answer.errorCode, answer.errorMessage);
+            const std::string reason = answer.errorMessage;
             AlertController::ShowAlert_SingleActionButtonStyle(
                 Tr("alert.ruby.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
                 Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
