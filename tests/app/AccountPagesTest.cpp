@@ -102,6 +102,21 @@ TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
                 testing::ContainsRegex("privacy\n.*forum\n.*faq\n.*social\n.*app1\n"));
 }
 
+// The forum follows the language, whatever the edition.
+TEST_F(SettingLinks, TheForumIsTheChineseOneInEitherChineseOnly) {
+    Device::Settings::Current().addresses["forum.china"] = "https://cn.example/forum";
+    Device::Settings::Current().addresses["forum.world"] = "https://www.example/forum";
+    Localization::LanguageInfo& language = AppContext::Instance().appModel().currentLanguageInfo;
+    for (const auto& [shown, forum] :
+         {std::pair{Localization::LanguageInfo::Chinese_Hans, "https://cn.example/forum"},
+          {Localization::LanguageInfo::Chinese_Hant, "https://cn.example/forum"},
+          {Localization::LanguageInfo::English, "https://www.example/forum"},
+          {Localization::LanguageInfo::Japanese, "https://www.example/forum"}}) {
+        language = shown;
+        EXPECT_EQ(AppContext::BBSUrl(), forum) << shown.Abbreviation;
+    }
+}
+
 TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesList) {
     Play("grant kinds 7");
     Localization::LanguageInfo& language = AppContext::Instance().appModel().currentLanguageInfo;

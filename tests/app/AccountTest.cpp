@@ -189,7 +189,7 @@ TEST_F(AccountTest, ADeletedPlayerIsNeverSavedOrNamedAgain) {
     answers["/member/deleteMember"] = Failure(503, "Resting");
     App().AccountDelete();
     RunFrames();
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.maintainence.desc"));
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), "Resting");
     EXPECT_EQ(App().CurrentUserId(), MEMBER_ID);
     PressAlert("LeftAction");
 

@@ -41,14 +41,17 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
 
 TEST_F(SettingActionsTest, ABackupThatDoesNotReachTheServerIsToldOnce) {
     Start();
-    for (const auto& [answer, isTold] : std::vector<std::pair<std::optional<std::string>, bool>>{
-             {std::nullopt, true}, {"<html>502</html>", true}, {Success(), false}}) {
+    // The alert shows the answer's own errorMessage, and nothing follows a backup that arrived.
+    for (const auto& [answer, told] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+             {std::nullopt, Tr("alert.connectionerror.desc")},
+             {"<html>502</html>", "Error: Response Data is not json"},
+             {Success(), ""}}) {
         answers["/member/update"] = answer;
         SettingActions::BackUp();
         RunFrames(5);
-        EXPECT_EQ(IsAlertOpen(), isTold) << answer.value_or("no answer");
-        if (isTold) {
-            EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
+        EXPECT_EQ(IsAlertOpen(), !told.empty()) << answer.value_or("no answer");
+        if (!told.empty()) {
+            EXPECT_EQ(Alert().Get<std::string>("Detail"), told);
             PressAlert("LeftAction");
         }
         App().MemberUpdate(false);

@@ -161,7 +161,7 @@ void AppAccounts::AccountDelete() {
     const auto onAnswer = [userId = AppContext::Instance().CurrentUserId()](const APIResponse& answer) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
         if (!answer.isSuccess) {
-            const std::string reason = APIManager::ShownErrorMessage(answer.errorCode, answer.errorMessage);
+            const std::string reason = answer.errorMessage;
             AlertController::ShowAlert_SingleActionButtonStyle(
                 Tr("alert.ruby.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
                 Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);

@@ -54,7 +54,7 @@ AppContext::~AppContext() = default;
 
 void AppContext::Init() {
     Preferences::Instance().Open(Device::DataFolder() / "preferences.json");
-    const std::optional<Path> scriptsSetAside = ScriptPackage::MendInstalledPackage();
+    ScriptPackage::MendInstalledPackage();
     ScriptPackage::LoadLuaFiles();
     if (!APIManager::IsChinaModify()) {
         StartFirebase();
@@ -70,11 +70,6 @@ void AppContext::Init() {
     StartSocialServices();
     SetDefaultLanguage();
     NoteChoicesAsKept();
-    if (scriptsSetAside) {
-        m_dataNotices->TellOnce(
-            Tr("alert.scriptsaside.title"),
-            Tr("alert.scriptsaside.desc", WholePath(scriptsSetAside->filename().string())));
-    }
 }
 
 void AppContext::StartFirebase() {

@@ -137,8 +137,7 @@ void SettingActions::OnBackUpEnded(const Message& outcome) {
 }
 
 void SettingActions::TellRequestFailed(const Message& failure) {
-    const std::string reason = APIManager::ShownErrorMessage(failure.Get<int>("errorCode"),
-                                                             failure.Get<std::string>("errorMessage"));
+    const std::string reason = failure.Get<std::string>("errorMessage");
     AlertController::ShowAlert_SingleActionButtonStyle(
         Tr("alert.connectionerror.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
         Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
