@@ -104,19 +104,12 @@ protected:
     LostNetwork() { m_options.game.edition = Device::Edition::World; }
 };
 
-// The row alone reads as before a link or unlink that failed, so the player is told once why it did not
-// happen.
-TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkSayWhyOnce) {
-    constexpr const char* TOLD_AND_CLOSED = R"(until AlertCanvas/**/key:alert.connectionerror.title
-        expect AlertCanvas/**/key:alert.connectionerror.desc
-        until-no WaitingIndicatorCanvas
-        tap AlertCanvas/**/key:alert.ruby.okay
-        until-no AlertCanvas
-        wait 1s
-        expect-no AlertCanvas)";
+// A link or unlink that fails ends the waiting and shows the row as it was, and says nothing.
+TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkLeaveTheRowAsItWas) {
+    constexpr const char* ENDED_UNTOLD = "until-no WaitingIndicatorCanvas\nwait 1s\nexpect-no AlertCanvas";
     Play("grant kinds 7\ntap SettingBarButton\ntap tab_account");
     HttpClient::Instance().SetOffline(true);
-    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\n{}", TOLD_AND_CLOSED));
+    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\n{}", ENDED_UNTOLD));
     Play("expect row:Facebook/**/BindingButton Link");
     EXPECT_FALSE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
 
@@ -124,8 +117,8 @@ TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkSayWhyOnce) {
     Play("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\nuntil row:Facebook/**/Info Linked");
     HttpClient::Instance().SetOffline(true);
     Play(fmt::format("tap row:Facebook/**/BindingButton\ntap "
-                     "AlertCanvas/**/key:alert.sns.disconnect.button.disconnect\n{}",
-                     TOLD_AND_CLOSED));
+                     "AlertCanvas/**/key:alert.sns.disconnect.button.disconnect\nuntil-no AlertCanvas\n{}",
+                     ENDED_UNTOLD));
     Play("expect row:Facebook/**/BindingButton Unlink");
     EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
 }

@@ -26,11 +26,11 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
     EXPECT_FALSE(IsAlertOpen());
 
+    // Its own failure only sets it back.
     toggle();
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
     EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
-    PressAlert("LeftAction");
+    EXPECT_FALSE(IsAlertOpen());
 
     App().runningMode = AppRunningMode::SelfServerDownMode;
     answers["/member/update"] = Success();
@@ -39,21 +39,17 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
     EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.maintainence.desc"));
 }
 
-TEST_F(SettingActionsTest, ABackupThatDoesNotReachTheServerIsToldOnce) {
+// Whatever the answer, the waiting ends and nothing is said.
+TEST_F(SettingActionsTest, ABackupEndsItsWaitingSilently) {
     Start();
-    for (const auto& [answer, isTold] : std::vector<std::pair<std::optional<std::string>, bool>>{
-             {std::nullopt, true}, {"<html>502</html>", true}, {Success(), false}}) {
+    for (const std::optional<std::string>& answer :
+         std::vector<std::optional<std::string>>{std::nullopt, "<html>502</html>", Success()}) {
         answers["/member/update"] = answer;
         SettingActions::BackUp();
+        EXPECT_TRUE(IsOpen(UIType::WaitingIndicatorCanvas));
         RunFrames(5);
-        EXPECT_EQ(IsAlertOpen(), isTold) << answer.value_or("no answer");
-        if (isTold) {
-            EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
-            PressAlert("LeftAction");
-        }
-        App().MemberUpdate(false);
-        RunFrames(5);
-        EXPECT_FALSE(IsAlertOpen());
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas)) << answer.value_or("no answer");
+        EXPECT_FALSE(IsAlertOpen()) << answer.value_or("no answer");
     }
 }
 
