@@ -99,6 +99,44 @@ TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesLi
     EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "English/help.html");
 }
 
+using AccountHeader = ScreenTest;
+
+// Ten taps go round the built-in avatars; a name is taken whenever editing ends, the default text included.
+TEST_F(AccountHeader, CyclesTheAvatarsAndTakesANameOfOneToEightCharacters) {
+    Play("grant kinds 7");
+    UserModel& record = Player().GetUserModel();
+    record.userProfileImage.clear();
+    record.userName.clear();
+    Play("tap SettingBarButton\ntap tab_account\nexpect InputWrite/Text Gardener");
+    EXPECT_EQ(record.userProfileImage, "bg_avatartest_setting");
+    Play("tap Photograph_BG");
+    EXPECT_EQ(record.userProfileImage, "bg_avatar_01");
+    for (int tap = 2; tap <= 10; ++tap) {
+        Play("tap Photograph_BG");
+    }
+    EXPECT_EQ(record.userProfileImage, "bg_avatartest_setting");
+
+    struct Case {
+        int erased;
+        const char* typed;
+        bool isTaken;
+        const char* stored;
+    };
+    for (const auto& [erased, typed, isTaken, stored] :
+         {Case{0, "", true, "Gardener"}, Case{8, "Rosemary", true, "Rosemary"},
+          Case{0, "s", false, "Rosemary"}, Case{8, "", false, "Rosemary"}}) {
+        Play(fmt::format("tap InputWrite\nerase {}\n{}tap-over UserID", erased,
+                         *typed ? fmt::format("type {}\n", typed) : ""));
+        if (!isTaken) {
+            Play(
+                "until AlertCanvas/**/key:setting.account.alert.title.wrongName\ntap AlertCanvas/**/text:OK\n"
+                "until-no AlertCanvas");
+        }
+        Play(fmt::format("expect InputWrite/Text {}", stored));
+        EXPECT_EQ(record.userName, stored) << typed;
+    }
+}
+
 class LostNetwork : public ScreenTest {
 protected:
     LostNetwork() { m_options.game.edition = Device::Edition::World; }

@@ -110,7 +110,7 @@ std::string SettingAccountContentsView::GetWriteFieldText() {
 
 void SettingAccountContentsView::OnWriteFieldChanged(const std::string& name) {
     // Editing also ends when a restart takes the page, and the player, away.
-    if (!AppContext::Instance().GetUserContext() || name == GetWriteFieldText()) {
+    if (!AppContext::Instance().GetUserContext()) {
         return;
     }
     if (!SettingActions::Rename(name)) {
