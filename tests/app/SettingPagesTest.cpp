@@ -1,4 +1,5 @@
 #include "app/rules/AppContext.h"
+#include "app/rules/Env.h"
 #include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "support/MessageLog.h"
@@ -26,6 +27,13 @@ TEST_F(SettingPagesTest, OnlyAChangedLanguageIsAppliedAndRedrawsTheSettings) {
 
 TEST_F(SettingPagesTest, TheCreditsRollUpBySelfButCannotBeDraggedBackAboveTheirStart) {
     Play("open CreditsCanvas\nwait 100ms");
+    // The version, then each group's green title over its lines, a blank line between groups.
+    std::string text = Tr("credits.version", Env::VERSION);
+    for (const char* group : {"developer", "publisher", "font", "special"}) {
+        text += fmt::format("\n\n<color=#9CDD36FF>{}</color>\n{}", Tr(fmt::format("credits.{}.name", group)),
+                            Tr(fmt::format("credits.{}.content", group)));
+    }
+    EXPECT_EQ(Phone().Require("CreditsCanvas/**/TextContent").Require<Text>().GetText(), text);
     const Node& content = Phone().Require("CreditsCanvas/**/Viewport/Content");
     const float rolled = content.AnchoredPosition().y;
     Play("wait 1s");
