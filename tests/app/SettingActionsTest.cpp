@@ -1,6 +1,8 @@
 #include "app/rules/SettingActions.h"
 
 #include "app/AppTest.h"
+#include "app/rules/AppContext.h"
+#include "app/rules/Env.h"
 #include "framework/LocalizationService.h"
 #include "ui/alerts/TinyTipsPage.h"
 
@@ -60,6 +62,42 @@ TEST_F(SettingActionsTest, ANameIsMeasuredAsAReaderCountsIt) {
     EXPECT_FALSE(SettingActions::Rename("Rosemarie"));
     EXPECT_FALSE(SettingActions::Rename(""));
     EXPECT_EQ(Model().userName, "Rosemary");
+}
+
+// A player who rated is asked again after an update; one who did not, once three whole days have passed.
+TEST_F(SettingActionsTest, TheRatingIsAskedForAgainByItsOwnSchedule) {
+    struct Case {
+        int kinds;
+        int shown;
+        std::optional<double> hoursAgo;
+        RateGameOptions option;
+        const char* ratedVersion;
+        bool asks;
+    };
+    Start();
+    const char* now = Env::VERSION;
+    using enum RateGameOptions;
+    int line = 0;
+    for (const auto& [kinds, shown, hoursAgo, option, ratedVersion, asks] : {
+             Case{22, 0, {}, None, "", false},
+             Case{23, 0, {}, None, "", true},
+             Case{23, 1, 72, NotEnjoyGame, "", true},
+             Case{23, 1, 71.9, NotEnjoyGame, "", false},
+             Case{23, 1, 72, None, "", true},
+             Case{23, 1, 240, RateGame, now, false},
+             Case{23, 1, 1, RateGame, "2.10.0", true},
+             Case{23, 1, 1, Feedback, "2.10.0", true},
+         }) {
+        Grants::Kinds(kinds);
+        AppModel& model = App().appModel();
+        model.RateGameAlertShowCount = shown;
+        model.RateGameAlertLastShowTime =
+            hoursAgo ? AppContext::UtcNow() - TimeSpan::FromHours(*hoursAgo) : DateTime();
+        model.RateGameOption = option;
+        model.RatedGameVersion = ratedVersion;
+        ++line;
+        EXPECT_EQ(App().CanShowRateGameAlert(), asks) << "case " << line;
+    }
 }
 
 TEST_F(SettingActionsTest, RatingAndFollowingPayOnceEach) {
