@@ -84,17 +84,10 @@ void HomePage::OnFirstFrame() {
     player.TryStartFestivalEvents();
     GroundRules::RecountOrders();
     AppContext::Instance().OnRelaunchAppStateHandle();
-    StartRoutine(ShowUpdateNotices());
+    player.CheckCompenstatePopup();
+    player.CheckVariationPlantChipsMigratePopupPopup();
     GreetPlayer();
     player.ShowDelayedLevelUpPopup();
-}
-
-Routine HomePage::ShowUpdateNotices() {
-    Player().CheckCompenstatePopup();
-    co_await Until([] { return !UIManager::Instance().HasOpenUI(UIType::CompenstateAlertCanvas); });
-    if (HasPlayer()) {
-        Player().CheckVariationPlantChipsMigratePopupPopup();
-    }
 }
 
 void HomePage::StartTimers() {

@@ -62,8 +62,6 @@ private:
     void StartTimers();
     void GreetPlayer();
     Routine OpenDueTutorial();
-    // The chip notice waits until the compensation has been closed.
-    Routine ShowUpdateNotices();
     void OnUncovered(const Message& message);
     void SetHomePageDisable() { SetHomePageActive(false); }
     void OnButtonsStatesChanged(const Message& message);
