@@ -69,6 +69,16 @@ TEST(PlantCellFan, AnAnimatedFanEndsHigherAndFoldsIntoTheMiddle) {
     }
 }
 
+TEST(PlantCellFan, FoldingLeavesAHiddenChildWhereItStood) {
+    auto& fan = Fan(3, {2});
+    Node& hidden = fan.Child("c2");
+    hidden.SetAnchoredPosition({5, 6});
+    fan.UpdateChildrenLayout(false, false, Side::MiddleSide);
+    EXPECT_EQ(hidden.AnchoredPosition(), Vec2(5, 6));
+    EXPECT_EQ(hidden.LocalScale().x, 1);
+    EXPECT_EQ(fan.Child("c0").LocalScale().x, 0);
+}
+
 TEST(PlantCellFan, FourChildrenHaveNoFanAndStayWhereTheyAre) {
     auto& fan = Fan(4);
     for (Node* child : fan.GetActiveChildren()) {

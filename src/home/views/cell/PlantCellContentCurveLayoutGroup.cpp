@@ -55,14 +55,13 @@ std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int c
 
 void PlantCellContentCurveLayoutGroup::UpdateChildrenLayout(bool animate, bool present,
                                                             EnumPositionSideType sideType) {
+    const std::vector<Node*> children = GetActiveChildren();
     if (!present) {
-        // Hidden children too, so that none appears later where it once stood.
-        for (Node* child : GetNode().Children()) {
+        for (Node* child : children) {
             PlaceInFan(*child, Vec2(0), 0, animate && child->ActiveInScene());
         }
         return;
     }
-    const std::vector<Node*> children = GetActiveChildren();
     const std::span<const Vec2> positions = GetPositionsLayout(static_cast<int>(children.size()), sideType);
     for (size_t index = 0; index < positions.size(); ++index) {
         PlaceInFan(*children[index], positions[index] + Vec2(0, animate ? DELTA_Y : 0), 1, animate);
