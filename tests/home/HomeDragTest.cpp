@@ -142,6 +142,19 @@ TEST_F(HomeDragTest, TheTopRowsButtonsOpenOverTheArrowsAndTheGenerators) {
     }
 }
 
+// A drag that begins on one of a plant's buttons carries the plant, and the button does not answer.
+TEST_F(HomeDragTest, ADragFromAPlantsButtonCarriesThePlant) {
+    EnterGarden(3);
+    Play("plant 7 1\nwait 1s\ntap PlantCellSlot_07\nwait 500ms");
+    const Vec2 info = Screen::CentreOf(CellIn(7)->Child("ActionButtons/PlantInfoButton"));
+    Pointer::Press(info);
+    Pointer::Move(Phone().Reach("PlantCellSlot_11"));
+    Phone().Step(20);
+    Pointer::Release(Pointer::Position());
+    Play("wait 600ms\nexpect-plant 11 1 Young\nexpect-no BookCanvas");
+    ExpectGridShowsWorld();
+}
+
 TEST_F(HomeDragTest, TheButtonsFanOutSlowlyThenFast) {
     EnterGarden(3);
     Play("plant 7 1\nwait 1s");

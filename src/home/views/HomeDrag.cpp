@@ -3,7 +3,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
@@ -132,15 +131,13 @@ void HomeDrag::ShowLockedSlotTip(const PlantCellSlotView& slot) {
 
 void HomeDrag::OnBeginDrag(const PointerEvent& event) {
     PlantCellContentView* cell = CellAt(event.pressPosition);
-    if (cell && MayLift(*cell, event.pressPosition)) {
+    if (cell && MayLift(*cell)) {
         HandleDragGroundPlant(*cell, event.position);
     }
 }
 
-bool HomeDrag::MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const {
-    const Node* pressed = Pointer::HitAt(pressPoint);
-    const bool beganOnButton = pressed->IsInside(GetNode()) && pressed->GetInParents<Button>();
-    if (m_draggedCell || beganOnButton || cell.GetPlantModel()->State == EnumPlantState::Synthesising) {
+bool HomeDrag::MayLift(const PlantCellContentView& cell) const {
+    if (m_draggedCell || cell.GetPlantModel()->State == EnumPlantState::Synthesising) {
         return false;
     }
     return !IsTutorialPending(TutorialPageMode::Main) || cell.slotViewOriginalIndex() == TUTORIAL_SOURCE_SLOT;
