@@ -155,6 +155,13 @@ TEST_F(HomeDragTest, ADragFromAPlantsButtonCarriesThePlant) {
     ExpectGridShowsWorld();
 }
 
+// A press in the garden pulls in only the collect-all tip; the locked slot's tip waits to be pressed itself.
+TEST_F(HomeDragTest, ThePressOfAPlantLeavesTheLockedSlotsTipOpen) {
+    EnterGarden(5);
+    Play("plant 1 1\nwait 1s\ntap PlantCellSlot_04\nuntil TipAlert\ntap PlantCellSlot_01\nwait 400ms");
+    Play("expect TipAlert");
+}
+
 TEST_F(HomeDragTest, TheButtonsFanOutSlowlyThenFast) {
     EnterGarden(3);
     Play("plant 7 1\nwait 1s");

@@ -13,6 +13,7 @@
 #include "home/views/HomeTipAlertView.h"
 #include "home/views/cell/PlantCellContentView.h"
 #include "home/views/cell/PlantCellSlotView.h"
+#include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "ui/alerts/AlertPage.h"
@@ -94,7 +95,7 @@ void HomeDrag::OnPointerDown(const PointerEvent& event) {
     if (TutorialForbidsPress()) {
         return;
     }
-    Page().DismissTips();
+    Child<HomeAllCollectTipAlertView>("root/AllCollectTipAlert").HideTipAlert();
     m_pressedCell = CellAt(event.position);
     if (m_pressedCell) {
         m_pressedCell->OnPressed();
