@@ -79,13 +79,17 @@ TEST(PlantCellFan, FoldingLeavesAHiddenChildWhereItStood) {
     EXPECT_EQ(fan.Child("c0").LocalScale().x, 0);
 }
 
-TEST(PlantCellFan, FourChildrenHaveNoFanAndStayWhereTheyAre) {
+TEST(PlantCellFan, FourChildrenHaveNoFanAndStayWhereTheyAreShownOrFolded) {
     auto& fan = Fan(4);
     for (Node* child : fan.GetActiveChildren()) {
         child->SetAnchoredPosition({5, 6});
     }
-    fan.UpdateChildrenLayout(false, true, Side::MiddleSide);
-    EXPECT_THAT(PositionsOf(fan), testing::Each(Vec2(5, 6)));
+    for (const auto& [animate, present] : {std::pair(false, true), {false, false}, {true, false}}) {
+        fan.UpdateChildrenLayout(animate, present, Side::MiddleSide);
+        StepSeconds(0.4f);
+        EXPECT_THAT(PositionsOf(fan), testing::Each(Vec2(5, 6))) << animate << present;
+        EXPECT_EQ(fan.Child("c0").LocalScale().x, 1) << animate << present;
+    }
 }
 
 TEST(MergeResultIcon, TheRingTakesTheColourOfItsChanceAndNoneKeepsTheLast) {
