@@ -162,6 +162,23 @@ TEST_F(HomeDragTest, ThePressOfAPlantLeavesTheLockedSlotsTipOpen) {
     Play("expect TipAlert");
 }
 
+// The press surprises the plant; a drag that cannot lift it leaves it so, and only a tap makes it smile
+// again.
+TEST_F(HomeDragTest, APlantStaysSurprisedUntilItIsTapped) {
+    EnterGarden(3);
+    Play("plant 1 1\nplant 2 2\ndrag PlantCellSlot_01 PlantCellSlot_02\nwait 1s");
+    const auto face = [] { return CellIn(2)->GetPlantModel()->EmotionType; };
+    Pointer::Press(Phone().Reach("PlantCellSlot_02"));
+    EXPECT_EQ(face(), EnumPlantEmotionType::Surprise);
+    Pointer::Move(Phone().Reach("PlantCellSlot_16"));
+    Phone().Step(20);
+    Pointer::Release(Pointer::Position());
+    Phone().Step(2);
+    EXPECT_EQ(face(), EnumPlantEmotionType::Surprise);
+    Play("tap PlantCellSlot_02");
+    EXPECT_EQ(face(), EnumPlantEmotionType::Smile);
+}
+
 TEST_F(HomeDragTest, TheButtonsFanOutSlowlyThenFast) {
     EnterGarden(3);
     Play("plant 7 1\nwait 1s");

@@ -113,15 +113,14 @@ void HomeDrag::OnPointerDown_HomeTipAlert(Vec2 screenPoint) {
 
 void HomeDrag::OnPointerUp(const PointerEvent& event) {
     PlantCellContentView* pressed = std::exchange(m_pressedCell, nullptr).Get();
-    if (pressed && m_draggedCell != pressed) {
-        pressed->SetEmotion(EnumPlantEmotionType::Smile);
-    }
     if (event.dragging) {
         return;
     }
+    // Only a tap calms the plant that the press surprised; one released elsewhere keeps its face.
     PlantCellContentView* tapped = pressed == CellAt(event.position) ? pressed : nullptr;
     Page().Grid().DismissAllPlantCellContentViewsExcept(tapped);
     if (tapped) {
+        tapped->SetEmotion(EnumPlantEmotionType::Smile);
         tapped->OnClicked();
     }
 }
