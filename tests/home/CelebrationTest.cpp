@@ -153,6 +153,7 @@ TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
     EXPECT_TRUE(Player().GetUserModel().hasMergeBurstWoods);
 }
 
+// The tree's tip stays through a press in the garden, which pulls in the collect-all tip only.
 TEST_F(Celebration, ABoughtTreePaysWhatItGrewOvernightAndThenTellsWhenMoreComes) {
     Play("grant kinds 12\ngrant tutorials");
     Player().GetUserModel().is_collectPurplegemButton_Possessed = true;
@@ -167,7 +168,7 @@ TEST_F(Celebration, ABoughtTreePaysWhatItGrewOvernightAndThenTellsWhenMoreComes)
             tap collect_purplegem_button
             until PurplegemCollectTipAlert/**/time/time 00:*
             tap PlantCellSlot_16
-            expect-no PurplegemCollectTipAlert)");
+            expect PurplegemCollectTipAlert)");
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Purplegem), stored);
 }
 

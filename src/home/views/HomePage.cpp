@@ -171,10 +171,8 @@ void HomePage::OnPlantUnlockSuccess() {
     }
 }
 
-void HomePage::DismissTips() {
-    for (HomePart* part : Parts()) {
-        part->DismissTips();
-    }
+void HomePage::HideCollectAllShopButton() {
+    UIRootFront().Child("collect_all_button/shopButton").SetActive(false);
 }
 
 void HomePage::OnBarButtonClicked(EnumTagType tag) {

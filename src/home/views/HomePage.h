@@ -40,8 +40,9 @@ public:
     bool IsHomepageButtonsEnable() const { return m_isHomepageButtonsEnable; }
     void OnClickWorldRightButtonForTutorial();
 
-    // These pass on to every part.
-    void DismissTips();
+    // The player has opened a page or changed worlds.
+    void HideCollectAllShopButton();
+    // This passes on to every part.
     void OnBarButtonClicked(EnumTagType tag);
 
     // Shows an amount rising from a point of the world.

@@ -86,10 +86,6 @@ void HomePurpleTree::ShowPurplegemGeneratroTips() {
     Child<HomePurplegemCollectTipAlertView>(TREE_TIP).ShowTipAlert(GeneratorButton().WorldPosition());
 }
 
-void HomePurpleTree::DismissTips() {
-    Child<HomePurplegemCollectTipAlertView>(TREE_TIP).HideTipAlert();
-}
-
 void HomePurpleTree::OnAmethystTreeButtonClicked() {
     if (Player().IsNewPurpleTreeAvailable()) {
         HomeOffers::OnNewPurpleTreeButtonClicked();

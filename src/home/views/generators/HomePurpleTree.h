@@ -11,7 +11,6 @@ public:
         : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
 
     void UpdateContents() override { UpdateCollectPurplegemButton(); }
-    void DismissTips() override;
 
 protected:
     void OnEnable() override;
