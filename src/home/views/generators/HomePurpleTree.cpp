@@ -67,19 +67,14 @@ void HomePurpleTree::UpdateNewPurpleTreeButton() {
 void HomePurpleTree::SetPurplegemState(std::string_view clip) {
     const SkinsRef worn = Player().GetUserModel().EquipedAmethystTreeSkin;
     const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
-    if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
-        Character().CurrentClip() != clip) {
-        StartRoutine(PlayTreeClip(std::string(clip)));
-    }
+    ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged);
+    StartRoutine(PlayTreeClip(std::string(clip)));
 }
 
-// Once the frame's refresh is over, as the same refresh may turn the tree again. A clip already playing
-// goes on rather than start over.
+// Once the frame's refresh is over, as the same refresh may turn the tree again.
 Routine HomePurpleTree::PlayTreeClip(std::string clip) {
     co_await EndOfFrame();
-    if (Character().CurrentClip() != clip || !Character().IsPlaying()) {
-        Character().Play(clip, true);
-    }
+    Character().Play(clip, true);
 }
 
 void HomePurpleTree::ShowPurplegemGeneratroTips() {
