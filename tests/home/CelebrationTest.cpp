@@ -58,16 +58,18 @@ TEST_F(Celebration, TheFirstRequestForARatingComesBeforeTheLevelUp) {
             until levelup)");
 }
 
-// Back from a walk, the steps and the kinds found meanwhile arrive together.
-TEST_F(Celebration, WalkedStepsAndANewKindTakeTurns) {
+// Back from a walk, the steps and the kinds found meanwhile arrive together: the steps show at once, over
+// the discovery, which waits for a free screen.
+TEST_F(Celebration, WalkedStepsShowAtOnceAndANewKindWaitsForThem) {
     Play("grant kinds 12\ngrant tutorials");
     Discover(13);
+    Play("until CollectNewPlantPopupCanvas");
     Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
-    Play(R"(until CollectNewPlantPopupCanvas
-            wait 1s
-            expect-no StepsCollectionAlertCanvas
-            close CollectNewPlantPopupViewCanvas
-            until StepsCollectionAlertCanvas)");
+    Play(R"(until StepsCollectionAlertCanvas
+            expect CollectNewPlantPopupCanvas
+            close StepsCollectionCanvas
+            close CollectNewPlantPopupViewCanvas)");
+    Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
     Discover(14);
     Play(R"(wait 1s
             expect-no CollectNewPlantPopupCanvas

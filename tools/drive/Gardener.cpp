@@ -263,7 +263,9 @@ void Gardener::ReadAndAnswer() {
     if (!m_shotPrefix.empty()) {
         m_driver.Shot(NextShotName(fmt::format("{}", fmt::join(pages, "+"))) + ".png");
     }
-    if (Game::OpenPopups().size() > 1) {
+    // The steps walked show at once, whatever else is shown.
+    const std::vector<UIType> popups = Game::OpenPopups();
+    if (popups.size() > 1 && std::ranges::find(popups, UIType::StepsCollectionCanvas) == popups.end()) {
         Fail("{} are shown at once", Game::OpenPopups());
     }
     if (FindNode("StepsCollectionAlertCanvas")) {

@@ -39,18 +39,6 @@ Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
     }
 }
 
-// Steps that arrive while their popup shows join it.
-bool IsScreenFreeForSteps() {
-    const std::vector<UIType> popups = OpenPopups();
-    return popups.empty() || popups == std::vector{UIType::StepsCollectionCanvas};
-}
-
-// Steps often arrive with the return to the game, as do the kinds that were found meanwhile.
-Routine AnnounceSteps(int steps) {
-    co_await Until(&IsScreenFreeForSteps);
-    StepsCollectionAlertPage::Announce(steps);
-}
-
 } // namespace
 
 void HomeDiscoveries::OnEnable() {
@@ -63,7 +51,7 @@ void HomeDiscoveries::OnEnable() {
 }
 
 void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
-    StartRoutine(AnnounceSteps(message.Get<int>("StepsCount")));
+    StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
 }
 
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
