@@ -58,9 +58,8 @@ TEST_F(Celebration, TheFirstRequestForARatingComesBeforeTheLevelUp) {
             until levelup)");
 }
 
-// Back from a walk, the steps and the kinds found meanwhile arrive together: the steps show at once, over
-// the discovery, which waits for a free screen.
-TEST_F(Celebration, WalkedStepsShowAtOnceAndANewKindWaitsForThem) {
+// Back from a walk, the steps and the kinds found meanwhile arrive together, and each shows at once.
+TEST_F(Celebration, WalkedStepsAndANewKindShowAtOnce) {
     Play("grant kinds 12\ngrant tutorials");
     Discover(13);
     Play("until CollectNewPlantPopupCanvas");
@@ -71,9 +70,18 @@ TEST_F(Celebration, WalkedStepsShowAtOnceAndANewKindWaitsForThem) {
             close CollectNewPlantPopupViewCanvas)");
     Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
     Discover(14);
-    Play(R"(wait 1s
-            expect-no CollectNewPlantPopupCanvas
-            close StepsCollectionCanvas
+    Play(R"(until CollectNewPlantPopupCanvas
+            expect StepsCollectionAlertCanvas)");
+}
+
+// A kind found while another's popup shows waits for it, as that page would drop what it is asked to show.
+TEST_F(Celebration, TwoKindsFoundTogetherTakeTurns) {
+    Play("grant kinds 12\ngrant tutorials");
+    Discover(13);
+    Discover(14);
+    Play(R"(until CollectNewPlantPopupCanvas
+            wait 1s
+            close CollectNewPlantPopupViewCanvas
             until CollectNewPlantPopupCanvas)");
 }
 

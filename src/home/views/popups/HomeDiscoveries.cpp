@@ -27,10 +27,17 @@ bool IsScreenFreeForPopup() {
     return OpenPopups().empty();
 }
 
-// A plant withers a second after its merge, whose experience may have brought a new level's popup; and a
-// kind found while away meets the steps walked meanwhile.
+// A page of a type already open drops what it is asked to show, and the end of one popup's dismissal closes
+// every other popup of its class.
+bool IsFreeOfDiscoveryPopups() {
+    const UIManager& pages = UIManager::Instance();
+    return !pages.HasOpenUI(UIType::CollectNewPlantPopupViewCanvas) &&
+           !pages.HasOpenUI(UIType::CollectNewFailPlantPopupViewCanvas);
+}
+
+// A plant withers a second after its merge, whose experience may have brought a new level's popup.
 Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
-    co_await Until(&IsScreenFreeForPopup);
+    co_await Until(&IsFreeOfDiscoveryPopups);
     if (IsWitheredDiscovery(plantConfigId)) {
         UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(uiParams));
         Player().GetUserModel().hasMergeBurstWoods = true;
@@ -80,16 +87,15 @@ Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUp
         this, [this, world, levelUpInfo] { StartRoutine(ShowWhatFollowsCleaning(world, levelUpInfo)); }));
 }
 
-// While the light was flying an alert may have opened, or the player gone on to another world, long since
-// clean.
-// The request for a rating comes first, and the popup waits for its answer.
+// The request for a rating comes first, and the popup waits for its answer. While the light was flying the
+// player may have gone on to another world, long since clean.
 Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional<Params> levelUpInfo) {
-    co_await Until(&IsScreenFreeForPopup);
     UIManager& pages = UIManager::Instance();
     if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
         AppContext::Instance().ShowRateGameAlert(1);
+        co_await Until(&IsScreenFreeForPopup);
     }
-    co_await Until(&IsScreenFreeForPopup);
+    co_await Until(&IsFreeOfDiscoveryPopups);
     if (!HasPlayer()) {
         co_return;
     }
