@@ -342,12 +342,19 @@ void PlantCellContentView::UpdateDestinationIconWithSynthesisConfig(
     fan.UpdateChildrenLayout(false, true, m_PositionSideType);
 }
 
+// An open cell is tapped shut first, with its sound.
 void PlantCellContentView::PlayGrowthCompleteAnimation() {
+    if (HasOpenButtons()) {
+        OnClicked();
+    }
     UpdateCellStyle();
     Animator().PlayGrowthCompleteAnimation();
 }
 
 void PlantCellContentView::PlaySynthesisingCompleteAnimation() {
+    if (HasOpenButtons()) {
+        OnClicked();
+    }
     UpdateCellStyle();
     Animator().PlaySynthesisingAnimation_Phase3();
     AudioManager::Instance().PlayAudio(AudioType::SynthesisComplete);
