@@ -85,7 +85,8 @@ TEST_F(Celebration, TwoKindsFoundTogetherTakeTurns) {
             until CollectNewPlantPopupCanvas)");
 }
 
-TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsJoinIt) {
+// The popup opens once, on the first sync; later syncs fill the jar and leave it as it shows.
+TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsReachTheJarAlone) {
     Play(R"(grant kinds 8
             grant tutorials
             tap EnergyBarButton
@@ -99,8 +100,8 @@ TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsJoinIt) {
         Play("walk 1000");
     }
     Play(R"(wait 1s
-            expect StepsCollectionAlertCanvas/**/stepText +8K
-            expect StepsCollectionAlertCanvas/**/adsText +9.60K
+            expect StepsCollectionAlertCanvas/**/stepText +1000
+            expect StepsCollectionAlertCanvas/**/adsText +1.20K
             expect-state EnergyModel.TotalSteps 8000
             tap button_panel/button
             wait 1s
