@@ -47,15 +47,18 @@ TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) 
             expect levelup)");
 }
 
+// The level-up opens over the first request for a rating, which waits beneath it.
 TEST_F(Celebration, TheFirstRequestForARatingComesBeforeTheLevelUp) {
     Play("grant kinds 22\ngrant tutorials");
     Player().GetUserModel().activeExp = 100000;
     Discover(4, 2);
     Play(R"(tap photo/plant
-            until RatingAlertCanvas
-            expect-no levelup
+            until levelup
+            expect RatingAlertCanvas
+            tap photo/levelup
+            until-no CollectNewPlantPopupCanvas
             tap RatingAlertCanvas/**/btn_close
-            until levelup)");
+            until-no RatingAlertCanvas)");
 }
 
 // Back from a walk, the steps and the kinds found meanwhile arrive together, and each shows at once.

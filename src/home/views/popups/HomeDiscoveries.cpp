@@ -10,7 +10,6 @@
 #include "home/views/HomeWorlds.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
-#include "ui/alerts/OpenPopups.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -21,10 +20,6 @@ namespace {
 
 bool IsWitheredDiscovery(const std::string& plantConfigId) {
     return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(plantConfigId);
-}
-
-bool IsScreenFreeForPopup() {
-    return OpenPopups().empty();
 }
 
 // A page of a type already open drops what it is asked to show, and the end of one popup's dismissal closes
@@ -87,13 +82,12 @@ Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUp
         this, [this, world, levelUpInfo] { StartRoutine(ShowWhatFollowsCleaning(world, levelUpInfo)); }));
 }
 
-// The request for a rating comes first, and the popup waits for its answer. While the light was flying the
-// player may have gone on to another world, long since clean.
+// The request for a rating comes first, and the popup opens over it. While the light was flying the player
+// may have gone on to another world, long since clean.
 Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional<Params> levelUpInfo) {
     UIManager& pages = UIManager::Instance();
     if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
         AppContext::Instance().ShowRateGameAlert(1);
-        co_await Until(&IsScreenFreeForPopup);
     }
     co_await Until(&IsFreeOfDiscoveryPopups);
     if (!HasPlayer()) {
