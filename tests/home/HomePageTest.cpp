@@ -145,6 +145,17 @@ TEST_F(HomePageTest, AGrownPlantsWordRestsClearOfTheTimerAbove) {
     EXPECT_GT(bottomOfLine, timer.y + timer.height + 10 * unitsToWorld);
 }
 
+// While the first steps are taught, a growing plant keeps its countdown, also with its buttons open.
+TEST_F(HomePageTest, ATaughtPlantKeepsItsCountdownWithItsButtonsOpen) {
+    EnterGarden(3);
+    Play("plant 7 1");
+    Player().GetUserModel().SetTutorialFinished(TutorialPageMode::Main, false);
+    Play("until PlantCellSlot_07/**/GrowthName_Tutorial/GrowthNameText 00:00:*");
+    Play("tap PlantCellSlot_07\nwait 1s\nexpect PlantCellSlot_07/**/PlantRubyBoostButton");
+    Play("expect PlantCellSlot_07/**/GrowthName_Tutorial/GrowthNameText 00:00:*");
+    Player().GetUserModel().SetTutorialFinished(TutorialPageMode::Main, true);
+}
+
 class TopButtonTitles : public HomePageTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TopButtonTitles, StandClearOfEachOther) {

@@ -18,6 +18,7 @@ protected:
 private:
     void UpdateCollectPurplegemButton();
     void UpdateNewPurpleTreeButton();
+    void OnNewPurpleTreeTextUpdate();
     // Shows the tree that is worn, playing that clip.
     void SetPurplegemState(std::string_view clip);
     Routine PlayTreeClip(std::string clip);
