@@ -1,0 +1,177 @@
+// The real game on a data folder that was damaged, or that moves from server to server: the player's garden
+// is found where it still is, the server's copy takes its place where it is not, and the player hears of it;
+// a server that the folder comes back to knows it as the member it was there.
+#include "soak/attacks/AttackCase.h"
+#include "soak/process/ChildProcess.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/sql/Database.h"
+
+#include <fmt/format.h>
+
+namespace Tavrelo::Soak {
+namespace {
+
+constexpr double PLAY_SECONDS = 240;
+
+// The game's driver, built beside this round.
+Path GameDriver() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumfern-drive";
+}
+
+std::string ServerUrl(const ServerProcess& server, const char* host = "127.0.0.1") {
+    return fmt::format("http://{}:{}", host, server.Port());
+}
+
+// Plays the lines on the phone's folder against the server, and throws with the driver's last words on a
+// fault.
+void PlayOnPhone(const Path& phone, const std::string& server, const std::string& name,
+                 const std::vector<std::string>& lines) {
+    const Path scenario = phone.parent_path() / (phone.filename().string() + "-" + name + ".scenario");
+    const Path log = phone.parent_path() / (phone.filename().string() + "-" + name + ".log");
+    if (!Files::Write(scenario, fmt::format("{}\n", fmt::join(lines, "\n")))) {
+        throw AttackFault("the scenario cannot be written");
+    }
+    ChildProcess game({GameDriver().string(), "--no-shots", "--server", server, "--data-dir", phone.string(),
+                       scenario.string()},
+                      log);
+    const std::optional<int> status = game.Wait(PLAY_SECONDS);
+    if (status != 0) {
+        const std::string said = Files::Read(log).value_or("");
+        throw AttackFault(fmt::format("{} of {} {}: {}", name, phone.filename().string(),
+                                      status ? DescribeStatus(*status) : "did not end",
+                                      said.substr(said.size() > 600 ? said.size() - 600 : 0)));
+    }
+}
+
+// The player that the phone played last, as its app model names them.
+std::string LastPlayerOn(const Path& phone) {
+    const std::string id = Json::TryParse(Files::Read(phone / "appModel.txt").value_or(""))
+                               .value_or(Json())["currentUserId"]
+                               .StringOr();
+    if (id.empty()) {
+        throw AttackFault("the phone names no player");
+    }
+    return id;
+}
+
+struct FolderDamage {
+    std::string name;
+    void (*damage)(const Path& phone, const std::string& id);
+    // The phone's garden is found, or the server's copy takes its place.
+    bool keepsPhonesGarden;
+    std::string noticeKey;
+};
+
+void ChangeOneDigitOfThePlayer(const Path& phone, const std::string& id) {
+    std::string text = Files::Read(phone / "appModel.txt").value_or("");
+    const size_t at = text.find(id);
+    if (at == std::string::npos) {
+        throw AttackFault("the app model does not name the player");
+    }
+    char& digit = text[at + id.size() - 1];
+    digit = digit == '0' ? '1' : '0';
+    if (!Files::Write(phone / "appModel.txt", text)) {
+        throw AttackFault("the app model cannot be written");
+    }
+}
+
+void PutAFolderInPlaceOfTheAppModel(const Path& phone, const std::string&) {
+    std::filesystem::remove(phone / "appModel.txt");
+    std::filesystem::create_directory(phone / "appModel.txt");
+}
+
+void DropThePlayersTable(const Path& phone, const std::string& id) {
+    Database(phone / (id + ".db")).Execute("drop table UserModel");
+}
+
+void RemoveThePlayersFile(const Path& phone, const std::string& id) {
+    std::filesystem::remove(phone / (id + ".db"));
+}
+
+void EmptyThePurse(const Path& phone, const std::string& id) {
+    Database(phone / (id + ".db"))
+        .Execute(R"(update UserModel set m_CurrencyProperty = '{"m_CurrencyDict": {}}')");
+}
+
+// A garden of 12 kinds and 390 rubies backed up on the server, and 30 rubies more that only the phone holds,
+// damaged so.
+void PlayTheDamagedFolder(const ServerProcess& server, const FolderDamage& test) {
+    const Path phone = server.DataFolder().parent_path() / ("damaged-" + test.name);
+    PlayOnPhone(phone, ServerUrl(server), "setup",
+                {"until-home", "grant kinds 12", "grant tutorials", "grant ruby 370", "tap SettingBarButton",
+                 "tap tab_account", "tap \"text:Back up now\"", "until-no WaitingIndicatorCanvas", "back",
+                 "grant ruby 30"});
+    const std::string id = LastPlayerOn(phone);
+    test.damage(phone, id);
+    PlayOnPhone(phone, ServerUrl(server), "check",
+                {"until-home", "until key:" + test.noticeKey, "expect-state Id " + id,
+                 fmt::format("expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned {}",
+                             test.keepsPhonesGarden ? "420.0" : "390.0"),
+                 "reach-home 1m", "restart", "until-home", "wait 3s", "expect-no AlertCanvas"});
+}
+
+// Every damage is played, and the faults of all are told together.
+void PlayTheDamagedFolders(AttackRound& round) {
+    const auto server = round.StartServer("damaged-folders");
+    const std::vector<FolderDamage> damages{
+        {"id", ChangeOneDigitOfThePlayer, true, "alert.settingsdamaged.title"},
+        {"folder", PutAFolderInPlaceOfTheAppModel, true, "alert.settingsdamaged.title"},
+        {"table", DropThePlayersTable, false, "alert.restored.title"},
+        {"file", RemoveThePlayersFile, false, "alert.restored.title"},
+        {"purse", EmptyThePurse, false, "alert.restored.title"},
+    };
+    std::vector<std::string> faults;
+    for (const FolderDamage& test : damages) {
+        try {
+            PlayTheDamagedFolder(*server, test);
+        } catch (const AttackFault& fault) {
+            faults.push_back(fault.what());
+        }
+    }
+    if (!faults.empty()) {
+        throw AttackFault(
+            fmt::format("{} of {} damages: {}", faults.size(), damages.size(), fmt::join(faults, "\n")));
+    }
+    round.Figure("damaged_folders", static_cast<double>(damages.size()));
+}
+
+// One folder between two servers, and one server by two names: each keeps the member it knew, and the garden
+// goes along.
+void PlayTheMovedFolder(AttackRound& round) {
+    const auto first = round.StartServer("moved-folder-first");
+    const auto second = round.StartServer("moved-folder-second");
+    const Path phone = first->DataFolder().parent_path() / "moved-folder-phone";
+    const auto playAt = [&](const std::string& server, const std::string& name, const std::string& line) {
+        PlayOnPhone(phone, server, name, {"until-home", "reach-home 1m", line});
+        return LastPlayerOn(phone);
+    };
+    const std::string atFirst = playAt(ServerUrl(*first), "first", "grant ruby 10");
+    const std::string atSecond = playAt(ServerUrl(*second), "second", "grant ruby 10");
+    const std::string byName = playAt(ServerUrl(*first, "localhost"), "by-name", "grant ruby 10");
+    if (atSecond == atFirst || byName == atFirst || byName == atSecond) {
+        throw AttackFault("two servers, or two names of one, share a member");
+    }
+    // The player's own 20 rubies and 10 more at each of the three.
+    const std::string rubies = "expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned 50.0";
+    const int moves = round.Full() ? 6 : 2;
+    for (int move = 0; move < moves; ++move) {
+        for (const auto& [server, id] :
+             {std::pair(ServerUrl(*first), atFirst), std::pair(ServerUrl(*second), atSecond),
+              std::pair(ServerUrl(*first, "localhost"), byName)}) {
+            const std::string name = fmt::format("move-{}-{}", move, id.substr(0, 8));
+            if (playAt(server, name, rubies) != id) {
+                throw AttackFault(
+                    fmt::format("the folder brought back to {} is not the member {}", server, id));
+            }
+        }
+    }
+    round.Figure("moved_folder_moves", moves * 3);
+}
+
+const RegisterAttack damagedFolders("damaged-folders", PlayTheDamagedFolders);
+const RegisterAttack movedFolder("moved-folder", PlayTheMovedFolder);
+
+} // namespace
+} // namespace Tavrelo::Soak
