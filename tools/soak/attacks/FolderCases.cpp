@@ -24,8 +24,8 @@ std::string ServerUrl(const ServerProcess& server, const char* host = "127.0.0.1
     return fmt::format("http://{}:{}", host, server.Port());
 }
 
-// Plays the lines on the phone's folder against the server, and throws with the driver's last words on a
-// fault.
+// Plays the lines on the phone's folder against the server, or the game's own with none, and throws with the
+// driver's last words on a fault.
 void PlayOnPhone(const Path& phone, const std::string& server, const std::string& name,
                  const std::vector<std::string>& lines) {
     const Path scenario = phone.parent_path() / (phone.filename().string() + "-" + name + ".scenario");
@@ -33,9 +33,12 @@ void PlayOnPhone(const Path& phone, const std::string& server, const std::string
     if (!Files::Write(scenario, fmt::format("{}\n", fmt::join(lines, "\n")))) {
         throw AttackFault("the scenario cannot be written");
     }
-    ChildProcess game({GameDriver().string(), "--no-shots", "--server", server, "--data-dir", phone.string(),
-                       scenario.string()},
-                      log);
+    std::vector<std::string> commandLine{GameDriver().string(), "--no-shots", "--data-dir", phone.string()};
+    if (!server.empty()) {
+        commandLine.insert(commandLine.end(), {"--server", server});
+    }
+    commandLine.push_back(scenario.string());
+    ChildProcess game(commandLine, log);
     const std::optional<int> status = game.Wait(PLAY_SECONDS);
     if (status != 0) {
         const std::string said = Files::Read(log).value_or("");
@@ -97,22 +100,21 @@ void EmptyThePurse(const Path& phone, const std::string& id) {
 
 // A garden of 12 kinds and 390 rubies backed up on the server, and 30 rubies more that only the phone holds,
 // damaged so.
-void PlayTheDamagedFolder(const ServerProcess& server, const FolderDamage& test) {
-    const Path phone = server.DataFolder().parent_path() / ("damaged-" + test.name);
-    PlayOnPhone(phone, ServerUrl(server), "setup",
+void PlayTheDamagedFolder(const Path& phone, const std::string& server, const FolderDamage& test) {
+    PlayOnPhone(phone, server, "setup",
                 {"until-home", "grant kinds 12", "grant tutorials", "grant ruby 370", "tap SettingBarButton",
                  "tap tab_account", "tap \"text:Back up now\"", "until-no WaitingIndicatorCanvas", "back",
                  "grant ruby 30"});
     const std::string id = LastPlayerOn(phone);
     test.damage(phone, id);
-    PlayOnPhone(phone, ServerUrl(server), "check",
+    PlayOnPhone(phone, server, "check",
                 {"until-home", "until key:" + test.noticeKey, "expect-state Id " + id,
                  fmt::format("expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned {}",
                              test.keepsPhonesGarden ? "420.0" : "390.0"),
                  "reach-home 1m", "restart", "until-home", "wait 3s", "expect-no AlertCanvas"});
 }
 
-// Every damage is played, and the faults of all are told together.
+// Every damage is played, at a lumfern-server and at the game's own, and the faults of all are told together.
 void PlayTheDamagedFolders(AttackRound& round) {
     const auto server = round.StartServer("damaged-folders");
     const std::vector<FolderDamage> damages{
@@ -124,17 +126,21 @@ void PlayTheDamagedFolders(AttackRound& round) {
     };
     std::vector<std::string> faults;
     for (const FolderDamage& test : damages) {
-        try {
-            PlayTheDamagedFolder(*server, test);
-        } catch (const AttackFault& fault) {
-            faults.push_back(fault.what());
+        const Path folder = server->DataFolder().parent_path();
+        for (const auto& [phone, url] : {std::pair(folder / ("damaged-" + test.name), ServerUrl(*server)),
+                                         std::pair(folder / ("own-damaged-" + test.name), std::string())}) {
+            try {
+                PlayTheDamagedFolder(phone, url, test);
+            } catch (const AttackFault& fault) {
+                faults.push_back(fault.what());
+            }
         }
     }
     if (!faults.empty()) {
-        throw AttackFault(
-            fmt::format("{} of {} damages: {}", faults.size(), damages.size(), fmt::join(faults, "\n")));
+        throw AttackFault(fmt::format("{} of {} damaged folders: {}", faults.size(), damages.size() * 2,
+                                      fmt::join(faults, "\n")));
     }
-    round.Figure("damaged_folders", static_cast<double>(damages.size()));
+    round.Figure("damaged_folders", static_cast<double>(damages.size() * 2));
 }
 
 // One folder between two servers, and one server by two names: each keeps the member it knew, and the garden
