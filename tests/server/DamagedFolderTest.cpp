@@ -45,6 +45,15 @@ protected:
 
     static std::string TitleShown() { return IsAlertOpen() ? Alert().Get<std::string>("Title") : ""; }
 
+    // Whether the server that the game talks to counts the member among the player's friends, as the game
+    // hears it.
+    bool HasFriend(const std::string& id) {
+        App().RequestGetFriendsInfoByGameId();
+        RunFrames(30);
+        const std::vector<std::string>& friends = Model().FriendUserIDList();
+        return std::ranges::find(friends, id) != friends.end();
+    }
+
     Soak::ServerProcess first{SERVER_PROGRAM, folder / "first", folder / "first.log"};
     Soak::ServerProcess second{SERVER_PROGRAM, folder / "second", folder / "second.log"};
 };
@@ -108,6 +117,10 @@ TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     options.dataDir = folder / "phone";
     Start();
     const std::string atFirst = Model().Id;
+    const Phone ivy = LogInPhone(first.Port(), "ivy");
+    App().RequestAddFriendByGameID(ivy.id);
+    RunFrames(30);
+    ASSERT_TRUE(HasFriend(ivy.id));
     game.reset();
 
     options.server = Url(second);
@@ -122,6 +135,7 @@ TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     Start();
     EXPECT_EQ(Model().Id, atFirst);
     EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_TRUE(HasFriend(ivy.id));
     game.reset();
 
     options.server = Url(second);
