@@ -112,6 +112,28 @@ TEST_F(DamagedFolder, ThePlayerKeepsTheGardenOrTheServersCopyAndHearsOfTheDamage
     }
 }
 
+// The copy that a folder keeps of the member it was at another server is no stand-in for the garden it lost.
+TEST_F(DamagedFolder, AFileLostAfterAMoveComesBackFromTheServersCopy) {
+    second.Start();
+    options.dataDir = folder / "phone";
+    Start();
+    game.reset();
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    Model().currencyProperty()[CurrencyType::Ruby].Earned = 370;
+    App().MemberUpdate(true);
+    RunFrames(30);
+    ASSERT_FALSE(User().IsNeededUploadData());
+    game.reset();
+
+    std::filesystem::remove(options.dataDir / (atSecond + ".db"));
+    Start();
+    EXPECT_EQ(Model().Id, atSecond);
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 370);
+    EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
+}
+
 TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     second.Start();
     options.dataDir = folder / "phone";

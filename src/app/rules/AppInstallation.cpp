@@ -128,9 +128,15 @@ Json MembersByServer() {
 }
 
 // A player named in a file that is there but cannot be read as one, or who has no database on the phone while
-// another player has, was damaged: the player whose database was written last is the one who played.
+// another player has, was damaged: the player whose database was written last is the one who played. A member
+// that a server knew this phone as is no damage, though their database is gone.
 bool NamesPlayerOnThePhone(const std::string& id) {
-    return id.empty() || DBController::IsUserDBExists(id) || NewestPlayerOnThePhone().empty();
+    if (id.empty() || DBController::IsUserDBExists(id) || NewestPlayerOnThePhone().empty()) {
+        return true;
+    }
+    const Json members = MembersByServer();
+    return std::ranges::any_of(members.GetMembers(),
+                               [&](const Json::Member& member) { return member.second.StringOr() == id; });
 }
 
 } // namespace
