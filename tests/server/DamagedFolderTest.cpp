@@ -90,6 +90,15 @@ TEST_F(DamagedFolder, ThePlayerKeepsTheGardenOrTheServersCopyAndHearsOfTheDamage
         {"the player's file gone",
          [](const Path& phone, const std::string& id) { std::filesystem::remove(phone / (id + ".db")); }, 370,
          "alert.restored.title"},
+        {"every table of the player's file dropped",
+         [](const Path& phone, const std::string& id) {
+             Database file(phone / (id + ".db"));
+             for (const std::string& table :
+                  {"EnergyModel", "PlantModel", "UserModel", "WarehouseModel", "WorldModel"}) {
+                 file.Execute("drop table " + table);
+             }
+         },
+         370, "alert.restored.title"},
         {"an empty purse",
          [](const Path& phone, const std::string& id) {
              Database(phone / (id + ".db"))

@@ -155,10 +155,10 @@ std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional
     return record;
 }
 
-// A player whom the phone last played and whose file is gone lost what only the phone held, like one whose
-// file was damaged.
+// A player whom the phone last played and whose file is gone, or holds no record of them, lost what only the
+// phone held, like one whose file was damaged.
 bool WasFileLost(const std::string& id, const std::shared_ptr<UserModel>& server) {
-    if (!server || id != AppContext::Instance().CurrentUserId() || DBController::IsUserDBExists(id)) {
+    if (!server || id != AppContext::Instance().CurrentUserId()) {
         return false;
     }
     Log::Warning("The phone's copy of the player is gone, and the server's takes its place");

@@ -89,6 +89,13 @@ void DropThePlayersTable(const Path& phone, const std::string& id) {
     Database(phone / (id + ".db")).Execute("drop table UserModel");
 }
 
+void DropEveryTable(const Path& phone, const std::string& id) {
+    Database file(phone / (id + ".db"));
+    for (const char* table : {"EnergyModel", "PlantModel", "UserModel", "WarehouseModel", "WorldModel"}) {
+        file.Execute(fmt::format("drop table {}", table));
+    }
+}
+
 void RemoveThePlayersFile(const Path& phone, const std::string& id) {
     std::filesystem::remove(phone / (id + ".db"));
 }
@@ -121,6 +128,7 @@ void PlayTheDamagedFolders(AttackRound& round) {
         {"id", ChangeOneDigitOfThePlayer, true, "alert.settingsdamaged.title"},
         {"folder", PutAFolderInPlaceOfTheAppModel, true, "alert.settingsdamaged.title"},
         {"table", DropThePlayersTable, false, "alert.restored.title"},
+        {"tables", DropEveryTable, false, "alert.restored.title"},
         {"file", RemoveThePlayersFile, false, "alert.restored.title"},
         {"purse", EmptyThePurse, false, "alert.restored.title"},
     };
