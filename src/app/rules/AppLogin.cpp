@@ -343,17 +343,18 @@ void AppLogin::MemberLogin() {
     HttpFields fields{{"deviceId", app.deviceUniqueIdentifier()},
                       {"manufacturer", app.manufacturer()},
                       {"uuid", app.uuid()}};
-    // A phone with no player, new or whose account was deleted, logs in as a new member everywhere.
+    // A phone with no player, new or whose account was deleted, logs in as a new member everywhere, and one
+    // that played offline alone takes its garden to the member that the server makes.
     const std::string& player = app.CurrentUserId();
-    const std::string remembered = player.empty() ? "" : app.MemberOfThisServer();
-    std::string sentId = Files::IsSafeName(remembered) && !IsLocalOnlyId(remembered) ? remembered : player;
-    if (Files::IsSafeName(sentId) && !IsLocalOnlyId(sentId)) {
+    const bool playsMember = Files::IsSafeName(player) && !IsLocalOnlyId(player);
+    std::string sentId;
+    if (playsMember) {
+        const std::string remembered = app.MemberOfThisServer();
+        sentId = Files::IsSafeName(remembered) && !IsLocalOnlyId(remembered) ? remembered : player;
         fields.emplace_back("id", sentId);
-        if (NeedsRestore(Files::IsSafeName(player) && !IsLocalOnlyId(player) ? player : sentId)) {
+        if (NeedsRestore(player)) {
             fields.emplace_back("needRestore", "true");
         }
-    } else {
-        sentId.clear();
     }
     Analytics::LogEvent("member_login_send", {{"member_login_send", "start_send"}});
     m_loginAttempt = std::make_shared<Object>();
