@@ -8,6 +8,8 @@
 #include "engine/core/Json.h"
 #include "engine/sql/Database.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace Tavrelo::Soak {
@@ -151,8 +153,8 @@ void PlayTheDamagedFolders(AttackRound& round) {
     round.Figure("damaged_folders", static_cast<double>(damages.size() * 2));
 }
 
-// One folder between two servers, and one server by two names: each keeps the member it knew, and the garden
-// goes along.
+// One folder between two servers, one server by two names and the game's own: each keeps the member it knew,
+// and the garden goes along.
 void PlayTheMovedFolder(AttackRound& round) {
     const auto first = round.StartServer("moved-folder-first");
     const auto second = round.StartServer("moved-folder-second");
@@ -161,27 +163,30 @@ void PlayTheMovedFolder(AttackRound& round) {
         PlayOnPhone(phone, server, name, {"until-home", "reach-home 1m", line});
         return LastPlayerOn(phone);
     };
-    const std::string atFirst = playAt(ServerUrl(*first), "first", "grant ruby 10");
-    const std::string atSecond = playAt(ServerUrl(*second), "second", "grant ruby 10");
-    const std::string byName = playAt(ServerUrl(*first, "localhost"), "by-name", "grant ruby 10");
-    if (atSecond == atFirst || byName == atFirst || byName == atSecond) {
-        throw AttackFault("two servers, or two names of one, share a member");
+    const std::vector<std::string> servers{ServerUrl(*first), ServerUrl(*second),
+                                           ServerUrl(*first, "localhost"), ""};
+    std::vector<std::string> members;
+    for (const std::string& server : servers) {
+        members.push_back(playAt(server, fmt::format("at-{}", members.size()), "grant ruby 10"));
+        if (std::ranges::count(members, members.back()) > 1) {
+            throw AttackFault(fmt::format("{} shares a member with a server before it", server));
+        }
     }
-    // The player's own 20 rubies and 10 more at each of the three.
-    const std::string rubies = "expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned 50.0";
+    // The player's own 20 rubies and 10 more at each server.
+    const std::string rubies = fmt::format(
+        "expect-state m_CurrencyProperty.m_CurrencyDict.Ruby.Earned {:.1f}", 20.0 + 10 * servers.size());
     const int moves = round.Full() ? 6 : 2;
     for (int move = 0; move < moves; ++move) {
-        for (const auto& [server, id] :
-             {std::pair(ServerUrl(*first), atFirst), std::pair(ServerUrl(*second), atSecond),
-              std::pair(ServerUrl(*first, "localhost"), byName)}) {
-            const std::string name = fmt::format("move-{}-{}", move, id.substr(0, 8));
-            if (playAt(server, name, rubies) != id) {
-                throw AttackFault(
-                    fmt::format("the folder brought back to {} is not the member {}", server, id));
+        for (size_t at = 0; at < servers.size(); ++at) {
+            const std::string name = fmt::format("move-{}-{}", move, at);
+            if (playAt(servers[at], name, rubies) != members[at]) {
+                throw AttackFault(fmt::format("the folder brought back to {} is not the member {}",
+                                              servers[at].empty() ? "the game's own server" : servers[at],
+                                              members[at]));
             }
         }
     }
-    round.Figure("moved_folder_moves", moves * 3);
+    round.Figure("moved_folder_moves", static_cast<double>(moves * servers.size()));
 }
 
 const RegisterAttack damagedFolders("damaged-folders", PlayTheDamagedFolders);
