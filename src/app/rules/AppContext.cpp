@@ -101,6 +101,9 @@ void AppContext::InitUserContext(std::shared_ptr<UserModel> userModel) {
     m_currentUserContext = std::make_shared<UserContext>(CurrentUserId());
     m_currentUserContext->Init(userModel);
     appModel().currentUserId = userModel->Id;
+    if (userModel->Id != UID_SELF_SERVER_DOWN_MODE && userModel->Id != UID_DEBUG_OFFLINE_MODE) {
+        RememberMemberOfThisServer(userModel->Id);
+    }
     SaveAppModel();
     AudioManager::Instance().SwitchBGMVolume(userModel->BGMType);
     m_crashCapture->InitCrashReporter();
