@@ -264,7 +264,8 @@ TEST_F(NetworkFaults, AStalledLoginOffersTheRetryWhileThePlayerStillWaits) {
 }
 
 // Every page that waits on an answer behind its busy sign ends the same way as this one.
-TEST_F(NetworkFaults, AStalledBackupEndsItsWaitingWithWordBeforeThePlayerGivesUp) {
+// A backup that fails ends its waiting and says nothing, as the settings have it.
+TEST_F(NetworkFaults, AStalledBackupEndsItsWaitingBeforeThePlayerGivesUp) {
     Start();
     for (const Fault fault : {Fault::Stall, Fault::Trickle}) {
         proxy->Do(fault, "/v1/member/update");
@@ -274,25 +275,20 @@ TEST_F(NetworkFaults, AStalledBackupEndsItsWaitingWithWordBeforeThePlayerGivesUp
         EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(20))
             << static_cast<int>(fault);
         EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
-        EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
-        PressAlert("LeftAction");
+        EXPECT_FALSE(IsAlertOpen());
     }
 }
 
-TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayIsToldOnceAndTheNextGoesThrough) {
+TEST_F(NetworkFaults, ABackupThatIsLostOnTheWayEndsItsWaitingAndTheNextGoesThrough) {
     Start();
     const DateTime lastBackup = Model().BackupTimeServerUTC;
-    // The alert gives the answer's errorMessage: no answer at all, or a page that is no JSON.
-    for (const auto& [fault, told] : {std::pair{Fault::Reset, Tr("alert.connectionerror.desc")},
-                                      {Fault::Cut, Tr("alert.connectionerror.desc")},
-                                      {Fault::Page, std::string("Error: Response Data is not json")}}) {
+    // No answer at all, or a page that is no JSON.
+    for (const Fault fault : {Fault::Reset, Fault::Cut, Fault::Page}) {
         proxy->Do(fault, "/v1/member/update");
         SettingActions::BackUp();
         RunFrames(5);
-        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
-        EXPECT_EQ(Alert().Get<std::string>("Detail"), told);
-        PressAlert("LeftAction");
-        EXPECT_FALSE(IsAlertOpen());
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas)) << static_cast<int>(fault);
+        EXPECT_FALSE(IsAlertOpen()) << static_cast<int>(fault);
         EXPECT_EQ(Model().BackupTimeServerUTC, lastBackup);
     }
 
