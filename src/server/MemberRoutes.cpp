@@ -289,23 +289,33 @@ std::optional<Member> GardenLeft(Call& call) {
 
 Json ConnectAccount(Call& call) {
     RequireProof(call, "/account/connect");
+    const std::string service = call.request.Required("service");
+    const std::string accountId = call.request.Required("accountId");
     std::optional<Member> owner = OtherOwnerOfAccount(call);
     // Without a backup there is no other garden to choose.
     if (owner && !call.store.GameData(owner->id)) {
         owner.reset();
-    } else if (!owner && !call.store.FindByAccount(call.request.Required("service"),
-                                                   call.request.Required("accountId"))) {
+    }
+    bool isLeftGarden = false;
+    if (!owner && !call.store.FindByAccount(service, accountId)) {
         owner = GardenLeft(call);
+        isLeftGarden = owner.has_value();
     }
     if (!owner) {
         return RefusedForDisplacing(call) ? Json() : BindAccount(call);
     }
     // This phone holds the account, so it may log in as its owner once the player chooses that garden.
     call.store.Execute("insert or replace into choices values (?, ?, ?, ?, ?)",
-                       {owner->id, call.deviceHash, call.request.Required("service"),
-                        call.request.Required("accountId"), NowSeconds()});
+                       {owner->id, call.deviceHash, service, accountId, NowSeconds()});
+    Json record = MemberRecord(call.store, *owner);
+    // The garden that the account left is offered as it will be once chosen, with the account bound again.
+    if (isLeftGarden) {
+        Json accounts = record["account"];
+        accounts.Add(Json::Object({{"service", service}, {"accountId", accountId}}));
+        record.Set("account", std::move(accounts));
+    }
     call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "This account belongs to another garden.",
-                            Json::Object({{"member", MemberRecord(call.store, *owner)}}));
+                            Json::Object({{"member", std::move(record)}}));
     return {};
 }
 

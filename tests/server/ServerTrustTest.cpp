@@ -282,6 +282,7 @@ TEST_F(ServerTrust, AnAccountLinkedAgainIsOfferedTheGardenThatItLeft) {
     EXPECT_EQ(offer["errorCode"].IntOr(), ACCOUNT_EXIST);
     EXPECT_EQ(offer["data"]["member"]["id"].StringOr(), first.id);
     EXPECT_THAT(offer["data"]["member"]["gameData"].StringOr(), testing::HasSubstr("Nimbus"));
+    EXPECT_EQ(offer["data"]["member"]["account"][0]["accountId"].StringOr(), account.id);
     const Phone back = LogInPhone(Port(), owner.deviceId, first.id);
     ASSERT_EQ(back.id, first.id);
     EXPECT_THAT(AccountsOf(back), testing::ElementsAre("TapTap:" + account.id));
