@@ -42,25 +42,40 @@ Json MemberRecord(Store& store, const Member& member) {
     return record;
 }
 
+enum class Departure {
+    // The garden is offered to the account whenever it is linked elsewhere, until it is bound there again.
+    OfferedBack,
+    ForGood,
+};
+
 std::int64_t NowSeconds() {
     return Clock::UtcNow().ToUnixMilliseconds() / 1000;
 }
 
+void LetGoOfAccount(Call& call, const std::string& member, const Json& service, const Json& accountId,
+                    Departure departure);
+
 // A phone that proved an account whose garden it then chose comes in as that garden's player, through that
-// account, as long as the account stays with them. An account that left that garden and is bound nowhere
-// since goes back to it with the phone.
+// account, as long as the account stays with them. An account that left that garden goes back to it with the
+// phone, from wherever it was bound since.
 bool TakeChosenGarden(Call& call, const std::string& id, const std::string& deviceHash) {
     const auto chosen = call.store.Query(
         "select service, accountId from choices where member = ?1 and deviceHash = ?2 and unixSeconds >= ?3 "
         "and (exists (select 1 from accounts where member = ?1 and service = choices.service and "
-        "accountId = choices.accountId) or (exists (select 1 from departures where member = ?1 and "
-        "service = choices.service and accountId = choices.accountId) and not exists (select 1 from "
-        "accounts where service = choices.service and accountId = choices.accountId)))",
+        "accountId = choices.accountId) or exists (select 1 from departures where member = ?1 and "
+        "service = choices.service and accountId = choices.accountId))",
         {id, deviceHash, NowSeconds() - CHOICE_LIFETIME_SECONDS});
     if (chosen.empty()) {
         return false;
     }
     const Store::Row account{id, chosen[0][0], chosen[0][1]};
+    for (const std::string& elsewhere : call.store.Texts(
+             "select member from accounts where member != ?1 and service = ?2 and accountId = ?3 "
+             "and exists (select 1 from departures where member = ?1 and service = ?2 and "
+             "accountId = ?3)",
+             account)) {
+        LetGoOfAccount(call, elsewhere, chosen[0][0], chosen[0][1], Departure::ForGood);
+    }
     call.store.Execute(
         "insert or ignore into accounts (service, accountId, member, viaService, viaAccountId) "
         "select service, accountId, member, viaService, viaAccountId from departures "
@@ -153,6 +168,15 @@ Json UpdateWithResident(Call& call) {
     return Update(call);
 }
 
+// An account of a service that the game has no row for could be neither seen nor unlinked by the player.
+void RequireKnownService(const Call& call) {
+    constexpr std::array SERVICES{"SinaWeibo", "Facebook", "GameCenter", "GooglePlay",
+                                  "Dunsvelle", "Wechat",   "TapTap"};
+    if (std::ranges::find(SERVICES, call.request.Required("service")) == SERVICES.end()) {
+        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "There is no such account service.");
+    }
+}
+
 // A sign-in proves the account: the account service signs, with the key that the account's id names, that
 // this phone asks for this path now. An id alone, however it was learnt, moves nothing.
 void RequireProof(const Call& call, std::string_view purpose) {
@@ -197,12 +221,6 @@ bool CameThroughAnAccount(Call& call) {
     return !AccountOfPhone(call)[0].IsNull();
 }
 
-enum class Departure {
-    // The garden is offered to the account when it is linked again elsewhere.
-    OfferedBack,
-    ForGood,
-};
-
 // An account that leaves a garden takes with it the phones that came into that garden through it, all but
 // the one that asks, the accounts that those phones bound there, with the phones and accounts that came
 // through those in turn, and the choices of that garden that it left open.
@@ -215,9 +233,12 @@ void LetGoOfAccount(Call& call, const std::string& member, const Json& service, 
     // Gone before what came through it is, so that accounts which came through each other end.
     call.store.Execute("delete from accounts where member = ? and service = ? and accountId = ?", account);
     call.store.Execute("delete from choices where member = ? and service = ? and accountId = ?", account);
-    call.store.Execute("delete from departures where service = ? and accountId = ?", {service, accountId});
+    // Nor is the garden offered any longer to an account that came through this one and was unlinked there.
+    call.store.Execute("delete from departures where member = ? and viaService = ? and viaAccountId = ?",
+                       account);
+    // A garden that the account left earlier stays the one offered, wherever it was bound since.
     if (departure == Departure::OfferedBack && !bound.empty()) {
-        call.store.Execute("insert into departures values (?, ?, ?, ?, ?, ?)",
+        call.store.Execute("insert or ignore into departures values (?, ?, ?, ?, ?, ?)",
                            {service, accountId, member, bound[0][0], bound[0][1], NowSeconds()});
     }
     for (const std::string& device :
@@ -251,7 +272,8 @@ bool RefusedForDisplacing(Call& call) {
     return true;
 }
 
-// What came in through the phone that binds an account goes when the account that it came through goes.
+// What came in through the phone that binds an account goes when the account that it came through goes. An
+// account bound here already keeps what it came through, so that no phone ties it to an account of its own.
 Json BindAccount(Call& call) {
     const std::string service = call.request.Required("service");
     const std::string accountId = call.request.Required("accountId");
@@ -262,9 +284,10 @@ Json BindAccount(Call& call) {
         LetGoOfAccount(call, bound[0].AsString(), service, bound[1], Departure::ForGood);
     }
     Store::Row via = AccountOfPhone(call);
-    call.store.Execute("delete from departures where service = ? and accountId = ?", {service, accountId});
+    call.store.Execute("delete from departures where service = ? and accountId = ? and member = ?",
+                       {service, accountId, call.caller.id});
     call.store.Execute(
-        "insert or replace into accounts (service, accountId, member, viaService, viaAccountId) "
+        "insert or ignore into accounts (service, accountId, member, viaService, viaAccountId) "
         "values (?, ?, ?, ?, ?)",
         {service, accountId, call.caller.id, std::move(via[0]), std::move(via[1])});
     return Json::Object();
@@ -276,7 +299,7 @@ std::optional<Member> OtherOwnerOfAccount(Call& call) {
     return owner && owner->id != call.caller.id ? owner : std::nullopt;
 }
 
-// The garden that an account bound nowhere was unlinked from, while it still has a backup to choose.
+// The garden that the account was unlinked from, while it still has a backup to choose.
 std::optional<Member> GardenLeft(Call& call) {
     const std::vector<std::string> left = call.store.Texts(
         "select member from departures where service = ? and accountId = ? and member != ?",
@@ -288,6 +311,7 @@ std::optional<Member> GardenLeft(Call& call) {
 }
 
 Json ConnectAccount(Call& call) {
+    RequireKnownService(call);
     RequireProof(call, "/account/connect");
     const std::string service = call.request.Required("service");
     const std::string accountId = call.request.Required("accountId");
@@ -296,10 +320,13 @@ Json ConnectAccount(Call& call) {
     if (owner && !call.store.GameData(owner->id)) {
         owner.reset();
     }
-    bool isLeftGarden = false;
-    if (!owner && !call.store.FindByAccount(service, accountId)) {
-        owner = GardenLeft(call);
-        isLeftGarden = owner.has_value();
+    // The garden that the account left comes first, so that a copy of the account that bound it elsewhere
+    // since does not keep the garden from its owner.
+    const std::optional<Member> bound = call.store.FindByAccount(service, accountId);
+    std::optional<Member> left = bound && bound->id == call.caller.id ? std::nullopt : GardenLeft(call);
+    const bool isLeftGarden = left.has_value();
+    if (left) {
+        owner = std::move(left);
     }
     if (!owner) {
         return RefusedForDisplacing(call) ? Json() : BindAccount(call);
@@ -321,16 +348,19 @@ Json ConnectAccount(Call& call) {
 
 Json ReplaceAccount(Call& call) {
     Json record = call.request.JsonObject("member");
+    RequireKnownService(call);
     RequireProof(call, "/account/replace");
     if (RefusedForDisplacing(call)) {
         return {};
     }
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
-    // The choice that the connect left open; an older server let the phone in at once.
+    // The choice that the connect left open, of the garden bound to the account or the one that it left; an
+    // older server let the phone in at once.
     const Store::Row phone{owner ? owner->id : "", call.deviceHash};
-    const bool hadChoice = owner && call.store.Execute("delete from choices where member = ? and "
-                                                       "deviceHash = ?",
-                                                       phone) > 0;
+    const bool hadChoice = call.store.Execute("delete from choices where deviceHash = ? and service = ? and "
+                                              "accountId = ?",
+                                              {call.deviceHash, call.request.Required("service"),
+                                               call.request.Required("accountId")}) > 0;
     const bool wasLetIn =
         owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?", phone) > 0;
     // A refusal, so that the proof stays spent.

@@ -19,6 +19,7 @@ namespace {
 using namespace ServerCalls;
 
 constexpr const char* SERVER_TIME = "2025-03-12T12:00:00Z";
+constexpr int MISSING_REQUIRED_PARAM = 1;
 constexpr int AUTH_INVALID_TOKEN = 2001;
 constexpr int ACCOUNT_EXIST = 3001;
 constexpr int UNPROVEN = 3003;
@@ -210,6 +211,10 @@ TEST_F(ServerTrust, AccountsThatAPhoneBoundGoWithTheAccountThatLetItIn) {
     const Phone owner = Owner(account);
     const Phone thief = ComeInThrough(account, "thief-phone", owner.id);
     ASSERT_EQ(thief.id, owner.id);
+    const Account unlisted{.service = "Alder"};
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(unlisted, "/account/connect", thief, Url())),
+              MISSING_REQUIRED_PARAM)
+        << "an account of a service that the game cannot show";
     const Account thiefs{.service = "Wechat"};
     EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url())), 0);
     EXPECT_EQ(ComeInThrough(thiefs, "accomplice-phone", owner.id, 1).id, owner.id);
@@ -295,6 +300,65 @@ TEST_F(ServerTrust, AnAccountLinkedAgainIsOfferedTheGardenThatItLeft) {
         EXPECT_NE(left.id, first.id) << phone.deviceId;
         EXPECT_EQ(Code(left, "/account/connect", Proof(account, "/account/connect", left, Url(), 5)), 0)
             << phone.deviceId;
+        EXPECT_NE(LoggedInAs(phone.deviceId, first.id), first.id) << phone.deviceId;
+    }
+}
+
+// The copy that unlinked the account binds it to a garden of its own by keeping that garden at the choice;
+// the garden that the account left is still the one offered to it, and the owner takes it back from there.
+TEST_F(ServerTrust, ACopyThatBindsTheAccountElsewhereKeepsNoGardenFromItsOwner) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone owner = ComeInThrough(account, "new-owner-phone", first.id);
+    const Phone copy = ComeInThrough(account, "copy-phone", first.id, 1);
+    EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 2)), 0);
+    const Phone elsewhere = LogInPhone(Port(), "copy-other-phone");
+    EXPECT_EQ(Code(elsewhere, "/account/connect", Proof(account, "/account/connect", elsewhere, Url(), 3)),
+              ACCOUNT_EXIST);
+    httplib::Params keep = Proof(account, "/account/replace", elsewhere, Url(), 4);
+    keep.emplace("member", R"({"FileVersion": 3, "userName": "Copy"})");
+    EXPECT_EQ(Code(elsewhere, "/account/replace", keep), 0);
+    EXPECT_THAT(AccountsOf(elsewhere), testing::ElementsAre("TapTap:" + account.id));
+
+    const Phone outside = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_NE(outside.id, first.id);
+    const Json offer = Post(Port(), "/account/connect", Proof(account, "/account/connect", outside, Url(), 5),
+                            outside.token);
+    EXPECT_EQ(offer["errorCode"].IntOr(), ACCOUNT_EXIST);
+    EXPECT_EQ(offer["data"]["member"]["id"].StringOr(), first.id);
+    const Phone back = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_EQ(back.id, first.id);
+    EXPECT_THAT(AccountsOf(back), testing::ElementsAre("TapTap:" + account.id));
+    EXPECT_TRUE(AccountsOf(LogInPhone(Port(), elsewhere.deviceId, elsewhere.id)).empty());
+}
+
+// A phone let in through an account that the thief bound links the owner's account again: the owner's account
+// still came through nothing, so the thief's unlinking of its own takes only what came through that. Nor
+// does the garden wait for the thief's account once the owner's goes.
+TEST_F(ServerTrust, AnAccountLinkedAgainInItsGardenKeepsWhatItCameThrough) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone thief = ComeInThrough(account, "thief-phone", first.id);
+    const Account thiefs{.service = "Wechat"};
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url())), 0);
+    const Phone accomplice = ComeInThrough(thiefs, "accomplice-phone", first.id, 1);
+    EXPECT_EQ(Code(accomplice, "/account/connect", Proof(account, "/account/connect", accomplice, Url(), 2)),
+              0);
+    const Phone thiefNow = LogInPhone(Port(), thief.deviceId, first.id);
+    EXPECT_EQ(Code(thiefNow, "/account/disconnect", Proof(thiefs, "/account/disconnect", thiefNow, Url(), 3)),
+              0);
+    EXPECT_THAT(AccountsOf(LogInPhone(Port(), first.deviceId, first.id)),
+                testing::ElementsAre("TapTap:" + account.id));
+    EXPECT_NE(LoggedInAs(accomplice.deviceId, first.id), first.id);
+
+    const Phone firstNow = LogInPhone(Port(), first.deviceId, first.id);
+    EXPECT_EQ(
+        Code(firstNow, "/account/disconnect", Proof(account, "/account/disconnect", firstNow, Url(), 4)), 0);
+    for (const Phone& phone : {thief, accomplice}) {
+        const Phone outside = LogInPhone(Port(), phone.deviceId, first.id);
+        ASSERT_NE(outside.id, first.id) << phone.deviceId;
+        EXPECT_EQ(Code(outside, "/account/connect", Proof(thiefs, "/account/connect", outside, Url(), 5)), 0)
+            << phone.deviceId << " was offered the garden";
         EXPECT_NE(LoggedInAs(phone.deviceId, first.id), first.id) << phone.deviceId;
     }
 }

@@ -141,9 +141,69 @@ void PlayRelinkedAccount(AttackRound& round) {
     Expect(LogInAs(port, "new-phone", first.id).id == first.id, "the owner did not get their garden back");
 }
 
+// The thief unlinks the account that it bound itself before the owner unlinks theirs: the garden no longer
+// waits for the thief's account once the one that the thief came through is gone.
+void PlayUnlinkedBroughtAccount(AttackRound& round) {
+    const auto server = round.StartServer("unlinked-brought-account");
+    const int port = server->Port();
+    const HeldAccount account;
+    const Player owner = BoundOwner(port, account);
+    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
+    const HeldAccount thiefs;
+    DataOf(PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 1, "Wechat"),
+                    thief.token),
+           "the thief's own account");
+    const Player thiefNow = LogInAs(port, "thief", owner.id);
+    DataOf(PostForm(port, DISCONNECT,
+                    Signed(port, thiefs.id, thiefs.privateKey, DISCONNECT, "thief", 2, "Wechat"),
+                    thiefNow.token),
+           "the thief's unlink of its own account");
+    const Player ownerNow = LogInAs(port, "owner", owner.id);
+    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 3),
+                    ownerNow.token),
+           "the owner's unlink");
+    const Player outside = LogInAs(port, "thief", owner.id);
+    Expect(outside.id != owner.id, "the thief outlived the owner's unlink");
+    const Answer again =
+        PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 4, "Wechat"),
+                 outside.token);
+    Expect(CodeOf(again) == 0, "the thief's own account was answered " + again.envelope.dump());
+    Expect(LogInAs(port, "thief", owner.id).id != owner.id, "the thief came back by its own account");
+}
+
+// The copy unlinks the account, which ends the owner's phone, and binds it to a garden of its own at once by
+// keeping that garden at the choice; the owner, linking the account again, is still offered their garden.
+void PlayReboundAccount(AttackRound& round) {
+    const auto server = round.StartServer("rebound-account");
+    const int port = server->Port();
+    const HeldAccount account;
+    const Player first = BoundOwner(port, account);
+    ComeInThrough(port, account, "new-phone", first.id, 0);
+    const Player copy = ComeInThrough(port, account, "copy", first.id, 1);
+    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 2),
+                    copy.token),
+           "the copy's unlink");
+    const Player elsewhere = LogIn(port, "copy-elsewhere");
+    PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "copy-elsewhere", 3),
+             elsewhere.token);
+    httplib::Params keep = Signed(port, account.id, account.privateKey, REPLACE, "copy-elsewhere", 4);
+    keep.emplace("member", R"({"FileVersion": 3, "userName": "Copy"})");
+    DataOf(PostForm(port, REPLACE, keep, elsewhere.token), "the copy's own garden kept at the choice");
+
+    const Player outside = LogInAs(port, "new-phone", first.id);
+    Expect(outside.id != first.id, "the unlink did not end the other phone");
+    const Answer offer = PostForm(
+        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "new-phone", 5), outside.token);
+    Expect(CodeOf(offer) == ACCOUNT_EXIST && offer.envelope["data"]["member"].value("id", "") == first.id,
+           "the owner was offered another garden than theirs: " + offer.envelope.dump());
+    Expect(LogInAs(port, "new-phone", first.id).id == first.id, "the owner did not get their garden back");
+}
+
 const RegisterAttack broughtAccount("brought-account", PlayBroughtAccount);
 const RegisterAttack displacingAccount("displacing-account", PlayDisplacingAccount);
 const RegisterAttack relinkedAccount("relinked-account", PlayRelinkedAccount);
+const RegisterAttack unlinkedBroughtAccount("unlinked-brought-account", PlayUnlinkedBroughtAccount);
+const RegisterAttack reboundAccount("rebound-account", PlayReboundAccount);
 
 } // namespace
 } // namespace Tavrelo::Soak::Unlinking
