@@ -256,19 +256,20 @@ void LetGoOfAccount(Call& call, const std::string& member, const Json& service, 
     }
 }
 
-// A phone that came in through an account takes no account out of the garden by binding one in its place:
-// only a proof of that account unbinds it, so that no phone outlasts the owner's unlinking.
+// A phone that came in through an account takes no account out of the garden by binding one in its place,
+// nor one that the garden waits for: only a proof of that account unbinds it, so that no phone outlasts the
+// owner's unlinking, and none keeps the garden from the owner's account linked again.
 bool RefusedForDisplacing(Call& call) {
     if (!CameThroughAnAccount(call) ||
         call.store
-            .Query("select 1 from accounts where member = ? and service = ? and accountId != ?",
+            .Query("select 1 from accounts where member = ?1 and service = ?2 and accountId != ?3 union all "
+                   "select 1 from departures where member = ?1 and service = ?2 and accountId != ?3",
                    {call.caller.id, call.request.Required("service"), call.request.Required("accountId")})
             .empty()) {
         return false;
     }
     // A refusal, so that the proof stays spent.
-    call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST,
-                            "This garden already has an account of this service. Unlink it first.");
+    call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "This garden already has an account of this service.");
     return true;
 }
 
@@ -284,8 +285,8 @@ Json BindAccount(Call& call) {
         LetGoOfAccount(call, bound[0].AsString(), service, bound[1], Departure::ForGood);
     }
     Store::Row via = AccountOfPhone(call);
-    call.store.Execute("delete from departures where service = ? and accountId = ? and member = ?",
-                       {service, accountId, call.caller.id});
+    // The account of a service that the garden waited for, or another in its place.
+    call.store.Execute("delete from departures where member = ? and service = ?", {call.caller.id, service});
     call.store.Execute(
         "insert or ignore into accounts (service, accountId, member, viaService, viaAccountId) "
         "values (?, ?, ?, ?, ?)",

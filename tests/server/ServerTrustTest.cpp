@@ -304,14 +304,18 @@ TEST_F(ServerTrust, AnAccountLinkedAgainIsOfferedTheGardenThatItLeft) {
     }
 }
 
-// The copy that unlinked the account binds it to a garden of its own by keeping that garden at the choice;
-// the garden that the account left is still the one offered to it, and the owner takes it back from there.
+// The copy that unlinked the account, still in the garden, binds no account of its own of that service there,
+// and binds the account to a garden of its own by keeping that garden at the choice; the garden that the
+// account left is still the one offered to it, and the owner takes it back from there.
 TEST_F(ServerTrust, ACopyThatBindsTheAccountElsewhereKeepsNoGardenFromItsOwner) {
     const Account account;
     const Phone first = Owner(account);
     const Phone owner = ComeInThrough(account, "new-owner-phone", first.id);
     const Phone copy = ComeInThrough(account, "copy-phone", first.id, 1);
     EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 2)), 0);
+    const Account copys;
+    EXPECT_EQ(Code(copy, "/account/connect", Proof(copys, "/account/connect", copy, Url(), 2)), ACCOUNT_EXIST)
+        << "an account of its own in the place of the one that the garden waits for";
     const Phone elsewhere = LogInPhone(Port(), "copy-other-phone");
     EXPECT_EQ(Code(elsewhere, "/account/connect", Proof(account, "/account/connect", elsewhere, Url(), 3)),
               ACCOUNT_EXIST);

@@ -171,8 +171,9 @@ void PlayUnlinkedBroughtAccount(AttackRound& round) {
     Expect(LogInAs(port, "thief", owner.id).id != owner.id, "the thief came back by its own account");
 }
 
-// The copy unlinks the account, which ends the owner's phone, and binds it to a garden of its own at once by
-// keeping that garden at the choice; the owner, linking the account again, is still offered their garden.
+// The copy unlinks the account, which ends the owner's phone, binds no account of its own of that service in
+// its place, and binds the account to a garden of its own at once by keeping that garden at the choice; the
+// owner, linking the account again, is still offered their garden.
 void PlayReboundAccount(AttackRound& round) {
     const auto server = round.StartServer("rebound-account");
     const int port = server->Port();
@@ -183,6 +184,11 @@ void PlayReboundAccount(AttackRound& round) {
     DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 2),
                     copy.token),
            "the copy's unlink");
+    const HeldAccount copys;
+    const Answer own =
+        PostForm(port, CONNECT, Signed(port, copys.id, copys.privateKey, CONNECT, "copy", 2), copy.token);
+    Expect(CodeOf(own) == ACCOUNT_EXIST,
+           "the copy bound its own account in the place of the owner's: " + own.envelope.dump());
     const Player elsewhere = LogIn(port, "copy-elsewhere");
     PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "copy-elsewhere", 3),
              elsewhere.token);
