@@ -378,20 +378,28 @@ Json ReplaceAccount(Call& call) {
     return BindAccount(call);
 }
 
-// An account that is not bound to the caller is already as the caller wants it, proof or none. Where the
-// phone that unlinks came in through an account, the server cannot tell it from a copy of the owner's: the
-// owner's own phone may be among those that go, so the garden waits for the account, should it be linked
-// again. Only a phone that began the garden unlinks for good.
+// An account that is neither bound to the caller nor awaited there is already as the caller wants it, proof
+// or none. Where the phone that unlinks came in through an account, the server cannot tell it from a copy of
+// the owner's: the owner's own phone may be among those that go, so the garden waits for the account, should
+// it be linked again. A phone that began the garden unlinks for good, ending the wait too, and the phones
+// that a copy left in the garden with it.
 Json DisconnectAccount(Call& call) {
     const Store::Row account{call.request.Required("service"), call.request.Required("accountId"),
                              call.caller.id};
-    if (call.store.Query("select 1 from accounts where service = ? and accountId = ? and member = ?", account)
+    if (call.store
+            .Query("select 1 from accounts where service = ?1 and accountId = ?2 and member = ?3 union all "
+                   "select 1 from departures where service = ?1 and accountId = ?2 and member = ?3",
+                   account)
             .empty()) {
         return Json::Object();
     }
     RequireProof(call, "/account/disconnect");
-    LetGoOfAccount(call, call.caller.id, account[0], account[1],
-                   CameThroughAnAccount(call) ? Departure::OfferedBack : Departure::ForGood);
+    const Departure departure = CameThroughAnAccount(call) ? Departure::OfferedBack : Departure::ForGood;
+    if (departure == Departure::ForGood) {
+        call.store.Execute("delete from departures where service = ? and accountId = ? and member = ?",
+                           account);
+    }
+    LetGoOfAccount(call, call.caller.id, account[0], account[1], departure);
     return Json::Object();
 }
 

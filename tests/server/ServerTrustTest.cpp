@@ -367,6 +367,25 @@ TEST_F(ServerTrust, AnAccountLinkedAgainInItsGardenKeepsWhatItCameThrough) {
     }
 }
 
+// The copy unlinks the account and stays in the garden, which waits for the account; the phone that began the
+// garden, which still shows the account, unlinks it for good, and the copy goes and is offered nothing.
+TEST_F(ServerTrust, TheGardensOwnPhoneEndsTheWaitForAnAccountThatACopyUnlinked) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone copy = ComeInThrough(account, "copy-phone", first.id);
+    EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 1)), 0);
+    ASSERT_EQ(LoggedInAs(copy.deviceId, first.id), first.id);
+
+    const Phone firstNow = LogInPhone(Port(), first.deviceId, first.id);
+    EXPECT_EQ(
+        Code(firstNow, "/account/disconnect", Proof(account, "/account/disconnect", firstNow, Url(), 2)), 0);
+    const Phone outside = LogInPhone(Port(), copy.deviceId, first.id);
+    EXPECT_NE(outside.id, first.id);
+    EXPECT_EQ(Code(outside, "/account/connect", Proof(account, "/account/connect", outside, Url(), 3)), 0);
+    EXPECT_NE(LoggedInAs(copy.deviceId, first.id), first.id);
+    EXPECT_EQ(LoggedInAs(first.deviceId, first.id), first.id);
+}
+
 // The player who closes the choice of garden chooses neither: the phone is not let in, then or later.
 TEST_F(ServerTrust, APhoneIsLetIntoTheAccountsGardenOnlyOnceItsPlayerChoosesIt) {
     const Account account;

@@ -205,11 +205,35 @@ void PlayReboundAccount(AttackRound& round) {
     Expect(LogInAs(port, "new-phone", first.id).id == first.id, "the owner did not get their garden back");
 }
 
+// The copy unlinks the account and stays in the garden; the phone that began the garden unlinks the account
+// that it still shows, and the copy is out for good.
+void PlayAwaitedAccount(AttackRound& round) {
+    const auto server = round.StartServer("awaited-account");
+    const int port = server->Port();
+    const HeldAccount account;
+    const Player first = BoundOwner(port, account);
+    const Player copy = ComeInThrough(port, account, "copy", first.id, 0);
+    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 1),
+                    copy.token),
+           "the copy's unlink");
+    const Player firstNow = LogInAs(port, "owner", first.id);
+    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 2),
+                    firstNow.token),
+           "the owner's unlink");
+    const Player outside = LogInAs(port, "copy", first.id);
+    Expect(outside.id != first.id, "the copy stayed in the garden after the owner's unlink");
+    const Answer again = PostForm(
+        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "copy", 3), outside.token);
+    Expect(CodeOf(again) == 0, "the copy was answered " + again.envelope.dump());
+    Expect(LogInAs(port, "copy", first.id).id != first.id, "the copy came back by the account");
+}
+
 const RegisterAttack broughtAccount("brought-account", PlayBroughtAccount);
 const RegisterAttack displacingAccount("displacing-account", PlayDisplacingAccount);
 const RegisterAttack relinkedAccount("relinked-account", PlayRelinkedAccount);
 const RegisterAttack unlinkedBroughtAccount("unlinked-brought-account", PlayUnlinkedBroughtAccount);
 const RegisterAttack reboundAccount("rebound-account", PlayReboundAccount);
+const RegisterAttack awaitedAccount("awaited-account", PlayAwaitedAccount);
 
 } // namespace
 } // namespace Tavrelo::Soak::Unlinking
