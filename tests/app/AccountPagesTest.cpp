@@ -53,6 +53,12 @@ TEST_F(SecondPhone, CanTakeOverTheAccountsGarden) {
     EXPECT_EQ(Kinds(), 12);
 }
 
+TEST_F(SecondPhone, TakesTheAccountsGardenOnTheBackKey) {
+    MeetTheConflict();
+    Play("back\nuntil LoadingCanvas\nuntil-home");
+    EXPECT_EQ(Kinds(), 12);
+}
+
 TEST_F(SecondPhone, CanGiveTheAccountItsOwnGarden) {
     MeetTheConflict();
     Play("tap Local/Button\nuntil text:Linked\nuntil-no WaitingIndicatorCanvas\nrestart\nuntil-home");
@@ -64,6 +70,13 @@ TEST_F(SecondPhone, MayLeaveTheChoiceOpen) {
     MeetTheConflict();
     Play("tap CloseUIButton\nuntil-no DataConflictCanvas\ntap tab_about");
     EXPECT_FALSE(Player().IsBindedToAnySNSPlatform());
+}
+
+// The two cards are compared figure by figure, so they read alike in every language.
+TEST_F(SecondPhone, ShowsBothGardensInTheSameWordsInEveryLanguage) {
+    m_options.game.language = "de";
+    MeetTheConflict();
+    Play("expect Cloud/Text \"world:1 plants:12*\"\nexpect Local/Text \"world:1 plants:7*\"");
 }
 
 using SettingLinks = ScreenTest;

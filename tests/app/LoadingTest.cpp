@@ -165,6 +165,13 @@ TEST_F(LoadingTest, TheGateLetsThePlayerInOnlyWithItsPass) {
     ChooseOnSheet("Play time is up");
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_FALSE(IsAtHome());
+    // The service says why itself; the game shows nothing and keeps waiting for a pass.
+    ASSERT_TRUE(IsSheetShown());
+    EXPECT_THAT(Device::SimulatedSheets::Instance().Current()->lines,
+                testing::ElementsAre("You have played as long as you may today. Come back tomorrow."));
+    ChooseOnSheet("OK");
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_EQ(Progress(), 1.0f);
 
     TDSManager::Instance().HandleAntiAddictionCallbackMsg(
         R"({"code": 9002, "extras": "{\"title\": \"Who?\"}"})");
