@@ -42,21 +42,46 @@ Json MemberRecord(Store& store, const Member& member) {
     return record;
 }
 
+enum class Departure {
+    // The garden is offered to the account whenever it is linked elsewhere, until it is bound there again.
+    OfferedBack,
+    ForGood,
+};
+
 std::int64_t NowSeconds() {
     return Clock::UtcNow().ToUnixMilliseconds() / 1000;
 }
 
+void LetGoOfAccount(Call& call, const std::string& member, const Json& service, const Json& accountId,
+                    Departure departure);
+
 // A phone that proved an account whose garden it then chose comes in as that garden's player, through that
-// account, as long as the account stays with them.
+// account, as long as the account stays with them. An account that left that garden goes back to it with the
+// phone, from wherever it was bound since.
 bool TakeChosenGarden(Call& call, const std::string& id, const std::string& deviceHash) {
-    const auto chosen =
-        call.store.Query("select service, accountId from choices where member = ?1 and deviceHash = ?2 and "
-                         "unixSeconds >= ?3 and exists (select 1 from accounts where member = ?1 and "
-                         "service = choices.service and accountId = choices.accountId)",
-                         {id, deviceHash, NowSeconds() - CHOICE_LIFETIME_SECONDS});
+    const auto chosen = call.store.Query(
+        "select service, accountId from choices where member = ?1 and deviceHash = ?2 and unixSeconds >= ?3 "
+        "and (exists (select 1 from accounts where member = ?1 and service = choices.service and "
+        "accountId = choices.accountId) or exists (select 1 from departures where member = ?1 and "
+        "service = choices.service and accountId = choices.accountId))",
+        {id, deviceHash, NowSeconds() - CHOICE_LIFETIME_SECONDS});
     if (chosen.empty()) {
         return false;
     }
+    const Store::Row account{id, chosen[0][0], chosen[0][1]};
+    for (const std::string& elsewhere : call.store.Texts(
+             "select member from accounts where member != ?1 and service = ?2 and accountId = ?3 "
+             "and exists (select 1 from departures where member = ?1 and service = ?2 and "
+             "accountId = ?3)",
+             account)) {
+        LetGoOfAccount(call, elsewhere, chosen[0][0], chosen[0][1], Departure::ForGood);
+    }
+    call.store.Execute(
+        "insert or ignore into accounts (service, accountId, member, viaService, viaAccountId) "
+        "select service, accountId, member, viaService, viaAccountId from departures "
+        "where member = ? and service = ? and accountId = ?",
+        account);
+    call.store.Execute("delete from departures where member = ? and service = ? and accountId = ?", account);
     call.store.Execute("delete from choices where member = ? and deviceHash = ?", {id, deviceHash});
     call.store.Execute("insert or ignore into devices (member, deviceHash, service, accountId) "
                        "values (?, ?, ?, ?)",
@@ -143,6 +168,15 @@ Json UpdateWithResident(Call& call) {
     return Update(call);
 }
 
+// An account of a service that the game has no row for could be neither seen nor unlinked by the player.
+void RequireKnownService(const Call& call) {
+    constexpr std::array SERVICES{"SinaWeibo", "Facebook", "GameCenter", "GooglePlay",
+                                  "Dunsvelle", "Wechat",   "TapTap"};
+    if (std::ranges::find(SERVICES, call.request.Required("service")) == SERVICES.end()) {
+        throw ApiError(ErrorCode::MISSING_REQUIRED_PARAM, "There is no such account service.");
+    }
+}
+
 // A sign-in proves the account: the account service signs, with the key that the account's id names, that
 // this phone asks for this path now. An id alone, however it was learnt, moves nothing.
 void RequireProof(const Call& call, std::string_view purpose) {
@@ -175,23 +209,72 @@ void RequireProof(const Call& call, std::string_view purpose) {
     }
 }
 
+// The account through which the asking phone came into the caller's garden: two nulls for a phone of the
+// garden's own, the one that began it, or one let in before that was kept.
+Store::Row AccountOfPhone(Call& call) {
+    auto rows = call.store.Query("select service, accountId from devices where member = ? and deviceHash = ?",
+                                 {call.caller.id, call.deviceHash});
+    return rows.empty() ? Store::Row{Json(), Json()} : std::move(rows[0]);
+}
+
+bool CameThroughAnAccount(Call& call) {
+    return !AccountOfPhone(call)[0].IsNull();
+}
+
 // An account that leaves a garden takes with it the phones that came into that garden through it, all but
-// the one that asks, and the choices of that garden that it left open.
-void LetGoOfAccount(Call& call, const std::string& member, const Json& service, const Json& accountId) {
-    const Store::Row account{member, service, accountId, call.deviceHash};
+// the one that asks, the accounts that those phones bound there, with the phones and accounts that came
+// through those in turn, and the choices of that garden that it left open.
+void LetGoOfAccount(Call& call, const std::string& member, const Json& service, const Json& accountId,
+                    Departure departure) {
+    const Store::Row account{member, service, accountId};
+    const auto bound = call.store.Query("select viaService, viaAccountId from accounts where member = ? and "
+                                        "service = ? and accountId = ?",
+                                        account);
+    // Gone before what came through it is, so that accounts which came through each other end.
+    call.store.Execute("delete from accounts where member = ? and service = ? and accountId = ?", account);
+    call.store.Execute("delete from choices where member = ? and service = ? and accountId = ?", account);
+    // Nor is the garden offered any longer to an account that came through this one and was unlinked there.
+    call.store.Execute("delete from departures where member = ? and viaService = ? and viaAccountId = ?",
+                       account);
+    // A garden that the account left earlier stays the one offered, wherever it was bound since.
+    if (departure == Departure::OfferedBack && !bound.empty()) {
+        call.store.Execute("insert or ignore into departures values (?, ?, ?, ?, ?, ?)",
+                           {service, accountId, member, bound[0][0], bound[0][1], NowSeconds()});
+    }
     for (const std::string& device :
          call.store.Texts("select deviceHash from devices where member = ?1 and service = ?2 and "
                           "accountId = ?3 and deviceHash != ?4",
-                          account)) {
+                          {member, service, accountId, call.deviceHash})) {
         call.store.Execute("delete from devices where member = ? and deviceHash = ?", {member, device});
         call.store.ReleaseMessagesHeldFor(member, device);
     }
-    call.store.Execute("delete from choices where member = ? and service = ? and accountId = ?",
-                       {member, service, accountId});
-    call.store.Execute("delete from accounts where member = ? and service = ? and accountId = ?",
-                       {member, service, accountId});
+    for (const Store::Row& brought :
+         call.store.Query("select service, accountId from accounts where member = ? and viaService = ? and "
+                          "viaAccountId = ?",
+                          account)) {
+        LetGoOfAccount(call, member, brought[0], brought[1], Departure::ForGood);
+    }
 }
 
+// A phone that came in through an account takes no account out of the garden by binding one in its place,
+// nor one that the garden waits for: only a proof of that account unbinds it, so that no phone outlasts the
+// owner's unlinking, and none keeps the garden from the owner's account linked again.
+bool RefusedForDisplacing(Call& call) {
+    if (!CameThroughAnAccount(call) ||
+        call.store
+            .Query("select 1 from accounts where member = ?1 and service = ?2 and accountId != ?3 union all "
+                   "select 1 from departures where member = ?1 and service = ?2 and accountId != ?3",
+                   {call.caller.id, call.request.Required("service"), call.request.Required("accountId")})
+            .empty()) {
+        return false;
+    }
+    // A refusal, so that the proof stays spent.
+    call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "This garden already has an account of this service.");
+    return true;
+}
+
+// What came in through the phone that binds an account goes when the account that it came through goes. An
+// account bound here already keeps what it came through, so that no phone ties it to an account of its own.
 Json BindAccount(Call& call) {
     const std::string service = call.request.Required("service");
     const std::string accountId = call.request.Required("accountId");
@@ -199,10 +282,15 @@ Json BindAccount(Call& call) {
                                                     "?1 and service = ?2 and accountId != ?3) "
                                                     "or (member != ?1 and service = ?2 and accountId = ?3)",
                                                     {call.caller.id, service, accountId})) {
-        LetGoOfAccount(call, bound[0].AsString(), service, bound[1]);
+        LetGoOfAccount(call, bound[0].AsString(), service, bound[1], Departure::ForGood);
     }
-    call.store.Execute("insert or replace into accounts values (?, ?, ?)",
-                       {service, accountId, call.caller.id});
+    Store::Row via = AccountOfPhone(call);
+    // The account of a service that the garden waited for, or another in its place.
+    call.store.Execute("delete from departures where member = ? and service = ?", {call.caller.id, service});
+    call.store.Execute(
+        "insert or ignore into accounts (service, accountId, member, viaService, viaAccountId) "
+        "values (?, ?, ?, ?, ?)",
+        {service, accountId, call.caller.id, std::move(via[0]), std::move(via[1])});
     return Json::Object();
 }
 
@@ -212,31 +300,68 @@ std::optional<Member> OtherOwnerOfAccount(Call& call) {
     return owner && owner->id != call.caller.id ? owner : std::nullopt;
 }
 
+// The garden that the account was unlinked from, while it still has a backup to choose.
+std::optional<Member> GardenLeft(Call& call) {
+    const std::vector<std::string> left = call.store.Texts(
+        "select member from departures where service = ? and accountId = ? and member != ?",
+        {call.request.Required("service"), call.request.Required("accountId"), call.caller.id});
+    if (left.empty() || !call.store.GameData(left[0])) {
+        return std::nullopt;
+    }
+    return call.store.FindById(left[0]);
+}
+
 Json ConnectAccount(Call& call) {
+    RequireKnownService(call);
     RequireProof(call, "/account/connect");
-    const std::optional<Member> owner = OtherOwnerOfAccount(call);
+    const std::string service = call.request.Required("service");
+    const std::string accountId = call.request.Required("accountId");
+    std::optional<Member> owner = OtherOwnerOfAccount(call);
     // Without a backup there is no other garden to choose.
-    if (!owner || !call.store.GameData(owner->id)) {
-        return BindAccount(call);
+    if (owner && !call.store.GameData(owner->id)) {
+        owner.reset();
+    }
+    // The garden that the account left comes first, so that a copy of the account that bound it elsewhere
+    // since does not keep the garden from its owner.
+    const std::optional<Member> bound = call.store.FindByAccount(service, accountId);
+    std::optional<Member> left = bound && bound->id == call.caller.id ? std::nullopt : GardenLeft(call);
+    const bool isLeftGarden = left.has_value();
+    if (left) {
+        owner = std::move(left);
+    }
+    if (!owner) {
+        return RefusedForDisplacing(call) ? Json() : BindAccount(call);
     }
     // This phone holds the account, so it may log in as its owner once the player chooses that garden.
     call.store.Execute("insert or replace into choices values (?, ?, ?, ?, ?)",
-                       {owner->id, call.deviceHash, call.request.Required("service"),
-                        call.request.Required("accountId"), NowSeconds()});
+                       {owner->id, call.deviceHash, service, accountId, NowSeconds()});
+    Json record = MemberRecord(call.store, *owner);
+    // The garden that the account left is offered as it will be once chosen, with the account bound again.
+    if (isLeftGarden) {
+        Json accounts = record["account"];
+        accounts.Add(Json::Object({{"service", service}, {"accountId", accountId}}));
+        record.Set("account", std::move(accounts));
+    }
     call.refusal = ApiError(ErrorCode::ACCOUNT_EXIST, "This account belongs to another garden.",
-                            Json::Object({{"member", MemberRecord(call.store, *owner)}}));
+                            Json::Object({{"member", std::move(record)}}));
     return {};
 }
 
 Json ReplaceAccount(Call& call) {
     Json record = call.request.JsonObject("member");
+    RequireKnownService(call);
     RequireProof(call, "/account/replace");
+    if (RefusedForDisplacing(call)) {
+        return {};
+    }
     const std::optional<Member> owner = OtherOwnerOfAccount(call);
-    // The choice that the connect left open; an older server let the phone in at once.
+    // The choice that the connect left open, of the garden bound to the account or the one that it left; an
+    // older server let the phone in at once.
     const Store::Row phone{owner ? owner->id : "", call.deviceHash};
-    const bool hadChoice = owner && call.store.Execute("delete from choices where member = ? and "
-                                                       "deviceHash = ?",
-                                                       phone) > 0;
+    const bool hadChoice = call.store.Execute("delete from choices where deviceHash = ? and service = ? and "
+                                              "accountId = ?",
+                                              {call.deviceHash, call.request.Required("service"),
+                                               call.request.Required("accountId")}) > 0;
     const bool wasLetIn =
         owner && call.store.Execute("delete from devices where member = ? and deviceHash = ?", phone) > 0;
     // A refusal, so that the proof stays spent.
@@ -253,16 +378,28 @@ Json ReplaceAccount(Call& call) {
     return BindAccount(call);
 }
 
-// An account that is not bound to the caller is already as the caller wants it, proof or none.
+// An account that is neither bound to the caller nor awaited there is already as the caller wants it, proof
+// or none. Where the phone that unlinks came in through an account, the server cannot tell it from a copy of
+// the owner's: the owner's own phone may be among those that go, so the garden waits for the account, should
+// it be linked again. A phone that began the garden unlinks for good, ending the wait too, and the phones
+// that a copy left in the garden with it.
 Json DisconnectAccount(Call& call) {
     const Store::Row account{call.request.Required("service"), call.request.Required("accountId"),
                              call.caller.id};
-    if (call.store.Query("select 1 from accounts where service = ? and accountId = ? and member = ?", account)
+    if (call.store
+            .Query("select 1 from accounts where service = ?1 and accountId = ?2 and member = ?3 union all "
+                   "select 1 from departures where service = ?1 and accountId = ?2 and member = ?3",
+                   account)
             .empty()) {
         return Json::Object();
     }
     RequireProof(call, "/account/disconnect");
-    LetGoOfAccount(call, call.caller.id, account[0], account[1]);
+    const Departure departure = CameThroughAnAccount(call) ? Departure::OfferedBack : Departure::ForGood;
+    if (departure == Departure::ForGood) {
+        call.store.Execute("delete from departures where service = ? and accountId = ? and member = ?",
+                           account);
+    }
+    LetGoOfAccount(call, call.caller.id, account[0], account[1], departure);
     return Json::Object();
 }
 

@@ -17,7 +17,11 @@ constexpr std::array SCHEMA{
     "create table if not exists choices (member text references members on delete cascade, deviceHash text, "
     "service text, accountId text, unixSeconds integer, primary key (member, deviceHash))",
     "create table if not exists accounts (service text, accountId text, "
-    "member text references members on delete cascade, primary key (service, accountId))",
+    "member text references members on delete cascade, viaService text, viaAccountId text, "
+    "primary key (service, accountId))",
+    "create table if not exists departures (service text, accountId text, "
+    "member text references members on delete cascade, viaService text, viaAccountId text, "
+    "unixSeconds integer, primary key (service, accountId))",
     "create table if not exists friends (member text references members on delete cascade, "
     "friend text references members on delete cascade, primary key (member, friend))",
     "create table if not exists messages (member text references members on delete cascade, message text)",
@@ -82,12 +86,15 @@ Store::Store(const Path& dataFolder) : Database(PrepareFolder(dataFolder) / "ser
 // Visits show the worlds of a record, which are taken from it as it comes; the records kept before that are
 // read once here, before anyone is answered. An empty text stands for a record without worlds.
 // Files made before these columns were get them, empty. A phone let in before the account that it came
-// through was kept stays, whatever becomes of that account.
+// through was kept stays, whatever becomes of that account, and so does an account bound before the account
+// of the phone that bound it was kept.
 void Store::AddColumns() {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> ADDED{{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> ADDED{{
         {"members", "worlds"},
         {"devices", "service"},
         {"devices", "accountId"},
+        {"accounts", "viaService"},
+        {"accounts", "viaAccountId"},
     }};
     for (const auto& [table, column] : ADDED) {
         if (Query(fmt::format("select 1 from pragma_table_info('{}') where name = '{}'", table, column))

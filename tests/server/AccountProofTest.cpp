@@ -291,7 +291,9 @@ TEST_F(AccountProofTest, AnAccountBoundByItsGuessableIdOnAnOlderServerIsUnboundF
     {
         Store store(folder.GetPath());
         const Member member = store.CreateMember();
-        store.Execute("insert into accounts values ('TapTap', 'taptap-Alder', ?)", {member.id});
+        store.Execute(
+            "insert into accounts (service, accountId, member) values ('TapTap', 'taptap-Alder', ?)",
+            {member.id});
     }
     server.emplace(folder.GetPath());
     const SignedInPhone thief = Login("thief-phone");

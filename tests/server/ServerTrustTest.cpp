@@ -19,6 +19,7 @@ namespace {
 using namespace ServerCalls;
 
 constexpr const char* SERVER_TIME = "2025-03-12T12:00:00Z";
+constexpr int MISSING_REQUIRED_PARAM = 1;
 constexpr int AUTH_INVALID_TOKEN = 2001;
 constexpr int ACCOUNT_EXIST = 3001;
 constexpr int UNPROVEN = 3003;
@@ -28,6 +29,7 @@ struct Account {
     std::string privateKey = Crypto::RandomBytes(Crypto::KEY_BYTES);
     std::string publicKey = Crypto::Ed25519PublicKey(privateKey);
     std::string id = AccountIdOfKey("taptap-Alder", publicKey);
+    std::string service = "TapTap";
 };
 
 class ServerTrust : public testing::Test {
@@ -48,13 +50,13 @@ protected:
                                  const std::string& server, std::int64_t secondsAway = 0,
                                  const std::string& edition = "world", const std::string& signature = {}) {
         const AccountClaim claim{path,
-                                 "TapTap",
+                                 account.service,
                                  account.id,
                                  phone.deviceId,
                                  DateTime::Parse(SERVER_TIME)->ToUnixMilliseconds() / 1000 + secondsAway,
                                  server,
                                  edition};
-        return {{"service", "TapTap"},
+        return {{"service", account.service},
                 {"accountId", account.id},
                 {"deviceId", phone.deviceId},
                 {"accountKey", Crypto::ToHex(account.publicKey)},
@@ -83,6 +85,28 @@ protected:
     // Whom the server takes the phone for when it names that player.
     std::string LoggedInAs(const std::string& deviceId, const std::string& id) {
         return LogInPhone(Port(), deviceId, id).id;
+    }
+
+    // The phone, in the garden that the account is bound to, by the choice that its player makes there.
+    Phone ComeInThrough(const Account& account, const std::string& deviceId, const std::string& garden,
+                        std::int64_t secondsAway = 0) {
+        const Phone phone = LogInPhone(Port(), deviceId);
+        EXPECT_EQ(
+            Code(phone, "/account/connect", Proof(account, "/account/connect", phone, Url(), secondsAway)),
+            ACCOUNT_EXIST);
+        return LogInPhone(Port(), deviceId, garden);
+    }
+
+    // The accounts bound to the garden that the phone is in, as "service:accountId". The phone's earlier
+    // token is spent.
+    std::vector<std::string> AccountsOf(const Phone& phone) {
+        std::vector<std::string> accounts;
+        const Json member =
+            DataOf(Post(Port(), "/member/login", {{"deviceId", phone.deviceId}, {"id", phone.id}}))["member"];
+        for (const Json& account : member["account"].GetItems()) {
+            accounts.push_back(account["service"].AsString() + ":" + account["accountId"].AsString());
+        }
+        return accounts;
     }
 
     TempFolder folder;
@@ -178,6 +202,188 @@ TEST_F(ServerTrust, AnAccountThatLeavesTakesThePhonesThatCameThroughItButTheOneT
     EXPECT_NE(LoggedInAs(third.deviceId, owner.id), owner.id);
     EXPECT_EQ(LoggedInAs(second.deviceId, owner.id), owner.id);
     EXPECT_EQ(LoggedInAs(owner.deviceId, owner.id), owner.id);
+}
+
+// A phone let in through a copy of the owner's account binds an account of its own, and lets a second phone
+// in through that one: when the owner unlinks their account, all of it goes, and stays gone.
+TEST_F(ServerTrust, AccountsThatAPhoneBoundGoWithTheAccountThatLetItIn) {
+    const Account account;
+    const Phone owner = Owner(account);
+    const Phone thief = ComeInThrough(account, "thief-phone", owner.id);
+    ASSERT_EQ(thief.id, owner.id);
+    const Account unlisted{.service = "Alder"};
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(unlisted, "/account/connect", thief, Url())),
+              MISSING_REQUIRED_PARAM)
+        << "an account of a service that the game cannot show";
+    const Account thiefs{.service = "Wechat"};
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url())), 0);
+    EXPECT_EQ(ComeInThrough(thiefs, "accomplice-phone", owner.id, 1).id, owner.id);
+
+    const Phone ownerNow = LogInPhone(Port(), owner.deviceId, owner.id);
+    EXPECT_EQ(Code(ownerNow, "/account/disconnect", Proof(account, "/account/disconnect", ownerNow, Url())),
+              0);
+    EXPECT_TRUE(AccountsOf(ownerNow).empty());
+    for (int day : {0, 10}) {
+        if (day > 0) {
+            RestartAt("2025-03-22T12:00:00Z");
+        }
+        for (const char* phone : {"thief-phone", "accomplice-phone"}) {
+            const Phone outside = LogInPhone(Port(), phone, owner.id);
+            EXPECT_NE(outside.id, owner.id) << phone << " on day " << day;
+            const std::int64_t at = day * 24 * 3600 + 2;
+            EXPECT_EQ(
+                Code(outside, "/account/connect", Proof(thiefs, "/account/connect", outside, Url(), at)), 0)
+                << phone << " was offered the garden on day " << day;
+            EXPECT_NE(LoggedInAs(phone, owner.id), owner.id) << phone << " on day " << day;
+        }
+    }
+    EXPECT_EQ(LoggedInAs(owner.deviceId, owner.id), owner.id);
+}
+
+// The same, with the thief's account of the owner's own service, which would have taken the owner's account
+// out of the garden and left the thief in it.
+TEST_F(ServerTrust, APhoneLetInThroughAnAccountTakesNoAccountOutOfTheGarden) {
+    const Account account;
+    const Phone owner = Owner(account);
+    const Phone thief = ComeInThrough(account, "thief-phone", owner.id);
+    const Account thiefs;
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url())),
+              ACCOUNT_EXIST);
+    const Phone elsewhere = LogInPhone(Port(), "elsewhere-phone");
+    DataOf(Post(Port(), "/member/update", {{"forced", "True"}, {"gameData", R"({"FileVersion": 1})"}},
+                elsewhere.token));
+    EXPECT_EQ(Code(elsewhere, "/account/connect", Proof(thiefs, "/account/connect", elsewhere, Url())), 0);
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url(), 1)),
+              ACCOUNT_EXIST);
+    EXPECT_EQ(Code(thief, "/account/replace",
+                   [&] {
+                       httplib::Params fields = Proof(thiefs, "/account/replace", thief, Url(), 2);
+                       fields.emplace("member", R"({"FileVersion": 10})");
+                       return fields;
+                   }()),
+              ACCOUNT_EXIST);
+    EXPECT_THAT(AccountsOf(owner), testing::ElementsAre("TapTap:" + account.id));
+    const Phone ownerNow = LogInPhone(Port(), owner.deviceId, owner.id);
+    EXPECT_EQ(Code(ownerNow, "/account/disconnect", Proof(account, "/account/disconnect", ownerNow, Url())),
+              0);
+    EXPECT_NE(LoggedInAs(thief.deviceId, owner.id), owner.id);
+}
+
+// Two phones came in through the account, the owner's new one and a copy's; the server cannot tell them
+// apart, so either may unlink it. The one left out is offered the garden when it links the account again;
+// once the phone that began the garden unlinks it, it is offered nothing.
+TEST_F(ServerTrust, AnAccountLinkedAgainIsOfferedTheGardenThatItLeft) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone owner = ComeInThrough(account, "new-owner-phone", first.id);
+    const Phone copy = ComeInThrough(account, "copy-phone", first.id, 1);
+    ASSERT_EQ(copy.id, first.id);
+    EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 2)), 0);
+
+    const Phone outside = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_NE(outside.id, first.id);
+    const Json offer = Post(Port(), "/account/connect", Proof(account, "/account/connect", outside, Url(), 3),
+                            outside.token);
+    EXPECT_EQ(offer["errorCode"].IntOr(), ACCOUNT_EXIST);
+    EXPECT_EQ(offer["data"]["member"]["id"].StringOr(), first.id);
+    EXPECT_THAT(offer["data"]["member"]["gameData"].StringOr(), testing::HasSubstr("Nimbus"));
+    EXPECT_EQ(offer["data"]["member"]["account"][0]["accountId"].StringOr(), account.id);
+    const Phone back = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_EQ(back.id, first.id);
+    EXPECT_THAT(AccountsOf(back), testing::ElementsAre("TapTap:" + account.id));
+
+    const Phone firstNow = LogInPhone(Port(), first.deviceId, first.id);
+    EXPECT_EQ(
+        Code(firstNow, "/account/disconnect", Proof(account, "/account/disconnect", firstNow, Url(), 4)), 0);
+    for (const Phone& phone : {owner, copy}) {
+        const Phone left = LogInPhone(Port(), phone.deviceId, first.id);
+        EXPECT_NE(left.id, first.id) << phone.deviceId;
+        EXPECT_EQ(Code(left, "/account/connect", Proof(account, "/account/connect", left, Url(), 5)), 0)
+            << phone.deviceId;
+        EXPECT_NE(LoggedInAs(phone.deviceId, first.id), first.id) << phone.deviceId;
+    }
+}
+
+// The copy that unlinked the account, still in the garden, binds no account of its own of that service there,
+// and binds the account to a garden of its own by keeping that garden at the choice; the garden that the
+// account left is still the one offered to it, and the owner takes it back from there.
+TEST_F(ServerTrust, ACopyThatBindsTheAccountElsewhereKeepsNoGardenFromItsOwner) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone owner = ComeInThrough(account, "new-owner-phone", first.id);
+    const Phone copy = ComeInThrough(account, "copy-phone", first.id, 1);
+    EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 2)), 0);
+    const Account copys;
+    EXPECT_EQ(Code(copy, "/account/connect", Proof(copys, "/account/connect", copy, Url(), 2)), ACCOUNT_EXIST)
+        << "an account of its own in the place of the one that the garden waits for";
+    const Phone elsewhere = LogInPhone(Port(), "copy-other-phone");
+    EXPECT_EQ(Code(elsewhere, "/account/connect", Proof(account, "/account/connect", elsewhere, Url(), 3)),
+              ACCOUNT_EXIST);
+    httplib::Params keep = Proof(account, "/account/replace", elsewhere, Url(), 4);
+    keep.emplace("member", R"({"FileVersion": 3, "userName": "Copy"})");
+    EXPECT_EQ(Code(elsewhere, "/account/replace", keep), 0);
+    EXPECT_THAT(AccountsOf(elsewhere), testing::ElementsAre("TapTap:" + account.id));
+
+    const Phone outside = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_NE(outside.id, first.id);
+    const Json offer = Post(Port(), "/account/connect", Proof(account, "/account/connect", outside, Url(), 5),
+                            outside.token);
+    EXPECT_EQ(offer["errorCode"].IntOr(), ACCOUNT_EXIST);
+    EXPECT_EQ(offer["data"]["member"]["id"].StringOr(), first.id);
+    const Phone back = LogInPhone(Port(), owner.deviceId, first.id);
+    ASSERT_EQ(back.id, first.id);
+    EXPECT_THAT(AccountsOf(back), testing::ElementsAre("TapTap:" + account.id));
+    EXPECT_TRUE(AccountsOf(LogInPhone(Port(), elsewhere.deviceId, elsewhere.id)).empty());
+}
+
+// A phone let in through an account that the thief bound links the owner's account again: the owner's account
+// still came through nothing, so the thief's unlinking of its own takes only what came through that. Nor
+// does the garden wait for the thief's account once the owner's goes.
+TEST_F(ServerTrust, AnAccountLinkedAgainInItsGardenKeepsWhatItCameThrough) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone thief = ComeInThrough(account, "thief-phone", first.id);
+    const Account thiefs{.service = "Wechat"};
+    EXPECT_EQ(Code(thief, "/account/connect", Proof(thiefs, "/account/connect", thief, Url())), 0);
+    const Phone accomplice = ComeInThrough(thiefs, "accomplice-phone", first.id, 1);
+    EXPECT_EQ(Code(accomplice, "/account/connect", Proof(account, "/account/connect", accomplice, Url(), 2)),
+              0);
+    const Phone thiefNow = LogInPhone(Port(), thief.deviceId, first.id);
+    EXPECT_EQ(Code(thiefNow, "/account/disconnect", Proof(thiefs, "/account/disconnect", thiefNow, Url(), 3)),
+              0);
+    EXPECT_THAT(AccountsOf(LogInPhone(Port(), first.deviceId, first.id)),
+                testing::ElementsAre("TapTap:" + account.id));
+    EXPECT_NE(LoggedInAs(accomplice.deviceId, first.id), first.id);
+
+    const Phone firstNow = LogInPhone(Port(), first.deviceId, first.id);
+    EXPECT_EQ(
+        Code(firstNow, "/account/disconnect", Proof(account, "/account/disconnect", firstNow, Url(), 4)), 0);
+    for (const Phone& phone : {thief, accomplice}) {
+        const Phone outside = LogInPhone(Port(), phone.deviceId, first.id);
+        ASSERT_NE(outside.id, first.id) << phone.deviceId;
+        EXPECT_EQ(Code(outside, "/account/connect", Proof(thiefs, "/account/connect", outside, Url(), 5)), 0)
+            << phone.deviceId << " was offered the garden";
+        EXPECT_NE(LoggedInAs(phone.deviceId, first.id), first.id) << phone.deviceId;
+    }
+}
+
+// The copy unlinks the account and stays in the garden, which waits for the account; the phone that began the
+// garden, which still shows the account, unlinks it for good, and the copy goes and is offered nothing.
+TEST_F(ServerTrust, TheGardensOwnPhoneEndsTheWaitForAnAccountThatACopyUnlinked) {
+    const Account account;
+    const Phone first = Owner(account);
+    const Phone copy = ComeInThrough(account, "copy-phone", first.id);
+    EXPECT_EQ(Code(copy, "/account/disconnect", Proof(account, "/account/disconnect", copy, Url(), 1)), 0);
+    ASSERT_EQ(LoggedInAs(copy.deviceId, first.id), first.id);
+
+    const Phone firstNow = LogInPhone(Port(), first.deviceId, first.id);
+    EXPECT_EQ(
+        Code(firstNow, "/account/disconnect", Proof(account, "/account/disconnect", firstNow, Url(), 2)), 0);
+    const Phone outside = LogInPhone(Port(), copy.deviceId, first.id);
+    EXPECT_NE(outside.id, first.id);
+    EXPECT_EQ(Code(outside, "/account/connect", Proof(account, "/account/connect", outside, Url(), 3)), 0);
+    EXPECT_NE(LoggedInAs(copy.deviceId, first.id), first.id);
+    EXPECT_EQ(LoggedInAs(first.deviceId, first.id), first.id);
 }
 
 // The player who closes the choice of garden chooses neither: the phone is not let in, then or later.

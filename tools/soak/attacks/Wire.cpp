@@ -136,17 +136,18 @@ double PeakMemoryMegabytes(pid_t process) {
 }
 
 httplib::Params Signed(int port, const std::string& accountId, const std::string& key,
-                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway) {
+                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway,
+                       const std::string& service) {
     // The time at which the round's servers stand still.
     constexpr std::int64_t SERVER_SECONDS = 1741780800;
     const AccountClaim claim{purpose,
-                             "TapTap",
+                             service,
                              accountId,
                              deviceId,
                              SERVER_SECONDS + secondsAway,
                              fmt::format("http://127.0.0.1:{}", port),
                              "china"};
-    return {{"service", "TapTap"},
+    return {{"service", service},
             {"accountId", accountId},
             {"deviceId", deviceId},
             {"accountKey", Crypto::ToHex(Crypto::Ed25519PublicKey(key))},

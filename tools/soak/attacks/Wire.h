@@ -43,7 +43,8 @@ struct HeldAccount {
 // The fields of a proof of the account for that purpose and phone, at the server on that port, made as the
 // case likes.
 httplib::Params Signed(int port, const std::string& accountId, const std::string& key,
-                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway = 0);
+                       const std::string& purpose, const std::string& deviceId, std::int64_t secondsAway = 0,
+                       const std::string& service = "TapTap");
 // The phone "owner", whose garden is backed up and bound to the account with a true proof.
 Player BoundOwner(int port, const HeldAccount& account);
 
