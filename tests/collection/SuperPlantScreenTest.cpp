@@ -1,5 +1,6 @@
 #include "app/rules/AppContext.h"
 #include "collection/rules/SuperplantUpgradeModel.h"
+#include "collection/views/CollectSuperPlantPopupPage.h"
 #include "state/rules/PlantConfig.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldModel.h"
@@ -65,6 +66,35 @@ TEST_P(SuperPlantScreen, EachPlantWonIsCelebratedThenItsLevelsShowOneTapAtATime)
         }
         Play("until-no SuperPlantUpgradeDailog");
     }
+}
+
+using SuperPlantPopups = GardenScreenTest;
+
+// Sharing the first of two queued celebrations, or going back from it, drops the second.
+TEST_F(SuperPlantPopups, ShareOrBackDropsTheCelebrationsStillQueued) {
+    Play("grant kinds 24\ngrant tutorials");
+    const auto superPlant = [](int order) {
+        return AppContext::Instance().GetPlantConfigForConfigId(fmt::format("plant_greenbelt_{:02}", order),
+                                                                true);
+    };
+    CollectSuperPlantPopupPage::OpenPopup({superPlant(1), superPlant(2)});
+    Play(R"(until CollectSuperPlantPopupCanvas Pipkin
+            wait 1500ms
+            tap CollectSuperPlantPopupCanvas/**/ButtonShare
+            until ShareGameCanvas
+            expect-no CollectSuperPlantPopupCanvas
+            back
+            until-no ShareGameCanvas)");
+    EXPECT_TRUE(CollectSuperPlantPopupPage::ViewModels().empty());
+
+    CollectSuperPlantPopupPage::OpenPopup({superPlant(1), superPlant(2)});
+    Play(R"(until CollectSuperPlantPopupCanvas Pipkin
+            wait 1500ms
+            back
+            until-no CollectSuperPlantPopupCanvas
+            wait 1s
+            expect-no CollectSuperPlantPopupCanvas)");
+    EXPECT_TRUE(CollectSuperPlantPopupPage::ViewModels().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SuperPlantScreen,

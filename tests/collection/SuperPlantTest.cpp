@@ -38,6 +38,18 @@ TEST_F(SuperPlants, ChipsPassSeveralLevelsAndRaiseTheRate) {
     EXPECT_FALSE(User().HasCollectedThisSuperPlant(kind.ConfigId));
 }
 
+// The rate of a super plant is written with the same units whatever the language.
+TEST_F(SuperPlants, RatesKeepTheirUnitsInEveryLanguage) {
+    User().ChangeLanguageTo("French", "fr");
+    const std::pair<int, const char*> cases[] = {{1, "/min"}, {13, "/hour"}, {19, "/day"}};
+    for (const auto& [order, unit] : cases) {
+        const Upgrades upgrades = User().CollectVariationChips(World(1), SuperKind(order), 20);
+        ASSERT_FALSE(upgrades.empty()) << order;
+        EXPECT_THAT(upgrades[0].originGenRate, testing::EndsWith(unit)) << order;
+        EXPECT_THAT(upgrades[0].targetGenRate, testing::EndsWith(unit)) << order;
+    }
+}
+
 // Single precision: 20 × L³ for winning, 0.4 of it for every further level, each to the nearest whole number.
 TEST(SuperPlantExperience, GrowsWithTheCubeOfTheWorld) {
     const int winning[] = {20, 160, 540, 1280, 2500, 4320, 6860, 10240, 14580, 20000};

@@ -5,6 +5,7 @@
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/lists/CollectionView.h"
 #include "worlds/rules/SeedBagModel.h"
+#include "worlds/rules/VillagerOffers.h"
 #include "worlds/rules/VillagerSlotModel.h"
 #include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/views/SeedsPackPage.h"
@@ -117,11 +118,38 @@ TEST_F(WorldsScreen, ATicketCallsAVillagerBack) {
     const CustomDouble rubies = Player().GetPossessedCurrency(CurrencyType::Ruby);
     Play("until villager_content/**/Cell_1/**/ActionButton *1*/1");
     Look("VillagerCanvas", "villagers-ticket");
+    // The strip hears of a trip called back when its bag is collected, not before.
     Play(R"(tap villager_content/**/Cell_1/**/ActionButton
             until villager_content/**/Cell_1/**/GetButton Collect
-            expect ImageTips)");
+            expect-no ImageTips)");
     EXPECT_FALSE(Player().HasAdTicket());
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), rubies);
+}
+
+// While the trip runs on, the ruby price of calling a villager back stays as drawn until the list is redrawn.
+TEST_F(WorldsScreen, ACallBacksRubyPriceStaysAsDrawnUntilTheListIsRedrawn) {
+    Begin(24);
+    Play(R"(grant energy 5000
+            tap ExploreBarButton
+            tap villager_content/**/Cell_1/**/ActionButton)");
+    VillagerSlotModel& slot = *Player().GetUserModel().villagerSlotModels.front();
+    slot.NeedSeconds = 30'000;
+    const auto redraw = [this] { Play("tap worldRight\nwait 100ms\ntap worldLeft\nwait 300ms"); };
+    const auto expectPrice = [this](int rubies) {
+        Play(fmt::format("expect villager_content/**/Cell_1/**/ActionButton/price {}",
+                         CustomDouble(rubies).ToString()));
+    };
+    redraw();
+    ASSERT_FALSE(VillagerOffers::IsFinishedByVideo(slot));
+    const int drawn = slot.NeedRubyToBoostComplete();
+    expectPrice(drawn);
+
+    slot.activeSeconds += 10'000;
+    Play("wait 1s\nexpect villager_content/**/Cell_1/**/TextDesc *5:3*");
+    ASSERT_NE(slot.NeedRubyToBoostComplete(), drawn);
+    expectPrice(drawn);
+    redraw();
+    expectPrice(slot.NeedRubyToBoostComplete());
 }
 
 TEST_F(WorldsScreen, AnOutOfReachWorldsPadlockClicksTwiceBeforeTheExplanation) {

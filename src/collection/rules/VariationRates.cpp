@@ -1,6 +1,5 @@
 #include "collection/rules/VariationRates.h"
 
-#include "framework/LocalizationService.h"
 #include "state/rules/PlantConfigDatabase.h"
 
 namespace Tavrelo::Game {
@@ -23,14 +22,11 @@ std::string VariationRates::GetVariationCurrencyRateFriendlyString(const Currenc
                                                                    CurrencyType type) {
     switch (type) {
     case CurrencyType::Energy:
-        return Localization::Tr("common.rate.minute",
-                                FirstRateText(CurrencyRate::ConvertRateFromSecondToMinute(rate)));
+        return fmt::format("{}/min", FirstRateText(CurrencyRate::ConvertRateFromSecondToMinute(rate)));
     case CurrencyType::Purplegem:
-        return Localization::Tr("common.rate.hour",
-                                FirstRateText(CurrencyRate::ConvertRateFromSecondToHour(rate)));
+        return fmt::format("{}/hour", FirstRateText(CurrencyRate::ConvertRateFromSecondToHour(rate)));
     case CurrencyType::Ruby:
-        return Localization::Tr("common.rate.day",
-                                FirstRateText(CurrencyRate::ConvertRateFromSecondToDay(rate)));
+        return fmt::format("{}/day", FirstRateText(CurrencyRate::ConvertRateFromSecondToDay(rate)));
     default:
         return {};
     }

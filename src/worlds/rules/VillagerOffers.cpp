@@ -4,7 +4,6 @@
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertController.h"
 #include "ui/alerts/Shortfall.h"
-#include "worlds/rules/VillagerController.h"
 #include "worlds/rules/VillagerSlotModel.h"
 
 namespace Tavrelo::Game {
@@ -79,13 +78,10 @@ bool VillagerOffers::IsFinishedByVideo(const VillagerSlotModel& slot) {
     return Player().IsPlayRewardedVideoByTime(slot.remainSeconds());
 }
 
-// A trip never costs nothing otherwise, so a free one after the tutorial is the tutorial's, left over.
 void VillagerOffers::ApplyTutorialTerms(VillagerSlotModel& slot) {
     if (!Player().GetUserModel().hasVillagerTutorialFinished) {
         slot.researchPrice = CurrencyPriceModel(0, 0, 0);
         slot.NeedSeconds = TUTORIAL_TRIP_SECONDS;
-    } else if (!slot.researchPrice.HasAnyCurrencyGreaterOrEqualTo(1)) {
-        VillagerController::SetResearchPrices(slot);
     }
 }
 

@@ -15,8 +15,7 @@ namespace VillagerOffers {
 void Buy(std::shared_ptr<VillagerSlotModel> slot, Action bought);
 // Whether a video, rather than rubies, ends this trip now.
 bool IsFinishedByVideo(const VillagerSlotModel& slot);
-// Until the villager tutorial is over, this villager's trip is free and takes ten seconds; afterwards it pays
-// again.
+// Until the villager tutorial is over, this villager's trip is free and takes ten seconds.
 void ApplyTutorialTerms(VillagerSlotModel& slot);
 
 } // namespace VillagerOffers

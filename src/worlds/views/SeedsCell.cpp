@@ -1,7 +1,6 @@
 #include "worlds/views/SeedsCell.h"
 
 #include "engine/scene/Registry.h"
-#include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "state/views/PlantImageView.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
@@ -44,7 +43,7 @@ void SeedsCell::UpdateSeedsCellRate(const PlantConfig& plant) {
     if (!currencies.empty()) {
         const CustomDouble hourly = plant.GetCurrencyCurrentRateEachHour()[currencies.front()]->rateValue;
         SetSpriteAt("content/Board/Ratebar/icon", UserContext::GetCurrencyIconSprite(currencies.front()));
-        SetTextAt("content/Board/Ratebar/text", Tr("common.rate.hour", hourly));
+        SetTextAt("content/Board/Ratebar/text", fmt::format("{}/hour", hourly.ToString()));
     }
 }
 

@@ -35,11 +35,6 @@ void VillagerContentView::OnEnable() {
     Subscribe(MessageType::Villager_ClickGetButtonView, this, &VillagerContentView::OnClickGetMessage);
     Subscribe(MessageType::Villager_ClickChangeWorld, this, &VillagerContentView::OnChangeWorld);
     Subscribe(MessageType::Villager_SeedBagResearchCompleted, this, &VillagerContentView::ForceReloadData);
-    Subscribe(MessageType::Model_CurrencyChanged, this, [this] {
-        for (VillagerInfoViewCell* card : m_list.VisibleCells<VillagerInfoViewCell>()) {
-            card->UpdatePriceButton();
-        }
-    });
     m_currentWorldID = Player().GetUserModel().Worlds().front()->ConfigId;
     ForceReloadData();
 }
@@ -61,10 +56,7 @@ void VillagerContentView::ForceReloadData() {
 
 void VillagerContentView::OnClickPriceMessage(const Message& message) {
     const auto slot = message.Get<std::shared_ptr<VillagerSlotModel>>("SlotModel");
-    VillagerOffers::Buy(slot, Guard(this, [this] {
-                            ForceReloadData();
-                            Send(MessageType::Villager_UpdateUIState);
-                        }));
+    VillagerOffers::Buy(slot, Guard(this, [this] { ForceReloadData(); }));
 }
 
 void VillagerContentView::OnClickGetMessage(const Message& message) {

@@ -64,7 +64,7 @@ void VillagerInfoViewCell::UpdateContents(std::shared_ptr<VillagerSlotModel> slo
     // While both buttons show, the action goes down to leave the greyed one room under the state.
     Child("right/ButtonInfo/Action")
         .SetAnchoredY(status == Researching ? VILLAGER_ACTION_BELOW_GET : VILLAGER_ACTION_Y);
-    UpdatePriceButton();
+    UpdatePriceButton(true);
 
     switch (status) {
     case None:
@@ -107,8 +107,7 @@ void VillagerInfoViewCell::ShowCollectButton(bool isBack) {
 void VillagerInfoViewCell::ShowLocked() {
     const int missing =
         m_slot->GetVillagerConfig()->neededUnlockPlantCount - Player().GetAllPossessedPlantsCount(false);
-    ShowState(Tr("villager.research.lock"),
-              missing > 0 ? Tr("villager.research.lock.desc", missing) : Tr("villager.research.lock.world"));
+    ShowState(Tr("villager.research.lock"), Tr("villager.research.lock.desc", missing));
 }
 
 void VillagerInfoViewCell::ShowIdle() {
@@ -148,11 +147,17 @@ void VillagerInfoViewCell::ShowTripProgress() {
         .SetAnchoredX(std::min(progress, 1.0f) * Child("left/Process/SliderTime").Width());
 }
 
-void VillagerInfoViewCell::UpdatePriceButton() {
+void VillagerInfoViewCell::UpdatePriceButton(bool isForced) {
     if (m_slot->slotStatus != VillagersSlotStatus::Researching) {
         const CurrencyType currency = m_slot->isOpened ? CurrencyType::Energy : CurrencyType::Ruby;
         ShowPrice(currency, (m_slot->isOpened ? m_slot->researchPrice : m_slot->unlockPrice)[currency]);
-    } else if (VillagerOffers::IsFinishedByVideo(*m_slot)) {
+        return;
+    }
+    const bool isByVideo = VillagerOffers::IsFinishedByVideo(*m_slot);
+    if (!isForced && isByVideo != Child(VILLAGER_PRICE_TEXT).ActiveSelf()) {
+        return;
+    }
+    if (isByVideo) {
         ShowVideoPrice();
     } else {
         ShowPrice(CurrencyType::Ruby, m_slot->NeedRubyToBoostComplete());
@@ -184,7 +189,7 @@ Routine VillagerInfoViewCell::FollowTrip() {
         co_await Seconds(TRIP_REDRAW_SECONDS);
         if (HasPlayer() && m_slot && m_slot->slotStatus == VillagersSlotStatus::Researching) {
             ShowTripProgress();
-            UpdatePriceButton();
+            UpdatePriceButton(false);
         }
     }
 }

@@ -15,7 +15,9 @@ struct VillagerSlotModel;
 class VillagerInfoViewCell : public CollectionViewCell {
 public:
     void UpdateContents(std::shared_ptr<VillagerSlotModel> slot);
-    void UpdatePriceButton();
+    // Unless forced, a ruby price and a video mark stay as drawn; a ticket count and a change of mode are
+    // drawn.
+    void UpdatePriceButton(bool isForced);
 
     void OnTutorialClickPriceButton();
     void OnTutorialClickGetButton();
