@@ -47,6 +47,7 @@ TEST_F(Villagers, TheSecondWorksOnlyOnceBoughtAndIsChargedOnce) {
     User().PurchaseVillagerSlot(Slot(1));
     User().PurchaseVillagerSlot(Slot(1));
     User().PurchaseVillagerSlot(Slot(3));
+    EXPECT_EQ(CountEvents("residents_unlock_with_rubies"), 1);
     // The hire is kept by the next full save, as the rubies spent on it are.
     User().SaveUserModel_DB_All();
     CrashAndReload();

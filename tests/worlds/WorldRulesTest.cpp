@@ -21,6 +21,12 @@ TEST(WorldTable, SkinsTurnCleanOneElementAtATime) {
     EXPECT_EQ(picture(1, 3, 2), "bg_sky_greenbelt_01");
     EXPECT_EQ(picture(3, 16, 16), "bg_forest_dirty_sea");
     EXPECT_EQ(picture(3, 17, 16), "bg_forest_sea");
+    const std::pair<int, const char*> iceWhenDirty[] = {
+        {4, "bg_dirty_plants_08"}, {9, "bg_dirty_plants_09"},  {8, "bg_dirty_water_02"},
+        {15, "bg_dirty_pool_04"},  {7, "bg_dirty_element_22"}, {3, "bg_dirty_element_23"}};
+    for (const auto& [key, name] : iceWhenDirty) {
+        EXPECT_EQ(picture(6, 0, key), name) << key;
+    }
 
     std::vector<int> emptyWhenClean;
     for (int key = 0; key < 17; ++key) {
@@ -54,6 +60,7 @@ TEST(WorldTable, EachWorldHasItsOwnSkinsAndThresholds) {
         EXPECT_EQ(world.Skins.at(17).skinElements.at(16).imageName, world.ForestImageName());
     }
     EXPECT_EQ(worlds[0].DirtyImageName, "");
+    EXPECT_EQ(worlds[3].DirtyImageName, "bg_finished_6");
     EXPECT_EQ(worlds[0].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 5);
     EXPECT_EQ(worlds[1].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 15);
     EXPECT_EQ(worlds[9].MinStoredCurrencyQuantityToShowBubble.at(CurrencyType::Energy), 55);
@@ -80,6 +87,9 @@ TEST_F(Worlds, PositionsOpenAsKindsAreCollected) {
 }
 
 TEST_F(Worlds, OnlyUnlockedPlantsInTheirOwnWorldStartGrowing) {
+    WorldModel friendsWorld("world_sea");
+    friendsWorld.AddPlantIntoThisWorld(NewPlant(1, 3), 0, false);
+    EXPECT_FALSE(Model().HasGrowPlantBefore);
     const PlantPtr native = NewPlant(1);
     const PlantPtr locked = NewPlant(3);
     locked->State = EnumPlantState::Locked;
@@ -159,6 +169,7 @@ TEST_F(Worlds, ALockedKindIsAnnouncedOnceWhenUnlocked) {
     EXPECT_FALSE(World(2).IsProcessedPlantsLocked(kind));
     EXPECT_EQ(collected.Count(), 1);
     EXPECT_EQ(CountEvents("new_plant_unlocked:order:24"), 1);
+    EXPECT_EQ(CountEvents("new_plant_row_unlocked_2_2:days:0"), 1);
     EXPECT_EQ(CountEvents("first_plant_unlocked"), 1);
 }
 

@@ -221,6 +221,25 @@ TEST_F(WorldsScreen, TheOpeningAnimationHasTheStripToItself) {
     EXPECT_NEAR(strip.ScrollValue(), 0.5, 0.03);
 }
 
+TEST_F(WorldsScreen, TheStripSlidesBackFromWhereItWasLeft) {
+    Begin(19);
+    Play(R"(tap world_right
+            wait 1s
+            tap world_right
+            wait 1s
+            tap world_right
+            wait 1s
+            tap world_page/**/CloseUIButton
+            until-no world_page/root
+            wait 1s
+            tap world_right
+            wait 100ms)");
+    const auto& strip = Phone().Require("IconCollectionView").Require<WorldIconContentView>();
+    EXPECT_GT(strip.ScrollValue(), 0);
+    Play("wait 1s");
+    EXPECT_EQ(strip.ScrollValue(), 0);
+}
+
 TEST_F(WorldsScreen, TheVillageStripFollowsTheArrowsFromEndToEnd) {
     Begin(24);
     Play("tap ExploreBarButton\nwait 500ms\nexpect-no worldLeft");

@@ -40,8 +40,6 @@ void WorldIconContentView::ForceReloadData() {
     for (const WorldConfig* world : LockedWorlds()) {
         m_ViewModels.push_back({world});
     }
-    m_scroll.Kill();
-    m_scrollValue = 0;
     Reload();
 }
 
