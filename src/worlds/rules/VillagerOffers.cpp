@@ -4,6 +4,7 @@
 #include "state/rules/Player.h"
 #include "ui/alerts/AlertController.h"
 #include "ui/alerts/Shortfall.h"
+#include "worlds/rules/VillagerController.h"
 #include "worlds/rules/VillagerSlotModel.h"
 
 namespace Tavrelo::Game {
@@ -78,10 +79,14 @@ bool VillagerOffers::IsFinishedByVideo(const VillagerSlotModel& slot) {
     return Player().IsPlayRewardedVideoByTime(slot.remainSeconds());
 }
 
+// The list is drawn again when the tutorial's bag is collected, while the tutorial is still on, and sets the
+// free price anew: without this the trip after the tutorial would cost nothing as well.
 void VillagerOffers::ApplyTutorialTerms(VillagerSlotModel& slot) {
     if (!Player().GetUserModel().hasVillagerTutorialFinished) {
         slot.researchPrice = CurrencyPriceModel(0, 0, 0);
         slot.NeedSeconds = TUTORIAL_TRIP_SECONDS;
+    } else if (!slot.researchPrice.HasAnyCurrencyGreaterOrEqualTo(1)) {
+        VillagerController::SetResearchPrices(slot);
     }
 }
 

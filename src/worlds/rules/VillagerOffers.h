@@ -15,7 +15,8 @@ namespace VillagerOffers {
 void Buy(std::shared_ptr<VillagerSlotModel> slot, Action bought);
 // Whether a video, rather than rubies, ends this trip now.
 bool IsFinishedByVideo(const VillagerSlotModel& slot);
-// Until the villager tutorial is over, this villager's trip is free and takes ten seconds.
+// Until the villager tutorial is over, this villager's trip is free and takes ten seconds; afterwards it pays
+// again.
 void ApplyTutorialTerms(VillagerSlotModel& slot);
 
 } // namespace VillagerOffers
