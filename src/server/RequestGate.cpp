@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -63,9 +64,14 @@ bool IsSheddable(Stage stage) {
 }
 
 // The connections that the gate may hold at once, within the descriptors that the process may open: each
-// takes one for its client and one for the answering server, which takes a third.
+// takes one for its client and one for the answering server, which takes a third. The process may open as
+// many as the system lets it, rather than the few that a shell starts it with.
 int ConnectionBound(int wanted) {
     rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
         return wanted;
     }
@@ -75,11 +81,36 @@ int ConnectionBound(int wanted) {
     return static_cast<int>(std::min<rlim_t>(wanted, spare / 3));
 }
 
+// The address that a client connects from, as its bytes, an IPv4 one the same however it is written.
+std::string AddressOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        const auto& in = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return {reinterpret_cast<const char*>(&in), sizeof(in)};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& in = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&in)) {
+            return {reinterpret_cast<const char*>(&in) + 12, 4};
+        }
+        return {reinterpret_cast<const char*>(&in), sizeof(in)};
+    }
+    return {};
+}
+
+// What the connections of one address hold of the gate between them.
+struct Share {
+    int connections = 0;
+    size_t held = 0;
+};
+
 } // namespace
 
 struct RequestGate::Connection {
     int client = -1;
+    std::string address;
     Moment started;
+    // When the client last sent a byte, or connected.
+    Moment heard;
     Stage stage = Stage::Reading;
     Moment until;
     std::unique_ptr<RequestReader> reader;
@@ -138,6 +169,7 @@ void RequestGate::Run() {
     std::vector<std::unique_ptr<Connection>> connections;
     int open = 0;
     size_t held = 0;
+    std::unordered_map<std::string, Share> shares;
     // While the process may open no more descriptors, the listener is left for a while rather than asked
     // again at once.
     Moment acceptAgain = SteadyClock::now();
@@ -152,6 +184,12 @@ void RequestGate::Run() {
         c.out.clear();
         c.out.shrink_to_fit();
         held -= c.held;
+        if (const auto share = shares.find(c.address); share != shares.end()) {
+            share->second.held -= c.held;
+            if (--share->second.connections == 0) {
+                shares.erase(share);
+            }
+        }
         c.held = 0;
         --open;
     };
@@ -212,6 +250,7 @@ void RequestGate::Run() {
             finish(c);
             return;
         }
+        c.heard = SteadyClock::now();
         if (c.stage == Stage::Draining) {
             return;
         }
@@ -289,31 +328,82 @@ void RequestGate::Run() {
         close(client);
     };
 
-    // A full gate sheds the oldest connection that has yet to send a whole request, so that however many
-    // connections idle or trickle, a player who sends one at once is read.
-    const auto makeRoom = [&] {
-        const auto oldest = std::ranges::find_if(
-            connections, [](const auto& c) { return c->client >= 0 && IsSheddable(c->stage); });
-        if (oldest == connections.end()) {
+    // Of one address's connections that have sent no whole request or have been answered, the one to shed
+    // first: the one that has sent least lately, so that a request whose bytes are coming is never shed for
+    // one whose are not. None when every one of them is being answered.
+    const auto sheddableOf = [&](const std::string& address) -> Connection* {
+        Connection* chosen = nullptr;
+        for (const auto& c : connections) {
+            if (c->client < 0 || c->address != address || !IsSheddable(c->stage)) {
+                continue;
+            }
+            if (!chosen || c->heard < chosen->heard) {
+                chosen = c.get();
+            }
+        }
+        return chosen;
+    };
+
+    // A full gate makes room for a newcomer by shedding a connection: of its own address when that holds its
+    // share of the room already, else of the address that holds the most. So however many connections one
+    // address opens, idles or trickles, it crowds out no other, and a player who sends a request at once is
+    // read.
+    const auto makeRoom = [&](const std::string& newcomer) {
+        const auto mine = shares.find(newcomer);
+        const size_t addresses = shares.size() + (mine == shares.end() ? 1 : 0);
+        const int fairShare = std::max(1, static_cast<int>(m_connectionBound / addresses));
+        Connection* victim = nullptr;
+        if (mine != shares.end() && mine->second.connections >= fairShare) {
+            victim = sheddableOf(newcomer);
+        } else {
+            std::vector<std::pair<int, const std::string*>> crowded;
+            for (const auto& [address, share] : shares) {
+                crowded.emplace_back(share.connections, &address);
+            }
+            std::ranges::sort(crowded, std::greater{});
+            for (const auto& [connections, address] : crowded) {
+                if ((victim = sheddableOf(*address))) {
+                    break;
+                }
+            }
+        }
+        if (!victim) {
             return false;
         }
-        finish(**oldest);
+        finish(*victim);
         return true;
     };
 
     const auto count = [&](Connection& c) {
         const size_t now = (c.reader ? c.reader->HeldBytes() : 0) + c.out.capacity();
         held = held - c.held + now;
+        Share& share = shares[c.address];
+        share.held = share.held - c.held + now;
         c.held = now;
     };
 
-    // Past the budget, the connection that holds the most gives it up: refused if its request is still
-    // coming, else dropped. It is the attacker's, or a large upload that can be sent again.
+    // Past the budget, the address that holds the most gives up what it holds, its request that has sent
+    // least lately first: refused if it is still coming, else dropped. So an attacker's many requests give
+    // way before an honest player's one large upload, which could be sent again if it had to go.
     const auto keepToBudget = [&] {
         while (held > m_limits.maxHeldBytes) {
             const auto largest =
-                std::ranges::max_element(connections, {}, [](const auto& c) { return c->held; });
-            Connection& c = **largest;
+                std::ranges::max_element(shares, {}, [](const auto& entry) { return entry.second.held; });
+            Connection* victim = nullptr;
+            for (const auto& c : connections) {
+                if (c->client < 0 || c->held == 0 || c->address != largest->first) {
+                    continue;
+                }
+                const bool reading = c->stage == Stage::Reading;
+                if (!victim || reading > (victim->stage == Stage::Reading) ||
+                    (reading == (victim->stage == Stage::Reading) && c->heard < victim->heard)) {
+                    victim = c.get();
+                }
+            }
+            if (!victim) {
+                return;
+            }
+            Connection& c = *victim;
             const size_t before = c.held;
             if (c.stage == Stage::Reading) {
                 refuse(c, 503);
@@ -327,29 +417,65 @@ void RequestGate::Run() {
         }
     };
 
+    const auto take = [&](int client, std::string address) {
+        if (open >= m_connectionBound && !makeRoom(address)) {
+            turnAway(client);
+            return;
+        }
+        const int yes = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        auto connection = std::make_unique<Connection>();
+        connection->client = client;
+        connection->address = std::move(address);
+        connection->started = connection->heard = SteadyClock::now();
+        connection->until = After(connection->started, m_limits.headSeconds);
+        connection->reader = std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
+        Share& share = shares[connection->address];
+        connections.push_back(std::move(connection));
+        ++share.connections;
+        ++open;
+    };
+
     const auto accept = [&] {
         while (true) {
-            const int client = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage from{};
+            socklen_t fromSize = sizeof(from);
+            const int client = accept4(m_listener, reinterpret_cast<sockaddr*>(&from), &fromSize,
+                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     acceptAgain = After(SteadyClock::now(), ACCEPT_PAUSE_SECONDS);
                 }
                 return;
             }
-            if (open >= m_connectionBound && !makeRoom()) {
-                turnAway(client);
-                continue;
+            try {
+                take(client, AddressOf(from));
+            } catch (const std::exception&) {
+                // What could not be made for it is refused to it alone.
+                close(client);
             }
-            ++open;
-            const int yes = 1;
-            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-            auto connection = std::make_unique<Connection>();
-            connection->client = client;
-            connection->started = SteadyClock::now();
-            connection->until = After(connection->started, m_limits.headSeconds);
-            connection->reader =
-                std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
-            connections.push_back(std::move(connection));
+        }
+    };
+
+    const auto serve = [&](Connection& c, short events, bool answeringSide) {
+        if (answeringSide) {
+            serveAnswering(c, events);
+        } else if (c.stage == Stage::Answering) {
+            if (!writeOut(c, c.client)) {
+                finish(c);
+            } else if (c.written == c.out.size()) {
+                shutdown(c.client, SHUT_WR);
+                c.out.clear();
+                c.out.shrink_to_fit();
+                c.stage = Stage::Draining;
+                c.until = After(SteadyClock::now(), DRAIN_SECONDS);
+            }
+        } else {
+            readClient(c);
+        }
+        if (c.client >= 0) {
+            count(c);
+            keepToBudget();
         }
     };
 
@@ -396,24 +522,23 @@ void RequestGate::Run() {
             if (!events || c.client < 0) {
                 continue;
             }
-            if (owners[at - 2].second) {
-                serveAnswering(c, events);
-            } else if (c.stage == Stage::Answering) {
-                if (!writeOut(c, c.client)) {
-                    finish(c);
-                } else if (c.written == c.out.size()) {
-                    shutdown(c.client, SHUT_WR);
-                    c.out.clear();
-                    c.out.shrink_to_fit();
-                    c.stage = Stage::Draining;
-                    c.until = After(SteadyClock::now(), DRAIN_SECONDS);
+            try {
+                serve(c, events, owners[at - 2].second);
+            } catch (const std::exception&) {
+                // Whatever one connection brings about ends it alone: refused while its request is being
+                // read, else closed.
+                try {
+                    if (c.client >= 0 && c.stage == Stage::Reading) {
+                        refuse(c, 400);
+                        count(c);
+                    } else if (c.client >= 0) {
+                        finish(c);
+                    }
+                } catch (const std::exception&) {
+                    if (c.client >= 0) {
+                        finish(c);
+                    }
                 }
-            } else {
-                readClient(c);
-            }
-            if (c.client >= 0) {
-                count(c);
-                keepToBudget();
             }
         }
         const Moment now = SteadyClock::now();
