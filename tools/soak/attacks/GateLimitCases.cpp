@@ -340,7 +340,7 @@ void PlayMutatedRequests(AttackRound& round) {
                                    "\r\n\r\n",
                                    "Transfer-Encoding: chunked\r\n",
                                    "Content-Length: 99999999\r\n"};
-    const int cases = round.Full() ? 6000 : 600;
+    const int cases = round.Full() ? 20000 : 3000;
     std::map<int, int> statuses;
     const auto started = Clock::now();
     for (int at = 0; at < cases; ++at) {
