@@ -15,8 +15,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -97,20 +101,27 @@ std::string AddressOf(const sockaddr_storage& address) {
     return {};
 }
 
-// What the connections of one address hold of the gate between them.
-struct Share {
-    int connections = 0;
-    size_t held = 0;
-};
+// How long what a client has sent counts for how fast it sends.
+constexpr double PACE_SECONDS = 1;
 
 } // namespace
 
 struct RequestGate::Connection {
     int client = -1;
     std::string address;
+    // Its address's share of the gate, which lasts while the address has a connection.
+    Share* share = nullptr;
+    // The order in which the connections came, which settles a tie.
+    uint64_t arrival = 0;
+    // Whether it is among its share's connections that may be shed.
+    bool listed = false;
     Moment started;
     // When the client last sent a byte, or connected.
     Moment heard;
+    // How fast it sends lately: the bytes it sent, each counting less as it grows older, as the logarithm
+    // of that sum plus the seconds from the gate's start to the last bytes, over PACE_SECONDS. So paces
+    // compare alike at any moment, and one that sent nothing is slowest of all.
+    double pace = -std::numeric_limits<double>::infinity();
     Stage stage = Stage::Reading;
     Moment until;
     std::unique_ptr<RequestReader> reader;
@@ -121,6 +132,22 @@ struct RequestGate::Connection {
     // To the answering server while passing, then to the client.
     std::string out;
     size_t written = 0;
+};
+
+// What the connections of one address hold of the gate between them. Those that may be shed are kept in the
+// order of shedding, so that a full gate finds the first at once however many connections it holds.
+struct RequestGate::Share {
+    // The one that has sent least lately first, of those alike the one heard from longest ago, then the
+    // oldest.
+    struct SheddingOrder {
+        bool operator()(const Connection* a, const Connection* b) const {
+            return std::tie(a->pace, a->heard, a->arrival) < std::tie(b->pace, b->heard, b->arrival);
+        }
+    };
+
+    int connections = 0;
+    size_t held = 0;
+    std::set<Connection*, SheddingOrder> sheddable;
 };
 
 RequestGate::RequestGate(const std::string& host, int port, std::string answeringSocket, GateLimits limits,
@@ -165,16 +192,46 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::Run() {
-    // In the order they came, so that the first that may be shed is the oldest.
+    const Moment begun = SteadyClock::now();
+    const auto secondsFrom = [begun](Moment moment) {
+        return std::chrono::duration<double>(moment - begun).count();
+    };
     std::vector<std::unique_ptr<Connection>> connections;
     int open = 0;
     size_t held = 0;
     std::unordered_map<std::string, Share> shares;
+    // The addresses by how many connections each holds, so that a full gate finds the most crowded at once.
+    std::set<std::pair<int, Share*>> crowding;
+    uint64_t arrivals = 0;
     // While the process may open no more descriptors, the listener is left for a while rather than asked
     // again at once.
     Moment acceptAgain = SteadyClock::now();
 
+    const auto unlist = [&](Connection& c) {
+        if (c.listed) {
+            c.share->sheddable.erase(&c);
+            c.listed = false;
+        }
+    };
+    const auto list = [&](Connection& c) {
+        if (c.client >= 0 && !c.listed && IsSheddable(c.stage)) {
+            c.share->sheddable.insert(&c);
+            c.listed = true;
+        }
+    };
+    const auto recount = [&](Share& share, int change) {
+        crowding.erase({share.connections, &share});
+        share.connections += change;
+        if (share.connections > 0) {
+            crowding.emplace(share.connections, &share);
+        }
+    };
+
     const auto finish = [&](Connection& c) {
+        if (c.client < 0) {
+            return;
+        }
+        unlist(c);
         close(c.client);
         if (c.answering >= 0) {
             close(c.answering);
@@ -184,16 +241,17 @@ void RequestGate::Run() {
         c.out.clear();
         c.out.shrink_to_fit();
         held -= c.held;
-        if (const auto share = shares.find(c.address); share != shares.end()) {
-            share->second.held -= c.held;
-            if (--share->second.connections == 0) {
-                shares.erase(share);
-            }
+        c.share->held -= c.held;
+        recount(*c.share, -1);
+        if (c.share->connections == 0) {
+            shares.erase(c.address);
         }
+        c.share = nullptr;
         c.held = 0;
         --open;
     };
     const auto answer = [&](Connection& c, std::string text) {
+        unlist(c);
         if (c.answering >= 0) {
             close(c.answering);
             c.answering = -1;
@@ -232,6 +290,7 @@ void RequestGate::Run() {
     };
 
     const auto pass = [&](Connection& c) {
+        unlist(c);
         c.out = c.reader->Passed();
         c.reader.reset();
         c.written = 0;
@@ -250,7 +309,14 @@ void RequestGate::Run() {
             finish(c);
             return;
         }
-        c.heard = SteadyClock::now();
+        const Moment now = SteadyClock::now();
+        const double since = std::chrono::duration<double>(now - c.heard).count();
+        const double aged = std::isinf(c.pace) ? 0 : std::exp(c.pace - secondsFrom(c.heard) / PACE_SECONDS);
+        unlist(c);
+        c.pace = std::log(aged * std::exp(-since / PACE_SECONDS) + static_cast<double>(read)) +
+                 secondsFrom(now) / PACE_SECONDS;
+        c.heard = now;
+        list(c);
         if (c.stage == Stage::Draining) {
             return;
         }
@@ -328,43 +394,22 @@ void RequestGate::Run() {
         close(client);
     };
 
-    // Of one address's connections that have sent no whole request or have been answered, the one to shed
-    // first: the one that has sent least lately, so that a request whose bytes are coming is never shed for
-    // one whose are not. None when every one of them is being answered.
-    const auto sheddableOf = [&](const std::string& address) -> Connection* {
-        Connection* chosen = nullptr;
-        for (const auto& c : connections) {
-            if (c->client < 0 || c->address != address || !IsSheddable(c->stage)) {
-                continue;
-            }
-            if (!chosen || c->heard < chosen->heard) {
-                chosen = c.get();
-            }
-        }
-        return chosen;
-    };
-
-    // A full gate makes room for a newcomer by shedding a connection: of its own address when that holds its
-    // share of the room already, else of the address that holds the most. So however many connections one
-    // address opens, idles or trickles, it crowds out no other, and a player who sends a request at once is
-    // read.
+    // A full gate makes room for a newcomer by shedding a connection that has sent no whole request or has
+    // been answered, the one of its address that has sent least lately: of the newcomer's own address when
+    // that holds its share of the room already, else of the address that holds the most. So however many
+    // connections one address opens, idles or trickles, it crowds out no other, a player who sends a request
+    // at once is read, and a request whose bytes are coming is never shed for one whose are not.
     const auto makeRoom = [&](const std::string& newcomer) {
         const auto mine = shares.find(newcomer);
         const size_t addresses = shares.size() + (mine == shares.end() ? 1 : 0);
         const int fairShare = std::max(1, static_cast<int>(m_connectionBound / addresses));
         Connection* victim = nullptr;
         if (mine != shares.end() && mine->second.connections >= fairShare) {
-            victim = sheddableOf(newcomer);
+            victim = mine->second.sheddable.empty() ? nullptr : *mine->second.sheddable.begin();
         } else {
-            std::vector<std::pair<int, const std::string*>> crowded;
-            for (const auto& [address, share] : shares) {
-                crowded.emplace_back(share.connections, &address);
-            }
-            std::ranges::sort(crowded, std::greater{});
-            for (const auto& [connections, address] : crowded) {
-                if ((victim = sheddableOf(*address))) {
-                    break;
-                }
+            for (auto crowded = crowding.rbegin(); crowded != crowding.rend() && !victim; ++crowded) {
+                const auto& sheddable = crowded->second->sheddable;
+                victim = sheddable.empty() ? nullptr : *sheddable.begin();
             }
         }
         if (!victim) {
@@ -377,8 +422,7 @@ void RequestGate::Run() {
     const auto count = [&](Connection& c) {
         const size_t now = (c.reader ? c.reader->HeldBytes() : 0) + c.out.capacity();
         held = held - c.held + now;
-        Share& share = shares[c.address];
-        share.held = share.held - c.held + now;
+        c.share->held = c.share->held - c.held + now;
         c.held = now;
     };
 
@@ -387,16 +431,19 @@ void RequestGate::Run() {
     // way before an honest player's one large upload, which could be sent again if it had to go.
     const auto keepToBudget = [&] {
         while (held > m_limits.maxHeldBytes) {
-            const auto largest =
-                std::ranges::max_element(shares, {}, [](const auto& entry) { return entry.second.held; });
-            Connection* victim = nullptr;
+            Share& largest = std::ranges::max_element(shares, {}, [](const auto& entry) {
+                                 return entry.second.held;
+                             })->second;
+            const auto reading = std::ranges::find_if(largest.sheddable, [](const Connection* c) {
+                return c->stage == Stage::Reading && c->held > 0;
+            });
+            Connection* victim = reading != largest.sheddable.end() ? *reading : nullptr;
             for (const auto& c : connections) {
-                if (c->client < 0 || c->held == 0 || c->address != largest->first) {
+                if (reading != largest.sheddable.end() || c->client < 0 || c->held == 0 ||
+                    c->share != &largest) {
                     continue;
                 }
-                const bool reading = c->stage == Stage::Reading;
-                if (!victim || reading > (victim->stage == Stage::Reading) ||
-                    (reading == (victim->stage == Stage::Reading) && c->heard < victim->heard)) {
+                if (!victim || c->pace < victim->pace) {
                     victim = c.get();
                 }
             }
@@ -430,9 +477,12 @@ void RequestGate::Run() {
         connection->started = connection->heard = SteadyClock::now();
         connection->until = After(connection->started, m_limits.headSeconds);
         connection->reader = std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
-        Share& share = shares[connection->address];
+        connection->arrival = arrivals++;
         connections.push_back(std::move(connection));
-        ++share.connections;
+        Connection& c = *connections.back();
+        c.share = &shares[c.address];
+        recount(*c.share, 1);
+        list(c);
         ++open;
     };
 
@@ -469,6 +519,7 @@ void RequestGate::Run() {
                 c.out.shrink_to_fit();
                 c.stage = Stage::Draining;
                 c.until = After(SteadyClock::now(), DRAIN_SECONDS);
+                list(c);
             }
         } else {
             readClient(c);

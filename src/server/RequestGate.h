@@ -44,6 +44,7 @@ public:
 
 private:
     struct Connection;
+    struct Share;
     void Run();
 
     GateLimits m_limits;

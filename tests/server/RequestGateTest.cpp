@@ -356,7 +356,8 @@ TEST_F(FullGateTest, BodiesThatAreDeclaredAndNotSentHoldNothingOfTheGate) {
 TEST_F(FullGateTest, RequestsThatHoldMoreThanTheGateSparesGiveUpTheOneThatSentLeastLatelyFirst) {
     Wire largest(gate->Port());
     largest.Send(Upload(800'000, 700'000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Long enough that what it sent counts for less than what the smaller one sends now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Wire smaller(gate->Port());
     smaller.Send(Upload(500'000, 400'000));
     EXPECT_THAT(largest.Receive(), StartsWith("HTTP/1.1 503"));

@@ -38,8 +38,17 @@ double SecondsSince(Clock::time_point start) {
 // A connection to the server from that address, which sends and reads as the case likes.
 class Line {
 public:
-    Line(int port, const char* from, bool blocking = true) {
+    // An abrupt one ends with a reset, as an attacker's own would, so that what it leaves of the machine's
+    // ports for a while does not slow the attacker down.
+    Line(int port, const char* from, bool blocking = true, bool abrupt = false) {
         m_socket = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+        // The port is chosen on connecting, where it need be free only toward the server.
+        const int yes = 1;
+        setsockopt(m_socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof(yes));
+        if (abrupt) {
+            const linger reset{.l_onoff = 1, .l_linger = 0};
+            setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        }
         sockaddr_in source{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
@@ -159,15 +168,30 @@ int SendSpread(int port, const char* from, const std::string& request, double se
     return StatusOf(line.Receive(20));
 }
 
-// Connects, says nothing for that long, then logs in.
-int LateLogin(int port, const char* from, const std::string& device, double pause) {
+// Connects, says nothing for that long, then logs in: the answer whole, or empty when none came.
+std::string LoginAnswer(int port, const char* from, const std::string& device, double pause) {
     Line line(port, from);
     std::this_thread::sleep_for(Seconds(pause));
     if (!line.Send(FormRequest("/member/login",
                                fmt::format("deviceId={}&manufacturer=soak&uuid={}", device, device)))) {
-        return 0;
+        return {};
     }
-    return StatusOf(line.Receive(20));
+    return line.Receive(20);
+}
+
+int LateLogin(int port, const char* from, const std::string& device, double pause) {
+    return StatusOf(LoginAnswer(port, from, device, pause));
+}
+
+// The token of a login sent at once from that address, or empty when it was not answered.
+std::string TokenOf(int port, const char* from, const std::string& device) {
+    const std::string answer = LoginAnswer(port, from, device, 0);
+    const size_t body = answer.find("\r\n\r\n");
+    if (StatusOf(answer) != 200 || body == std::string::npos) {
+        return {};
+    }
+    const auto envelope = nlohmann::json::parse(answer.substr(body + 4), nullptr, false);
+    return envelope.is_object() ? envelope.value("data", nlohmann::json::object()).value("token", "") : "";
 }
 
 // One address that opens connections at that rate and sends nothing on them, keeping as many as it may open,
@@ -180,17 +204,19 @@ public:
         m_thread.join();
     }
     int Opened() const { return m_opened; }
+    // How many it opened a second, as it went.
+    double PerSecond() const { return m_opened / SecondsSince(m_started); }
 
 private:
     void Churn(int port, int perSecond, size_t kept) {
         std::deque<std::unique_ptr<Line>> held;
-        const auto started = Clock::now();
         constexpr double MOST_SECONDS = 60;
-        while (m_churning && SecondsSince(started) < MOST_SECONDS) {
-            const int due = static_cast<int>(SecondsSince(started) * perSecond) - m_opened;
+        while (m_churning && SecondsSince(m_started) < MOST_SECONDS) {
+            const int due = static_cast<int>(SecondsSince(m_started) * perSecond) - m_tried;
             for (int at = 0; at < due; ++at) {
-                held.push_back(std::make_unique<Line>(port, ATTACKER, false));
-                ++m_opened;
+                held.push_back(std::make_unique<Line>(port, ATTACKER, false, true));
+                m_opened += held.back()->IsOpen() ? 1 : 0;
+                ++m_tried;
                 if (held.size() > kept) {
                     held.pop_front();
                 }
@@ -199,8 +225,10 @@ private:
         }
     }
 
+    const Clock::time_point m_started = Clock::now();
     std::atomic<bool> m_churning = true;
     std::atomic<int> m_opened = 0;
+    int m_tried = 0;
     std::thread m_thread;
 };
 
@@ -236,9 +264,12 @@ void PlayHonest(int port, Honest& honest, int rounds, size_t uploadBytes, double
         std::vector<std::thread> players;
         for (int side = 0; side < 2; ++side) {
             players.emplace_back([&, side, turn] {
-                const Player player = LogIn(port, fmt::format("honest-{}-{}-{}", side, turn, uploadBytes));
-                honest.uploads[side].Add(SendSpread(port, addresses[side],
-                                                    GardenUpload(uploadBytes, player.token), uploadSeconds));
+                const std::string token =
+                    TokenOf(port, addresses[side], fmt::format("honest-{}-{}-{}", side, turn, uploadBytes));
+                honest.uploads[side].Add(
+                    token.empty()
+                        ? 0
+                        : SendSpread(port, addresses[side], GardenUpload(uploadBytes, token), uploadSeconds));
             });
             players.emplace_back([&, side, turn] {
                 honest.logins[side].Add(
@@ -399,6 +430,7 @@ void PlayChurned(AttackRound& round, const std::string& name, std::unique_ptr<Se
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         PlayHonest(port, honest, round.Full() ? 4 : 1, 512 << 10, 4, 0.3);
         round.Figure(fmt::format("{}_{}_opened", name, rate), churner.Opened());
+        round.Figure(fmt::format("{}_{}_opened_per_second", name, rate), churner.PerSecond());
     }
     Report(round, name, honest, *server);
     if (!honest.uploads[0].Whole() || !honest.uploads[1].Whole() || !honest.logins[1].Whole()) {
