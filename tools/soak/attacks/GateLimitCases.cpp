@@ -124,26 +124,32 @@ std::string FormRequest(std::string_view path, std::string_view body, std::strin
 // A backup of a garden whose record is that many bytes, as the game uploads it: in the parts of a form.
 std::string GardenUpload(size_t bytes, std::string_view token) {
     constexpr std::string_view BOUNDARY = "garden-upload-boundary";
-    const std::string body = fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"gameData\"\r\n\r\n"
-                                         "{{\"FileVersion\":1,\"Notes\":\"{1}\"}}\r\n--{0}--\r\n",
-                                         BOUNDARY, std::string(bytes, 'a'));
+    const std::string body =
+        fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"forced\"\r\n\r\nFalse\r\n"
+                    "--{0}\r\nContent-Disposition: form-data; name=\"gameData\"\r\n\r\n"
+                    "{{\"FileVersion\":1,\"Notes\":\"{1}\"}}\r\n--{0}--\r\n",
+                    BOUNDARY, std::string(bytes, 'a'));
     return fmt::format("POST /v1/member/update HTTP/1.1\r\nHost: 127.0.0.1\r\nlanguage: en\r\ntoken: {}\r\n"
                        "Content-Type: multipart/form-data; boundary={}\r\nContent-Length: {}\r\n\r\n{}",
                        token, BOUNDARY, body.size(), body);
 }
 
-// What an honest player got: the server's own answer, or the gate's refusal, or nothing.
+// What honest players got: the server's success, or its refusal (200), the gate's (503), or nothing (0).
 struct Tally {
     std::atomic<int> sent = 0;
     std::atomic<int> answered = 0;
-    // The first status that was not the server's answer, 0 where the connection was cut.
+    // The first status that was not a success.
     std::atomic<int> other = -1;
 
-    void Add(int status) {
+    // A success of at least that many bytes, as a login that carries a garden back.
+    void Add(const std::string& answer, size_t least = 0) {
+        const int status = StatusOf(answer);
+        const bool success =
+            status == 200 && answer.find("\"isSuccess\":true") != std::string::npos && answer.size() >= least;
         ++sent;
-        answered += status == 200 ? 1 : 0;
+        answered += success ? 1 : 0;
         int none = -1;
-        if (status != 200) {
+        if (!success) {
             other.compare_exchange_strong(none, status);
         }
     }
@@ -155,43 +161,46 @@ struct Tally {
 };
 
 // Sends the request in pieces spread over that long, as a phone on a slow line uploads a garden.
-int SendSpread(int port, const char* from, const std::string& request, double seconds) {
+std::string SendSpread(int port, const char* from, const std::string& request, double seconds) {
     Line line(port, from);
     constexpr int PIECES = 16;
     const size_t piece = request.size() / PIECES + 1;
     for (size_t at = 0; at < request.size(); at += piece) {
         if (!line.Send(std::string_view(request).substr(at, piece))) {
-            return 0;
+            return {};
         }
         std::this_thread::sleep_for(Seconds(seconds / PIECES));
     }
-    return StatusOf(line.Receive(20));
+    return line.Receive(20);
 }
 
-// Connects, says nothing for that long, then logs in: the answer whole, or empty when none came.
-std::string LoginAnswer(int port, const char* from, const std::string& device, double pause) {
+// Connects, says nothing for that long, then logs in, as the member of that id if one is given: the answer
+// whole, or empty when none came.
+std::string LoginAnswer(int port, const char* from, const std::string& device, double pause,
+                        const std::string& id = {}) {
     Line line(port, from);
     std::this_thread::sleep_for(Seconds(pause));
-    if (!line.Send(FormRequest("/member/login",
-                               fmt::format("deviceId={}&manufacturer=soak&uuid={}", device, device)))) {
+    if (!line.Send(FormRequest("/member/login", fmt::format("deviceId={}&manufacturer=soak&uuid={}&id={}",
+                                                            device, device, id)))) {
         return {};
     }
     return line.Receive(20);
 }
 
-int LateLogin(int port, const char* from, const std::string& device, double pause) {
-    return StatusOf(LoginAnswer(port, from, device, pause));
-}
-
-// The token of a login sent at once from that address, or empty when it was not answered.
-std::string TokenOf(int port, const char* from, const std::string& device) {
+// A new player logged in at once from that address, or one of no token when it was not answered.
+Player LogInFrom(int port, const char* from, const std::string& device) {
     const std::string answer = LoginAnswer(port, from, device, 0);
     const size_t body = answer.find("\r\n\r\n");
     if (StatusOf(answer) != 200 || body == std::string::npos) {
         return {};
     }
     const auto envelope = nlohmann::json::parse(answer.substr(body + 4), nullptr, false);
-    return envelope.is_object() ? envelope.value("data", nlohmann::json::object()).value("token", "") : "";
+    if (!envelope.is_object() || !envelope.contains("data") || !envelope["data"].is_object()) {
+        return {};
+    }
+    const nlohmann::json& data = envelope["data"];
+    return {.id = data.value("member", nlohmann::json::object()).value("id", ""),
+            .token = data.value("token", "")};
 }
 
 // One address that opens connections at that rate and sends nothing on them, keeping as many as it may open,
@@ -264,16 +273,17 @@ void PlayHonest(int port, Honest& honest, int rounds, size_t uploadBytes, double
         std::vector<std::thread> players;
         for (int side = 0; side < 2; ++side) {
             players.emplace_back([&, side, turn] {
-                const std::string token =
-                    TokenOf(port, addresses[side], fmt::format("honest-{}-{}-{}", side, turn, uploadBytes));
-                honest.uploads[side].Add(
-                    token.empty()
-                        ? 0
-                        : SendSpread(port, addresses[side], GardenUpload(uploadBytes, token), uploadSeconds));
+                const Player player =
+                    LogInFrom(port, addresses[side], fmt::format("honest-{}-{}-{}", side, turn, uploadBytes));
+                honest.uploads[side].Add(player.token.empty()
+                                             ? std::string()
+                                             : SendSpread(port, addresses[side],
+                                                          GardenUpload(uploadBytes, player.token),
+                                                          uploadSeconds));
             });
             players.emplace_back([&, side, turn] {
                 honest.logins[side].Add(
-                    LateLogin(port, addresses[side], fmt::format("late-{}-{}", side, turn), loginPause));
+                    LoginAnswer(port, addresses[side], fmt::format("late-{}-{}", side, turn), loginPause));
             });
         }
         for (std::thread& player : players) {
@@ -479,8 +489,14 @@ void PlayDeclaredBodies(AttackRound& round) {
     PlayHonest(port, honest, 1, 64 << 10, 1, 0.1);
     // The login of a player whose garden is large carries it back whole.
     for (int side = 0; side < 2; ++side) {
-        honest.logins[side].Add(
-            LateLogin(port, side == 0 ? ATTACKER : OTHER, fmt::format("honest-{}-0-{}", side, 600 << 10), 0));
+        const char* from = side == 0 ? ATTACKER : OTHER;
+        const std::string device = fmt::format("large-garden-{}", side);
+        const Player player = LogInFrom(port, from, device);
+        const std::string uploaded = SendSpread(port, from, GardenUpload(600 << 10, player.token), 1);
+        if (StatusOf(uploaded) != 200) {
+            throw AttackFault(fmt::format("a garden of 600 KiB was not taken: {}", uploaded.substr(0, 200)));
+        }
+        honest.logins[side].Add(LoginAnswer(port, from, device, 0, player.id), 600 << 10);
     }
     trickling = false;
     trickler.join();
