@@ -101,8 +101,14 @@ std::string AddressOf(const sockaddr_storage& address) {
     return {};
 }
 
-// How long what a client has sent counts for how fast it sends.
+// How long what a client has sent counts for how fast it sends: its weight falls by e in that time.
 constexpr double PACE_SECONDS = 1;
+
+// The pace of a client that has sent that many bytes more, at that many seconds from the gate's start.
+double PaceAfter(double pace, double seconds, size_t bytes) {
+    const double weighed = std::isinf(pace) ? 0 : std::exp(pace - seconds / PACE_SECONDS);
+    return std::log(weighed + static_cast<double>(bytes)) + seconds / PACE_SECONDS;
+}
 
 } // namespace
 
@@ -118,9 +124,10 @@ struct RequestGate::Connection {
     Moment started;
     // When the client last sent a byte, or connected.
     Moment heard;
-    // How fast it sends lately: the bytes it sent, each counting less as it grows older, as the logarithm
-    // of that sum plus the seconds from the gate's start to the last bytes, over PACE_SECONDS. So paces
-    // compare alike at any moment, and one that sent nothing is slowest of all.
+    // How fast it sends lately: the logarithm of the bytes it has sent, each weighed by its age, plus the
+    // seconds from the gate's start to its last bytes over PACE_SECONDS. Two paces so compare as the
+    // weighed bytes would at any moment, with no sum that grows without end; one that sent nothing is the
+    // slowest of all.
     double pace = -std::numeric_limits<double>::infinity();
     Stage stage = Stage::Reading;
     Moment until;
@@ -193,9 +200,6 @@ RequestGate::~RequestGate() {
 
 void RequestGate::Run() {
     const Moment begun = SteadyClock::now();
-    const auto secondsFrom = [begun](Moment moment) {
-        return std::chrono::duration<double>(moment - begun).count();
-    };
     std::vector<std::unique_ptr<Connection>> connections;
     int open = 0;
     size_t held = 0;
@@ -309,13 +313,9 @@ void RequestGate::Run() {
             finish(c);
             return;
         }
-        const Moment now = SteadyClock::now();
-        const double since = std::chrono::duration<double>(now - c.heard).count();
-        const double aged = std::isinf(c.pace) ? 0 : std::exp(c.pace - secondsFrom(c.heard) / PACE_SECONDS);
         unlist(c);
-        c.pace = std::log(aged * std::exp(-since / PACE_SECONDS) + static_cast<double>(read)) +
-                 secondsFrom(now) / PACE_SECONDS;
-        c.heard = now;
+        c.heard = SteadyClock::now();
+        c.pace = PaceAfter(c.pace, std::chrono::duration<double>(c.heard - begun).count(), read);
         list(c);
         if (c.stage == Stage::Draining) {
             return;
@@ -426,6 +426,18 @@ void RequestGate::Run() {
         c.held = now;
     };
 
+    // Of one address's connections that hold what they pass on or answer, the one that sent least lately.
+    const auto slowestHolding = [&](const Share& share) {
+        Connection* slowest = nullptr;
+        for (const auto& c : connections) {
+            if (c->client >= 0 && c->held > 0 && c->share == &share &&
+                (!slowest || c->pace < slowest->pace)) {
+                slowest = c.get();
+            }
+        }
+        return slowest;
+    };
+
     // Past the budget, the address that holds the most gives up what it holds, its request that has sent
     // least lately first: refused if it is still coming, else dropped. So an attacker's many requests give
     // way before an honest player's one large upload, which could be sent again if it had to go.
@@ -437,16 +449,7 @@ void RequestGate::Run() {
             const auto reading = std::ranges::find_if(largest.sheddable, [](const Connection* c) {
                 return c->stage == Stage::Reading && c->held > 0;
             });
-            Connection* victim = reading != largest.sheddable.end() ? *reading : nullptr;
-            for (const auto& c : connections) {
-                if (reading != largest.sheddable.end() || c->client < 0 || c->held == 0 ||
-                    c->share != &largest) {
-                    continue;
-                }
-                if (!victim || c->pace < victim->pace) {
-                    victim = c.get();
-                }
-            }
+            Connection* victim = reading != largest.sheddable.end() ? *reading : slowestHolding(largest);
             if (!victim) {
                 return;
             }
