@@ -199,8 +199,12 @@ Player LogInFrom(int port, const char* from, const std::string& device) {
         return {};
     }
     const nlohmann::json& data = envelope["data"];
-    return {.id = data.value("member", nlohmann::json::object()).value("id", ""),
-            .token = data.value("token", "")};
+    try {
+        return {.id = data.value("member", nlohmann::json::object()).value("id", ""),
+                .token = data.value("token", "")};
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
 }
 
 // One address that opens connections at that rate and sends nothing on them, keeping as many as it may open,
@@ -492,10 +496,7 @@ void PlayDeclaredBodies(AttackRound& round) {
         const char* from = side == 0 ? ATTACKER : OTHER;
         const std::string device = fmt::format("large-garden-{}", side);
         const Player player = LogInFrom(port, from, device);
-        const std::string uploaded = SendSpread(port, from, GardenUpload(600 << 10, player.token), 1);
-        if (StatusOf(uploaded) != 200) {
-            throw AttackFault(fmt::format("a garden of 600 KiB was not taken: {}", uploaded.substr(0, 200)));
-        }
+        honest.uploads[side].Add(SendSpread(port, from, GardenUpload(600 << 10, player.token), 1));
         honest.logins[side].Add(LoginAnswer(port, from, device, 0, player.id), 600 << 10);
     }
     trickling = false;
