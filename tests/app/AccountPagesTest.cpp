@@ -53,6 +53,12 @@ TEST_F(SecondPhone, CanTakeOverTheAccountsGarden) {
     EXPECT_EQ(Kinds(), 12);
 }
 
+TEST_F(SecondPhone, TakesTheAccountsGardenOnTheBackKey) {
+    MeetTheConflict();
+    Play("back\nuntil LoadingCanvas\nuntil-home");
+    EXPECT_EQ(Kinds(), 12);
+}
+
 TEST_F(SecondPhone, CanGiveTheAccountItsOwnGarden) {
     MeetTheConflict();
     Play("tap Local/Button\nuntil text:Linked\nuntil-no WaitingIndicatorCanvas\nrestart\nuntil-home");
@@ -64,6 +70,13 @@ TEST_F(SecondPhone, MayLeaveTheChoiceOpen) {
     MeetTheConflict();
     Play("tap CloseUIButton\nuntil-no DataConflictCanvas\ntap tab_about");
     EXPECT_FALSE(Player().IsBindedToAnySNSPlatform());
+}
+
+// The two cards are compared figure by figure, so they read alike in every language.
+TEST_F(SecondPhone, ShowsBothGardensInTheSameWordsInEveryLanguage) {
+    m_options.game.language = "de";
+    MeetTheConflict();
+    Play("expect Cloud/Text \"world:1 plants:12*\"\nexpect Local/Text \"world:1 plants:7*\"");
 }
 
 using SettingLinks = ScreenTest;
@@ -89,6 +102,21 @@ TEST_F(SettingLinks, EachRowOpensItsConfiguredAddress) {
                 testing::ContainsRegex("privacy\n.*forum\n.*faq\n.*social\n.*app1\n"));
 }
 
+// The forum follows the language, whatever the edition.
+TEST_F(SettingLinks, TheForumIsTheChineseOneInEitherChineseOnly) {
+    Device::Settings::Current().addresses["forum.china"] = "https://cn.example/forum";
+    Device::Settings::Current().addresses["forum.world"] = "https://www.example/forum";
+    Localization::LanguageInfo& language = AppContext::Instance().appModel().currentLanguageInfo;
+    for (const auto& [shown, forum] :
+         {std::pair{Localization::LanguageInfo::Chinese_Hans, "https://cn.example/forum"},
+          {Localization::LanguageInfo::Chinese_Hant, "https://cn.example/forum"},
+          {Localization::LanguageInfo::English, "https://www.example/forum"},
+          {Localization::LanguageInfo::Japanese, "https://www.example/forum"}}) {
+        language = shown;
+        EXPECT_EQ(AppContext::BBSUrl(), forum) << shown.Abbreviation;
+    }
+}
+
 TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesList) {
     Play("grant kinds 7");
     Localization::LanguageInfo& language = AppContext::Instance().appModel().currentLanguageInfo;
@@ -99,24 +127,55 @@ TEST_F(SettingLinks, OwnPagesFollowTheLanguageAndTakeItsFolderOnlyFromTheGamesLi
     EXPECT_EQ(AppContext::OwnPage("help.html"), pages / "English/help.html");
 }
 
+using AccountHeader = ScreenTest;
+
+// Ten taps go round the built-in avatars; a name is taken whenever editing ends, the default text included.
+TEST_F(AccountHeader, CyclesTheAvatarsAndTakesANameOfOneToEightCharacters) {
+    Play("grant kinds 7");
+    UserModel& record = Player().GetUserModel();
+    record.userProfileImage.clear();
+    record.userName.clear();
+    Play("tap SettingBarButton\ntap tab_account\nexpect InputWrite/Text Gardener");
+    EXPECT_EQ(record.userProfileImage, "bg_avatartest_setting");
+    Play("tap Photograph_BG");
+    EXPECT_EQ(record.userProfileImage, "bg_avatar_01");
+    for (int tap = 2; tap <= 10; ++tap) {
+        Play("tap Photograph_BG");
+    }
+    EXPECT_EQ(record.userProfileImage, "bg_avatartest_setting");
+
+    struct Case {
+        int erased;
+        const char* typed;
+        bool isTaken;
+        const char* stored;
+    };
+    for (const auto& [erased, typed, isTaken, stored] :
+         {Case{0, "", true, "Gardener"}, Case{8, "Rosemary", true, "Rosemary"},
+          Case{0, "s", false, "Rosemary"}, Case{8, "", false, "Rosemary"}}) {
+        Play(fmt::format("tap InputWrite\nerase {}\n{}tap-over UserID", erased,
+                         *typed ? fmt::format("type {}\n", typed) : ""));
+        if (!isTaken) {
+            Play(
+                "until AlertCanvas/**/key:setting.account.alert.title.wrongName\ntap AlertCanvas/**/text:OK\n"
+                "until-no AlertCanvas");
+        }
+        Play(fmt::format("expect InputWrite/Text {}", stored));
+        EXPECT_EQ(record.userName, stored) << typed;
+    }
+}
+
 class LostNetwork : public ScreenTest {
 protected:
     LostNetwork() { m_options.game.edition = Device::Edition::World; }
 };
 
-// The row alone reads as before a link or unlink that failed, so the player is told once why it did not
-// happen.
-TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkSayWhyOnce) {
-    constexpr const char* TOLD_AND_CLOSED = R"(until AlertCanvas/**/key:alert.connectionerror.title
-        expect AlertCanvas/**/key:alert.connectionerror.desc
-        until-no WaitingIndicatorCanvas
-        tap AlertCanvas/**/key:alert.ruby.okay
-        until-no AlertCanvas
-        wait 1s
-        expect-no AlertCanvas)";
+// A link or unlink that fails ends the waiting and shows the row as it was, and says nothing.
+TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkLeaveTheRowAsItWas) {
+    constexpr const char* ENDED_UNTOLD = "until-no WaitingIndicatorCanvas\nwait 1s\nexpect-no AlertCanvas";
     Play("grant kinds 7\ntap SettingBarButton\ntap tab_account");
     HttpClient::Instance().SetOffline(true);
-    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\n{}", TOLD_AND_CLOSED));
+    Play(fmt::format("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\n{}", ENDED_UNTOLD));
     Play("expect row:Facebook/**/BindingButton Link");
     EXPECT_FALSE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
 
@@ -124,8 +183,8 @@ TEST_F(LostNetwork, LinkingAndUnlinkingWithoutANetworkSayWhyOnce) {
     Play("tap row:Facebook/**/BindingButton\ntap SimulatedSheet/**/Birch\nuntil row:Facebook/**/Info Linked");
     HttpClient::Instance().SetOffline(true);
     Play(fmt::format("tap row:Facebook/**/BindingButton\ntap "
-                     "AlertCanvas/**/key:alert.sns.disconnect.button.disconnect\n{}",
-                     TOLD_AND_CLOSED));
+                     "AlertCanvas/**/key:alert.sns.disconnect.button.disconnect\nuntil-no AlertCanvas\n{}",
+                     ENDED_UNTOLD));
     Play("expect row:Facebook/**/BindingButton Unlink");
     EXPECT_TRUE(Player().HasBindedSNSPlatform(SNSPlatform::Facebook));
 }

@@ -37,7 +37,13 @@ TEST_F(AccountTest, AnUploadLeavesOutSecretsAndPhoneOnlyFields) {
     const std::string gameData = FieldSent(UPDATE, "gameData");
     EXPECT_EQ(FieldSent(UPDATE, "forced"), "True");
     EXPECT_EQ(FromJsonText<UserModel>(gameData).userName, "Moss");
-    EXPECT_THAT(gameData, Not(HasSubstr("isNotificationModified")));
+    for (const char* phoneOnly :
+         {"m_socialMessageList", "m_systemMessageList", "m_friendModelList", "m_recommendedFriendlList",
+          "IsRecommendedFriendTrigger", "RangeIndex", "HasNewSocialMessage", "HasSocialOrderFinishMessage",
+          "hasRecommendedEnabled", "hasFilterByFreeResident", "hasFilterByBackpack", "isNotificationModified",
+          "isNotificationTrigged", "worldIds"}) {
+        EXPECT_THAT(gameData, Not(HasSubstr(fmt::format("\"{}\"", phoneOnly))));
+    }
     EXPECT_THAT(gameData, Not(HasSubstr("secret-")));
     EXPECT_THAT(FieldSent("/account/replace", "member"), HasSubstr("isNotificationModified"));
     EXPECT_THAT(FieldSent("/account/replace", "member"), Not(HasSubstr("secret-")));
@@ -183,7 +189,7 @@ TEST_F(AccountTest, ADeletedPlayerIsNeverSavedOrNamedAgain) {
     answers["/member/deleteMember"] = Failure(503, "Resting");
     App().AccountDelete();
     RunFrames();
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.maintainence.desc"));
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), "Resting");
     EXPECT_EQ(App().CurrentUserId(), MEMBER_ID);
     PressAlert("LeftAction");
 

@@ -122,6 +122,26 @@ TEST_F(LifecycleTest, AFriendLinkFromASecondLaunchReachesTheRunningGame) {
     ASSERT_EQ(RequestsTo("/social/addFriendByShortId").size(), 1u);
     EXPECT_EQ(RequestsTo("/social/addFriendByShortId")[0].form.at(0).second, "FRIEND");
     EXPECT_EQ(ParamsOf(UIType::SocialCanvas).Get<int>("tagIndex"), 1);
+    // The player's own code asks nothing of the server, but counts as a link followed.
+    const std::string log = DataFile("analytics.log");
+    const std::string followed = " friends_added:method:link\n";
+    int links = 0;
+    for (std::size_t at = log.find(followed); at != std::string::npos; at = log.find(followed, at + 1)) {
+        ++links;
+    }
+    EXPECT_EQ(links, 2);
+}
+
+TEST_F(LifecycleTest, ALinksQueryIsReadAsItStands) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<std::pair<const char*, Fields>> cases{
+        {"a=1&b&c=2=3", {{"a", "1"}, {"b", ""}, {"c", ""}}},
+        {"x?id=%41B+C", {{"id", "%41B+C"}}},
+        {"x?id=A?B", {{"id", "A?B"}}},
+    };
+    for (const auto& [text, fields] : cases) {
+        EXPECT_EQ(AppContext::ParseQueryString(text), fields) << text;
+    }
 }
 
 TEST_F(LifecycleTest, AFriendLinkWaitsForTheHomePageAfterARestartOrALaunch) {

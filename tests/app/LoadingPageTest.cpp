@@ -76,20 +76,20 @@ private:
     std::thread m_server;
 };
 
-TEST_F(SlowAnswerTest, TheTipGivesWayToWordThatTheServerIsSlowWhileTheBarWaits) {
-    const auto tip = [] {
-        return Scene::FindComponent<LoadingProgress>()
-            ->GetNode()
-            .Child("Border/Tips")
-            .Require<Text>()
-            .GetText();
+// The tip stays the one drawn when the page came, however long the answer takes.
+TEST_F(SlowAnswerTest, TheBarRestsJustAbove90WithItsTipWhileTheServerIsSlow) {
+    const auto textAt = [](const char* path) {
+        return Scene::FindComponent<LoadingProgress>()->GetNode().Child(path).Require<Text>().GetText();
     };
-    Play("live-network\nwait 4s");
-    EXPECT_NE(tip(), Tr("loading.slowServer"));
-    Play("wait 2s");
-    EXPECT_EQ(tip(), Tr("loading.slowServer"));
+    const auto tip = [&textAt] { return textAt("Border/Tips"); };
+    Play("live-network\nwait 1s");
+    const std::string drawn = tip();
+    Play("wait 6s");
+    EXPECT_EQ(tip(), drawn);
     EXPECT_GT(Scene::FindComponent<LoadingFlow>()->Progress(), 0.9f);
     EXPECT_LT(Scene::FindComponent<LoadingFlow>()->Progress(), 0.91f);
+    // Sixteen steps of 0.05 from 0.1 come to just above 0.9, which is rounded up.
+    EXPECT_EQ(textAt("Border/Text"), "91%");
     Play("expect-no AlertCanvas");
 }
 

@@ -83,57 +83,32 @@ TEST_F(LoadingTest, WithoutAServerTheBarRestsUntilARetrySucceeds) {
     EXPECT_FALSE(IsAlertOpen());
 }
 
-TEST_F(LoadingTest, AnAnswerThatIsNoEnvelopeOrABusyServerIsToldInThePlayersLanguage) {
+// Every failure but an outdated game shows the answer's own words, in whatever language the game is in.
+TEST_F(LoadingTest, ALoginFailureShowsTheWordsOfItsAnswer) {
     const std::string serverText = "There is no such path.";
-    for (const auto& [body, detail] : std::vector<std::pair<std::string, std::string>>{
-             {"", Tr("alert.connectionerror.desc")},
-             {"<html><body>502 Bad Gateway</body></html>", Tr("alert.connectionerror.desc")},
-             {R"({"isSuccess": true})", Tr("alert.connectionerror.desc")},
-             {Failure(503, "The server cannot answer just now."),
-              Tr("alert.connectionerror.maintainence.desc")},
-             {Failure(1, serverText), Tr("alert.refusal.notUnderstood")}}) {
-        answers["/member/login"] = body;
-        Load();
-        EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << body;
-    }
-}
-
-TEST_F(LoadingTest, ARefusalThatNamesItsCauseIsToldInThePlayersLanguage) {
-    struct Case {
-        int code;
-        const char* english;
-        const char* german;
-    };
-    const Case cases[] = {
-        {1001, "We can't find anyone with that code.", "Wir finden niemanden mit diesem Code."},
-        {1002, "The garden saved online is newer than this one.",
-         "Der online gesicherte Garten ist neuer als dieser."},
-        {3001, "Sign in with this account first.", "Melde dich zuerst mit diesem Konto an."},
-        {3003, "We couldn't confirm the sign-in. Please sign in again.",
-         "Die Anmeldung ließ sich nicht bestätigen. Bitte melde dich noch mal an."},
-        {4001, "You're friends already.", "Ihr seid schon befreundet."},
-        {4002, "That plant is no longer needed.", "Diese Pflanze wird nicht mehr gebraucht."},
-        {4003, "That resident is away or asleep.", "Dieser Bewohner ist unterwegs oder schläft."},
-        {4004, "That's your own code. Share it with a friend!",
-         "Das ist dein eigener Code. Teil ihn mit einem Freund!"},
-        {4005, "Your list of friends is full.", "Deine Freundesliste ist voll."},
-        {1, "The server couldn't read that request. Please try again.",
-         "Der Server konnte die Anfrage nicht lesen. Bitte versuch es noch mal."},
-        // A code that this game does not know keeps the server's words.
-        {4999, "The server's own words.", "The server's own words."},
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "Error: Response Data is empty"},
+        {"<html><body>502 Bad Gateway</body></html>", "Error: Response Data is not json"},
+        {"[]", "Error: Response Data is not json"},
+        {R"({"isSuccess": true})", "response data is null"},
+        {Failure(503, "The server cannot answer just now."), "The server cannot answer just now."},
+        {Failure(1, serverText), serverText},
+        {Failure(4999, serverText), serverText},
     };
     // Each on a phone of its own, as a game keeps the language of its first start.
     for (const char* language : {"en_GB", "de_DE"}) {
         options.language = language;
         options.dataDir = folder / language;
-        for (const Case& refusal : cases) {
-            answers["/member/login"] = Failure(refusal.code, "The server's own words.");
+        for (const auto& [body, detail] : cases) {
+            answers["/member/login"] = body;
             Load();
-            EXPECT_EQ(Alert().Get<std::string>("Detail"),
-                      std::string_view(language) == "de_DE" ? refusal.german : refusal.english)
-                << language << " " << refusal.code;
+            EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("alert.connectionerror.title")) << body;
+            EXPECT_EQ(Alert().Get<std::string>("Detail"), detail) << language << " " << body;
         }
     }
+    answers["/member/login"] = Failure(1001, "");
+    Load();
+    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
 }
 
 TEST_F(LoadingTest, AnOutdatedGameOnlyOffersTheStore) {
@@ -165,6 +140,13 @@ TEST_F(LoadingTest, TheGateLetsThePlayerInOnlyWithItsPass) {
     ChooseOnSheet("Play time is up");
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_FALSE(IsAtHome());
+    // The service says why itself; the game shows nothing and keeps waiting for a pass.
+    ASSERT_TRUE(IsSheetShown());
+    EXPECT_THAT(Device::SimulatedSheets::Instance().Current()->lines,
+                testing::ElementsAre("You have played as long as you may today. Come back tomorrow."));
+    ChooseOnSheet("OK");
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_EQ(Progress(), 1.0f);
 
     TDSManager::Instance().HandleAntiAddictionCallbackMsg(
         R"({"code": 9002, "extras": "{\"title\": \"Who?\"}"})");

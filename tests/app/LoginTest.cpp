@@ -443,6 +443,22 @@ TEST_F(LoginTest, AFestivalIsAnnouncedStartedKeptAndEnded) {
     EXPECT_EQ(Model().TotalStepCollected, 0);
 }
 
+TEST_F(LoginTest, LastYearsFestivalOfTheSameNameEndsAndThisYearsBeginsAtTheNextLogin) {
+    AnnounceWindow("2021_halloween", -1, 5);
+    Start();
+    Model().TotalStepCollected = 700;
+
+    Clock::Advance(TimeSpan::FromDays(365));
+    AnnounceWindow("2021_halloween", -1, 5);
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::None);
+    EXPECT_EQ(Model().NextFestival, Festivals::Halloween);
+    EXPECT_EQ(Model().TotalStepCollected, 0);
+
+    Start();
+    EXPECT_EQ(Model().CurrentFestival, Festivals::Halloween);
+}
+
 TEST_F(LoginTest, ALotteryWindowLeavesTheFestivalAloneButNoWindowEndsIt) {
     AnnounceWindow("2021_summer", -1, 5);
     Start();

@@ -126,6 +126,38 @@ TEST_F(ReportingTest, AFailedCrashUploadWaitsForTheNextLogin) {
     EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 2u);
 }
 
+// Errors that come together each send the log as it stands, and the first upload that is taken deletes it.
+TEST_F(ReportingTest, EachErrorSendsTheLogAndTheFirstUploadTakenDeletesIt) {
+    const ExpectedError errors("fault");
+    Start();
+    for (int error = 0; error < 3; ++error) {
+        Log::Error("fault {}", error);
+    }
+    RunFrames(3);
+    EXPECT_EQ(RequestsTo(ERROR_LOG).size(), 3u);
+    EXPECT_EQ(DataFile("crash.json"), "");
+}
+
+// A log that is empty or is no report is neither sent nor deleted, and the next error's report takes its
+// place.
+TEST_F(ReportingTest, ALogThatIsNoReportStaysUntilTheNextErrorWritesOverIt) {
+    const ExpectedError errors("fault");
+    for (const std::string left : {"", "[1, 2]", R"({"message": )"}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(Files::Write(folder / "crash.json", left));
+        const size_t sent = RequestsTo(ERROR_LOG).size();
+        Start();
+        EXPECT_EQ(RequestsTo(ERROR_LOG).size(), sent);
+        EXPECT_EQ(DataFile("crash.json"), left);
+
+        Log::Error("fault");
+        RunFrames(3);
+        ASSERT_EQ(RequestsTo(ERROR_LOG).size(), sent + 1);
+        EXPECT_EQ(Json::Parse(RequestsTo(ERROR_LOG).back().body)["message"].AsString(), "fault");
+        EXPECT_EQ(DataFile("crash.json"), "");
+    }
+}
+
 // The error log's answer says only whether it took the report: a refused token there restarts nothing.
 TEST_F(ReportingTest, TheErrorLogsAnswerOnlyTellsWhetherTheReportWasTaken) {
     const ExpectedError errors("fault");

@@ -100,8 +100,7 @@ TEST_F(ScriptTest, AScriptDamagedOnTheDiskIsUnpackedAgainOrWithoutItsArchiveSetA
     EXPECT_EQ(Tr("setting.title"), "Settings");
     EXPECT_FALSE(Files::Exists(folder / "lua"));
     EXPECT_EQ(DataFile("lua_backup/main.lua"), cut);
-    ASSERT_TRUE(IsAlertOpen());
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.scriptsaside.desc", WholePath("lua")));
+    EXPECT_FALSE(IsAlertOpen());
 }
 
 TEST_F(ScriptTest, AFileInThePlaceOfAFolderOfThePackageIsSetAside) {

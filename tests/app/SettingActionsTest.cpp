@@ -1,6 +1,8 @@
 #include "app/rules/SettingActions.h"
 
 #include "app/AppTest.h"
+#include "app/rules/AppContext.h"
+#include "app/rules/Env.h"
 #include "framework/LocalizationService.h"
 #include "ui/alerts/TinyTipsPage.h"
 
@@ -26,11 +28,11 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
     EXPECT_FALSE(IsAlertOpen());
 
+    // Its own failure only sets it back.
     toggle();
     EXPECT_TRUE(Model().OpenSocialOrderNotification);
     EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
-    PressAlert("LeftAction");
+    EXPECT_FALSE(IsAlertOpen());
 
     App().runningMode = AppRunningMode::SelfServerDownMode;
     answers["/member/update"] = Success();
@@ -39,21 +41,17 @@ TEST_F(SettingActionsTest, AServerSwitchGoesBackOnlyWhenItsOwnUploadFails) {
     EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.maintainence.desc"));
 }
 
-TEST_F(SettingActionsTest, ABackupThatDoesNotReachTheServerIsToldOnce) {
+// Whatever the answer, the waiting ends and nothing is said.
+TEST_F(SettingActionsTest, ABackupEndsItsWaitingSilently) {
     Start();
-    for (const auto& [answer, isTold] : std::vector<std::pair<std::optional<std::string>, bool>>{
-             {std::nullopt, true}, {"<html>502</html>", true}, {Success(), false}}) {
+    for (const std::optional<std::string>& answer :
+         std::vector<std::optional<std::string>>{std::nullopt, "<html>502</html>", Success()}) {
         answers["/member/update"] = answer;
         SettingActions::BackUp();
+        EXPECT_TRUE(IsOpen(UIType::WaitingIndicatorCanvas));
         RunFrames(5);
-        EXPECT_EQ(IsAlertOpen(), isTold) << answer.value_or("no answer");
-        if (isTold) {
-            EXPECT_EQ(Alert().Get<std::string>("Detail"), Tr("alert.connectionerror.desc"));
-            PressAlert("LeftAction");
-        }
-        App().MemberUpdate(false);
-        RunFrames(5);
-        EXPECT_FALSE(IsAlertOpen());
+        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas)) << answer.value_or("no answer");
+        EXPECT_FALSE(IsAlertOpen()) << answer.value_or("no answer");
     }
 }
 
@@ -64,6 +62,42 @@ TEST_F(SettingActionsTest, ANameIsMeasuredAsAReaderCountsIt) {
     EXPECT_FALSE(SettingActions::Rename("Rosemarie"));
     EXPECT_FALSE(SettingActions::Rename(""));
     EXPECT_EQ(Model().userName, "Rosemary");
+}
+
+// A player who rated is asked again after an update; one who did not, once three whole days have passed.
+TEST_F(SettingActionsTest, TheRatingIsAskedForAgainByItsOwnSchedule) {
+    struct Case {
+        int kinds;
+        int shown;
+        std::optional<double> hoursAgo;
+        RateGameOptions option;
+        const char* ratedVersion;
+        bool asks;
+    };
+    Start();
+    const char* now = Env::VERSION;
+    using enum RateGameOptions;
+    int line = 0;
+    for (const auto& [kinds, shown, hoursAgo, option, ratedVersion, asks] : {
+             Case{22, 0, {}, None, "", false},
+             Case{23, 0, {}, None, "", true},
+             Case{23, 1, 72, NotEnjoyGame, "", true},
+             Case{23, 1, 71.9, NotEnjoyGame, "", false},
+             Case{23, 1, 72, None, "", true},
+             Case{23, 1, 240, RateGame, now, false},
+             Case{23, 1, 1, RateGame, "2.10.0", true},
+             Case{23, 1, 1, Feedback, "2.10.0", true},
+         }) {
+        Grants::Kinds(kinds);
+        AppModel& model = App().appModel();
+        model.RateGameAlertShowCount = shown;
+        model.RateGameAlertLastShowTime =
+            hoursAgo ? AppContext::UtcNow() - TimeSpan::FromHours(*hoursAgo) : DateTime();
+        model.RateGameOption = option;
+        model.RatedGameVersion = ratedVersion;
+        ++line;
+        EXPECT_EQ(App().CanShowRateGameAlert(), asks) << "case " << line;
+    }
 }
 
 TEST_F(SettingActionsTest, RatingAndFollowingPayOnceEach) {

@@ -47,35 +47,49 @@ TEST_F(Celebration, LeavingForACleanWorldDuringTheCleaningStillShowsTheLevelUp) 
             expect levelup)");
 }
 
+// The level-up opens over the first request for a rating, which waits beneath it.
 TEST_F(Celebration, TheFirstRequestForARatingComesBeforeTheLevelUp) {
     Play("grant kinds 22\ngrant tutorials");
     Player().GetUserModel().activeExp = 100000;
     Discover(4, 2);
     Play(R"(tap photo/plant
-            until RatingAlertCanvas
-            expect-no levelup
+            until levelup
+            expect RatingAlertCanvas
+            tap photo/levelup
+            until-no CollectNewPlantPopupCanvas
             tap RatingAlertCanvas/**/btn_close
-            until levelup)");
+            until-no RatingAlertCanvas)");
 }
 
-// Back from a walk, the steps and the kinds found meanwhile arrive together.
-TEST_F(Celebration, WalkedStepsAndANewKindTakeTurns) {
+// Back from a walk, the steps and the kinds found meanwhile arrive together, and each shows at once.
+TEST_F(Celebration, WalkedStepsAndANewKindShowAtOnce) {
     Play("grant kinds 12\ngrant tutorials");
     Discover(13);
+    Play("until CollectNewPlantPopupCanvas");
     Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
+    Play(R"(until StepsCollectionAlertCanvas
+            expect CollectNewPlantPopupCanvas
+            close StepsCollectionCanvas
+            close CollectNewPlantPopupViewCanvas)");
+    Send(MessageType::Model_CollectedEnergyFromStepsSuccess, {{"StepsCount", 300}});
+    Discover(14);
+    Play(R"(until CollectNewPlantPopupCanvas
+            expect StepsCollectionAlertCanvas)");
+}
+
+// A kind found while another's popup shows waits for it, as that page would drop what it is asked to show.
+TEST_F(Celebration, TwoKindsFoundTogetherTakeTurns) {
+    Play("grant kinds 12\ngrant tutorials");
+    Discover(13);
+    Discover(14);
     Play(R"(until CollectNewPlantPopupCanvas
             wait 1s
-            expect-no StepsCollectionAlertCanvas
             close CollectNewPlantPopupViewCanvas
-            until StepsCollectionAlertCanvas)");
-    Discover(14);
-    Play(R"(wait 1s
-            expect-no CollectNewPlantPopupCanvas
-            close StepsCollectionCanvas
             until CollectNewPlantPopupCanvas)");
 }
 
-TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsJoinIt) {
+// The popup opens once, on the first sync; later syncs fill the jar and leave it as it shows.
+TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsReachTheJarAlone) {
     Play(R"(grant kinds 8
             grant tutorials
             tap EnergyBarButton
@@ -89,8 +103,8 @@ TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsJoinIt) {
         Play("walk 1000");
     }
     Play(R"(wait 1s
-            expect StepsCollectionAlertCanvas/**/stepText +8K
-            expect StepsCollectionAlertCanvas/**/adsText +9.60K
+            expect StepsCollectionAlertCanvas/**/stepText +1000
+            expect StepsCollectionAlertCanvas/**/adsText +1.20K
             expect-state EnergyModel.TotalSteps 8000
             tap button_panel/button
             wait 1s
@@ -153,6 +167,7 @@ TEST_F(Celebration, AWitheredKindCannotBeSharedAndCleansNothing) {
     EXPECT_TRUE(Player().GetUserModel().hasMergeBurstWoods);
 }
 
+// The tree's tip stays through a press in the garden, which pulls in the collect-all tip only.
 TEST_F(Celebration, ABoughtTreePaysWhatItGrewOvernightAndThenTellsWhenMoreComes) {
     Play("grant kinds 12\ngrant tutorials");
     Player().GetUserModel().is_collectPurplegemButton_Possessed = true;
@@ -167,7 +182,7 @@ TEST_F(Celebration, ABoughtTreePaysWhatItGrewOvernightAndThenTellsWhenMoreComes)
             tap collect_purplegem_button
             until PurplegemCollectTipAlert/**/time/time 00:*
             tap PlantCellSlot_16
-            expect-no PurplegemCollectTipAlert)");
+            expect PurplegemCollectTipAlert)");
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Purplegem), stored);
 }
 

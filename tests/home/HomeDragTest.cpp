@@ -142,6 +142,43 @@ TEST_F(HomeDragTest, TheTopRowsButtonsOpenOverTheArrowsAndTheGenerators) {
     }
 }
 
+// A drag that begins on one of a plant's buttons carries the plant, and the button does not answer.
+TEST_F(HomeDragTest, ADragFromAPlantsButtonCarriesThePlant) {
+    EnterGarden(3);
+    Play("plant 7 1\nwait 1s\ntap PlantCellSlot_07\nwait 500ms");
+    const Vec2 info = Screen::CentreOf(CellIn(7)->Child("ActionButtons/PlantInfoButton"));
+    Pointer::Press(info);
+    Pointer::Move(Phone().Reach("PlantCellSlot_11"));
+    Phone().Step(20);
+    Pointer::Release(Pointer::Position());
+    Play("wait 600ms\nexpect-plant 11 1 Young\nexpect-no BookCanvas");
+    ExpectGridShowsWorld();
+}
+
+// A press in the garden pulls in only the collect-all tip; the locked slot's tip waits to be pressed itself.
+TEST_F(HomeDragTest, ThePressOfAPlantLeavesTheLockedSlotsTipOpen) {
+    EnterGarden(5);
+    Play("plant 1 1\nwait 1s\ntap PlantCellSlot_04\nuntil TipAlert\ntap PlantCellSlot_01\nwait 400ms");
+    Play("expect TipAlert");
+}
+
+// The press surprises the plant; a drag that cannot lift it leaves it so, and only a tap makes it smile
+// again.
+TEST_F(HomeDragTest, APlantStaysSurprisedUntilItIsTapped) {
+    EnterGarden(3);
+    Play("plant 1 1\nplant 2 2\ndrag PlantCellSlot_01 PlantCellSlot_02\nwait 1s");
+    const auto face = [] { return CellIn(2)->GetPlantModel()->EmotionType; };
+    Pointer::Press(Phone().Reach("PlantCellSlot_02"));
+    EXPECT_EQ(face(), EnumPlantEmotionType::Surprise);
+    Pointer::Move(Phone().Reach("PlantCellSlot_16"));
+    Phone().Step(20);
+    Pointer::Release(Pointer::Position());
+    Phone().Step(2);
+    EXPECT_EQ(face(), EnumPlantEmotionType::Surprise);
+    Play("tap PlantCellSlot_02");
+    EXPECT_EQ(face(), EnumPlantEmotionType::Smile);
+}
+
 TEST_F(HomeDragTest, TheButtonsFanOutSlowlyThenFast) {
     EnterGarden(3);
     Play("plant 7 1\nwait 1s");

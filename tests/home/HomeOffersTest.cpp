@@ -4,8 +4,10 @@
 #include "home/rules/DiscoveryReward.h"
 #include "home/rules/HomeOffers.h"
 #include "home/rules/KindMilestones.h"
+#include "state/rules/RewardPackModel.h"
 #include "store/rules/DinosaurLoan.h"
 #include "store/rules/SkinsController.h"
+#include "support/MessageLog.h"
 #include "ui/alerts/AlertPage.h"
 
 namespace Tavrelo::Game {
@@ -27,14 +29,19 @@ protected:
 TEST_F(HomeRewards, OnlyTheFirstBoostIsFree) {
     Grants::Kinds(12);
     SetWallet(0, 5, 0);
+    const MessageLog spending(MessageType::Model_CurrencyChanged);
     HomeOffers::ShowBuyBoostTimerAlert();
     PressAlert("LeftAction");
     EXPECT_TRUE(User().IsRunningBoostTimer());
     EXPECT_EQ(Model().boostTimerLeftCount, 4);
+    // The free price goes through the purse as any other.
+    ASSERT_EQ(spending.Count(), 3);
+    EXPECT_EQ(spending[0].Get<CustomDouble>("SpendCount"), 0);
     PassTime(160);
 
     HomeOffers::ShowBuyBoostTimerAlert();
     PressAlert("VideoAction");
+    EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
     AnswerVideo("Skip");
     EXPECT_FALSE(User().IsRunningBoostTimer());
     PressAlert("VideoAction");
@@ -95,6 +102,23 @@ TEST_F(HomeRewards, TheRubyAlertsButtonFollowsTheQuotaAndTheTickets) {
         EXPECT_FALSE(alert.Has("LeftIcon"));
         Close(UIType::AlertCanvas);
     }
+}
+
+// The pack's video waits for nothing but itself, and pays the pack times the rate.
+TEST_F(HomeRewards, TheRewardPacksVideoPaysItsRateAndOpensNoWaitingPage) {
+    Grants::Kinds(24);
+    Reload();
+    PassTime(30);
+    const RewardPackModel pack = *Model().rewardPackModel;
+    const int rate = User().GetRewardPackVideoRate();
+    const double before = Possessed(pack.type);
+    HomeOffers::OnRewardPackButtonClicked();
+    EXPECT_EQ(Alert().Get<std::string>("RightTip"), Tr("reward.doubleReward", rate));
+    PressAlert("RightAction");
+    EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+    AnswerVideo("Watch");
+    EXPECT_FALSE(IsAlertOpen());
+    EXPECT_EQ(Possessed(pack.type), before + rate * pack.value);
 }
 
 TEST_F(HomeRewards, ADiscoveryPaysEveryLevelItGainsWithoutAPopupOfItsOwn) {

@@ -15,6 +15,7 @@
 #include "support/ExpectedError.h"
 #include "support/MessageLog.h"
 #include "support/TempFolder.h"
+#include "ui/widgets/BarButton.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -32,6 +33,23 @@ TEST_F(HomePageTest, BarButtonsAppearLockedBeforeTheyOpen) {
             tap ExploreBarButton
             until AlertCanvas/**/Detail "*: 4")");
     EXPECT_TRUE(Home().Sibling<Canvas>().Enabled());
+}
+
+// Until the home elements are switched on, no count shows the top bar or a feature's button.
+TEST_F(HomePageTest, WithoutTheHomeElementsNoFeatureButtonShows) {
+    EnterGarden(30);
+    UserModel& user = Player().GetUserModel();
+    user.HasUnlcokedPlants = false;
+    user.home_showElements = false;
+    Send(MessageType::Plant_UnlockSuccess);
+    EXPECT_FALSE(Home().TopBarTransform().ActiveSelf());
+    for (const char* button : {"WarehouseBarButton", "ShopBarButton", "TaskBarButton", "SocialBarButton",
+                               "LabBarButton", "ExploreBarButton"}) {
+        const auto& bar = Home().UIRootFront().Child<BottomBarButton>(fmt::format("bottombar/{}", button));
+        EXPECT_FALSE(bar.DisplayFlag) << button;
+        EXPECT_FALSE(bar.GetNode().ActiveInScene()) << button;
+    }
+    Play("expect DishBarButton");
 }
 
 TEST_F(HomePageTest, TheChosenTabsTitleTakesItsPagesColour) {
@@ -125,6 +143,17 @@ TEST_F(HomePageTest, AGrownPlantsWordRestsClearOfTheTimerAbove) {
     const float bottomOfLine = box.Center().y - word.PreferredHeight() / 2 * unitsToWorld;
     const Rect timer = Phone().Require("PlantCellSlot_03/**/GrowthName").WorldRect();
     EXPECT_GT(bottomOfLine, timer.y + timer.height + 10 * unitsToWorld);
+}
+
+// While the first steps are taught, a growing plant keeps its countdown, also with its buttons open.
+TEST_F(HomePageTest, ATaughtPlantKeepsItsCountdownWithItsButtonsOpen) {
+    EnterGarden(3);
+    Play("plant 7 1");
+    Player().GetUserModel().SetTutorialFinished(TutorialPageMode::Main, false);
+    Play("until PlantCellSlot_07/**/GrowthName_Tutorial/GrowthNameText 00:00:*");
+    Play("tap PlantCellSlot_07\nwait 1s\nexpect PlantCellSlot_07/**/PlantRubyBoostButton");
+    Play("expect PlantCellSlot_07/**/GrowthName_Tutorial/GrowthNameText 00:00:*");
+    Player().GetUserModel().SetTutorialFinished(TutorialPageMode::Main, true);
 }
 
 class TopButtonTitles : public HomePageTest, public testing::WithParamInterface<const char*> {};

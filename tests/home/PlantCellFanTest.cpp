@@ -69,13 +69,27 @@ TEST(PlantCellFan, AnAnimatedFanEndsHigherAndFoldsIntoTheMiddle) {
     }
 }
 
-TEST(PlantCellFan, FourChildrenHaveNoFanAndStayWhereTheyAre) {
+TEST(PlantCellFan, FoldingLeavesAHiddenChildWhereItStood) {
+    auto& fan = Fan(3, {2});
+    Node& hidden = fan.Child("c2");
+    hidden.SetAnchoredPosition({5, 6});
+    fan.UpdateChildrenLayout(false, false, Side::MiddleSide);
+    EXPECT_EQ(hidden.AnchoredPosition(), Vec2(5, 6));
+    EXPECT_EQ(hidden.LocalScale().x, 1);
+    EXPECT_EQ(fan.Child("c0").LocalScale().x, 0);
+}
+
+TEST(PlantCellFan, FourChildrenHaveNoFanAndStayWhereTheyAreShownOrFolded) {
     auto& fan = Fan(4);
     for (Node* child : fan.GetActiveChildren()) {
         child->SetAnchoredPosition({5, 6});
     }
-    fan.UpdateChildrenLayout(false, true, Side::MiddleSide);
-    EXPECT_THAT(PositionsOf(fan), testing::Each(Vec2(5, 6)));
+    for (const auto& [animate, present] : {std::pair(false, true), {false, false}, {true, false}}) {
+        fan.UpdateChildrenLayout(animate, present, Side::MiddleSide);
+        StepSeconds(0.4f);
+        EXPECT_THAT(PositionsOf(fan), testing::Each(Vec2(5, 6))) << animate << present;
+        EXPECT_EQ(fan.Child("c0").LocalScale().x, 1) << animate << present;
+    }
 }
 
 TEST(MergeResultIcon, TheRingTakesTheColourOfItsChanceAndNoneKeepsTheLast) {

@@ -123,7 +123,7 @@ tap SimulatedSheet/**/Cancel
 tap InputIDField
 type ${codes[Ann]}
 tap ButtonAdd
-until "text:That's your own code*"
+until "text:That is your own id."
 shot together-own-code.png
 tap text:OK
 tap InputIDField

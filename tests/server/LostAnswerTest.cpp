@@ -281,9 +281,9 @@ TEST_F(LostInboxAnswers, ConnectAgainWithAProofOfTheirOwn) {
 }
 
 // One player's two phones share the account. The second keeps its own garden when the account already has
-// one, and the answer to that choice does not come: the player is told that the account is not linked, and
+// one, and the answer to that choice does not come: the account stays unlinked, and
 // linking again either finds the choice made or asks once more, never losing either garden.
-TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostIsToldAndEndsOnce) {
+TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostLeavesTheAccountUnlinkedAndEndsOnce) {
     struct Fault {
         bool reachesServer;
         bool asksAgain;
@@ -317,13 +317,9 @@ TEST_F(LostInboxAnswers, AChoiceOfGardenWhoseAnswerIsLostIsToldAndEndsOnce) {
         EXPECT_FALSE(keepThisGarden());
         proxy->losesReplaceAnswers = false;
         proxy->dropsReplaceRequests = false;
-        ASSERT_TRUE(IsAlertOpen());
-        EXPECT_EQ(Alert().Get<std::string>("Title"), Tr("dataconflict.unlinked.title"));
-        EXPECT_THAT(Alert().Get<std::string>("Detail"), testing::HasSubstr(Tr("alert.connectionerror.desc")));
-        EXPECT_FALSE(IsOpen(UIType::WaitingIndicatorCanvas));
+        EXPECT_FALSE(IsAlertOpen());
         EXPECT_FALSE(User().HasBindedSNSPlatform(SNSPlatform::TapTap));
         EXPECT_EQ(Model().userName, "Moss");
-        Close(UIType::AlertCanvas);
 
         const MessageLog conflicts({MessageType::Model_LoginFlow_AccountConnect_MakeUserChooseDataToBinded});
         if (fault.asksAgain) {

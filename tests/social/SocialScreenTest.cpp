@@ -509,7 +509,7 @@ TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
     const size_t held = HeldOfFirstWish();
     Serve("donateForSocialOrder", "<html>502 Bad Gateway</html>");
     Play(R"(tap "row:Name of a/**/ButtonDonate"
-            until "text:Please check your connection*"
+            until "text:Error: Response Data is not json"
             tap key:social.connect.alert.okay
             until-no AlertCanvas
             expect-no WaitingIndicatorCanvas
@@ -519,7 +519,7 @@ TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
     Serve("getFriendsOrders", "");
     Play(R"(tap TabBar/item_2
             tap TabBar/item_3
-            until "text:Please check your connection*"
+            until "text:Error: Response Data is empty"
             tap key:social.connect.alert.okay
             until-no AlertCanvas
             expect-no WaitingIndicatorCanvas)");

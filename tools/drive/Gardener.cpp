@@ -263,8 +263,14 @@ void Gardener::ReadAndAnswer() {
     if (!m_shotPrefix.empty()) {
         m_driver.Shot(NextShotName(fmt::format("{}", fmt::join(pages, "+"))) + ".png");
     }
-    if (Game::OpenPopups().size() > 1) {
-        Fail("{} are shown at once", Game::OpenPopups());
+    // The steps walked show at once, whatever else is shown, and the popup after a cleaning opens over the
+    // request for a rating that the cleaning made.
+    const std::vector<UIType> popups = Game::OpenPopups();
+    const auto isShown = [&popups](UIType type) { return std::ranges::find(popups, type) != popups.end(); };
+    const bool isRatedCelebration = popups.size() == 2 && isShown(UIType::RatingAlertCanvas) &&
+                                    isShown(UIType::CollectNewPlantPopupViewCanvas);
+    if (popups.size() > 1 && !isShown(UIType::StepsCollectionCanvas) && !isRatedCelebration) {
+        Fail("{} are shown at once", popups);
     }
     if (FindNode("StepsCollectionAlertCanvas")) {
         m_driver.Tap("StepsCollectionAlertCanvas/**/button_panel/button");

@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view EMPTY_ANSWER = "Error: Response Data is empty";
 constexpr std::string_view NOT_JSON_ANSWER = "Error: Response Data is not json";
-constexpr std::string_view ANSWER_WITHOUT_DATA = "response data is null";
 
 struct DefaultHeaders {
     DefaultHeaders() {
@@ -136,34 +135,6 @@ std::string APIManager::GetLogServerURLWithPath(std::string_view path) {
 
 std::string APIManager::GetShareToFriendURL(std::string_view shortID) {
     return GetURLWithPath("/invite?id=" + UrlEncode(shortID));
-}
-
-std::string APIManager::ShownErrorMessage(int errorCode, const std::string& errorMessage) {
-    static constexpr std::pair<int, std::string_view> REFUSAL_TEXTS[] = {
-        {MISSING_REQUIRED_PARAM, "alert.refusal.notUnderstood"},
-        {SERVER_ERROR, "alert.connectionerror.maintainence.desc"},
-        {MEMBER_NOT_EXIST, "alert.refusal.noSuchPlayer"},
-        {SERVER_MEMBER_IS_NEWER, "alert.refusal.backupIsNewer"},
-        {AUTH_INVALID_TOKEN, "alert.refusal.logInAgain"},
-        {AUTH_UNAUTHORIZED, "alert.refusal.notAllowed"},
-        {ACCOUNT_EXIST, "alert.refusal.signInFirst"},
-        {ACCOUNT_UNPROVEN, "alert.refusal.signInUnconfirmed"},
-        {FRIEND_ALREADY_EXIST, "alert.refusal.friendsAlready"},
-        {DONATE_BY_ELSE, "alert.refusal.plantNotNeeded"},
-        {RESIDENT_UNAVAILABLE, "alert.refusal.residentAway"},
-        {FRIEND_IS_SELF, "alert.refusal.ownId"},
-        {FRIEND_LIST_FULL, "social.friends.alert.friendNumber.max"},
-    };
-    for (const auto& [code, key] : REFUSAL_TEXTS) {
-        if (code == errorCode) {
-            // The server's words are for whoever reads the log: they are in English and name its fields.
-            Log::Info("The server refused with {}: {}", errorCode, errorMessage);
-            return Tr(std::string(key));
-        }
-    }
-    const bool isOwnText = errorMessage == EMPTY_ANSWER || errorMessage == NOT_JSON_ANSWER ||
-                           errorMessage == ANSWER_WITHOUT_DATA;
-    return isOwnText ? std::string() : errorMessage;
 }
 
 const HttpFields& APIManager::defaultHttpHeader() {

@@ -66,12 +66,6 @@ public:
     static std::string GetLogServerURLWithPath(std::string_view path);
     static std::string GetShareToFriendURL(std::string_view shortID);
 
-    // An answer's errorMessage as a player may read it: a refusal whose code names its cause in the player's
-    // language, and empty in place of this client's own texts for an answer that was empty, no JSON or had no
-    // data, which name no cause. The caller shows its own text for empty. A code that this game does not
-    // know keeps the server's message; for the others the server's message goes to the log.
-    static std::string ShownErrorMessage(int errorCode, const std::string& errorMessage);
-
     // Built for the first request of the process, and kept as they were then.
     static const HttpFields& defaultHttpHeader();
     static APIRequest Request(std::string url, HttpFields fields, HttpMethod method,

@@ -84,19 +84,6 @@ void ForgetDeletedMember(const std::string& userId) {
     }
 }
 
-// The player chose to keep this phone's garden and saw the waiting end; without a word they would take the
-// account for linked. Both gardens are as they were, so linking again asks, or finds the choice made.
-void TellAccountNotLinked(const APIResponse& answer) {
-    if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
-        UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
-    }
-    const std::string reason = APIManager::ShownErrorMessage(answer.errorCode, answer.errorMessage);
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("dataconflict.unlinked.title"),
-        Tr("dataconflict.unlinked.desc", reason.empty() ? Tr("alert.connectionerror.desc") : reason),
-        Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
-}
-
 } // namespace
 
 void AppAccounts::PerformSNSLogout(SNSPlatform platform) {
@@ -144,7 +131,6 @@ void AppAccounts::AccountReplace(SNSPlatform platform, const std::string& accoun
             SendAccountResult(MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished, answer);
         } else {
             SendAccountResult(MessageType::Model_LoginFlow_AccountReplaceFailed, answer);
-            TellAccountNotLinked(answer);
         }
     }).Send(Player());
 }
@@ -175,7 +161,7 @@ void AppAccounts::AccountDelete() {
     const auto onAnswer = [userId = AppContext::Instance().CurrentUserId()](const APIResponse& answer) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
         if (!answer.isSuccess) {
-            const std::string reason = APIManager::ShownErrorMessage(answer.errorCode, answer.errorMessage);
+            const std::string reason = answer.errorMessage;
             AlertController::ShowAlert_SingleActionButtonStyle(
                 Tr("alert.ruby.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
                 Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);

@@ -5,10 +5,8 @@
 #include "device/PlayGames.h"
 #include "device/Settings.h"
 #include "engine/text/StyledText.h"
-#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "ui/alerts/TinyTipsPage.h"
 
 // A sign-in belongs to the player who began it, so its answer ends with their context.
 namespace Tavrelo::Game {
@@ -16,13 +14,10 @@ namespace {
 
 constexpr int LONGEST_FACEBOOK_NAME = 8;
 
-constexpr std::string_view TAPTAP_CANCELLED = "cancelled";
-
-void OnTapTapSignIn(const std::string& openId, const std::string& reason) {
+// A sign-in without an account ends without a word: the service has told the player what it had to.
+void OnTapTapSignIn(const std::string& openId) {
     if (!openId.empty()) {
         AppContext::Instance().AccountConnect(SNSPlatform::TapTap, openId, true);
-    } else if (reason != TAPTAP_CANCELLED) {
-        TinyTipsPage::OpenWithTips(Tr("setting.taptap.signin.failed"));
     }
 }
 
@@ -31,12 +26,9 @@ void HandleTapTapLogin() {
     TDSManager::Instance().Authenticate(Guard(&Player(), &OnTapTapSignIn));
 }
 
-void OnGooglePlayAuthenticated(bool success, bool cancelled) {
+void OnGooglePlayAuthenticated(bool success, bool /*cancelled*/) {
     if (!success) {
         Player().GetUserModel().IsCloseAutoLoginSNSPlatform = true;
-        if (!cancelled) {
-            TinyTipsPage::OpenWithTips(Tr("setting.googleplay.signin.failed"));
-        }
         return;
     }
     const bool wasBound = Player().HasBindedSNSPlatform(SNSPlatform::GooglePlay);
@@ -66,14 +58,11 @@ void OnFacebookName(const Device::FacebookResult& result) {
     Send(MessageType::Model_LoginFLow_GetUserNameSuccessed);
 }
 
-void OnFacebookSignIn(const Device::FacebookResult& result) {
+void OnFacebookSignIn(const Device::FacebookResult& /*result*/) {
     Device::Facebook& facebook = Device::Service<Device::Facebook>();
     if (facebook.IsLoggedIn()) {
         AppContext::Instance().AccountConnect(SNSPlatform::Facebook, facebook.UserId(), true);
         facebook.Query("/me?fields=name", Guard(&Player(), &OnFacebookName));
-    } else if (!result.cancelled) {
-        // A player who turned the sign-in down needs no telling.
-        TinyTipsPage::OpenWithTips(Tr("setting.facebook.signin.failed"));
     }
 }
 

@@ -54,7 +54,7 @@ AppContext::~AppContext() = default;
 
 void AppContext::Init() {
     Preferences::Instance().Open(Device::DataFolder() / "preferences.json");
-    const std::optional<Path> scriptsSetAside = ScriptPackage::MendInstalledPackage();
+    ScriptPackage::MendInstalledPackage();
     ScriptPackage::LoadLuaFiles();
     if (!APIManager::IsChinaModify()) {
         StartFirebase();
@@ -70,11 +70,6 @@ void AppContext::Init() {
     StartSocialServices();
     SetDefaultLanguage();
     NoteChoicesAsKept();
-    if (scriptsSetAside) {
-        m_dataNotices->TellOnce(
-            Tr("alert.scriptsaside.title"),
-            Tr("alert.scriptsaside.desc", WholePath(scriptsSetAside->filename().string())));
-    }
 }
 
 void AppContext::StartFirebase() {
@@ -106,6 +101,9 @@ void AppContext::InitUserContext(std::shared_ptr<UserModel> userModel) {
     m_currentUserContext = std::make_shared<UserContext>(CurrentUserId());
     m_currentUserContext->Init(userModel);
     appModel().currentUserId = userModel->Id;
+    if (userModel->Id != UID_SELF_SERVER_DOWN_MODE && userModel->Id != UID_DEBUG_OFFLINE_MODE) {
+        RememberMemberOfThisServer(userModel->Id);
+    }
     SaveAppModel();
     AudioManager::Instance().SwitchBGMVolume(userModel->BGMType);
     m_crashCapture->InitCrashReporter();

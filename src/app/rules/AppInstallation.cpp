@@ -30,6 +30,9 @@ constexpr const char* BOUND_SERVER_CREDENTIAL = "deviceIdServer";
 constexpr const char* DEVICE_ID_KEY = "deviceIdKey";
 // The game's own server, whose address changes from launch to launch.
 constexpr const char* OWN_SERVER = "own";
+// The member that each server knew this phone as, so that a folder taken to another server and brought back
+// is the member it was there, with its friends.
+constexpr const char* MEMBERS_BY_SERVER = "MembersByServer";
 
 // Of 32 hexadecimal digits, in groups of 8, 4, 4, 4 and 12.
 std::string GuidText(std::string_view digits) {
@@ -119,6 +122,23 @@ std::string PlayersChoices(const AppModel& model) {
                        model.RatedGameVersion);
 }
 
+Json MembersByServer() {
+    Json members = Json::TryParse(Preferences::Instance().GetString(MEMBERS_BY_SERVER)).value_or(Json());
+    return members.IsObject() ? members : Json::Object();
+}
+
+// A player named in a file that is there but cannot be read as one, or who has no database on the phone while
+// another player has, was damaged: the player whose database was written last is the one who played. A member
+// that a server knew this phone as is no damage, though their database is gone.
+bool NamesPlayerOnThePhone(const std::string& id) {
+    if (id.empty() || DBController::IsUserDBExists(id) || NewestPlayerOnThePhone().empty()) {
+        return true;
+    }
+    const Json members = MembersByServer();
+    return std::ranges::any_of(members.GetMembers(),
+                               [&](const Json::Member& member) { return member.second.StringOr() == id; });
+}
+
 } // namespace
 
 void AppInstallation::SaveAppModel() const {
@@ -145,9 +165,19 @@ void AppInstallation::SaveAppModel() const {
 // deleted. One that does not is damaged, and the player's database on the phone tells who played. The file is
 // replaced whole, so an empty one is of an installation that never wrote it, rather than damage.
 AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
-    const std::optional<std::string> text = Files::Read(appModelFilePath());
+    const Path file = appModelFilePath();
+    const std::optional<std::string> text = Files::Read(file);
     if (!text) {
-        return {};
+        AppModel model;
+        std::error_code failure;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, failure))) {
+            Log::Warning("The app model is there but cannot be read as a file");
+            model.currentUserId = NewestPlayerOnThePhone();
+            if (wasDamaged) {
+                *wasDamaged = true;
+            }
+        }
+        return model;
     }
     AppModel model;
     bool namesPlayer = false;
@@ -165,6 +195,9 @@ AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
             Log::Warning("The app model names no player");
         } else if (!IsGivenId(model.currentUserId)) {
             Log::Warning("The app model names the player by no id that the game gives");
+            namesPlayer = false;
+        } else if (!NamesPlayerOnThePhone(model.currentUserId)) {
+            Log::Warning("The app model names a player who has no database on the phone, while another has");
             namesPlayer = false;
         }
     } catch (const JsonError& error) {
@@ -254,6 +287,19 @@ const std::string& AppInstallation::deviceUniqueIdentifier() {
                 : GuidText(Crypto::ToHex(Crypto::HmacSha256(key, "lumfern device id for " + server)));
     }
     return m_deviceUniqueIdentifier;
+}
+
+std::string AppInstallation::MemberOfThisServer() const {
+    return MembersByServer()[ServerOfDeviceIds()].StringOr();
+}
+
+void AppInstallation::RememberMemberOfThisServer(const std::string& id) const {
+    Json members = MembersByServer();
+    const std::string server = ServerOfDeviceIds();
+    if (members[server].StringOr() != id) {
+        members.Set(server, id);
+        Preferences::Instance().SetString(MEMBERS_BY_SERVER, members.Dump());
+    }
 }
 
 const std::string& AppInstallation::uuid() {

@@ -40,6 +40,10 @@ public:
     // made for this server alone.
     const std::string& deviceUniqueIdentifier();
     const std::string& deviceIdOfPhone();
+    // The member that the server that the game talks to last logged this phone in as; empty before the first
+    // login there.
+    std::string MemberOfThisServer() const;
+    void RememberMemberOfThisServer(const std::string& id) const;
     const std::string& uuid();
     static std::string manufacturer();
 

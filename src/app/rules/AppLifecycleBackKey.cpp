@@ -31,12 +31,6 @@ bool EndIfOpen(UIType type, std::string_view pageClass, std::string_view method)
     return true;
 }
 
-// The book closes at once from any of its views, unless the page for sharing a plant lies over it.
-bool CheckBookPage() {
-    return !UIManager::Instance().HasOpenUI(UIType::ShareGameCanvas) &&
-           EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage");
-}
-
 // The page under the waiting page is the one that ends it, so it has to stay until its answer has come.
 bool IsWholeScreenWaiting() {
     const Node* page = UIManager::Instance().GetOpenUI(UIType::WaitingIndicatorCanvas);
@@ -72,7 +66,9 @@ void AppLifecycle::OnAndroidBackButtonPressed(std::string_view text) {
     // Closing the page under a tutorial would leave it pointing at nothing.
     const bool isInTutorial = UIManager::Instance().HasOpenUI(UIType::TutorialCanvas);
     if (HasPlayer() && Player().GetUserModel().HasTutorialFinished(TutorialPageMode::Main) && !isInTutorial) {
-        if (CheckBookPage() || CloseIfOpen(UIType::QuitAlert) || CloseIfOpen(UIType::HalloweenCanvas)) {
+        // The book closes at once from any of its views, whatever lies over it.
+        if (EndIfOpen(UIType::BookCanvas, "BookPage", "ForceClosePage") || CloseIfOpen(UIType::QuitAlert) ||
+            CloseIfOpen(UIType::HalloweenCanvas)) {
             return;
         }
         RunOnAppAfter(EndOfFrame(), &DoNavigation);

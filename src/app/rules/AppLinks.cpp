@@ -68,7 +68,7 @@ void AppLinks::OnOpenURL(const std::string& link) {
     if (Contains(link, ADD_FRIEND_LINK)) {
         const auto fields = ParseQueryString(ReplaceAll(link, ADD_FRIEND_LINK, ""));
         const auto id = std::ranges::find_if(fields, [](const auto& field) { return field.first == "id"; });
-        if (id != fields.end()) {
+        if (id != fields.end() && !id->second.empty()) {
             OnOpenURLFromSharedLink(id->second);
         }
     }
@@ -78,12 +78,10 @@ void AppLinks::OnOpenURL(const std::string& link) {
 }
 
 void AppLinks::OnOpenURLFromSharedLink(const std::string& shortId) {
-    if (!shortId.empty()) {
-        m_sharedLinkFriendID = shortId;
-        isRequestAddFriendTrigger = true;
-        m_focusStepMask |= OnSharedLinkCall;
-        OnAddShareFriendFromLink();
-    }
+    m_sharedLinkFriendID = shortId;
+    isRequestAddFriendTrigger = true;
+    m_focusStepMask |= OnSharedLinkCall;
+    OnAddShareFriendFromLink();
 }
 
 void AppLinks::OnAddShareFriendFromLink() {

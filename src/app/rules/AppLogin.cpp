@@ -137,13 +137,47 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
     return record;
 }
 
-// tookUpOfflineRecord tells whether the record kept from offline play is the one chosen.
-std::shared_ptr<UserModel> ChooseRecord(const Json& member, bool* tookUpOfflineRecord) {
+// A folder brought back to a server that it left logs in as the member it was there, while the garden that it
+// played since is the one of the member it was at the other server: that garden goes on as this member, and a
+// copy of it from before it left, still on the phone under this member's name, gives way.
+std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
+    const std::string previous = AppContext::Instance().CurrentUserId();
+    if (previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
+        !DBController::IsUserDBExists(previous)) {
+        return nullptr;
+    }
+    const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
+    if (record) {
+        Log::Info("The garden of {} goes on as {}, whom this server knew", previous, member["id"].StringOr());
+        record->Id = member["id"].StringOr();
+        record->shortId = member["shortId"].StringOr();
+    }
+    return record;
+}
+
+// A player whom the phone last played and whose file is gone, or holds no record of them, lost what only the
+// phone held, like one whose file was damaged.
+bool WasFileLost(const std::string& id, const std::shared_ptr<UserModel>& server) {
+    if (!server || id != AppContext::Instance().CurrentUserId()) {
+        return false;
+    }
+    Log::Warning("The phone's copy of the player is gone, and the server's takes its place");
+    return true;
+}
+
+// tookUpOfflineRecord tells whether the record kept from offline play is the one chosen. sentId is the member
+// that the login named.
+std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& sentId,
+                                        bool* tookUpOfflineRecord) {
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
     const std::string id = member["id"].StringOr();
     std::optional<std::string> damagedId;
-    std::shared_ptr<UserModel> local = LoadLocalRecord(id, &damagedId);
-    if (!local && !damagedId && WasSetAsideUntold(id)) {
+    std::shared_ptr<UserModel> local =
+        id == sentId ? AdoptRecordOfReturn(member, &damagedId) : std::shared_ptr<UserModel>();
+    if (!local && !damagedId) {
+        local = LoadLocalRecord(id, &damagedId);
+    }
+    if (!local && !damagedId && (WasSetAsideUntold(id) || WasFileLost(id, server))) {
         damagedId = id;
     }
     if (!local) {
@@ -232,7 +266,7 @@ void StartSession(const Json& data, bool tookUpOfflineRecord) {
     ApplyEventWindows(data["events"]);
 }
 
-void LogInWith(const APIResponse& answer) {
+void LogInWith(const APIResponse& answer, const std::string& sentId) {
     if (!answer.raw) {
         throw LoginFailure{.errorMessage = Tr("alert.connectionerror.desc")};
     }
@@ -253,7 +287,7 @@ void LogInWith(const APIResponse& answer) {
         throw LoginFailure{};
     }
     bool tookUpOfflineRecord = false;
-    app.InitUserContext(ChooseRecord(answer.data["member"], &tookUpOfflineRecord));
+    app.InitUserContext(ChooseRecord(answer.data["member"], sentId, &tookUpOfflineRecord));
     StartSession(answer.data, tookUpOfflineRecord);
 }
 
@@ -309,16 +343,23 @@ void AppLogin::MemberLogin() {
     HttpFields fields{{"deviceId", app.deviceUniqueIdentifier()},
                       {"manufacturer", app.manufacturer()},
                       {"uuid", app.uuid()}};
-    if (const std::string& id = app.CurrentUserId(); Files::IsSafeName(id) && !IsLocalOnlyId(id)) {
-        fields.emplace_back("id", id);
-        if (NeedsRestore(id)) {
+    // A phone with no player, new or whose account was deleted, logs in as a new member everywhere, and one
+    // that played offline alone takes its garden to the member that the server makes.
+    const std::string& player = app.CurrentUserId();
+    const bool playsMember = Files::IsSafeName(player) && !IsLocalOnlyId(player);
+    std::string sentId;
+    if (playsMember) {
+        const std::string remembered = app.MemberOfThisServer();
+        sentId = Files::IsSafeName(remembered) && !IsLocalOnlyId(remembered) ? remembered : player;
+        fields.emplace_back("id", sentId);
+        if (NeedsRestore(player)) {
             fields.emplace_back("needRestore", "true");
         }
     }
     Analytics::LogEvent("member_login_send", {{"member_login_send", "start_send"}});
     m_loginAttempt = std::make_shared<Object>();
-    APIManager::Request_MemberLogin(std::move(fields), [](const APIResponse& answer) {
-        if (RunLogin([&] { LogInWith(answer); }, answer.errorMessage)) {
+    APIManager::Request_MemberLogin(std::move(fields), [sentId](const APIResponse& answer) {
+        if (RunLogin([&] { LogInWith(answer, sentId); }, answer.errorMessage)) {
             AppContext::Instance().appModel().needRestore = false;
         }
     }).Send(*m_loginAttempt);

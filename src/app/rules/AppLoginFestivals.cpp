@@ -26,11 +26,10 @@ void AppLogin::PrepareEvents(const std::string& eventId, DateTime start, DateTim
     const DateTime now = AppContext::UtcNow();
     const DateTime lastReset = DateTime::FromBinary(model.EventStartTime());
     const bool isActive = now > start && now < end;
-    // A player back after a year may still hold last year's festival of the same name: a window that opened
-    // after their festival began is a new one.
-    const bool isNewToPlayer = festival != model.CurrentFestival || start > lastReset;
 
-    if (isActive && festival != Festivals::None && isNewToPlayer) {
+    // A player back after a year who still holds last year's festival of the same name has it ended here,
+    // and this year's begins at the next login.
+    if (isActive && festival != Festivals::None && festival != model.CurrentFestival) {
         ResetFestivalFlags(festival);
     } else if (now > end) {
         if (now - lastReset > FestivalModel::TotaliyEventSpan) {

@@ -52,11 +52,12 @@ void CrashCapture::HandOnErrors() {
         return;
     }
     const std::string gameData = Json::Object({{"shortId", Player().GetUserModel().shortId}}).Dump();
+    // Each error sends the file as it stands, and the first upload that is taken deletes it.
     for (const std::string& error : errors) {
         Device::Service<Device::CrashReporter>().Record(
             {.time = AppContext::UtcNow().ToString(), .message = error, .gameData = gameData});
+        SendCrashReportToServer();
     }
-    SendCrashReportToServer();
 }
 
 std::vector<std::string> CrashCapture::TakeErrors() {
@@ -68,19 +69,15 @@ std::vector<std::string> CrashCapture::TakeErrors() {
 void CrashCapture::SendCrashReportToServer() {
     const Path file = Device::Service<Device::CrashReporter>().LogFilePath();
     const std::optional<std::string> text = Files::Read(file);
-    if (m_isUploading || !text) {
+    if (!text || text->empty()) {
         return;
     }
     const Json report = Json::TryParse(*text).value_or(Json());
     if (!report.IsObject()) {
-        // The reporter writes no new report while this one is there, so it goes.
-        Log::Warning(">> SendCrashReportToServer error: {}", "the log is no JSON object, and is dropped");
-        DeleteCrashLog(file);
+        Log::Warning(">> SendCrashReportToServer error: {}", "the log is no JSON object");
         return;
     }
-    m_isUploading = true;
-    APIManager::Request_SendCrashReport(report, [this, file](const APIResponse& answer) {
-        m_isUploading = false;
+    APIManager::Request_SendCrashReport(report, [file](const APIResponse& answer) {
         if (answer.isSuccess) {
             DeleteCrashLog(file);
         }

@@ -27,7 +27,6 @@ private:
     // Any thread may log, so errors wait here for the next frame.
     std::mutex m_mutex;
     std::vector<std::string> m_errors;
-    bool m_isUploading = false;
     std::optional<Log::Hook> m_hook;
 };
 

@@ -25,8 +25,6 @@ namespace {
 constexpr float FIRST_PROGRESS = 0.1f;
 constexpr float PROGRESS_STEP = 0.05f;
 constexpr float PROGRESS_BEFORE_LOGIN = 0.9f;
-// A player who sees the bar stand still for longer thinks that the game has hung.
-constexpr float SLOW_ANSWER_SECONDS = 5;
 
 void ShowLoginFailedAlert(const std::string& text) {
     const auto retry = [] {
@@ -186,15 +184,8 @@ void LoadingFlow::PerformMemberLogin() {
         app.MemberLogin_Debug_OfflineMode();
         break;
     default:
-        m_hasLoginEnded = false;
         app.MemberLogin();
-        Scheduler::Start(this, WatchForSlowAnswer());
     }
-}
-
-Routine LoadingFlow::WatchForSlowAnswer() {
-    co_await Seconds(SLOW_ANSWER_SECONDS);
-    m_isAnswerSlow = !m_hasLoginEnded;
 }
 
 void LoadingFlow::OnHotPatchFailed() {
@@ -203,15 +194,11 @@ void LoadingFlow::OnHotPatchFailed() {
 
 void LoadingFlow::OnLoginSucceeded() {
     m_notKeep = true;
-    m_hasLoginEnded = true;
-    m_isAnswerSlow = false;
     Analytics::Instance().InitTracking();
 }
 
 void LoadingFlow::OnLoginFailed(const Message& message) {
     const int code = message.Get<int>("errorCode");
-    m_hasLoginEnded = true;
-    m_isAnswerSlow = false;
     const std::optional<Path>& trouble = AppContext::Instance().ownServerTrouble;
     if (IsOwnServerOutOfRoom()) {
         ShowDiskFullAlert(Device::DataFolder());
@@ -222,7 +209,7 @@ void LoadingFlow::OnLoginFailed(const Message& message) {
     } else if (code == APIManager::MUST_UPGRADE) {
         ShowDownloadPackageAlert("alert.mustupgrade.title", "alert.mustupgrade.desc");
     } else {
-        ShowLoginFailedAlert(APIManager::ShownErrorMessage(code, message.Get<std::string>("errorMessage")));
+        ShowLoginFailedAlert(message.Get<std::string>("errorMessage"));
     }
 }
 

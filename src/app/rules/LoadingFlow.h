@@ -17,8 +17,6 @@ class LoadingFlow : public Component {
 public:
     // From 0 to 1. It rests just above 0.9 until the login has succeeded.
     float Progress() const;
-    // The login has gone unanswered for a while and no alert tells of it yet.
-    bool IsAnswerSlow() const { return m_isAnswerSlow; }
 
 protected:
     void OnEnable() override;
@@ -27,7 +25,6 @@ protected:
 private:
     Routine LogIn();
     Routine RunProgress();
-    Routine WatchForSlowAnswer();
     void PerformMemberLogin();
 
     void OnHotPatchFailed();
@@ -39,8 +36,6 @@ private:
     // The login has succeeded, so the bar may run past 0.9.
     bool m_notKeep = false;
     bool m_hasPermission = true;
-    bool m_hasLoginEnded = false;
-    bool m_isAnswerSlow = false;
 };
 
 } // namespace Tavrelo::Game

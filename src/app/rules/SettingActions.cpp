@@ -1,6 +1,5 @@
 #include "app/rules/SettingActions.h"
 
-#include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
 #include "app/rules/Env.h"
 #include "app/rules/PushController.h"
@@ -77,12 +76,11 @@ void SettingActions::ToggleOnServer(Switch notice) {
 
     UnsubscribeAll(this);
     Subscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, [this] { OnUploadEnded(true); });
-    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this,
-              [this](const Message& outcome) { OnUploadEnded(false, &outcome); });
+    Subscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, [this] { OnUploadEnded(false); });
     AppContext::Instance().MemberUpdate(false);
 }
 
-void SettingActions::OnUploadEnded(bool succeeded, const Message* failure) {
+void SettingActions::OnUploadEnded(bool succeeded) {
     // Later uploads have nothing to do with this switch.
     UnsubscribeAll(this);
     const Switch notice = std::exchange(m_pendingSwitch, nullptr);
@@ -96,7 +94,6 @@ void SettingActions::OnUploadEnded(bool succeeded, const Message* failure) {
         ScheduleLocalPushes();
     } else {
         (*record).*notice = !((*record).*notice);
-        TellRequestFailed(*failure);
     }
     RedrawSettings();
 }
@@ -124,24 +121,13 @@ void SettingActions::BackUp() {
     Player().SaveUserModel_DB_All();
 }
 
-void SettingActions::OnBackUpEnded(const Message& outcome) {
+void SettingActions::OnBackUpEnded() {
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateSuccessed, this, &SettingActions::OnBackUpEnded);
     Unsubscribe(MessageType::Model_LoginFlow_MemberUpdateFailed, this, &SettingActions::OnBackUpEnded);
     // The settings may have closed meanwhile.
     if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
     }
-    if (outcome.Is(MessageType::Model_LoginFlow_MemberUpdateFailed)) {
-        TellRequestFailed(outcome);
-    }
-}
-
-void SettingActions::TellRequestFailed(const Message& failure) {
-    const std::string reason = APIManager::ShownErrorMessage(failure.Get<int>("errorCode"),
-                                                             failure.Get<std::string>("errorMessage"));
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("alert.connectionerror.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
-        Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
 }
 
 void SettingActions::Rate() {

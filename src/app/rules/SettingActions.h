@@ -31,7 +31,7 @@ public:
 
     // False, with nothing changed, for a name that is empty or too long.
     static bool Rename(const std::string& name);
-    // Tells the player when the backup did not reach the server.
+    // Uploads the whole state, then saves it here; the waiting ends with the upload's answer.
     static void BackUp();
 
     // Each pays its reward once, and opens its page in the browser.
@@ -41,14 +41,11 @@ public:
 
     // False, after telling the player so, while the game runs without its server.
     static bool RequireServer();
-    // Why a request of the settings failed, from its failure message, in the player's language.
-    static void TellRequestFailed(const Message& failure);
 
 private:
     static void ScheduleLocalPushes();
-    // The failure is given where the upload failed.
-    void OnUploadEnded(bool succeeded, const Message* failure = nullptr);
-    void OnBackUpEnded(const Message& outcome);
+    void OnUploadEnded(bool succeeded);
+    void OnBackUpEnded();
 
     Switch m_pendingSwitch = nullptr;
     std::weak_ptr<UserModel> m_pendingPlayer;

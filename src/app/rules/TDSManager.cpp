@@ -28,10 +28,9 @@ void TDSManager::Init() {
     Log::Info("TDSManager first inited");
     Device::Service<Device::TapTap>().InitSdk({
         .onGateAnswer = Guard(this, &TDSManager::HandleAntiAddictionCallbackMsg),
-        .onLoginSuccess =
-            Guard(this, [this](const std::string& openId) { HandleAuthenticateCallback(openId); }),
+        .onLoginSuccess = Guard(this, &TDSManager::HandleAuthenticateCallback),
         .onLoginFailed =
-            Guard(this, [this](const std::string& reason) { HandleAuthenticateCallback("", reason); }),
+            Guard(this, [this](const std::string& /*reason*/) { HandleAuthenticateCallback(""); }),
     });
 }
 
@@ -85,18 +84,18 @@ void TDSManager::ShowRealNameAlert(const MsgExtraParams& texts) {
         Tr("alert.retry"), Guard(this, retry));
 }
 
-void TDSManager::Authenticate(std::function<void(const std::string&, const std::string&)> callback) {
+void TDSManager::Authenticate(std::function<void(const std::string&)> callback) {
     if (!m_initialized) {
-        callback("", "not started");
+        callback("");
         return;
     }
     m_authenticateCallback = std::move(callback);
     Device::Service<Device::TapTap>().Login();
 }
 
-void TDSManager::HandleAuthenticateCallback(const std::string& openId, const std::string& reason) {
+void TDSManager::HandleAuthenticateCallback(const std::string& openId) {
     if (m_authenticateCallback) {
-        std::exchange(m_authenticateCallback, {})(openId, reason);
+        std::exchange(m_authenticateCallback, {})(openId);
     }
 }
 

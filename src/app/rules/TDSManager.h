@@ -31,18 +31,18 @@ public:
     void HandleAntiAddictionCallbackMsg(const std::string& json);
     void HandleAntiAddictionCallback(const AntiAddictionCallbackData& result);
 
-    // The callback gets the account's id, or an empty text and the channel's reason when nobody signed in.
-    void Authenticate(std::function<void(const std::string& openId, const std::string& reason)> callback);
+    // The callback gets the account's id, or an empty text when nobody signed in.
+    void Authenticate(std::function<void(const std::string& openId)> callback);
     void Logout();
 
 private:
     void ShowRealNameAlert(const MsgExtraParams& texts);
-    void HandleAuthenticateCallback(const std::string& openId, const std::string& reason = {});
+    void HandleAuthenticateCallback(const std::string& openId);
 
     bool m_initialized = false;
     bool m_processingAntiAddiction = false;
     std::function<void()> m_antiAddictionCallback;
-    std::function<void(const std::string&, const std::string&)> m_authenticateCallback;
+    std::function<void(const std::string&)> m_authenticateCallback;
 };
 
 } // namespace Tavrelo::Game

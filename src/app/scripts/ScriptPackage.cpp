@@ -59,10 +59,10 @@ void SetAsideUnlessFolder(const Path& folder) {
 
 } // namespace
 
-std::optional<std::filesystem::path> MendInstalledPackage() {
+void MendInstalledPackage() {
     const Path folder = PersistentLuaFolderPath();
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder))) {
-        return std::nullopt;
+        return;
     }
     try {
         const std::optional<std::string> kept = Files::Read(PersistentLuaTempFolderPath() / PACKAGE_FILE);
@@ -74,12 +74,10 @@ std::optional<std::filesystem::path> MendInstalledPackage() {
             Log::Warning("The script package on the phone was damaged, and is unpacked again");
             archive.ExtractTo(folder);
         }
-        return std::nullopt;
     } catch (const std::runtime_error& damage) {
         Log::Warning("The script package on the phone is damaged, and is set aside: {}", damage.what());
         SetAside(folder);
         SetAside(PersistentLuaTempFolderPath());
-        return folder;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,8 @@ std::filesystem::path PersistentLuaTempFolderPath();
 
 // The package folder holds what a verified archive put there, and that archive is kept beside it. A script
 // that differs from it was damaged on the disk, and is unpacked again; without a whole archive the package is
-// set aside, so that the game runs as it came until the next download. Gives the folder that was set aside.
-std::optional<std::filesystem::path> MendInstalledPackage();
+// set aside, so that the game runs as it came until the next download.
+void MendInstalledPackage();
 // Runs the installed main.lua, if there is one.
 void LoadLuaFiles();
 

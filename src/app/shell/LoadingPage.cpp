@@ -59,20 +59,13 @@ void LoadingPage::OnLateUpdate() {
     if (const LoadingFlow* flow = Scene::FindComponent<LoadingFlow>()) {
         auto& progress = Child<LoadingProgress>("root/Progres");
         progress.SetProgressValue(flow->Progress());
-        progress.ShowSlowAnswer(flow->IsAnswerSlow());
     }
 }
 
 void LoadingProgress::OnCreate() {
-    m_tip = Tr(fmt::format("loading.progress.tips{}", Random::Shared().Range(0, LOADING_TIP_COUNT)));
-    SetTextAt("Border/Tips", m_tip);
+    SetTextAt("Border/Tips",
+              Tr(fmt::format("loading.progress.tips{}", Random::Shared().Range(0, LOADING_TIP_COUNT))));
     SetProgressValue(0);
-}
-
-void LoadingProgress::ShowSlowAnswer(bool isSlow) {
-    if (std::exchange(m_isSlowShown, isSlow) != isSlow) {
-        SetTextAt("Border/Tips", isSlow ? Tr("loading.slowServer") : m_tip);
-    }
 }
 
 void LoadingProgress::SetProgressValue(float progress) {

@@ -28,15 +28,9 @@ private:
 class LoadingProgress : public BaseBehaviour {
 public:
     void SetProgressValue(float progress);
-    // In place of the tip, while the server is slow to answer.
-    void ShowSlowAnswer(bool isSlow);
 
 protected:
     void OnCreate() override;
-
-private:
-    std::string m_tip;
-    bool m_isSlowShown = false;
 };
 
 } // namespace Tavrelo::Game

@@ -2,7 +2,6 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
-#include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
 #include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
@@ -39,7 +38,6 @@ void QuitAlertPage::Stay() {
 
 void QuitAlertPage::Quit() {
     if (!std::exchange(m_disableAllButtons, true)) {
-        SetTextAt("root/bg_alert/TitleDetailAlert/Detail", Tr("quit.farewell"));
         CallAfter(FAREWELL_SECONDS, &FrameLoop::RequestQuit);
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace Tavrelo::Device {
@@ -35,7 +37,7 @@ public:
     }
 
     void Record(const CrashRecord& crash) override {
-        if (!m_isOpen || Files::Exists(LogFilePath())) {
+        if (!m_isOpen || HasReportWaiting()) {
             return;
         }
         Json report = m_player;
@@ -54,6 +56,12 @@ public:
     std::filesystem::path LogFilePath() override { return DataFolder() / "crash.json"; }
 
 private:
+    // A log that does not read as a report is no report, and the next error's takes its place.
+    bool HasReportWaiting() {
+        const std::optional<std::string> text = Files::Read(LogFilePath());
+        return text && Json::TryParse(*text).value_or(Json()).IsObject();
+    }
+
     Json m_player;
     bool m_isOpen = false;
     bool m_hasWarned = false;

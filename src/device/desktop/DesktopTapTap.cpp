@@ -53,7 +53,23 @@ private:
     std::function<void()> GateAnswer(int code) const {
         return [code, listener = m_listener] {
             listener.onGateAnswer(fmt::format(R"({{"code":{},"extras":""}})", code));
+            if (code != GATE_PASSED && code != GATE_NEEDS_REAL_NAME) {
+                ShowRefusal(code);
+            }
         };
+    }
+
+    // The service tells the player itself why it keeps them out; the game only hears the code.
+    static void ShowRefusal(int code) {
+        const std::string reason =
+            code == GATE_TIME_IS_UP
+                ? InPhoneLanguage("You have played as long as you may today. Come back tomorrow.")
+                : ReplaceAll(InPhoneLanguage("The real-name service did not let you in (code {0})."), "{0}",
+                             std::to_string(code));
+        SimulatedSheets::Instance().Show({.title = "Real-name notice",
+                                          .lines = {reason},
+                                          .outcomes = {{"OK", [] {}, InPhoneLanguage("OK")}},
+                                          .heading = InPhoneLanguage("Real-name check")});
     }
 
     Listener m_listener;

@@ -63,6 +63,23 @@ std::optional<std::string> ReadOrMakeKey(std::string_view name) {
     return ReadKey(name);
 }
 
+// Whether the account's key is there to sign with, without a word to the log.
+bool HasSoundKey(std::string_view name) {
+    std::error_code failure;
+    return std::filesystem::file_size(KeyFile(name), failure) == Crypto::KEY_BYTES && !failure;
+}
+
+// The service tells the player itself that the sign-in did not work; the game hears only that nobody signed
+// in.
+void ShowSignInFailed(const std::string& service) {
+    SimulatedSheets::Instance().Show(
+        {.title = service + " sign-in failed",
+         .lines = {ReplaceAll(InPhoneLanguage("Signing in to {0} did not work. Please try again."), "{0}",
+                              service)},
+         .outcomes = {{"OK", [] {}, InPhoneLanguage("OK")}},
+         .heading = ReplaceAll(InPhoneLanguage("{0} sign-in"), "{0}", service)});
+}
+
 class SimulatedAccountService : public AccountService {
 public:
     std::optional<AccountProof> Prove(AccountClaim claim) override {
@@ -101,10 +118,22 @@ void ShowSignInSheet(const std::string& service,
         .lines = {InPhoneLanguage("Choose a pretend account."),
                   InPhoneLanguage("The same name is the same account on each of your phones.")},
         .heading = ReplaceAll(InPhoneLanguage("{0} sign-in"), "{0}", service)};
+    std::string serviceKey = ToLower(service);
+    std::erase(serviceKey, ' ');
     for (const std::string_view person : SIMULATED_PEOPLE) {
-        sheet.outcomes.push_back({std::string(person), [=] { onChosen(std::string(person), false); }});
+        sheet.outcomes.push_back({std::string(person), [=] {
+                                      onChosen(std::string(person), false);
+                                      if (!HasSoundKey(fmt::format("{}-{}", serviceKey, person))) {
+                                          ShowSignInFailed(service);
+                                      }
+                                  }});
     }
-    sheet.outcomes.push_back({"Fail", [=] { onChosen("", false); }, InPhoneLanguage("Fail")});
+    sheet.outcomes.push_back({"Fail",
+                              [=] {
+                                  onChosen("", false);
+                                  ShowSignInFailed(service);
+                              },
+                              InPhoneLanguage("Fail")});
     sheet.outcomes.push_back({"Cancel", [=] { onChosen("", true); }, InPhoneLanguage("Cancel")});
     SimulatedSheets::Instance().Show(std::move(sheet));
 }

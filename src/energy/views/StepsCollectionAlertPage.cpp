@@ -57,18 +57,10 @@ Params StepsCollectionAlertPage::MakeParams(CustomDouble got, int extraGot) {
 }
 
 void StepsCollectionAlertPage::Announce(int steps) {
-    if (steps < 1) {
+    if (steps < 1 || IsBusyWithTutorial()) {
         return;
     }
-    // Steps walked while it shows join what it shows, with their own fifth for the video.
-    const Node* open = UIManager::Instance().GetOpenUI(UIType::StepsCollectionCanvas);
-    if (auto* page = open ? open->Get<StepsCollectionAlertPage>() : nullptr) {
-        page->SetUIParams(MakeParams(page->m_got + steps, page->m_ExtraGot + Player().stepsCountWatchAds));
-        return;
-    }
-    if (IsBusyWithTutorial()) {
-        return;
-    }
+    // While the popup shows, a later sync's steps reach the jar and leave the popup as it is.
     UIManager::Instance().OpenUI(UIType::StepsCollectionCanvas,
                                  MakeParams(steps, Player().stepsCountWatchAds));
     TutorialPage::OpenTutorial(TutorialPageMode::StepCollection);
@@ -88,13 +80,9 @@ void StepsCollectionAlertPage::OnEnable() {
 
 void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
-    const bool isFirstShow = m_got == 0;
-    if (isFirstShow) {
-        LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
-    }
+    LayHomeSoil(Child<AlphaChannelSplitableImage>("root/bg_alert"));
     const auto got = params.Get<CustomDouble>("Got");
     const auto fullness = params.Get<float>("Percentage");
-    m_got = got;
     m_ExtraGot = params.Get<int>("ExtraGot");
     SetTextAt("root/bg_alert/progress_panel/stepscollection_text", params.Get<std::string>("Collection"));
     Child<ProgressBar>("root/bg_alert/progress_panel/progressBar").SetProgress(fullness);
@@ -106,9 +94,7 @@ void StepsCollectionAlertPage::SetUIParams(const Params& params) {
     OnADVideoAvailabilityChanged();
 
     auto& jar = Child<StepsJarView>("root/bg_alert/jar");
-    if (isFirstShow) {
-        jar.SetFill(Clamp01(fullness - static_cast<float>(got / StepOffers::Capacity())));
-    }
+    jar.SetFill(Clamp01(fullness - static_cast<float>(got / StepOffers::Capacity())));
     jar.PourTo(fullness);
     jar.Cheer();
 }

@@ -28,7 +28,6 @@ private:
     void OnButtonClicked();
     void OnButtonWatchAdClicked();
 
-    CustomDouble m_got = 0;
     int m_ExtraGot = 0;
 };
 

@@ -216,11 +216,19 @@ std::string DateTime::ToIsoString() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     const int millisecond = static_cast<int>(m_ticks / TimeSpan::TICKS_PER_MILLISECOND % 1000);
+    const int hour12 = Hour() % 12 == 0 ? 12 : Hour() % 12;
     const std::pair<std::string_view, int> fields[] = {
-        {"yyyy", Year()}, {"MM", Month()}, {"M", Month()},   {"dd", Day()},    {"d", Day()},
-        {"HH", Hour()},   {"H", Hour()},   {"mm", Minute()}, {"ss", Second()}, {"fff", millisecond}};
+        {"yyyy", Year()}, {"MM", Month()},  {"M", Month()},   {"dd", Day()},
+        {"d", Day()},     {"HH", Hour()},   {"H", Hour()},    {"hh", hour12},
+        {"h", hour12},    {"mm", Minute()}, {"ss", Second()}, {"fff", millisecond}};
     std::string text;
     while (!pattern.empty()) {
+        // The invariant day half, as in "h tt".
+        if (pattern.starts_with("tt")) {
+            text += Hour() < 12 ? "AM" : "PM";
+            pattern.remove_prefix(2);
+            continue;
+        }
         const auto field =
             std::ranges::find_if(fields, [&](auto& f) { return pattern.starts_with(f.first); });
         if (field == std::end(fields)) {

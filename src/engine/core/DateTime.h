@@ -103,7 +103,8 @@ public:
 
     // ISO 8601 with seven fractional digits and the zone of its kind.
     std::string ToIsoString() const;
-    // Fills in yyyy, MM, M, dd, d, HH, H, mm, ss and fff; everything else stands as it is.
+    // Fills in yyyy, MM, M, dd, d, HH, H, hh, h, mm, ss, fff and tt (AM or PM); everything else stands as it
+    // is.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
     DateTime operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }

@@ -3,8 +3,6 @@
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
-#include <algorithm>
-
 namespace Tavrelo {
 namespace {
 
@@ -30,25 +28,11 @@ std::string Format(DateTime date, const char* skeleton, const std::string& cultu
     return written.toUTF8String(text);
 }
 
-bool IsBareNumber(const std::string& text) {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 std::string MonthAndDayText(DateTime date, const std::string& culture) {
     const std::string text = Format(date, "MMMMd", culture);
     return text.empty() ? date.ToString("MM-dd") : text;
-}
-
-std::string HourOfDayText(int hour, const std::string& culture) {
-    const DateTime time(2000, 1, 1, std::clamp(hour, 0, 23));
-    const std::string text = Format(time, "j", culture);
-    if (text.empty() || IsBareNumber(text)) {
-        const std::string withMinutes = Format(time, "jmm", culture);
-        return withMinutes.empty() ? time.ToString("HH:mm") : withMinutes;
-    }
-    return text;
 }
 
 } // namespace Tavrelo

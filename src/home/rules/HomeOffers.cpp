@@ -51,12 +51,12 @@ void StartOfferedBoost() {
 
 void OnConfirmBuyBoostTimer() {
     if (Player().GetUserModel().boostTimerUsedCount == 0) {
+        Player().SpendCurrency(CurrencyPriceModel(0, 0, 0));
         StartOfferedBoost();
     } else if (!Player().HasBoostTimerLeftUseTime()) {
         TinyTipsPage::OpenWithTips(Tr("boostTimer.alert.cooldown.desc"));
     } else if (HasAdElseTell()) {
         HomeAds().ShowAdAndLog(&StartOfferedBoost, AdVideoType::None, "ad_booster_watched");
-        WaitForVideo();
     }
 }
 
@@ -122,7 +122,6 @@ void GetRewardPackReward(int rate) {
         Analytics::LogEvent("little_reward_watched");
     } else if (HasAdElseTell()) {
         HomeAds().ShowAdAndLog(receive, AdVideoType::None, "ad_little_reward_watched");
-        WaitForVideo();
     }
 }
 

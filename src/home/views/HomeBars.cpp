@@ -2,7 +2,6 @@
 
 #include "app/rules/APIManager.h"
 #include "app/rules/AppContext.h"
-#include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -114,10 +113,6 @@ void HomeBars::UpdateBarAndButtons() {
     for (const auto& [tag, kindsToShow] : KINDS_TO_SHOW_BUTTON) {
         BottomBarButton& button = BarButtonOf(tag);
         const bool show = showAll && kinds >= kindsToShow;
-        if (show && !button.DisplayFlag) {
-            button.GetNode().SetLocalScale(0);
-            ScaleTo(button.GetNode(), 1, 0.4f).SetEase(Ease::OutBack);
-        }
         button.ShowIcon(show);
         // The others share its room until it comes.
         button.GetNode().SetActive(show);

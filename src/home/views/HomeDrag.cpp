@@ -3,7 +3,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
@@ -14,6 +13,7 @@
 #include "home/views/HomeTipAlertView.h"
 #include "home/views/cell/PlantCellContentView.h"
 #include "home/views/cell/PlantCellSlotView.h"
+#include "home/views/generators/HomeAllCollectTipAlertView.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialConfigDatabase.h"
 #include "ui/alerts/AlertPage.h"
@@ -95,7 +95,7 @@ void HomeDrag::OnPointerDown(const PointerEvent& event) {
     if (TutorialForbidsPress()) {
         return;
     }
-    Page().DismissTips();
+    Child<HomeAllCollectTipAlertView>("root/AllCollectTipAlert").HideTipAlert();
     m_pressedCell = CellAt(event.position);
     if (m_pressedCell) {
         m_pressedCell->OnPressed();
@@ -113,15 +113,14 @@ void HomeDrag::OnPointerDown_HomeTipAlert(Vec2 screenPoint) {
 
 void HomeDrag::OnPointerUp(const PointerEvent& event) {
     PlantCellContentView* pressed = std::exchange(m_pressedCell, nullptr).Get();
-    if (pressed && m_draggedCell != pressed) {
-        pressed->SetEmotion(EnumPlantEmotionType::Smile);
-    }
     if (event.dragging) {
         return;
     }
+    // Only a tap calms the plant that the press surprised; one released elsewhere keeps its face.
     PlantCellContentView* tapped = pressed == CellAt(event.position) ? pressed : nullptr;
     Page().Grid().DismissAllPlantCellContentViewsExcept(tapped);
     if (tapped) {
+        tapped->SetEmotion(EnumPlantEmotionType::Smile);
         tapped->OnClicked();
     }
 }
@@ -132,15 +131,13 @@ void HomeDrag::ShowLockedSlotTip(const PlantCellSlotView& slot) {
 
 void HomeDrag::OnBeginDrag(const PointerEvent& event) {
     PlantCellContentView* cell = CellAt(event.pressPosition);
-    if (cell && MayLift(*cell, event.pressPosition)) {
+    if (cell && MayLift(*cell)) {
         HandleDragGroundPlant(*cell, event.position);
     }
 }
 
-bool HomeDrag::MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const {
-    const Node* pressed = Pointer::HitAt(pressPoint);
-    const bool beganOnButton = pressed->IsInside(GetNode()) && pressed->GetInParents<Button>();
-    if (m_draggedCell || beganOnButton || cell.GetPlantModel()->State == EnumPlantState::Synthesising) {
+bool HomeDrag::MayLift(const PlantCellContentView& cell) const {
+    if (m_draggedCell || cell.GetPlantModel()->State == EnumPlantState::Synthesising) {
         return false;
     }
     return !IsTutorialPending(TutorialPageMode::Main) || cell.slotViewOriginalIndex() == TUTORIAL_SOURCE_SLOT;

@@ -27,7 +27,7 @@ private:
     Node& Holder() const { return Child("root/DraggingItem"); }
     PlantCellContentView* CellAt(Vec2 screenPoint) const;
     void OnPointerDown_HomeTipAlert(Vec2 screenPoint);
-    bool MayLift(const PlantCellContentView& cell, Vec2 pressPoint) const;
+    bool MayLift(const PlantCellContentView& cell) const;
     void HandleDragGroundPlant(PlantCellContentView& cell, Vec2 screenPoint);
     void OnDrag_DragFromGround(Vec2 screenPoint);
     void UnHighlightedAllSlotsImageExcept(const PlantCellSlotView* kept);

@@ -84,17 +84,10 @@ void HomePage::OnFirstFrame() {
     player.TryStartFestivalEvents();
     GroundRules::RecountOrders();
     AppContext::Instance().OnRelaunchAppStateHandle();
-    StartRoutine(ShowUpdateNotices());
+    player.CheckCompenstatePopup();
+    player.CheckVariationPlantChipsMigratePopupPopup();
     GreetPlayer();
     player.ShowDelayedLevelUpPopup();
-}
-
-Routine HomePage::ShowUpdateNotices() {
-    Player().CheckCompenstatePopup();
-    co_await Until([] { return !UIManager::Instance().HasOpenUI(UIType::CompenstateAlertCanvas); });
-    if (HasPlayer()) {
-        Player().CheckVariationPlantChipsMigratePopupPopup();
-    }
 }
 
 void HomePage::StartTimers() {
@@ -178,10 +171,8 @@ void HomePage::OnPlantUnlockSuccess() {
     }
 }
 
-void HomePage::DismissTips() {
-    for (HomePart* part : Parts()) {
-        part->DismissTips();
-    }
+void HomePage::HideCollectAllShopButton() {
+    UIRootFront().Child("collect_all_button/shopButton").SetActive(false);
 }
 
 void HomePage::OnBarButtonClicked(EnumTagType tag) {

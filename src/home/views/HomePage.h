@@ -40,8 +40,9 @@ public:
     bool IsHomepageButtonsEnable() const { return m_isHomepageButtonsEnable; }
     void OnClickWorldRightButtonForTutorial();
 
-    // These pass on to every part.
-    void DismissTips();
+    // The player has opened a page or changed worlds.
+    void HideCollectAllShopButton();
+    // This passes on to every part.
     void OnBarButtonClicked(EnumTagType tag);
 
     // Shows an amount rising from a point of the world.
@@ -62,8 +63,6 @@ private:
     void StartTimers();
     void GreetPlayer();
     Routine OpenDueTutorial();
-    // The chip notice waits until the compensation has been closed.
-    Routine ShowUpdateNotices();
     void OnUncovered(const Message& message);
     void SetHomePageDisable() { SetHomePageActive(false); }
     void OnButtonsStatesChanged(const Message& message);

@@ -20,8 +20,6 @@ public:
     virtual void OnPlantUnlockSuccess() {}
     // A bar button was tapped whose tag leads to no page.
     virtual void OnBarButtonClicked(EnumTagType /*tag*/) {}
-    // The player has touched the garden, opened a page or changed worlds.
-    virtual void DismissTips() {}
 
 protected:
     HomePage& Page() const;

@@ -54,7 +54,7 @@ void HomeRouter::OpenUI(const Message& message) {
         return;
     }
     Page().Grid().DismissAllPlantCellContentViewsExcept();
-    Page().DismissTips();
+    Page().HideCollectAllShopButton();
 
     const std::optional<EnumTagType> tag =
         EnumExtension::TryParse<EnumTagType>(message.Get<std::string>("tag"));

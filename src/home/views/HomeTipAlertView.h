@@ -12,7 +12,6 @@ public:
     void ShowTipAlert(Vec2 position);
     void HideTipAlert() { GetNode().SetActive(false); }
 
-    void DismissTips() override { HideTipAlert(); }
     void OnPointerDown(const PointerEvent&) override { HideTipAlert(); }
 
 protected:

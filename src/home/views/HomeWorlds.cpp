@@ -132,7 +132,7 @@ void HomeWorlds::ShowWorld(int order) {
     if (Player().HasWorldWithConfigId(world->Id)) {
         SlideHome();
         Page().Grid().DismissAllPlantCellContentViewsExcept();
-        Page().DismissTips();
+        Page().HideCollectAllShopButton();
         // Its message brings the refresh.
         Player().SwitchToWorld(world->Id);
     } else {

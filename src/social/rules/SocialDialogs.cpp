@@ -29,8 +29,7 @@ void SocialDialogs::ShowNotice(const std::string& keys, int count) {
 }
 
 void SocialDialogs::ShowFailure(const Message& failure) {
-    const std::string reason = APIManager::ShownErrorMessage(failure.Get<int>("errorCode"),
-                                                             failure.Get<std::string>("errorMessage"));
+    const std::string reason = failure.Get<std::string>("errorMessage");
     AlertController::ShowAlert_SingleActionButtonStyle(
         Tr("social.connect.alert.title.error"), reason.empty() ? Tr("social.connect.alert.desc") : reason,
         Tr("social.connect.alert.okay"), &AlertPage::OnCloseClicked);

@@ -13,6 +13,10 @@ namespace Tavrelo::Game {
 std::shared_ptr<UserModel> UserLoader::Load() {
     const auto userRow = DBController::QueryFirst<DBUserModel>(m_userId);
     if (!userRow) {
+        // The player's row is written with every save, so a file that holds worlds without it lost it.
+        if (DBController::Count<DBWorldModel>(m_userId) > 0) {
+            throw DatabaseError("The saved player has worlds but no record");
+        }
         return nullptr;
     }
     auto user = std::make_shared<UserModel>();
@@ -30,10 +34,16 @@ std::shared_ptr<UserModel> UserLoader::Load() {
     return user;
 }
 
-// No play earns or spends less than nothing, nor leaves the player owing: a purse that says so is damaged.
+// No play earns or spends less than nothing, nor leaves the player owing, nor loses the energy and rubies
+// that every player starts with: a purse that says so is damaged.
 void UserLoader::CheckPurse(const UserModel& user) {
     if (!user.m_CurrencyProperty) {
         return;
+    }
+    for (const CurrencyType type : {CurrencyType::Energy, CurrencyType::Ruby}) {
+        if (!user.m_CurrencyProperty->Quantities().contains(type)) {
+            throw DatabaseError(fmt::format("The saved purse holds no {}", ToString(type)));
+        }
     }
     // Rounding may leave a trace below zero, never a whole unit.
     constexpr double LEAST_POSSESSED = -0.5;

@@ -3,11 +3,12 @@
 #include "app/rules/AppContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
-#include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 
 namespace Tavrelo::Game {
 namespace {
+
+constexpr std::string_view FREE_COST = "FREE";
 
 const char* CostButtonFace(CommonUpdateButton::PageType type) {
     switch (type) {
@@ -89,7 +90,7 @@ void CommonUpdateButton::ShowCost(std::string_view currency, PageType type, Cust
     if (type == PageType::ADAlert || type == PageType::Compenstate) {
         CostLabel(currency).SetText(fmt::format("+{}", cost));
     } else {
-        CostLabel(currency).SetText(cost == 0 ? Tr("common.cost.free") : cost.ToString());
+        CostLabel(currency).SetText(cost == 0 ? std::string(FREE_COST) : cost.ToString());
     }
 }
 

@@ -60,5 +60,13 @@ TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendarAndOfTheMonth) {
     EXPECT_TRUE(DateTime().AddDays(-1).IsNever());
 }
 
+TEST(DateTime, WritesTheHourOnATwelveHourClockWithItsHalfOfTheDay) {
+    for (const auto& [hour, text] : std::initializer_list<std::pair<int, std::string_view>>{
+             {0, "12 AM"}, {1, "1 AM"}, {11, "11 AM"}, {12, "12 PM"}, {20, "8 PM"}, {23, "11 PM"}}) {
+        EXPECT_EQ(DateTime(2027, 3, 12, hour).ToString("h tt"), text) << hour;
+    }
+    EXPECT_EQ(DateTime(2027, 3, 12, 9, 5, 0).ToString("hh:mm tt, HH:mm"), "09:05 AM, 09:05");
+}
+
 } // namespace
 } // namespace Tavrelo

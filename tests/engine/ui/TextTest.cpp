@@ -189,15 +189,7 @@ TEST(UpperCaseText, CapitalisesEveryScriptThatHasCapitals) {
     }
 }
 
-TEST(DateText, WritesHoursAndDaysAsEachLanguageDoes) {
-    const std::tuple<int, const char*, std::string_view> hours[] = {
-        {20, "en-US", "8 PM"}, {0, "en-US", "12 AM"},     {12, "en-US", "12 PM"},   {20, "de-DE", "20 Uhr"},
-        {20, "fr-FR", "20 h"}, {20, "ru-RU", "20:00"},    {8, "it-IT", "08:00"},    {20, "ja-JP", "20時"},
-        {20, "zh-CN", "20时"}, {20, "ko-KR", "오후 8시"}, {20, "zh-HK", "下午8時"}, {23, "es-ES", "23:00"},
-    };
-    for (const auto& [hour, culture, text] : hours) {
-        EXPECT_EQ(HourOfDayText(hour, culture), text) << culture << " " << hour;
-    }
+TEST(DateText, WritesDaysAsEachLanguageDoes) {
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12, 23), "de-DE"), "12. März");
     EXPECT_EQ(MonthAndDayText(DateTime(2027, 3, 12), "en-US"), "March 12");
 }

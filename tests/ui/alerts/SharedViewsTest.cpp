@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
 #include "state/rules/PlantConfigDatabase.h"
@@ -155,6 +156,14 @@ TEST_F(SharedViews, CardsItemsAndCostsShowWhatTheyAreGiven) {
     EXPECT_THAT(Drive::TextsOf(resource.GetNode()), ElementsAre("+12"));
     Put<BaseBehaviour>("VerastileBar", {0, -640});
     Look("Sample", "widgets");
+}
+
+TEST_F(SharedViews, AFreeCostReadsTheSameInEveryLanguage) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::German);
+    auto& button = Put<CommonUpdateButton>("CostButton", {0, 0});
+    button.UpdateComponents(CommonUpdateButton::PageType::Energy, {0, 0, 0}, true, true);
+    EXPECT_THAT(Drive::TextsOf(button.GetNode()), ElementsAre("FREE", "FREE"));
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
 }
 
 // The second button has no count, and the third is hidden until the player holds a ticket.

@@ -32,11 +32,11 @@ private:
         const auto value = [&](const char* key) { return params.Get<std::string>(side + key); };
         const std::string card = "root/AlertView/bg/bottom/" + side;
         const std::string name = value("UserName");
-        const bool isBackedUp = !value("Time").starts_with("0001");
         SetTextAt(card + "/info_tab/name", name.empty() ? Tr("setting.account.defualtname") : name);
         SetTextAt(card + "/info_tab/icon/Text", value("UserLevel"));
-        SetTextAt(card + "/Text", Tr("dataconflict.summary", value("UnlockedWorld"), value("UnlockedPlants"),
-                                     isBackedUp ? value("Time") : Tr("setting.account.synTime.never")));
+        // The same words in every language, as the two cards are compared figure by figure.
+        SetTextAt(card + "/Text", fmt::format("world:{} plants:{}\n{}", value("UnlockedWorld"),
+                                              value("UnlockedPlants"), value("Time")));
         WhenClicked(card + "/Button", [this, choice] { Choose(choice); });
     }
 

@@ -29,10 +29,6 @@ constexpr MessageType ACCOUNT_OUTCOMES[] = {
     MessageType::Model_LoginFLow_GetUserNameSuccessed,
     MessageType::View_LoginFlow_DataConflict_UseCloudDataFinished,
     MessageType::View_LoginFlow_DataConflict_UseLocalDataFinished,
-};
-
-// A link or unlink that failed, say for want of a network, is told: the row alone would read as before.
-constexpr MessageType ACCOUNT_FAILURES[] = {
     MessageType::Model_LoginFlow_AccountConnectFailed,
     MessageType::Model_LoginFlow_AccountDisconnectFailed,
 };
@@ -77,9 +73,6 @@ void SettingAccountContentsView::OnEnable() {
     for (const MessageType outcome : ACCOUNT_OUTCOMES) {
         Subscribe(outcome, this, &View::OnViewReload);
     }
-    for (const MessageType failure : ACCOUNT_FAILURES) {
-        Subscribe(failure, this, &View::OnAccountActionFailed);
-    }
     Subscribe(MessageType::Model_LoginFlow_AccountDisconnectSuccessed, this, &View::OnResetView);
     Subscribe(MessageType::View_Setting_ConnectSNS, this, &View::OnConnectSNS);
     Subscribe(MessageType::View_Setting_ShowDisconnectSNSAlert, this,
@@ -117,7 +110,7 @@ std::string SettingAccountContentsView::GetWriteFieldText() {
 
 void SettingAccountContentsView::OnWriteFieldChanged(const std::string& name) {
     // Editing also ends when a restart takes the page, and the player, away.
-    if (!AppContext::Instance().GetUserContext() || name == GetWriteFieldText()) {
+    if (!AppContext::Instance().GetUserContext()) {
         return;
     }
     if (!SettingActions::Rename(name)) {
@@ -200,11 +193,6 @@ void SettingAccountContentsView::OnViewReload() {
 void SettingAccountContentsView::OnResetView() {
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
     SettingListView::ForceReloadData();
-}
-
-void SettingAccountContentsView::OnAccountActionFailed(const Message& failure) {
-    OnViewReload();
-    SettingActions::TellRequestFailed(failure);
 }
 
 void SettingAccountContentsView::OnConnectSNS(const Message& message) {

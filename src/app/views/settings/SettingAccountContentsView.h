@@ -35,7 +35,6 @@ private:
     // Messages
     void OnViewReload();
     void OnResetView();
-    void OnAccountActionFailed(const Message& failure);
     void OnConnectSNS(const Message& message);
     void OnDisconnectSNS(const Message& message);
     void OnConnectSuccess(const Message& message);

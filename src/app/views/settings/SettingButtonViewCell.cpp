@@ -166,11 +166,11 @@ void SettingButtonViewCell::RegistEvents(std::string_view target, SettingButtonE
     const auto run = [event] { RunSettingButtonEvent(event); };
     Button& targetButton = target.empty() ? Sibling<Button>() : Child<Button>(target);
     targetButton.onClick.Add(this, run);
-    const bool hasLiveIcon = event == SettingButtonEvents::GameCenterButtonClicked ||
-                             event == SettingButtonEvents::GooglePlayButtonClicked ||
-                             event == SettingButtonEvents::TapTapButtonClicked;
-    Child<Graphic>("ButtonIcon").SetRaycastTarget(hasLiveIcon);
-    if (hasLiveIcon) {
+    // Any other icon is a button of its own that does nothing, whatever its row does.
+    Child<Graphic>("ButtonIcon").SetRaycastTarget(true);
+    if (event == SettingButtonEvents::GameCenterButtonClicked ||
+        event == SettingButtonEvents::GooglePlayButtonClicked ||
+        event == SettingButtonEvents::TapTapButtonClicked) {
         Child<Button>("ButtonIcon").onClick.Add(this, run);
     }
 }

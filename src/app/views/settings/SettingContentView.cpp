@@ -1,9 +1,8 @@
+#include "app/rules/AppContext.h"
 #include "app/rules/SettingActions.h"
 #include "app/views/settings/NotificationSwitches.h"
 #include "app/views/settings/SettingListView.h"
 #include "engine/scene/Registry.h"
-#include "engine/text/DateText.h"
-#include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 
@@ -79,10 +78,10 @@ private:
                           Tr(prefix + (isOn ? "on" : "off")), notification.event);
     }
 
+    // The hour is written the same way in every language, "8 PM", and drawn with the Latin font.
     static Row HourRow(int hour) {
-        const std::string& language = LocalizationService::Instance().Language().Abbreviation;
-        const std::string time =
-            HourOfDayText(hour, Localization::CultureUtil::GetSpecificCultureName(language));
+        const DateTime today = AppContext::Today();
+        const std::string time = today.AddHours(std::clamp(hour, 0, 23)).ToString("h tt");
         Row row = TwoLineRow("icon_energytime_setting", "setting.setting.notification.energyTipsTime",
                              Tr("setting.setting.notification.energyTipsTimeData", time),
                              Event::EnergyTipsTimeNotificationButtonClicked);

@@ -131,13 +131,6 @@ void PlantCellAnimator::FadePlantTo(float alpha) {
     FadeTo(PlantImage(), alpha, CELL_MOVE_SECONDS);
 }
 
-void PlantCellAnimator::PopBubble() {
-    Node& bubble = Child("plant/plant/PlantCollectButton");
-    Tween::KillAllOf(&bubble);
-    bubble.SetLocalScale(0);
-    ScaleTo(bubble, 1, 0.35f).SetEase(Ease::OutBack);
-}
-
 void PlantCellAnimator::PlayPlantJumpAnimation() {
     Node& plant = PlantImage().GetNode();
     Tween::KillAllOf(&plant);

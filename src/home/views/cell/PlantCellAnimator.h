@@ -28,7 +28,6 @@ public:
     bool IsPlantImageDisappeared() const;
     void FadeLabelTo(std::string_view label, float alpha);
     void FadeBaseTo(float alpha);
-    void PopBubble();
 
     // A merge: the stone appears (1) and whirls (2), gives way to the plant (3), and stars burst (4). Each
     // odd phase leads into the next by itself.

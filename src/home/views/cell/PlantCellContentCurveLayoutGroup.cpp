@@ -55,17 +55,16 @@ std::span<const Vec2> PlantCellContentCurveLayoutGroup::GetPositionsLayout(int c
 
 void PlantCellContentCurveLayoutGroup::UpdateChildrenLayout(bool animate, bool present,
                                                             EnumPositionSideType sideType) {
-    if (!present) {
-        // Hidden children too, so that none appears later where it once stood.
-        for (Node* child : GetNode().Children()) {
-            PlaceInFan(*child, Vec2(0), 0, animate && child->ActiveInScene());
-        }
-        return;
-    }
     const std::vector<Node*> children = GetActiveChildren();
+    // Only one to three children have a fan; any other number stays as it is, folded or not.
     const std::span<const Vec2> positions = GetPositionsLayout(static_cast<int>(children.size()), sideType);
     for (size_t index = 0; index < positions.size(); ++index) {
-        PlaceInFan(*children[index], positions[index] + Vec2(0, animate ? DELTA_Y : 0), 1, animate);
+        Node& child = *children[index];
+        if (present) {
+            PlaceInFan(child, positions[index] + Vec2(0, animate ? DELTA_Y : 0), 1, animate);
+        } else {
+            PlaceInFan(child, Vec2(0), 0, animate && child.ActiveInScene());
+        }
     }
 }
 

@@ -53,14 +53,12 @@ PlantCellStyle OpenedStyleOf(PlantCellStyle resting) {
     }
 }
 
-// The growth time left, or the plant's name once it grows no more. The stage is reached as the time runs out,
-// so the last second reads 1 and never rests at 0.
+// The growth time left, or the plant's name once it grows no more.
 std::string GrowthText(const PlantModel& plant) {
     if (!plant.IsGrowable()) {
         return Tr(fmt::format("{}.name", plant.GetPlantConfig()->ResourceId));
     }
-    const double left = plant.GrowthNextNeedSeconds() - plant.ActiveSeconds(PlantTimerType::Growth);
-    return Util::ToCountDownFormatString(std::max(std::ceil(left), 0.0));
+    return Util::ToCountDownFormatString(plant.GrowthNextRemainSeconds());
 }
 
 bool TutorialWantsCountdowns() {
@@ -288,7 +286,6 @@ void PlantCellContentView::ShowBubble(bool isFull) {
     Child(CELL_BUBBLE)
         .Child<Image>("icon")
         .SetSprite(DisplayAssets::GetCurrencyCollectIconSprite(type, m_PlantModel->isVariationPlant));
-    Animator().PopBubble();
 }
 
 void PlantCellContentView::UpdateActionButtonsContents() {
@@ -345,12 +342,19 @@ void PlantCellContentView::UpdateDestinationIconWithSynthesisConfig(
     fan.UpdateChildrenLayout(false, true, m_PositionSideType);
 }
 
+// An open cell is tapped shut first, with its sound.
 void PlantCellContentView::PlayGrowthCompleteAnimation() {
+    if (HasOpenButtons()) {
+        OnClicked();
+    }
     UpdateCellStyle();
     Animator().PlayGrowthCompleteAnimation();
 }
 
 void PlantCellContentView::PlaySynthesisingCompleteAnimation() {
+    if (HasOpenButtons()) {
+        OnClicked();
+    }
     UpdateCellStyle();
     Animator().PlaySynthesisingAnimation_Phase3();
     AudioManager::Instance().PlayAudio(AudioType::SynthesisComplete);
@@ -378,7 +382,7 @@ void PlantCellContentView::UpdateLabels() {
 void PlantCellContentView::UpdateTutorialLabels() {
     const bool isMerging = m_PlantModel->State == EnumPlantState::Synthesising;
     const bool isGrowing = m_PlantModel->State == EnumPlantState::Normal && m_PlantModel->IsGrowable();
-    const bool shows = (isMerging || isGrowing) && !HasOpenButtons() && TutorialWantsCountdowns();
+    const bool shows = (isMerging || isGrowing) && TutorialWantsCountdowns();
     SetActiveAt("SynthesisName_Tutorial", shows && isMerging);
     SetActiveAt("GrowthName_Tutorial", shows && isGrowing);
     if (shows && isMerging) {

@@ -162,10 +162,6 @@ void HomeDinosaur::OnCurrencyGeneratorStoredStageChanged(const Message& message)
     }
 }
 
-void HomeDinosaur::DismissTips() {
-    Tip().HideTipAlert();
-}
-
 void HomeDinosaur::OnCollectAllButtonClicked() {
     if (Character().CurrentClip() == "absorb" && Character().IsPlaying()) {
         return;

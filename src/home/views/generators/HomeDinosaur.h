@@ -14,7 +14,6 @@ public:
     HomeDinosaur() : HomeGenerator(SkinsType::Zeveradu, CurrencyType::Energy, "collect_all_button") {}
 
     void UpdateContents() override { UpdateCollectAllButton(); }
-    void DismissTips() override;
     void AddTimerListeners() override;
 
 protected:

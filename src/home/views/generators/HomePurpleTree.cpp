@@ -24,9 +24,12 @@ constexpr std::string_view TREE_TIP = "root/PurplegemCollectTipAlert";
 void HomePurpleTree::OnEnable() {
     using enum MessageType;
     for (const MessageType type :
-         {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, NewPurpleTree_Ad_Time_Update,
-          NewPurpleTree_Charging_End, View_OnAmethystTreeSkinsChange}) {
+         {Model_SkinsCurrencyGenerator_SkinsCurrencyStoredStateChanged, View_OnAmethystTreeSkinsChange}) {
         Subscribe(type, this, &HomePurpleTree::UpdateCollectPurplegemButton);
+    }
+    // A video watched or a charge ended changes only the count; the tree's clip plays on.
+    for (const MessageType type : {NewPurpleTree_Ad_Time_Update, NewPurpleTree_Charging_End}) {
+        Subscribe(type, this, &HomePurpleTree::OnNewPurpleTreeTextUpdate);
     }
     WhenClicked(ButtonPath(), &HomePurpleTree::OnAmethystTreeButtonClicked);
 }
@@ -57,37 +60,32 @@ void HomePurpleTree::UpdateCollectPurplegemButton() {
 
 void HomePurpleTree::UpdateNewPurpleTreeButton() {
     GeneratorButton().Child("icon").SetActive(false);
-    Node& count = GeneratorButton().Child("countText");
-    count.SetActive(true);
-    Text::LabelOf(count).SetText(
-        fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(), PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES));
+    GeneratorButton().Child("countText").SetActive(true);
     SetPurplegemState("normal(unlocked)");
+    OnNewPurpleTreeTextUpdate();
+}
+
+void HomePurpleTree::OnNewPurpleTreeTextUpdate() {
+    Text::LabelOf(GeneratorButton().Child("countText"))
+        .SetText(fmt::format("{}/{}", Player().GetNewPurpleTreeAdTimes(),
+                             PurpleTreeRules::PURPLE_TREE_MAX_AD_TIMES));
 }
 
 void HomePurpleTree::SetPurplegemState(std::string_view clip) {
     const SkinsRef worn = Player().GetUserModel().EquipedAmethystTreeSkin;
     const std::string asset = SkinsController::GetAnimatonAsset(SkinsType::AmethystTree, worn);
-    if (ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged) ||
-        Character().CurrentClip() != clip) {
-        StartRoutine(PlayTreeClip(std::string(clip)));
-    }
+    ShowCharacter(asset, SkinsController::Instance().AmethystTreeSkinChanged);
+    StartRoutine(PlayTreeClip(std::string(clip)));
 }
 
-// Once the frame's refresh is over, as the same refresh may turn the tree again. A clip already playing
-// goes on rather than start over.
+// Once the frame's refresh is over, as the same refresh may turn the tree again.
 Routine HomePurpleTree::PlayTreeClip(std::string clip) {
     co_await EndOfFrame();
-    if (Character().CurrentClip() != clip || !Character().IsPlaying()) {
-        Character().Play(clip, true);
-    }
+    Character().Play(clip, true);
 }
 
 void HomePurpleTree::ShowPurplegemGeneratroTips() {
     Child<HomePurplegemCollectTipAlertView>(TREE_TIP).ShowTipAlert(GeneratorButton().WorldPosition());
-}
-
-void HomePurpleTree::DismissTips() {
-    Child<HomePurplegemCollectTipAlertView>(TREE_TIP).HideTipAlert();
 }
 
 void HomePurpleTree::OnAmethystTreeButtonClicked() {

@@ -11,7 +11,6 @@ public:
         : HomeGenerator(SkinsType::AmethystTree, CurrencyType::Purplegem, "collect_purplegem_button") {}
 
     void UpdateContents() override { UpdateCollectPurplegemButton(); }
-    void DismissTips() override;
 
 protected:
     void OnEnable() override;
@@ -19,6 +18,7 @@ protected:
 private:
     void UpdateCollectPurplegemButton();
     void UpdateNewPurpleTreeButton();
+    void OnNewPurpleTreeTextUpdate();
     // Shows the tree that is worn, playing that clip.
     void SetPurplegemState(std::string_view clip);
     Routine PlayTreeClip(std::string clip);

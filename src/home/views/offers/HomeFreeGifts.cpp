@@ -9,7 +9,6 @@
 #include "state/rules/Player.h"
 #include "store/rules/AdController.h"
 #include "ui/widgets/BarButton.h"
-#include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
 
@@ -27,10 +26,6 @@ void HomeFreeGifts::OnEnable() {
     Subscribe(AD_VideoAvailabilityChanged, this, &HomeFreeGifts::UpdateADBarButton);
     Subscribe(View_Ads_Dismissed, this, &HomeFreeGifts::OnAdsDismissed);
     Subscribe(RewardPack_State_Change, this, &HomeFreeGifts::UpdateRewardPackButton);
-    Subscribe(Model_PlayRubyAd, this,
-              [this] { Celebrate(Child(RUBY_VIDEO_BUTTON), "ui_common_sheets/icon_diamond"); });
-    Subscribe(Model_Claim_RewardPack, this,
-              [this] { Celebrate(Child(REWARD_PACK_BUTTON), "ui_common_sheets/icon_star"); });
     WhenClicked(REWARD_PACK_BUTTON, [] { HomeOffers::OnRewardPackButtonClicked(); });
 }
 
@@ -67,11 +62,6 @@ void HomeFreeGifts::OnBarButtonClicked(EnumTagType tag) {
 void HomeFreeGifts::OnAdsDismissed() {
     UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
     UpdateADBarButton();
-}
-
-void HomeFreeGifts::Celebrate(const Node& button, std::string_view picture) {
-    Sparkles{.count = 14, .reach = 260, .picture = Sprite::Load(picture)}.Scatter(Page().MoveRoot(),
-                                                                                  button.WorldPosition());
 }
 
 } // namespace Tavrelo::Game

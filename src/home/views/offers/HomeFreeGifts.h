@@ -19,7 +19,6 @@ private:
     void UpdateAdBarBadgeButton();
     void UpdateRewardPackButton();
     void OnAdsDismissed();
-    void Celebrate(const Node& button, std::string_view picture);
 };
 
 } // namespace Tavrelo::Game

@@ -13,7 +13,6 @@
 #include "home/views/HomePage.h"
 #include "state/rules/Player.h"
 #include "store/rules/AdController.h"
-#include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
 
@@ -116,7 +115,6 @@ void HomeSpeedBoost::OnBoostTimerCoolDownEnd() {
 void HomeSpeedBoost::OnBoostTimerStart() {
     AddCountdownListener();
     UpdateBoostTimerBarButton();
-    Sparkles{.count = 14, .reach = 260}.Scatter(Page().MoveRoot(), BoostButton().GetNode().WorldPosition());
     StartSkySpeedboostAnimation();
     AudioManager::Instance().ExchangeBGM(AudioType::BoosterTimer, false);
 }

@@ -10,7 +10,6 @@
 #include "home/views/HomeWorlds.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
-#include "ui/alerts/OpenPopups.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -23,32 +22,23 @@ bool IsWitheredDiscovery(const std::string& plantConfigId) {
     return AppContext::Instance().GetPlantConfigDatabase().IsWitheredPlant(plantConfigId);
 }
 
-bool IsScreenFreeForPopup() {
-    return OpenPopups().empty();
+// A page of a type already open drops what it is asked to show, and the end of one popup's dismissal closes
+// every other popup of its class.
+bool IsFreeOfDiscoveryPopups() {
+    const UIManager& pages = UIManager::Instance();
+    return !pages.HasOpenUI(UIType::CollectNewPlantPopupViewCanvas) &&
+           !pages.HasOpenUI(UIType::CollectNewFailPlantPopupViewCanvas);
 }
 
-// A plant withers a second after its merge, whose experience may have brought a new level's popup; and a
-// kind found while away meets the steps walked meanwhile.
+// A plant withers a second after its merge, whose experience may have brought a new level's popup.
 Routine OpenCollectNewPlantAlert(std::string plantConfigId, Params uiParams) {
-    co_await Until(&IsScreenFreeForPopup);
+    co_await Until(&IsFreeOfDiscoveryPopups);
     if (IsWitheredDiscovery(plantConfigId)) {
         UIManager::Instance().OpenUI(UIType::CollectNewFailPlantPopupViewCanvas, std::move(uiParams));
         Player().GetUserModel().hasMergeBurstWoods = true;
     } else {
         UIManager::Instance().OpenUI(UIType::CollectNewPlantPopupViewCanvas, std::move(uiParams));
     }
-}
-
-// Steps that arrive while their popup shows join it.
-bool IsScreenFreeForSteps() {
-    const std::vector<UIType> popups = OpenPopups();
-    return popups.empty() || popups == std::vector{UIType::StepsCollectionCanvas};
-}
-
-// Steps often arrive with the return to the game, as do the kinds that were found meanwhile.
-Routine AnnounceSteps(int steps) {
-    co_await Until(&IsScreenFreeForSteps);
-    StepsCollectionAlertPage::Announce(steps);
 }
 
 } // namespace
@@ -63,7 +53,7 @@ void HomeDiscoveries::OnEnable() {
 }
 
 void HomeDiscoveries::OnCollectedEnergyFromSteps(const Message& message) {
-    StartRoutine(AnnounceSteps(message.Get<int>("StepsCount")));
+    StepsCollectionAlertPage::Announce(message.Get<int>("StepsCount"));
 }
 
 void HomeDiscoveries::OnCollectedNewTypePlant(const Message& message) {
@@ -92,16 +82,14 @@ Routine HomeDiscoveries::DelayUpdateDisplayElement(std::optional<Params> levelUp
         this, [this, world, levelUpInfo] { StartRoutine(ShowWhatFollowsCleaning(world, levelUpInfo)); }));
 }
 
-// While the light was flying an alert may have opened, or the player gone on to another world, long since
-// clean.
-// The request for a rating comes first, and the popup waits for its answer.
+// The request for a rating comes first, and the popup opens over it. While the light was flying the player
+// may have gone on to another world, long since clean.
 Routine HomeDiscoveries::ShowWhatFollowsCleaning(WorldPtr cleaned, std::optional<Params> levelUpInfo) {
-    co_await Until(&IsScreenFreeForPopup);
     UIManager& pages = UIManager::Instance();
     if (!pages.HasOpenMoreThanOnePage() && AppContext::Instance().CanShowRateGameAlert()) {
         AppContext::Instance().ShowRateGameAlert(1);
     }
-    co_await Until(&IsScreenFreeForPopup);
+    co_await Until(&IsFreeOfDiscoveryPopups);
     if (!HasPlayer()) {
         co_return;
     }

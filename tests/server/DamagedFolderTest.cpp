@@ -1,0 +1,194 @@
+#include "app/AppTest.h"
+#include "engine/sql/Database.h"
+#include "server/ServerCalls.h"
+#include "soak/process/ServerProcess.h"
+#include "state/rules/Player.h"
+
+// The game's data folder damaged, or taken from server to server, against the server's own program: the
+// player's garden is found where it still is, the server's copy takes its place where it is not, and the
+// player hears of it; a server that the folder comes back to knows it as the member it was there.
+namespace Tavrelo::Game::DamagedFolder {
+namespace {
+
+using namespace ServerCalls;
+
+class DamagedFolder : public AppTest {
+protected:
+    void SetUp() override {
+        first.Start();
+        options.server = Url(first);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        first.Stop();
+        second.Stop();
+    }
+
+    static std::string Url(const Soak::ServerProcess& server, const char* host = "127.0.0.1") {
+        return fmt::format("http://{}:{}", host, server.Port());
+    }
+
+    // A garden that the server holds a copy of, with what only the phone holds since. Gives the player's id.
+    std::string MakeGarden() {
+        Start();
+        Model().userName = "Fern";
+        Model().currencyProperty()[CurrencyType::Ruby].Earned = 370;
+        App().MemberUpdate(true);
+        RunFrames(30);
+        EXPECT_FALSE(User().IsNeededUploadData());
+        Model().currencyProperty()[CurrencyType::Ruby].Earned = 400;
+        User().SaveUserModel_DB_All();
+        const std::string id = Model().Id;
+        game.reset();
+        return id;
+    }
+
+    static std::string TitleShown() { return IsAlertOpen() ? Alert().Get<std::string>("Title") : ""; }
+
+    // Whether the server that the game talks to counts the member among the player's friends, as the game
+    // hears it.
+    bool HasFriend(const std::string& id) {
+        App().RequestGetFriendsInfoByGameId();
+        RunFrames(30);
+        const std::vector<std::string>& friends = Model().FriendUserIDList();
+        return std::ranges::find(friends, id) != friends.end();
+    }
+
+    Soak::ServerProcess first{SERVER_PROGRAM, folder / "first", folder / "first.log"};
+    Soak::ServerProcess second{SERVER_PROGRAM, folder / "second", folder / "second.log"};
+};
+
+TEST_F(DamagedFolder, ThePlayerKeepsTheGardenOrTheServersCopyAndHearsOfTheDamage) {
+    struct Case {
+        std::string name;
+        std::function<void(const Path& phone, const std::string& id)> damage;
+        // 400 where the phone's garden is found, 370 where the server's copy takes its place.
+        double rubies;
+        std::string notice;
+    };
+    const std::vector<Case> cases{
+        {"one digit of the player's id changed",
+         [](const Path& phone, const std::string& id) {
+             std::string text = Files::Read(phone / "appModel.txt").value();
+             const size_t at = text.find(id);
+             ASSERT_NE(at, std::string::npos);
+             text[at + id.size() - 1] = text[at + id.size() - 1] == '0' ? '1' : '0';
+             ASSERT_TRUE(Files::Write(phone / "appModel.txt", text));
+         },
+         400, "alert.settingsdamaged.title"},
+        {"a folder in place of the app model",
+         [](const Path& phone, const std::string&) {
+             std::filesystem::remove(phone / "appModel.txt");
+             std::filesystem::create_directory(phone / "appModel.txt");
+         },
+         400, "alert.settingsdamaged.title"},
+        {"the player's table dropped",
+         [](const Path& phone, const std::string& id) {
+             Database(phone / (id + ".db")).Execute("drop table UserModel");
+         },
+         370, "alert.restored.title"},
+        {"the player's file gone",
+         [](const Path& phone, const std::string& id) { std::filesystem::remove(phone / (id + ".db")); }, 370,
+         "alert.restored.title"},
+        {"every table of the player's file dropped",
+         [](const Path& phone, const std::string& id) {
+             Database file(phone / (id + ".db"));
+             for (const std::string& table :
+                  {"EnergyModel", "PlantModel", "UserModel", "WarehouseModel", "WorldModel"}) {
+                 file.Execute("drop table " + table);
+             }
+         },
+         370, "alert.restored.title"},
+        {"an empty purse",
+         [](const Path& phone, const std::string& id) {
+             Database(phone / (id + ".db"))
+                 .Execute(R"(update UserModel set m_CurrencyProperty = '{"m_CurrencyDict": {}}')");
+         },
+         370, "alert.restored.title"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        options.dataDir = folder / ("phone " + test.name);
+        const std::string id = MakeGarden();
+        test.damage(options.dataDir, id);
+
+        Start();
+        EXPECT_EQ(Model().Id, id);
+        EXPECT_EQ(Model().userName, "Fern");
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), test.rubies);
+        EXPECT_EQ(TitleShown(), Tr(test.notice));
+        game.reset();
+    }
+}
+
+// The copy that a folder keeps of the member it was at another server is no stand-in for the garden it lost.
+TEST_F(DamagedFolder, AFileLostAfterAMoveComesBackFromTheServersCopy) {
+    second.Start();
+    options.dataDir = folder / "phone";
+    Start();
+    game.reset();
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    Model().currencyProperty()[CurrencyType::Ruby].Earned = 370;
+    App().MemberUpdate(true);
+    RunFrames(30);
+    ASSERT_FALSE(User().IsNeededUploadData());
+    game.reset();
+
+    std::filesystem::remove(options.dataDir / (atSecond + ".db"));
+    Start();
+    EXPECT_EQ(Model().Id, atSecond);
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 370);
+    EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
+}
+
+TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
+    second.Start();
+    options.dataDir = folder / "phone";
+    Start();
+    const std::string atFirst = Model().Id;
+    const Phone ivy = LogInPhone(first.Port(), "ivy");
+    App().RequestAddFriendByGameID(ivy.id);
+    RunFrames(30);
+    ASSERT_TRUE(HasFriend(ivy.id));
+    game.reset();
+
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    ASSERT_NE(atSecond, atFirst);
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_TRUE(HasFriend(ivy.id));
+    game.reset();
+
+    options.server = Url(second);
+    Start();
+    EXPECT_EQ(Model().Id, atSecond);
+    EXPECT_EQ(Model().userName, "Moved");
+    game.reset();
+
+    // The same server by another name is told apart as another, and each name keeps its member.
+    options.server = Url(first, "localhost");
+    Start();
+    const std::string byName = Model().Id;
+    game.reset();
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    game.reset();
+    options.server = Url(first, "localhost");
+    Start();
+    EXPECT_EQ(Model().Id, byName);
+    EXPECT_EQ(Model().userName, "Moved");
+}
+
+} // namespace
+} // namespace Tavrelo::Game::DamagedFolder
