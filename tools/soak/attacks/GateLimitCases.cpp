@@ -4,6 +4,9 @@
 // address and of another send meanwhile, and what they got is the round's figure.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
+#include "soak/process/ChildProcess.h"
+
+#include "engine/core/Files.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,7 +19,11 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -513,7 +520,73 @@ void PlayDeclaredBodies(AttackRound& round) {
     }
 }
 
+// The port on which that process listens over TCP, or 0 while it listens on none.
+int ListeningPort(pid_t process) {
+    std::set<std::string> sockets;
+    std::error_code missing;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", process), missing)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), missing).string();
+        if (target.starts_with("socket:[")) {
+            sockets.insert(target.substr(8, target.size() - 9));
+        }
+    }
+    std::ifstream table(fmt::format("/proc/{}/net/tcp", process));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >>
+            inode;
+        constexpr std::string_view LISTENING = "0A";
+        if (state == LISTENING && sockets.contains(inode) && local.find(':') != std::string::npos) {
+            return std::stoi(local.substr(local.find(':') + 1), nullptr, 16);
+        }
+    }
+    return 0;
+}
+
+// The real game with no server named runs its own, which any user of the phone's machine can reach: the
+// longest trailers reach it while the player plays, are refused, and the game plays on to its end.
+void PlayTrailersAtTheGamesOwnServer(AttackRound& round) {
+    const auto server = round.StartServer("game-own-server");
+    const Path phone = server->DataFolder().parent_path() / "phone";
+    const Path scenario = phone.parent_path() / "phone.scenario";
+    const Path log = phone.parent_path() / "phone.log";
+    // Long enough on the game's own clock to be reached while it plays, then a launch anew.
+    if (!Files::Write(scenario, "until-home\nwait 20h\nrestart\nuntil-home\n")) {
+        throw AttackFault("the scenario cannot be written");
+    }
+    const Path driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumfern-drive";
+    ChildProcess game({driver.string(), "--no-shots", "--data-dir", phone.string(), scenario.string()}, log);
+    int port = 0;
+    for (const auto started = Clock::now(); port == 0 && SecondsSince(started) < 60 && !game.Wait(0.05);) {
+        port = ListeningPort(game.Id());
+    }
+    if (port == 0) {
+        throw AttackFault("the game's own server was not reached while the game played");
+    }
+    int refused = 0;
+    for (const auto& [name, value] : {std::pair{std::string("X-Note"), std::string(65'536, 'v')},
+                                      std::pair{std::string(65'536, 'n'), std::string("a")}}) {
+        Line line(port, ATTACKER);
+        line.Send(TrailedLogin(name, value), 5);
+        refused += StatusOf(line.Receive(10)) == 400 ? 1 : 0;
+    }
+    const std::optional<int> status = game.Wait(240);
+    if (refused != 2 || status != 0) {
+        const std::string said = Files::Read(log).value_or("");
+        throw AttackFault(
+            fmt::format("the game's own server refused {} of 2 long trailers, and the game {}: {}", refused,
+                        status ? DescribeStatus(*status) : "did not end",
+                        said.substr(said.size() > 600 ? said.size() - 600 : 0)));
+    }
+    round.Figure("game_own_server_trailers_refused", refused);
+}
+
 const RegisterAttack longTrailers("gate-long-trailers", PlayLongTrailers);
+const RegisterAttack gameTrailers("gate-game-trailers", PlayTrailersAtTheGamesOwnServer);
 const RegisterAttack mutated("gate-mutated-requests", PlayMutatedRequests);
 const RegisterAttack churned("gate-churned-connections", PlayChurnedConnections);
 const RegisterAttack churnedFewFiles("gate-churned-few-files", PlayChurnedWithFewFiles);
