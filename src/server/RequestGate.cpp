@@ -467,10 +467,10 @@ void RequestGate::Run() {
         }
     };
 
-    const auto take = [&](int client, std::string address) {
+    const auto take = [&](int client, std::string address) -> Connection* {
         if (open >= m_connectionBound && !makeRoom(address)) {
             turnAway(client);
-            return;
+            return nullptr;
         }
         const int yes = 1;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
@@ -487,27 +487,7 @@ void RequestGate::Run() {
         recount(*c.share, 1);
         list(c);
         ++open;
-    };
-
-    const auto accept = [&] {
-        while (true) {
-            sockaddr_storage from{};
-            socklen_t fromSize = sizeof(from);
-            const int client = accept4(m_listener, reinterpret_cast<sockaddr*>(&from), &fromSize,
-                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (client < 0) {
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                    acceptAgain = After(SteadyClock::now(), ACCEPT_PAUSE_SECONDS);
-                }
-                return;
-            }
-            try {
-                take(client, AddressOf(from));
-            } catch (const std::exception&) {
-                // What could not be made for it is refused to it alone.
-                close(client);
-            }
-        }
+        return &c;
     };
 
     const auto serve = [&](Connection& c, short events, bool answeringSide) {
@@ -530,6 +510,52 @@ void RequestGate::Run() {
         if (c.client >= 0) {
             count(c);
             keepToBudget();
+        }
+    };
+
+    // Whatever one connection brings about ends it alone: refused while its request is being read, else
+    // closed.
+    const auto serveAlone = [&](Connection& c, short events, bool answeringSide) {
+        try {
+            serve(c, events, answeringSide);
+        } catch (const std::exception&) {
+            try {
+                if (c.client >= 0 && c.stage == Stage::Reading) {
+                    refuse(c, 400);
+                    count(c);
+                } else if (c.client >= 0) {
+                    finish(c);
+                }
+            } catch (const std::exception&) {
+                finish(c);
+            }
+        }
+    };
+
+    const auto accept = [&] {
+        while (true) {
+            sockaddr_storage from{};
+            socklen_t fromSize = sizeof(from);
+            const int client = accept4(m_listener, reinterpret_cast<sockaddr*>(&from), &fromSize,
+                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    acceptAgain = After(SteadyClock::now(), ACCEPT_PAUSE_SECONDS);
+                }
+                return;
+            }
+            Connection* taken = nullptr;
+            try {
+                taken = take(client, AddressOf(from));
+            } catch (const std::exception&) {
+                // What could not be made for it is refused to it alone.
+                close(client);
+            }
+            // What it sent with its connection is read at once, so that it counts before the next newcomer
+            // looks for what to shed.
+            if (taken) {
+                serveAlone(*taken, POLLIN, false);
+            }
         }
     };
 
@@ -576,24 +602,7 @@ void RequestGate::Run() {
             if (!events || c.client < 0) {
                 continue;
             }
-            try {
-                serve(c, events, owners[at - 2].second);
-            } catch (const std::exception&) {
-                // Whatever one connection brings about ends it alone: refused while its request is being
-                // read, else closed.
-                try {
-                    if (c.client >= 0 && c.stage == Stage::Reading) {
-                        refuse(c, 400);
-                        count(c);
-                    } else if (c.client >= 0) {
-                        finish(c);
-                    }
-                } catch (const std::exception&) {
-                    if (c.client >= 0) {
-                        finish(c);
-                    }
-                }
-            }
+            serveAlone(c, events, owners[at - 2].second);
         }
         const Moment now = SteadyClock::now();
         for (const auto& c : connections) {
