@@ -1,7 +1,8 @@
-// The gate in front of the server, pressed where its limits are: requests formed to break its parser, one
-// address that churns connections faster than players open them, connections that declare large bodies and
-// send a byte now and then, and mutated requests by the thousand. Honest players of the attacker's own
-// address and of another send meanwhile, and what they got is the round's figure.
+// The gate in front of the server, pressed where its limits are: requests formed to break its parser, at a
+// lumfern-server and at the real game's own, one address that churns connections faster than players open
+// them, connections that declare large bodies and send a byte now and then, and mutated requests by the
+// thousand. Honest players of the attacker's own address and of another send meanwhile, and what they got is
+// the round's figure.
 #include "soak/attacks/AttackCase.h"
 #include "soak/attacks/Wire.h"
 #include "soak/process/ChildProcess.h"
