@@ -15,8 +15,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -63,9 +68,14 @@ bool IsSheddable(Stage stage) {
 }
 
 // The connections that the gate may hold at once, within the descriptors that the process may open: each
-// takes one for its client and one for the answering server, which takes a third.
+// takes one for its client and one for the answering server, which takes a third. The process may open as
+// many as the system lets it, rather than the few that a shell starts it with.
 int ConnectionBound(int wanted) {
     rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
         return wanted;
     }
@@ -75,11 +85,50 @@ int ConnectionBound(int wanted) {
     return static_cast<int>(std::min<rlim_t>(wanted, spare / 3));
 }
 
+// The address that a client connects from, as its bytes, an IPv4 one the same however it is written.
+std::string AddressOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        const auto& in = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return {reinterpret_cast<const char*>(&in), sizeof(in)};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& in = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&in)) {
+            return {reinterpret_cast<const char*>(&in) + 12, 4};
+        }
+        return {reinterpret_cast<const char*>(&in), sizeof(in)};
+    }
+    return {};
+}
+
+// How long what a client has sent counts for how fast it sends: its weight falls by e in that time.
+constexpr double PACE_SECONDS = 1;
+
+// The pace of a client that has sent that many bytes more, at that many seconds from the gate's start.
+double PaceAfter(double pace, double seconds, size_t bytes) {
+    const double weighed = std::isinf(pace) ? 0 : std::exp(pace - seconds / PACE_SECONDS);
+    return std::log(weighed + static_cast<double>(bytes)) + seconds / PACE_SECONDS;
+}
+
 } // namespace
 
 struct RequestGate::Connection {
     int client = -1;
+    std::string address;
+    // Its address's share of the gate, which lasts while the address has a connection.
+    Share* share = nullptr;
+    // The order in which the connections came, which settles a tie.
+    uint64_t arrival = 0;
+    // Whether it is among its share's connections that may be shed.
+    bool listed = false;
     Moment started;
+    // When the client last sent a byte, or connected.
+    Moment heard;
+    // How fast it sends lately: the logarithm of the bytes it has sent, each weighed by its age, plus the
+    // seconds from the gate's start to its last bytes over PACE_SECONDS. Two paces so compare as the
+    // weighed bytes would at any moment, with no sum that grows without end; one that sent nothing is the
+    // slowest of all.
+    double pace = -std::numeric_limits<double>::infinity();
     Stage stage = Stage::Reading;
     Moment until;
     std::unique_ptr<RequestReader> reader;
@@ -90,6 +139,22 @@ struct RequestGate::Connection {
     // To the answering server while passing, then to the client.
     std::string out;
     size_t written = 0;
+};
+
+// What the connections of one address hold of the gate between them. Those that may be shed are kept in the
+// order of shedding, so that a full gate finds the first at once however many connections it holds.
+struct RequestGate::Share {
+    // The one that has sent least lately first, of those alike the one heard from longest ago, then the
+    // oldest.
+    struct SheddingOrder {
+        bool operator()(const Connection* a, const Connection* b) const {
+            return std::tie(a->pace, a->heard, a->arrival) < std::tie(b->pace, b->heard, b->arrival);
+        }
+    };
+
+    int connections = 0;
+    size_t held = 0;
+    std::set<Connection*, SheddingOrder> sheddable;
 };
 
 RequestGate::RequestGate(const std::string& host, int port, std::string answeringSocket, GateLimits limits,
@@ -134,15 +199,43 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::Run() {
-    // In the order they came, so that the first that may be shed is the oldest.
+    const Moment begun = SteadyClock::now();
     std::vector<std::unique_ptr<Connection>> connections;
     int open = 0;
     size_t held = 0;
+    std::unordered_map<std::string, Share> shares;
+    // The addresses by how many connections each holds, so that a full gate finds the most crowded at once.
+    std::set<std::pair<int, Share*>> crowding;
+    uint64_t arrivals = 0;
     // While the process may open no more descriptors, the listener is left for a while rather than asked
     // again at once.
     Moment acceptAgain = SteadyClock::now();
 
+    const auto unlist = [&](Connection& c) {
+        if (c.listed) {
+            c.share->sheddable.erase(&c);
+            c.listed = false;
+        }
+    };
+    const auto list = [&](Connection& c) {
+        if (c.client >= 0 && !c.listed && IsSheddable(c.stage)) {
+            c.share->sheddable.insert(&c);
+            c.listed = true;
+        }
+    };
+    const auto recount = [&](Share& share, int change) {
+        crowding.erase({share.connections, &share});
+        share.connections += change;
+        if (share.connections > 0) {
+            crowding.emplace(share.connections, &share);
+        }
+    };
+
     const auto finish = [&](Connection& c) {
+        if (c.client < 0) {
+            return;
+        }
+        unlist(c);
         close(c.client);
         if (c.answering >= 0) {
             close(c.answering);
@@ -152,10 +245,17 @@ void RequestGate::Run() {
         c.out.clear();
         c.out.shrink_to_fit();
         held -= c.held;
+        c.share->held -= c.held;
+        recount(*c.share, -1);
+        if (c.share->connections == 0) {
+            shares.erase(c.address);
+        }
+        c.share = nullptr;
         c.held = 0;
         --open;
     };
     const auto answer = [&](Connection& c, std::string text) {
+        unlist(c);
         if (c.answering >= 0) {
             close(c.answering);
             c.answering = -1;
@@ -194,6 +294,7 @@ void RequestGate::Run() {
     };
 
     const auto pass = [&](Connection& c) {
+        unlist(c);
         c.out = c.reader->Passed();
         c.reader.reset();
         c.written = 0;
@@ -212,6 +313,10 @@ void RequestGate::Run() {
             finish(c);
             return;
         }
+        unlist(c);
+        c.heard = SteadyClock::now();
+        c.pace = PaceAfter(c.pace, std::chrono::duration<double>(c.heard - begun).count(), read);
+        list(c);
         if (c.stage == Stage::Draining) {
             return;
         }
@@ -289,31 +394,66 @@ void RequestGate::Run() {
         close(client);
     };
 
-    // A full gate sheds the oldest connection that has yet to send a whole request, so that however many
-    // connections idle or trickle, a player who sends one at once is read.
-    const auto makeRoom = [&] {
-        const auto oldest = std::ranges::find_if(
-            connections, [](const auto& c) { return c->client >= 0 && IsSheddable(c->stage); });
-        if (oldest == connections.end()) {
+    // A full gate makes room for a newcomer by shedding a connection that has sent no whole request or has
+    // been answered, the one of its address that has sent least lately: of the newcomer's own address when
+    // that holds its share of the room already, else of the address that holds the most. So however many
+    // connections one address opens, idles or trickles, it crowds out no other, a player who sends a request
+    // at once is read, and a request whose bytes are coming is never shed for one whose are not.
+    const auto makeRoom = [&](const std::string& newcomer) {
+        const auto mine = shares.find(newcomer);
+        const size_t addresses = shares.size() + (mine == shares.end() ? 1 : 0);
+        const int fairShare = std::max(1, static_cast<int>(m_connectionBound / addresses));
+        Connection* victim = nullptr;
+        if (mine != shares.end() && mine->second.connections >= fairShare) {
+            victim = mine->second.sheddable.empty() ? nullptr : *mine->second.sheddable.begin();
+        } else {
+            for (auto crowded = crowding.rbegin(); crowded != crowding.rend() && !victim; ++crowded) {
+                const auto& sheddable = crowded->second->sheddable;
+                victim = sheddable.empty() ? nullptr : *sheddable.begin();
+            }
+        }
+        if (!victim) {
             return false;
         }
-        finish(**oldest);
+        finish(*victim);
         return true;
     };
 
     const auto count = [&](Connection& c) {
         const size_t now = (c.reader ? c.reader->HeldBytes() : 0) + c.out.capacity();
         held = held - c.held + now;
+        c.share->held = c.share->held - c.held + now;
         c.held = now;
     };
 
-    // Past the budget, the connection that holds the most gives it up: refused if its request is still
-    // coming, else dropped. It is the attacker's, or a large upload that can be sent again.
+    // Of one address's connections that hold what they pass on or answer, the one that sent least lately.
+    const auto slowestHolding = [&](const Share& share) {
+        Connection* slowest = nullptr;
+        for (const auto& c : connections) {
+            if (c->client >= 0 && c->held > 0 && c->share == &share &&
+                (!slowest || c->pace < slowest->pace)) {
+                slowest = c.get();
+            }
+        }
+        return slowest;
+    };
+
+    // Past the budget, the address that holds the most gives up what it holds, its request that has sent
+    // least lately first: refused if it is still coming, else dropped. So an attacker's many requests give
+    // way before an honest player's one large upload, which could be sent again if it had to go.
     const auto keepToBudget = [&] {
         while (held > m_limits.maxHeldBytes) {
-            const auto largest =
-                std::ranges::max_element(connections, {}, [](const auto& c) { return c->held; });
-            Connection& c = **largest;
+            Share& largest = std::ranges::max_element(shares, {}, [](const auto& entry) {
+                                 return entry.second.held;
+                             })->second;
+            const auto reading = std::ranges::find_if(largest.sheddable, [](const Connection* c) {
+                return c->stage == Stage::Reading && c->held > 0;
+            });
+            Connection* victim = reading != largest.sheddable.end() ? *reading : slowestHolding(largest);
+            if (!victim) {
+                return;
+            }
+            Connection& c = *victim;
             const size_t before = c.held;
             if (c.stage == Stage::Reading) {
                 refuse(c, 503);
@@ -327,29 +467,95 @@ void RequestGate::Run() {
         }
     };
 
+    const auto take = [&](int client, std::string address) -> Connection* {
+        if (open >= m_connectionBound && !makeRoom(address)) {
+            turnAway(client);
+            return nullptr;
+        }
+        const int yes = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        auto connection = std::make_unique<Connection>();
+        connection->client = client;
+        connection->address = std::move(address);
+        connection->started = connection->heard = SteadyClock::now();
+        connection->until = After(connection->started, m_limits.headSeconds);
+        connection->reader = std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
+        connection->arrival = arrivals++;
+        connections.push_back(std::move(connection));
+        Connection& c = *connections.back();
+        c.share = &shares[c.address];
+        recount(*c.share, 1);
+        list(c);
+        ++open;
+        return &c;
+    };
+
+    const auto serve = [&](Connection& c, short events, bool answeringSide) {
+        if (answeringSide) {
+            serveAnswering(c, events);
+        } else if (c.stage == Stage::Answering) {
+            if (!writeOut(c, c.client)) {
+                finish(c);
+            } else if (c.written == c.out.size()) {
+                shutdown(c.client, SHUT_WR);
+                c.out.clear();
+                c.out.shrink_to_fit();
+                c.stage = Stage::Draining;
+                c.until = After(SteadyClock::now(), DRAIN_SECONDS);
+                list(c);
+            }
+        } else {
+            readClient(c);
+        }
+        if (c.client >= 0) {
+            count(c);
+            keepToBudget();
+        }
+    };
+
+    // Whatever one connection brings about ends it alone: refused while its request is being read, else
+    // closed.
+    const auto serveAlone = [&](Connection& c, short events, bool answeringSide) {
+        try {
+            serve(c, events, answeringSide);
+        } catch (const std::exception&) {
+            try {
+                if (c.client >= 0 && c.stage == Stage::Reading) {
+                    refuse(c, 400);
+                    count(c);
+                } else if (c.client >= 0) {
+                    finish(c);
+                }
+            } catch (const std::exception&) {
+                finish(c);
+            }
+        }
+    };
+
     const auto accept = [&] {
         while (true) {
-            const int client = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage from{};
+            socklen_t fromSize = sizeof(from);
+            const int client = accept4(m_listener, reinterpret_cast<sockaddr*>(&from), &fromSize,
+                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     acceptAgain = After(SteadyClock::now(), ACCEPT_PAUSE_SECONDS);
                 }
                 return;
             }
-            if (open >= m_connectionBound && !makeRoom()) {
-                turnAway(client);
-                continue;
+            Connection* taken = nullptr;
+            try {
+                taken = take(client, AddressOf(from));
+            } catch (const std::exception&) {
+                // What could not be made for it is refused to it alone.
+                close(client);
             }
-            ++open;
-            const int yes = 1;
-            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-            auto connection = std::make_unique<Connection>();
-            connection->client = client;
-            connection->started = SteadyClock::now();
-            connection->until = After(connection->started, m_limits.headSeconds);
-            connection->reader =
-                std::make_unique<RequestReader>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
-            connections.push_back(std::move(connection));
+            // What it sent with its connection is read at once, so that it counts before the next newcomer
+            // looks for what to shed.
+            if (taken) {
+                serveAlone(*taken, POLLIN, false);
+            }
         }
     };
 
@@ -396,25 +602,7 @@ void RequestGate::Run() {
             if (!events || c.client < 0) {
                 continue;
             }
-            if (owners[at - 2].second) {
-                serveAnswering(c, events);
-            } else if (c.stage == Stage::Answering) {
-                if (!writeOut(c, c.client)) {
-                    finish(c);
-                } else if (c.written == c.out.size()) {
-                    shutdown(c.client, SHUT_WR);
-                    c.out.clear();
-                    c.out.shrink_to_fit();
-                    c.stage = Stage::Draining;
-                    c.until = After(SteadyClock::now(), DRAIN_SECONDS);
-                }
-            } else {
-                readClient(c);
-            }
-            if (c.client >= 0) {
-                count(c);
-                keepToBudget();
-            }
+            serveAlone(c, events, owners[at - 2].second);
         }
         const Moment now = SteadyClock::now();
         for (const auto& c : connections) {

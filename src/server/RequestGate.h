@@ -26,7 +26,8 @@ struct GateLimits {
 
 // Reads each request whole on one thread of its own, holding it to the limits, before it passes it on to the
 // server that answers: so a client that sends slowly, or without end, holds none of that server's workers.
-// Every connection waits on that one thread with a deadline, and none is refused for the address it is from.
+// Every connection waits on that one thread with a deadline. None is refused for the address it is from, but
+// when the gate is full the addresses share its room, so that one address cannot shut out another.
 class RequestGate {
 public:
     // The body of an answer that refuses a request with that HTTP status.
@@ -43,6 +44,7 @@ public:
 
 private:
     struct Connection;
+    struct Share;
     void Run();
 
     GateLimits m_limits;

@@ -1,6 +1,7 @@
 #include "server/RequestGateReader.h"
 
 #include <boost/asio/buffer.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -32,11 +33,57 @@ bool IsWholeLine(std::string_view text) {
 constexpr size_t MAX_FIELDS = 100;
 // What a field's node costs beside its bytes.
 constexpr size_t FIELD_BYTES = 64;
+// The longest that a chunk's size line, or the trailer after the last chunk, may be. The game sends neither
+// extensions nor trailers, and the parser takes a trailer whole, with no limit of its own, and throws on a
+// field of 64 KiB.
+constexpr size_t MAX_FRAMING_BYTES = 8 << 10;
+
+// A body that grows as its bytes arrive, so that what a request holds is what it has sent, never the length
+// that it declares: at most twice as much, and never more than the length declared.
+struct ArrivingBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : m_body(body) {}
+
+        // The parser has held a declared length to the body limit already.
+        void init(const boost::optional<std::uint64_t>& declared, boost::beast::error_code& error) {
+            m_declared = declared.value_or(SIZE_MAX);
+            error = {};
+        }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, boost::beast::error_code& error) {
+            const size_t coming = boost::asio::buffer_size(buffers);
+            if (m_body.size() + coming > m_body.capacity()) {
+                const size_t doubled = std::max(2 * m_body.capacity(), m_body.size() + coming);
+                // Made anew, since a string would reserve twice what it had in place of the length declared.
+                std::string grown;
+                grown.reserve(std::max(std::min(doubled, m_declared), m_body.size() + coming));
+                grown.append(m_body);
+                m_body.swap(grown);
+            }
+            for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
+                m_body.append(static_cast<const char*>(buffer.data()), buffer.size());
+            }
+            error = {};
+            return coming;
+        }
+
+        void finish(boost::beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& m_body;
+        size_t m_declared = SIZE_MAX;
+    };
+};
 
 } // namespace
 
 struct RequestReader::State {
-    http::request_parser<http::string_body> parser;
+    http::request_parser<ArrivingBody> parser;
     // What came and the parser has yet to take: never more than a line or a head.
     std::string pending;
     std::string head;
@@ -57,20 +104,45 @@ RequestReader::RequestReader(size_t maxHeadBytes, size_t maxBodyBytes)
 RequestReader::~RequestReader() = default;
 
 int RequestReader::Take(std::string_view bytes) {
+    try {
+        return TakeBounded(bytes);
+    } catch (const std::exception&) {
+        // Whatever the parser cannot hold, it refuses rather than ends the process.
+        m_state->pending.clear();
+        return 400;
+    }
+}
+
+int RequestReader::TakeBounded(std::string_view bytes) {
     State& state = *m_state;
-    state.pending.append(bytes);
+    // What came is parsed where it stands, and only what the parser leaves is kept for the next bytes.
+    std::string_view unparsed = bytes;
+    if (!state.pending.empty()) {
+        state.pending.append(bytes);
+        unparsed = state.pending;
+    }
     size_t used = 0;
     int result = MORE;
-    while (result == MORE && used < state.pending.size()) {
+    while (result == MORE && used < unparsed.size()) {
+        // After the head, the parser is handed no more at once than a chunk's size line or a trailer may
+        // hold: one that has not ended within that much is refused before the parser keeps any of it.
+        const size_t left = unparsed.size() - used;
+        const size_t handed = state.headChecked ? std::min(left, MAX_FRAMING_BYTES) : left;
         boost::beast::error_code error;
-        const size_t taken = state.parser.put(
-            boost::asio::const_buffer(state.pending.data() + used, state.pending.size() - used), error);
+        const size_t taken =
+            state.parser.put(boost::asio::const_buffer(unparsed.data() + used, handed), error);
         used += taken;
         if (!state.headChecked) {
             state.headBytes += taken;
         }
         if (error == http::error::need_more) {
-            break;
+            if (taken == 0 && handed == MAX_FRAMING_BYTES && state.headChecked) {
+                result = 400;
+            }
+            if (taken == 0) {
+                break;
+            }
+            continue;
         }
         if (error) {
             result = RefusalOf(error);
@@ -83,7 +155,8 @@ int RequestReader::Take(std::string_view bytes) {
             break;
         }
     }
-    state.pending.erase(0, used);
+    std::string rest(unparsed.substr(used));
+    state.pending = std::move(rest);
     // A chunk's size line or a trailer that never ends.
     if (result == MORE && state.pending.size() > m_maxHeadBytes) {
         result = state.parser.is_header_done() ? 400 : 431;

@@ -31,6 +31,7 @@ public:
     std::string Passed();
 
 private:
+    int TakeBounded(std::string_view bytes);
     int CheckHead();
 
     struct State;

@@ -24,10 +24,13 @@ using testing::StartsWith;
 constexpr size_t LIMIT = 4 << 20;
 constexpr const char* REFUSED = "\"isSuccess\":false";
 
-// A connection that writes the request as a test gives it.
+// A connection that writes the request as a test gives it, from an address of this machine.
 class Wire {
 public:
-    explicit Wire(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Wire(int port, const char* from = "127.0.0.1") : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof(source)), 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
@@ -141,6 +144,31 @@ TEST_F(RequestGateTest, EachFramingIsReadAndHeldToTheLimit) {
         EXPECT_THAT(answer, StartsWith(status)) << request.substr(0, 200);
         EXPECT_THAT(answer, HasSubstr(shows)) << request.substr(0, 200);
     }
+}
+
+// The parser takes a trailer whole and cannot hold a field of 64 KiB: each line is bounded before it is
+// handed over, and the game goes on whatever the request.
+TEST_F(RequestGateTest, ATrailerOrSizeLineLongerThanAnyClientSendsIsRefusedAndTheServerGoesOn) {
+    const std::string login = "deviceId=gate&manufacturer=test";
+    const auto trailed = [&](std::string_view trailer) {
+        return Head("/member/login", "Transfer-Encoding: chunked\r\n") +
+               fmt::format("{:x}\r\n{}\r\n0\r\n{}\r\n\r\n", login.size(), login, trailer);
+    };
+    const std::string requests[] = {
+        trailed("X-Note: " + std::string(65'536, 'v')),
+        trailed(std::string(65'536, 'n') + ": a"),
+        trailed("X-Note: " + std::string(9'000, 'v')),
+        Head("/member/login", "Transfer-Encoding: chunked\r\n") + "1;x=" + std::string(70'000, 'e') +
+            "\r\na\r\n0\r\n\r\n",
+    };
+    for (const std::string& request : requests) {
+        Wire wire(server.Port());
+        wire.Send(request);
+        EXPECT_THAT(wire.Receive(), StartsWith("HTTP/1.1 400")) << request.substr(request.size() - 100);
+    }
+    Wire wire(server.Port());
+    wire.Send(trailed("X-Note: short"));
+    EXPECT_THAT(wire.Receive(), HasSubstr("\"token\""));
 }
 
 TEST_F(RequestGateTest, ABodyOverTheLimitInManyChunksIsCutOffWhereItPassesIt) {
@@ -280,10 +308,56 @@ TEST_F(FullGateTest, AGateFullOfRequestsBeingAnsweredTellsANewcomerToComeBack) {
     }
 }
 
-TEST_F(FullGateTest, RequestsThatHoldMoreThanTheGateSparesGiveUpTheLargestFirst) {
+TEST_F(FullGateTest, AnAddressThatOpensConnectionsWithoutEndShedsOnlyItsOwn) {
+    std::vector<std::unique_ptr<Wire>> others;
+    for (int at = 0; at < 2; ++at) {
+        others.push_back(std::make_unique<Wire>(gate->Port(), "127.0.0.2"));
+        others.back()->Send("G");
+    }
+    std::vector<std::unique_ptr<Wire>> crowd;
+    for (int at = 0; at < 20; ++at) {
+        crowd.push_back(std::make_unique<Wire>(gate->Port()));
+        crowd.back()->Send("G");
+    }
+    EXPECT_TRUE(crowd[0]->Closed(2000));
+    for (const auto& other : others) {
+        other->Send(Get("/at-once").substr(1));
+        EXPECT_THAT(other->Receive(), HasSubstr("at once"));
+    }
+}
+
+TEST_F(FullGateTest, ARequestWhoseBytesAreComingIsNotShedForNewcomersThatSendNone) {
+    Wire upload(gate->Port());
+    upload.Send(Upload(100'000, 10'000));
+    std::vector<std::unique_ptr<Wire>> newcomers;
+    for (int piece = 0; piece < 9; ++piece) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        upload.Send(std::string(10'000, 'a'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        newcomers.push_back(std::make_unique<Wire>(gate->Port()));
+    }
+    upload.Send(std::string(10'000, 'a'));
+    EXPECT_THAT(upload.Receive(), HasSubstr("took 100000"));
+}
+
+// A client may declare a body as long as it likes: what it holds of the gate is what it has sent.
+TEST_F(FullGateTest, BodiesThatAreDeclaredAndNotSentHoldNothingOfTheGate) {
+    std::vector<std::unique_ptr<Wire>> declaring;
+    for (int at = 0; at < 3; ++at) {
+        declaring.push_back(std::make_unique<Wire>(gate->Port()));
+        declaring.back()->Send(Upload(300'000, 10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Wire upload(gate->Port(), "127.0.0.2");
+    upload.Send(Upload(800'000, 800'000));
+    EXPECT_THAT(upload.Receive(), HasSubstr("took 800000"));
+}
+
+TEST_F(FullGateTest, RequestsThatHoldMoreThanTheGateSparesGiveUpTheOneThatSentLeastLatelyFirst) {
     Wire largest(gate->Port());
     largest.Send(Upload(800'000, 700'000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Long enough that what it sent counts for less than what the smaller one sends now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Wire smaller(gate->Port());
     smaller.Send(Upload(500'000, 400'000));
     EXPECT_THAT(largest.Receive(), StartsWith("HTTP/1.1 503"));
