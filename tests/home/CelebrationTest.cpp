@@ -88,8 +88,9 @@ TEST_F(Celebration, TwoKindsFoundTogetherTakeTurns) {
             until CollectNewPlantPopupCanvas)");
 }
 
-// The popup opens once, on the first sync; later syncs fill the jar and leave it as it shows.
-TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsReachTheJarAlone) {
+// The popup opens on the first sync, and no sync runs while it shows: the next one after it reads the steps
+// walked meanwhile, all at once.
+TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsWaitForTheNextSync) {
     Play(R"(grant kinds 8
             grant tutorials
             tap EnergyBarButton
@@ -105,10 +106,13 @@ TEST_F(Celebration, StepsWalkedWhileTheirPopupShowsReachTheJarAlone) {
     Play(R"(wait 1s
             expect StepsCollectionAlertCanvas/**/stepText +1000
             expect StepsCollectionAlertCanvas/**/adsText +1.20K
-            expect-state EnergyModel.TotalSteps 8000
+            expect-state EnergyModel.TotalSteps 1000
             tap button_panel/button
             wait 1s
-            expect-no StepsCollectionAlertCanvas)");
+            expect-no StepsCollectionAlertCanvas
+            walk 1
+            until StepsCollectionAlertCanvas/**/stepText +7K
+            expect-state EnergyModel.TotalSteps 8001)");
 }
 
 TEST_F(Celebration, ABoughtDinosaurPaysWhatItStoredAndThenOffersTheShop) {

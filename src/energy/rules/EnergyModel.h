@@ -49,8 +49,6 @@ struct EnergyModel {
     static std::string Id() { return DEFAULT_ID; }
 
     EnergySyncOptionAuthState GetAuthState(EnergySyncOptions option) const;
-    // No source is chosen, so nothing fills the container.
-    bool HasNoSource() const { return CurrentOption == EnergySyncOptions::None; }
     void ResetAuthStates();
     // Null for a source that does not report day totals.
     int* FindDayRecord(EnergySyncOptions option);

@@ -10,6 +10,7 @@
 #include "framework/DateTimeUtil.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
+#include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "tasks/rules/TutorialGuideType.h"
 #include "ui/alerts/AlertPage.h"
@@ -214,10 +215,11 @@ void StepSyncRules::CompleteSourceChange(DateTime time) {
     }
 }
 
-// Steps walked while the steps popup shows are read as well: the popup adds them to what it shows.
+// Steps walked while the steps popup shows wait for the next check, which reads them from the last sync.
 void StepSyncRules::CheckAsyncSteps(bool showAuthTip) {
     EnergyModel& energy = Model().GetEnergyModel();
-    if (energy.CurrentOption == EnergySyncOptions::None) {
+    if (energy.CurrentOption == EnergySyncOptions::None ||
+        UIManager::Instance().HasOpenUI(UIType::StepsCollectionCanvas)) {
         return;
     }
     const bool isChanging = energy.SyncOptionConverted;

@@ -1,6 +1,5 @@
 #include "energy/views/EnergyInfoContentView.h"
 
-#include "energy/rules/EnergyModel.h"
 #include "energy/rules/StepOffers.h"
 #include "energy/views/EnergyProductionCellView.h"
 #include "engine/core/Strings.h"
@@ -37,10 +36,7 @@ void EnergyInfoContentView::OnEnable() {
 
 // The offers never change places, so their cards stay and a run of quick taps is not broken.
 void EnergyInfoContentView::UpdateContents() {
-    const EnergyModel& steps = Player().GetUserModel().GetEnergyModel();
-    const bool waitsForASource = steps.HasNoSource() && steps.TotalSteps <= 0;
-    SetTextAt("TipText",
-              waitsForASource ? Tr("energy.info.unconnected") : UpperCaseText(Tr("energy.info.desc")));
+    SetTextAt("TipText", UpperCaseText(Tr("energy.info.desc")));
     m_ViewModels = StepOffers::List();
     m_list.RefillVisible();
 }

@@ -144,7 +144,8 @@ void EnergySyncOptionCell::ShowState(const StateLook& look) {
     SetTextAt("tips", look.explanation);
 }
 
-// Asking for the time left completes the change when it is due.
+// Asking for the time left completes the change when it is due; the list is rebuilt when the sync that the
+// change starts reports back.
 Routine EnergySyncOptionCell::TickTime() {
     SetActiveAt("content/checkedIcon/time", true);
     while (IsSourceChangePending()) {
@@ -153,8 +154,6 @@ Routine EnergySyncOptionCell::TickTime() {
                   Util::ToCountDownFormatString(std::floor(std::max(secondsLeft, 0.0))));
         co_await Seconds(1);
     }
-    SetActiveAt("content/checkedIcon/time", false);
-    ShowState(LookOfState());
 }
 
 } // namespace Tavrelo::Game

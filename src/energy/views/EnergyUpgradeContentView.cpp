@@ -68,10 +68,10 @@ void EnergyUpgradeContentView::ShowCapacity() {
                      static_cast<float>(next / levels.GetMaxSteps()));
     const std::string format =
         Tr(Player().IsStepsReachedMax() ? "energy.upgrade.energyLimit.max" : "energy.upgrade.energyLimit");
+    // Upper-cased whole, its markup too, which the text reads in any case.
     SetTextAt("energyProgress/progress/text",
-              StringCustomFormat::CustomFormat(UpperCaseText(format),
-                                               fmt::format("<color=#9CDD36FF>{}</color>", now),
-                                               CustomDouble(next - now)));
+              UpperCaseText(StringCustomFormat::CustomFormat(
+                  format, fmt::format("<color=#9CDD36FF>{}</color>", now), CustomDouble(next - now))));
 }
 
 void EnergyUpgradeContentView::ShowShelf() {

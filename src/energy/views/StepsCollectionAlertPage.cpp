@@ -133,11 +133,9 @@ void StepsCollectionAlertPage::OnButtonWatchAdClicked() {
         TinyTipsPage::OpenWithTips(Tr("home.popup.energy.noAdsDesc"));
         return;
     }
-    // Closed first, so that a bonus paid at once with a ticket finds the popup gone when it asks for the
-    // hint.
-    ClosePage();
     ads.ShowAdAndLog([steps = m_ExtraGot] { PayStepBonus(steps); }, AdVideoType::StepBonus,
                      "ad_step_bonus_watched");
+    ClosePage();
 }
 
 } // namespace Tavrelo::Game

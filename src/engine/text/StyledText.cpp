@@ -3,6 +3,8 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/LineBreaks.h"
 
+#include "engine/core/Strings.h"
+
 #include <charconv>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -63,21 +65,23 @@ private:
         return size > 0;
     }
 
+    // A tag's name is read in any case, since a text upper-cased whole upper-cases its markup too.
     bool Apply(std::string_view tag) {
-        if (tag.starts_with("color=")) {
+        const std::string name = ToLower(tag.substr(0, tag.find('=')));
+        if (name == "color" && tag.size() > name.size()) {
             return OpenColor(ValueOf(tag));
         }
-        if (tag.starts_with("size=")) {
+        if (name == "size" && tag.size() > name.size()) {
             return OpenSize(ValueOf(tag));
         }
-        if (tag == "/color") {
+        if (name == "/color") {
             return Close(m_colors);
         }
-        if (tag == "/size") {
+        if (name == "/size") {
             return Close(m_sizes);
         }
         // The typeface has one weight and no slant.
-        return tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
+        return name == "b" || name == "/b" || name == "i" || name == "/i";
     }
 
     std::vector<Color> m_colors;

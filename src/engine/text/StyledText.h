@@ -28,7 +28,8 @@ struct StyledCharacter {
 };
 
 // Decodes UTF-8 and finds each character's glyph and the places where a line may break. With tags on,
-// <color=#rrggbb>, <size=N>, <b> and <i> are taken out; anything else in angle brackets stays text.
+// <color=#rrggbb>, <size=N>, <b> and <i>, in any case, are taken out; anything else in angle brackets stays
+// text.
 void StyleText(std::string_view text, const Font& font, bool tags, std::vector<StyledCharacter>& characters);
 
 } // namespace Tavrelo

@@ -164,13 +164,19 @@ TEST(TextLayout, BreaksAPathOnlyAfterASlashThatIsNotItsFirst) {
 }
 
 TEST(TextLayout, TagsStyleTheirPartAndAnythingElseStaysText) {
-    const TextLayout styled = Arranged("a<color=#ff0000>b<size=50>c</size></color>d", 900);
-    ASSERT_EQ(styled.Glyphs().size(), 4u);
-    EXPECT_EQ(styled.Glyphs()[1].color, Color::FromRgb(0xff0000));
-    EXPECT_EQ(styled.Glyphs()[2].size, 50);
-    EXPECT_EQ(styled.Glyphs()[3].color, std::nullopt);
+    // A text upper-cased whole carries its markup upper-cased too.
+    for (const std::string_view text :
+         {"a<color=#ff0000>b<size=50>c</size></color>d", "A<COLOR=#FF0000>B<SIZE=50>C</SIZE></COLOR>D",
+          "a<Color=#ff0000>b<Size=50><B>c</b></Size></cOLOR>d"}) {
+        const TextLayout styled = Arranged(text, 900);
+        ASSERT_EQ(styled.Glyphs().size(), 4u) << text;
+        EXPECT_EQ(styled.Glyphs()[1].color, Color::FromRgb(0xff0000)) << text;
+        EXPECT_EQ(styled.Glyphs()[2].size, 50) << text;
+        EXPECT_EQ(styled.Glyphs()[3].color, std::nullopt) << text;
+    }
 
     EXPECT_EQ(Arranged("<3<size=x></color>", 9000).Glyphs().size(), 18u);
+    EXPECT_EQ(Arranged("<COLOR><SIZE></B>", 9000).Glyphs().size(), 13u);
     EXPECT_EQ(Arranged("<size=50>", 9000, false).Glyphs().size(), 9u);
     EXPECT_EQ(Arranged("a\xff\xc3", 9000).Glyphs().size(), 3u);
 }
