@@ -1,5 +1,6 @@
 #include "collection/rules/BookEntries.h"
 
+#include "framework/LocalizationService.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "support/GardenTest.h"
 
@@ -19,7 +20,9 @@ TEST_F(Book, KeepsAKindSecretUntilItIsUnlockedOrItsSuperPlantIsComplete) {
     EXPECT_FALSE(BookEntries::IsFound(Kind(3).ConfigId));
 }
 
+// The units read the same in every language.
 TEST_F(Book, ShowsASuperPlantFromItsFirstChipInTheUnitsOfItsCurrency) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::German);
     const std::tuple<int, const char*, const char*> cases[] = {
         {7, "/min", "(5.5 hours)"}, {13, "/hour", "(3 hours)"}, {19, "/day", "(1 days)"}};
     for (const auto& [order, unit, timeToFill] : cases) {
@@ -40,7 +43,7 @@ TEST_F(Book, ListsTheLabsBonusBesideTheBaseRateOfItsWorldAlone) {
         User().MakePowerupEarnQuantity(User().GetPowerupModelByType(effect, "world_greenbelt"), 1);
     }
     EXPECT_EQ(BookEntries::FiguresOfPlant(Kind(1)).rate, baseRate);
-    EXPECT_THAT(BookEntries::FiguresOfPlant(Kind(1)).rateAddition, testing::StartsWith("[+"));
+    EXPECT_THAT(BookEntries::FiguresOfPlant(Kind(1)).rateAddition, testing::MatchesRegex(R"(\[\+.+/min\])"));
     EXPECT_GT(BookEntries::EnergyBonusOf("world_greenbelt").percent, 0);
     EXPECT_LT(BookEntries::GrowthBonusOf("world_greenbelt").percent, 0);
 

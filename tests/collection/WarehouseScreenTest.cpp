@@ -1,7 +1,11 @@
+#include "collection/rules/WarehouseModel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ColorUtil.h"
 #include "framework/LocalizationService.h"
+#include "framework/MessageCenter.h"
 #include "state/rules/PlantConfig.h"
+#include "state/views/CommonUpdateButton.h"
 #include "ui/alerts/GardenScreenTest.h"
 
 namespace Tavrelo::Game {
@@ -74,6 +78,68 @@ TEST_P(WarehouseScreen, ShelfBoardsHoldTheGroupsAndTheGrowCountWarnsWhenPlantsDo
     EXPECT_EQ(Text("WarehouseCanvas/**/spaceProgress/progress/text"),
               Tr("deport.extend.quantity", "<color=#995B2C>24</color>", 4));
     Look("WarehouseCanvas", Shot("warehouse-expand"));
+}
+
+class WarehouseExpansion : public GardenScreenTest {
+protected:
+    static void SetWallet(double energy, double purpleGems) {
+        CurrencyPropertyModel& wallet = Player().GetUserModel().currencyProperty();
+        wallet[CurrencyType::Energy].Earned = wallet[CurrencyType::Energy].Spent + energy;
+        wallet[CurrencyType::Purplegem].Earned = wallet[CurrencyType::Purplegem].Spent + purpleGems;
+        Send(MessageType::Model_CurrencyChanged);
+    }
+    CommonUpdateButton& Button() {
+        return CommonUpdateButton::PlacedIn(
+            Phone().Require("WarehouseCanvas/**/content_upgrade/UpgradeButton"));
+    }
+};
+
+// Each cost turns orange on its own when the wallet falls short of it; the last expansion leaves the note of
+// the largest store in place of the button.
+TEST_F(WarehouseExpansion, MarksEachShortCostAndEndsAtTheLargestStore) {
+    EnterGarden();
+    Play("grant kinds 12");
+    const Color orange = Framework::ColorUtil::HexColor("#e17032");
+    const struct {
+        int level;
+        double energy;
+        double purpleGems;
+        Color energyColour;
+        Color gemColour;
+    } cases[] = {{1, 10'000, 0, Color::White(), Color::White()},
+                 {1, 9'999, 0, orange, Color::White()},
+                 {3, 100'000, 99, Color::White(), orange}};
+    for (const auto& [level, energy, purpleGems, energyColour, gemColour] : cases) {
+        Player().GetUserModel().GetWarehouseModel().Level = level;
+        Play(R"(tap WarehouseBarButton
+                tap WarehouseCanvas/**/tab_upgrade)");
+        SetWallet(energy, purpleGems);
+        EXPECT_EQ(Button().EnergyCost().GetColor(), energyColour) << level << " " << energy;
+        EXPECT_EQ(Button().GemCost().GetColor(), gemColour) << level << " " << purpleGems;
+        Play(R"(back
+                until-no WarehouseCanvas)");
+    }
+
+    Player().GetUserModel().GetWarehouseModel().Level = 7;
+    SetWallet(5'000'000, 900);
+    Play(R"(tap WarehouseBarButton
+            tap WarehouseCanvas/**/tab_upgrade)");
+    const auto capacity = [this] {
+        return Phone().Require("WarehouseCanvas/**/spaceProgress/progress/text").Require<Text>().GetText();
+    };
+    EXPECT_EQ(capacity(), Tr("deport.extend.quantity", "<color=#995B2C>48</color>", 4));
+    const auto spent = [](CurrencyType type) {
+        return Player().GetUserModel().currencyProperty()[type].Spent;
+    };
+    const CustomDouble energySpent = spent(CurrencyType::Energy);
+    const CustomDouble gemsSpent = spent(CurrencyType::Purplegem);
+    Play("tap WarehouseCanvas/**/UpgradeButton/CommonUpdateButton");
+    EXPECT_EQ(Player().GetUserModel().GetWarehouseModel().Level, 8);
+    EXPECT_EQ(spent(CurrencyType::Energy) - energySpent, 5'000'000);
+    EXPECT_EQ(spent(CurrencyType::Purplegem) - gemsSpent, 900);
+    EXPECT_EQ(capacity(), Tr("deport.extend.quantity.max", "<color=#995B2C>52</color>"));
+    Play(R"(expect WarehouseCanvas/**/MaxLevelTip
+            expect-no WarehouseCanvas/**/UpgradeButton)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WarehouseScreen,

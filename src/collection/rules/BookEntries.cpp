@@ -2,7 +2,6 @@
 
 #include "app/rules/AppContext.h"
 #include "collection/rules/VariationRates.h"
-#include "framework/LocalizationService.h"
 #include "lab/rules/LabConfigDatabase.h"
 #include "lab/rules/LabPowerupModel.h"
 #include "state/rules/PlantConfigDatabase.h"
@@ -27,7 +26,8 @@ float EnergyEachMinute(const CurrencyRate& rate) {
 std::string TimeToFill(const PlantConfig& kind, CurrencyType currency) {
     const bool inDays = currency == CurrencyType::Ruby;
     const CustomDouble span = kind.MaxStoredActiveSeconds / (inDays ? 86400 : 3600);
-    return Tr(inDays ? "book.capacity.days" : "book.capacity.hours", span.ToString("{0:0.00}", true));
+    const std::string amount = span.ToString("{0:0.00}", true);
+    return inDays ? fmt::format("({} days)", amount) : fmt::format("({} hours)", amount);
 }
 
 BookEntries::Figures KnownFigures(const PlantConfig& kind, const CurrencyRate& base,
@@ -36,8 +36,7 @@ BookEntries::Figures KnownFigures(const PlantConfig& kind, const CurrencyRate& b
     const float fromLab = EnergyEachMinute(current) - EnergyEachMinute(base);
     return {.currency = currency,
             .rate = VariationRates::GetVariationCurrencyRateFriendlyString(base, currency),
-            .rateAddition =
-                fromLab == 0 ? "" : fmt::format("[+{}]", Tr("common.rate.minute", CustomDouble(fromLab))),
+            .rateAddition = fromLab == 0 ? "" : fmt::format("[+{}/min]", CustomDouble(fromLab).ToString()),
             .capacity = kind.GetMaxCurrencyLimit(current[currency]).ToString(),
             .capacityAddition = TimeToFill(kind, currency)};
 }

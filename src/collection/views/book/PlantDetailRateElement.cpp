@@ -55,9 +55,12 @@ void PlantDetailRateElement::ShowFigures(const BookEntries::Figures& figures) {
 
 void PlantDetailRateElement::OfferLabTip(const PlantConfig& kind, CurrencyType currency) {
     const BookEntries::LabBonus bonus = BookEntries::EnergyBonusOf(kind.WorldId);
-    SetActiveAt("plantEffect/tipsButton",
-                BookEntries::GrowsInItsWorld(kind) && currency == CurrencyType::Energy && bonus.percent != 0);
-    WhenClicked("plantEffect/tipsButton", [this, bonus] {
+    const bool hasTip =
+        BookEntries::GrowsInItsWorld(kind) && currency == CurrencyType::Energy && bonus.percent != 0;
+    WhenClicked("plantEffect/tipsButton", [this, bonus, hasTip] {
+        if (!hasTip) {
+            return;
+        }
         const BookTipsViewModel tip{bonus.name, bonus.description, fmt::format("+{}%", bonus.percent),
                                     Child("plantEffect/rateValue/Text").WorldPosition()};
         Send(MessageType::View_Book_ShowTips, {{"Model", tip}});

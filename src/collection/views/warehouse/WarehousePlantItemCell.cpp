@@ -1,7 +1,6 @@
 #include "collection/views/warehouse/WarehousePlantItemCell.h"
 
 #include "app/rules/AppContext.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "framework/LocalizationService.h"
@@ -30,7 +29,6 @@ void WarehousePlantItemCell::OnCreate() {
     WhenClicked("content/Board", [this] {
         m_place->SelectOne();
         ShowSelection();
-        Child<ClipPlayer>("content/Level").Play("bump");
         Send(MessageType::View_Warehouse_SelectOneMorePlant, {{"ItemViewModel", m_place}});
     });
     WhenClicked("content/Board/Ring/RemoveButton", [this] {

@@ -103,8 +103,6 @@ void WarehouseShelfContentView::UpdateBottomPanel() {
     const bool isEmpty = m_rows.front().front() == nullptr;
     const bool fits = room >= picked;
     SetActiveAt("empty", isEmpty);
-    SetActiveAt("hint", picked == 0);
-    SetTextAt("hint", Tr(isEmpty ? "deport.stock.empty" : "deport.stock.hint"));
     SetActiveAt("bottomPanel", picked > 0);
     SetTextAt("bottomPanel/grow/CountText",
               fits ? fmt::format("<color=#9c5931>{}/{}</color>", picked, room)

@@ -3,14 +3,12 @@
 #include "collection/rules/WarehouseActions.h"
 #include "collection/rules/WarehouseModel.h"
 #include "collection/rules/WarehouseModelDatabase.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 #include "state/views/CommonUpdateButton.h"
 #include "ui/widgets/ProgressBar.h"
-#include "ui/widgets/Sparkles.h"
 
 namespace Tavrelo::Game {
 
@@ -29,7 +27,6 @@ void WarehouseUpgradeContentView::UpdateContents() {
     const bool isLargest = Player().IsWarehouseReachedMax();
     const int room = warehouse.TotalSpaces();
     const std::string roomText = fmt::format("<color=#995B2C>{}</color>", room);
-    SetTextAt("level", Tr("deport.extend.level", warehouse.Level));
     Child<ProgressBar_ThreePhase>("spaceProgress/progress/bar/progressBar")
         .SetProgress(warehouse.CurrentProgress(), warehouse.NextProgress());
     SetActiveAt("MaxLevelTip", isLargest);
@@ -52,11 +49,7 @@ CommonUpdateButton& WarehouseUpgradeContentView::UpgradeButton() {
 }
 
 void WarehouseUpgradeContentView::OnUpgradeButtonClicked() {
-    WarehouseActions::BuyUpgrade(Guard(this, [this] {
-        UpdateContents();
-        Child<ClipPlayer>("barn").Play("bump");
-        Sparkles{.count = 14, .reach = 380}.Scatter(GetNode(), Child("barn").WorldPosition());
-    }));
+    WarehouseActions::BuyUpgrade(Guard(this, [this] { UpdateContents(); }));
 }
 
 } // namespace Tavrelo::Game
