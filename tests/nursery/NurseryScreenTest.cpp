@@ -27,7 +27,8 @@ protected:
     static int PlantsInMeadow() { return Player().GetWorldModelForId("world_greenbelt")->GetPlantsCount(); }
 };
 
-TEST_F(NurseryScreen, UnlockingTheTwentySecondKindOpensAStockedStore) {
+// The store that such an unlock shows is stocked the next time the page is shown.
+TEST_F(NurseryScreen, UnlockingTheTwentySecondKindShowsTheOtherTabsAtOnce) {
     Begin(21);
     Player().GetWorldModelForId("world_desert")->AddLockedPlantConfigId("plant_desert_03");
     Play(R"(grant energy 100000000
@@ -39,7 +40,20 @@ TEST_F(NurseryScreen, UnlockingTheTwentySecondKindOpensAStockedStore) {
     Play(R"(tap choose_content/**/LockedImage
             tap AlertCanvas/**/CommonUpdateButton
             until TabBar/item_3
-            expect-no choose_content/**/LockedImage)");
+            expect-no choose_content/**/LockedImage
+            until CollectNewPlantPopupCanvas
+            wait 3s
+            tap CollectNewPlantPopupCanvas/root/dimmer
+            until-no CollectNewPlantPopupCanvas
+            back
+            until-no AlertCanvas
+            tap TabBar/item_3
+            until Bottom/timer)");
+    EXPECT_FALSE(Player().GetUserModel().SeedPiecesGroupA);
+    Play(R"(tap-over CloseUIButton
+            until-no DishCanvas
+            tap DishBarButton
+            until TabBar/item_3)");
     ASSERT_TRUE(Player().GetUserModel().SeedPiecesGroupA);
     EXPECT_EQ(Player().GetUserModel().SeedPiecesGroupA->size(), 3u);
 }
@@ -77,7 +91,9 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             expect VerastileBar 10
             tap "seeds (1)/versatile")play");
     Look("DishCanvas", "store-sold-out");
-    Play("tap-over TabBar/item_2");
+    Play(R"(tap-over TabBar/item_2
+            expect-no storetips
+            tap TabBar/item_2)");
     EXPECT_TRUE(Phone()
                     .Require("variation_content/TipText")
                     .Require<Text>()

@@ -76,6 +76,14 @@ TEST_F(SeedStore, AStartCatchesUpWholeCyclesAndKeepsTheirRhythm) {
     EXPECT_EQ(Model().PackagestoreConfigA, PackagestoreConfigType::A1);
 }
 
+TEST_F(SeedStore, AClockSetBackBeforeTheCycleLengthensTheWait) {
+    OpenStore();
+    Clock::ShiftWallClock(-TimeSpan::FromHours(1));
+    CrashAndReload();
+    EXPECT_NEAR(Model().FreeRefreshTime.TotalHours(), 9, 0.01);
+    EXPECT_EQ(Model().RefreshAdditionalStep, 60);
+}
+
 // A cycle lasts eight real hours through a night that changes to summer time or back, and through a flight,
 // whether the game restarts after it or runs on.
 TEST_F(SeedStore, ACycleLastsEightHoursWhateverTheZoneDoes) {
