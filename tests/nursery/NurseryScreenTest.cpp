@@ -58,6 +58,22 @@ TEST_F(NurseryScreen, UnlockingTheTwentySecondKindShowsTheOtherTabsAtOnce) {
     EXPECT_EQ(Player().GetUserModel().SeedPiecesGroupA->size(), 3u);
 }
 
+// The card's rate reads the same in every language, and the count stands clear of it.
+TEST_F(NurseryScreen, ACardWritesItsRatePerMinuteInEveryLanguage) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::German);
+    Begin(4);
+    Play(R"(tap DishBarButton
+            tap choose_content/**/Cell_1/**/WhiteBoard
+            tap choose_content/**/Cell_1/**/WhiteBoard)");
+    const Node& card = Phone().Require("choose_content/**/Cell_1/**/WhiteBoard");
+    EXPECT_EQ(card.Child("PlantImageView/BottomTip/BottomEnergyPrice/PriceText").Require<Text>().GetText(),
+              "<color=#214177>12/min</color>");
+    const Node& count = card.Child("PlantImageView/QuantityText");
+    EXPECT_EQ(count.Require<Text>().GetText(), "<color=#214177>X2</color>");
+    EXPECT_FALSE(count.WorldRect().Overlaps(card.Child("PlantImageView/BottomTip").WorldRect()));
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
+}
+
 TEST_F(NurseryScreen, OnlyTheShownWorldIsPlantedAndOtherChoicesAreDropped) {
     Begin(22);
     Play(R"(tap DishBarButton
