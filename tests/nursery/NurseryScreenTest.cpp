@@ -11,6 +11,7 @@
 #include "tasks/rules/TaskOrderModel.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -211,6 +212,42 @@ TEST_F(NurseryScreen, CardsGreyOutWhenTheWorldHasNoRoomLeft) {
 }
 
 // A kind that no merge gives leaves the tip where and as large as it was, with no rows.
+// The tip lies on the tapped card, its height and its place by the number of recipes; at the edge of the
+// screen it moves in as far as it must to show whole.
+TEST_F(NurseryScreen, AMergeTipLiesOnItsCard) {
+    Begin(4);
+    Play("tap DishBarButton");
+    std::map<size_t, std::string> kindByRecipes;
+    AppContext& app = AppContext::Instance();
+    for (const WorldConfig& world : app.GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        for (const PlantConfig* kind :
+             app.GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld(world.Id)) {
+            kindByRecipes.try_emplace(
+                std::min<size_t>(app.GetSynthesisConfigsCanGetPlant(kind->ConfigId).size(), 3),
+                kind->ConfigId);
+        }
+    }
+    const struct {
+        size_t recipes;
+        float height;
+        Vec2 position;
+    } tips[] = {{1, 206, {0, 0}}, {2, 336, {0, 65}}, {3, 442, {0, 118}}};
+    for (const auto& tip : tips) {
+        ASSERT_TRUE(kindByRecipes.contains(tip.recipes)) << tip.recipes;
+        Send(MessageType::View_Dish_UnknownPlants,
+             {{"plantConfig", kindByRecipes[tip.recipes]}, {"transform", Vec2(1, -2)}});
+        const Node& panel = Phone().Require("dishtips");
+        EXPECT_EQ(panel.WorldPosition(), Vec2(1, -2));
+        EXPECT_EQ(panel.Child("content").Height(), tip.height) << tip.recipes;
+        EXPECT_EQ(panel.Child("content").AnchoredPosition(), tip.position) << tip.recipes;
+    }
+    Send(MessageType::View_Dish_UnknownPlants,
+         {{"plantConfig", kindByRecipes[1]}, {"transform", Vec2(0, -11.5f)}});
+    const Node& panel = Phone().Require("dishtips");
+    EXPECT_GT(panel.Child("content").AnchoredPosition().y, 0);
+    EXPECT_EQ(panel.Child("content").AnchoredPosition().x, 0);
+}
+
 TEST_F(NurseryScreen, AMergeTipOfAKindThatNoMergeGivesStaysAsItWas) {
     Begin(4);
     std::string withoutRecipe;
