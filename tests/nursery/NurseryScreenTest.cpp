@@ -286,6 +286,22 @@ TEST_F(NurseryScreen, StoreTipsOpenOnlyForAWildChip) {
     }
 }
 
+// A super plant's tip writes its rate in the unit of its currency, the same way in every language.
+TEST_F(NurseryScreen, StoreTipsWriteTheRateUnitAlike) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::French);
+    Begin(22);
+    Play(R"(tap DishBarButton
+            tap TabBar/item_3)");
+    PlantConfigDatabase& kinds = AppContext::Instance().GetPlantConfigDatabase();
+    for (const auto& [order, unit] : {std::pair{1, "/min"}, {13, "/hour"}, {19, "/day"}}) {
+        const PlantConfig* kind = kinds.GetAllVariationPlantConfigsOfWorld("world_greenbelt").at(order - 1);
+        Send(MessageType::View_Dish_ClickedStorePlantsPiece, {{"Location", Vec2(0, 0)}, {"Config", kind}});
+        const std::string rate = Phone().Require("storetips/**/rate/value/Text").Require<Text>().GetText();
+        EXPECT_TRUE(rate.ends_with(unit)) << rate;
+    }
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
+}
+
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {
     Begin(8);
     const std::string withered =
