@@ -11,6 +11,7 @@
 #include "tasks/rules/TaskOrderModel.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/WorldConfig.h"
+#include "worlds/rules/WorldConfigDatabase.h"
 #include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
@@ -27,7 +28,8 @@ protected:
     static int PlantsInMeadow() { return Player().GetWorldModelForId("world_greenbelt")->GetPlantsCount(); }
 };
 
-TEST_F(NurseryScreen, UnlockingTheTwentySecondKindOpensAStockedStore) {
+// The store that such an unlock shows is stocked the next time the page is shown.
+TEST_F(NurseryScreen, UnlockingTheTwentySecondKindShowsTheOtherTabsAtOnce) {
     Begin(21);
     Player().GetWorldModelForId("world_desert")->AddLockedPlantConfigId("plant_desert_03");
     Play(R"(grant energy 100000000
@@ -39,9 +41,38 @@ TEST_F(NurseryScreen, UnlockingTheTwentySecondKindOpensAStockedStore) {
     Play(R"(tap choose_content/**/LockedImage
             tap AlertCanvas/**/CommonUpdateButton
             until TabBar/item_3
-            expect-no choose_content/**/LockedImage)");
+            expect-no choose_content/**/LockedImage
+            until CollectNewPlantPopupCanvas
+            wait 3s
+            tap CollectNewPlantPopupCanvas/root/dimmer
+            until-no CollectNewPlantPopupCanvas
+            back
+            until-no AlertCanvas
+            tap TabBar/item_3
+            until Bottom/timer)");
+    EXPECT_FALSE(Player().GetUserModel().SeedPiecesGroupA);
+    Play(R"(tap-over CloseUIButton
+            until-no DishCanvas
+            tap DishBarButton
+            until TabBar/item_3)");
     ASSERT_TRUE(Player().GetUserModel().SeedPiecesGroupA);
     EXPECT_EQ(Player().GetUserModel().SeedPiecesGroupA->size(), 3u);
+}
+
+// The card's rate reads the same in every language, and the count stands clear of it.
+TEST_F(NurseryScreen, ACardWritesItsRatePerMinuteInEveryLanguage) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::German);
+    Begin(4);
+    Play(R"(tap DishBarButton
+            tap choose_content/**/Cell_1/**/WhiteBoard
+            tap choose_content/**/Cell_1/**/WhiteBoard)");
+    const Node& card = Phone().Require("choose_content/**/Cell_1/**/WhiteBoard");
+    EXPECT_EQ(card.Child("PlantImageView/BottomTip/BottomEnergyPrice/PriceText").Require<Text>().GetText(),
+              "<color=#214177>12/min</color>");
+    const Node& count = card.Child("PlantImageView/QuantityText");
+    EXPECT_EQ(count.Require<Text>().GetText(), "<color=#214177>X2</color>");
+    EXPECT_FALSE(count.WorldRect().Overlaps(card.Child("PlantImageView/BottomTip").WorldRect()));
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
 }
 
 TEST_F(NurseryScreen, OnlyTheShownWorldIsPlantedAndOtherChoicesAreDropped) {
@@ -77,7 +108,9 @@ TEST_F(NurseryScreen, WildChipsSellOutAndBuyASuperPlantForTheGarden) {
             expect VerastileBar 10
             tap "seeds (1)/versatile")play");
     Look("DishCanvas", "store-sold-out");
-    Play("tap-over TabBar/item_2");
+    Play(R"(tap-over TabBar/item_2
+            expect-no storetips
+            tap TabBar/item_2)");
     EXPECT_TRUE(Phone()
                     .Require("variation_content/TipText")
                     .Require<Text>()
@@ -179,6 +212,42 @@ TEST_F(NurseryScreen, CardsGreyOutWhenTheWorldHasNoRoomLeft) {
 }
 
 // A kind that no merge gives leaves the tip where and as large as it was, with no rows.
+// The tip lies on the tapped card, its height and its place by the number of recipes; at the edge of the
+// screen it moves in as far as it must to show whole.
+TEST_F(NurseryScreen, AMergeTipLiesOnItsCard) {
+    Begin(4);
+    Play("tap DishBarButton");
+    std::map<size_t, std::string> kindByRecipes;
+    AppContext& app = AppContext::Instance();
+    for (const WorldConfig& world : app.GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        for (const PlantConfig* kind :
+             app.GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld(world.Id)) {
+            kindByRecipes.try_emplace(
+                std::min<size_t>(app.GetSynthesisConfigsCanGetPlant(kind->ConfigId).size(), 3),
+                kind->ConfigId);
+        }
+    }
+    const struct {
+        size_t recipes;
+        float height;
+        Vec2 position;
+    } tips[] = {{1, 206, {0, 0}}, {2, 336, {0, 65}}, {3, 442, {0, 118}}};
+    for (const auto& tip : tips) {
+        ASSERT_TRUE(kindByRecipes.contains(tip.recipes)) << tip.recipes;
+        Send(MessageType::View_Dish_UnknownPlants,
+             {{"plantConfig", kindByRecipes[tip.recipes]}, {"transform", Vec2(1, -2)}});
+        const Node& panel = Phone().Require("dishtips");
+        EXPECT_EQ(panel.WorldPosition(), Vec2(1, -2));
+        EXPECT_EQ(panel.Child("content").Height(), tip.height) << tip.recipes;
+        EXPECT_EQ(panel.Child("content").AnchoredPosition(), tip.position) << tip.recipes;
+    }
+    Send(MessageType::View_Dish_UnknownPlants,
+         {{"plantConfig", kindByRecipes[1]}, {"transform", Vec2(0, -11.5f)}});
+    const Node& panel = Phone().Require("dishtips");
+    EXPECT_GT(panel.Child("content").AnchoredPosition().y, 0);
+    EXPECT_EQ(panel.Child("content").AnchoredPosition().x, 0);
+}
+
 TEST_F(NurseryScreen, AMergeTipOfAKindThatNoMergeGivesStaysAsItWas) {
     Begin(4);
     std::string withoutRecipe;
@@ -215,6 +284,22 @@ TEST_F(NurseryScreen, StoreTipsOpenOnlyForAWildChip) {
               {"Rarity", PlantCellSlotBaseStyle::Variation_Common}});
         Play(isVersatile ? "expect DishCanvas/**/storetips" : "expect-no DishCanvas/**/storetips");
     }
+}
+
+// A super plant's tip writes its rate in the unit of its currency, the same way in every language.
+TEST_F(NurseryScreen, StoreTipsWriteTheRateUnitAlike) {
+    LocalizationService::Instance().SetLanguage(LanguageInfo::French);
+    Begin(22);
+    Play(R"(tap DishBarButton
+            tap TabBar/item_3)");
+    PlantConfigDatabase& kinds = AppContext::Instance().GetPlantConfigDatabase();
+    for (const auto& [order, unit] : {std::pair{1, "/min"}, {13, "/hour"}, {19, "/day"}}) {
+        const PlantConfig* kind = kinds.GetAllVariationPlantConfigsOfWorld("world_greenbelt").at(order - 1);
+        Send(MessageType::View_Dish_ClickedStorePlantsPiece, {{"Location", Vec2(0, 0)}, {"Config", kind}});
+        const std::string rate = Phone().Require("storetips/**/rate/value/Text").Require<Text>().GetText();
+        EXPECT_TRUE(rate.ends_with(unit)) << rate;
+    }
+    LocalizationService::Instance().SetLanguage(LanguageInfo::English);
 }
 
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {

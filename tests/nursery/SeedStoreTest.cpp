@@ -76,6 +76,14 @@ TEST_F(SeedStore, AStartCatchesUpWholeCyclesAndKeepsTheirRhythm) {
     EXPECT_EQ(Model().PackagestoreConfigA, PackagestoreConfigType::A1);
 }
 
+TEST_F(SeedStore, AClockSetBackBeforeTheCycleLengthensTheWait) {
+    OpenStore();
+    Clock::ShiftWallClock(-TimeSpan::FromHours(1));
+    CrashAndReload();
+    EXPECT_NEAR(Model().FreeRefreshTime.TotalHours(), 9, 0.01);
+    EXPECT_EQ(Model().RefreshAdditionalStep, 60);
+}
+
 // A cycle lasts eight real hours through a night that changes to summer time or back, and through a flight,
 // whether the game restarts after it or runs on.
 TEST_F(SeedStore, ACycleLastsEightHoursWhateverTheZoneDoes) {
@@ -110,6 +118,58 @@ TEST_F(SeedStore, ACycleLastsEightHoursWhateverTheZoneDoes) {
         EXPECT_EQ(Model().RefreshAdditionalStep, steps) << night.from << " to " << night.to;
         EXPECT_NEAR(Model().FreeRefreshTime.TotalHours(), 8 - night.hours, 0.01)
             << night.from << " to " << night.to;
+    }
+}
+
+TEST_F(SeedStore, TheTablesMapOrdersWorldsAndVersatileKinds) {
+    const auto& table = PackagestoreSeedspieceDatabase::Instance();
+    const std::pair<int, int> rows[] = {{1, 0},  {12, 0}, {13, 1}, {16, 1}, {17, 2}, {18, 2},
+                                        {19, 3}, {20, 3}, {22, 5}, {23, 6}, {24, 7}, {25, 8}};
+    for (const auto [order, row] : rows) {
+        EXPECT_EQ(table.PickPlantDataIndexByOrder(order), row) << order;
+    }
+    EXPECT_EQ(table.GetPlantsCountNeededToShowPieceByOrder(1), 24);
+    EXPECT_EQ(table.GetPlantsCountNeededToShowPieceByOrder(10), 177);
+    EXPECT_EQ(PackagestoreSeedsPieceModel::TransVerstileTypeToLevel(PlantCellSlotBaseStyle::Variation_Rare),
+              23);
+    EXPECT_EQ(PackagestoreSeedsPieceModel::TransVerstileTypeToLevel(PlantCellSlotBaseStyle::Normal), 25);
+
+    const struct {
+        int world;
+        int small;
+        int big;
+    } packages[] = {{1, 100, 130}, {2, 120, 150}, {7, 140, 180}};
+    for (const auto& line : packages) {
+        const auto [small, big] =
+            PackagestoreProduceDatabase::Instance().GetLineProductsByWorldOrder(line.world);
+        EXPECT_EQ(small.price[CurrencyType::Ruby], line.small);
+        EXPECT_EQ(big.price[CurrencyType::Ruby], line.big);
+        EXPECT_EQ(std::tuple(small.level, small.recommended, big.level, big.recommended),
+                  std::tuple(4, false, 5, true));
+    }
+}
+
+// The counter moves by 5 for a free refresh and 10 for a paid one, and the new pair serves the draw.
+TEST_F(SeedStore, TheCounterPicksTheTableSet) {
+    OpenStore();
+    SetWallet(0, 100, 0);
+    const struct {
+        int counter;
+        bool paid;
+        int after;
+        PackagestoreConfigType a;
+        PackagestoreConfigType b;
+    } refreshes[] = {
+        {80, false, 0, PackagestoreConfigType::A1, PackagestoreConfigType::B1},
+        {65, true, 75, PackagestoreConfigType::A2, PackagestoreConfigType::B2},
+        {60, false, 65, PackagestoreConfigType::A1, PackagestoreConfigType::B1},
+    };
+    for (const auto& refresh : refreshes) {
+        Model().RefreshAdditionalStep = refresh.counter;
+        Store().RefreshAllPiecesOfSeeds(refresh.paid, false);
+        EXPECT_EQ(Model().RefreshAdditionalStep, refresh.after) << refresh.counter;
+        EXPECT_EQ(Model().PackagestoreConfigA, refresh.a) << refresh.counter;
+        EXPECT_EQ(Model().PackagestoreConfigB, refresh.b) << refresh.counter;
     }
 }
 

@@ -58,8 +58,9 @@ void SeedStoreRules::CatchUpFreeRefreshes() {
         store.CheckConfigTypeNeedsChanged();
         model.FreeRefreshRecordsTime = model.FreeRefreshRecordsTime.AddSeconds(FREE_REFRESH_SECONDS);
     }
+    // A clock set back before the cycle began leaves more than one period to wait.
     model.FreeRefreshTime =
-        TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(std::max(elapsed, 0.0), FREE_REFRESH_SECONDS));
+        TimeSpan::FromSeconds(FREE_REFRESH_SECONDS - std::fmod(elapsed, FREE_REFRESH_SECONDS));
     if (cycles > 0) {
         store.RefreshAllPiecesOfSeeds(false, true);
         report +=

@@ -1,7 +1,6 @@
 #include "nursery/views/DishPage.h"
 
 #include "engine/scene/Registry.h"
-#include "framework/ForwardPointerEvent.h"
 #include "framework/MessageCenter.h"
 #include "nursery/rules/PackagestoreController.h"
 #include "nursery/rules/TaskPlantsAlertController.h"
@@ -48,7 +47,7 @@ void DishPage::OnCloseButtonClicked() {
 void DishPage::OnEnable() {
     BaseCurrencyPage::OnEnable();
     WhenClicked(CLOSE_BUTTON_PATH, &DishPage::OnCloseButtonClicked);
-    WhenClicked("dishpage_clip", &DishPage::OnBlockSpaceTapped);
+    WhenClicked("dishpage_clip", &DishPage::OnBlockSpaceClicked);
     Subscribe(MessageType::View_Dish_UpdateVerastileBar, this, &DishPage::OnUpdateVerastileBar);
     Subscribe(MessageType::View_Dish_UnlockPlants, this, &DishPage::OnUnlockPlant);
     Subscribe(MessageType::View_Dish_UpdateTabbedage, this, &DishPage::UpdateTabBadge);
@@ -69,7 +68,6 @@ TabBar& DishPage::Tabs() const {
     return Child<TabBar>("root/bottle/bg_bottle/shadow/content/TabBarViewController/TabBar");
 }
 
-// The kind that opens the store may be unlocked on this very page, so the store is stocked here.
 void DishPage::UpdateTabs() {
     const bool hasAllTabs = Player().CheckUnlockExplore();
     Tabs().Item(SUPER_PLANT_TAB).GetNode().SetActive(hasAllTabs);
@@ -78,7 +76,6 @@ void DishPage::UpdateTabs() {
     padding.right = hasAllTabs ? RIGHT_PADDING_OF_ALL_TABS : RIGHT_PADDING_OF_PLANTING_TAB;
     Tabs().GetHorizontalLayoutGroup().SetPadding(padding);
     if (hasAllTabs) {
-        PackagestoreController::Instance().CheckRefreshInTheFirstTime();
         UpdateTabBadge();
     }
 }
@@ -142,12 +139,6 @@ void DishPage::SubscribeToTips() {
 void DishPage::ShowTips(std::string_view panel) {
     SetActiveAt("dishpage_clip", true);
     SetActiveAt(panel, true);
-}
-
-// The tap that puts a tip away also reaches what it landed on, so that no tap is lost on a tip.
-void DishPage::OnBlockSpaceTapped() {
-    Framework::ForwardPointerEvent::PutAwayAndPassOn(Child("dishpage_clip"), Pointer::Position(),
-                                                     [this] { OnBlockSpaceClicked(); });
 }
 
 void DishPage::OnBlockSpaceClicked() {

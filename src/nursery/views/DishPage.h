@@ -26,7 +26,6 @@ private:
 
     void SubscribeToTips();
     void ShowTips(std::string_view panel);
-    void OnBlockSpaceTapped();
     void OnBlockSpaceClicked();
     void OnUpdateVerastileBar(const Message& message);
     void OnUnlockPlant(const Message& message);

@@ -4,22 +4,19 @@
 
 namespace Tavrelo::Game {
 
-void PlaceTipAtCard(Node& panel, Vec2 cardPosition) {
-    constexpr float GAP = 170;
+void PlaceTipAtCard(Node& panel, Vec2 cardPosition, Vec2 contentPosition) {
     constexpr float MARGIN = 30;
-    constexpr float TAIL_OVERLAP = 10;
-    // The page's close button stands in this band at the foot of the screen, and a tip must leave it free.
-    constexpr float CLOSE_BAND = 260;
     panel.SetWorldPosition(cardPosition);
     Node& content = panel.Child("content");
     const Vec2 card = cardPosition * Screen::CANVAS_UNITS_PER_WORLD_UNIT;
     const Vec2 reach = (Screen::CanvasSize() - content.Size()) / 2.0f - MARGIN;
-    const float distance = GAP + content.Height() / 2;
-    const float side = card.y - distance >= CLOSE_BAND - reach.y ? -1.0f : 1.0f;
-    content.SetAnchoredPosition({std::clamp(card.x, -reach.x, reach.x) - card.x, side * distance});
-    Node& tail = panel.Child("tail");
-    tail.SetAnchoredY(side * (GAP + TAIL_OVERLAP));
-    tail.SetRotation(side < 0 ? 180 : 0);
+    const Vec2 wanted = card + contentPosition;
+    const auto onScreen = [](float at, float reach) {
+        return std::clamp(at, -std::max(reach, 0.0f), std::max(reach, 0.0f));
+    };
+    content.SetAnchoredPosition(Vec2{onScreen(wanted.x, reach.x), onScreen(wanted.y, reach.y)} - card);
+    // The panel lies on the card it tells of, so nothing points at it.
+    panel.Child("tail").SetActive(false);
 }
 
 } // namespace Tavrelo::Game

@@ -4,9 +4,9 @@
 
 namespace Tavrelo::Game {
 
-// Stands a tip panel on a card, whose middle is at that point of the world. Its child "content" goes below
-// the card if there is room above the page's close button, else above, and stays on the screen; the child
-// "tail" points at the card.
-void PlaceTipAtCard(Node& panel, Vec2 cardPosition);
+// Stands a tip panel on a card, whose middle is at that point of the world, with its child "content" that far
+// from the card's middle. A card at the edge of the screen moves the content in just as far as it must to
+// show whole.
+void PlaceTipAtCard(Node& panel, Vec2 cardPosition, Vec2 contentPosition = {});
 
 } // namespace Tavrelo::Game

@@ -86,7 +86,6 @@ void TaskDishAlertCanvas::UpdateButtonPrice() {
     const bool hasChosen =
         std::ranges::any_of(m_wanted, [](const Wanted& wanted) { return wanted.card->Count() > 0; });
     SetActiveAt("root/bg_alert/btn_submit", hasChosen);
-    SetActiveAt("root/bg_alert/hint", !hasChosen);
 }
 
 } // namespace Tavrelo::Game

@@ -11,11 +11,11 @@ namespace Tavrelo::Game {
 
 namespace {
 
-// The unit follows the language, as every rate of the game does.
+// The card writes its unit the same way in every language.
 std::string EnergyRateText(const PlantConfig& kind) {
     const std::optional<Rate> energy = kind.GetCurrencyCurrentRateEachMinute()[CurrencyType::Energy];
-    return fmt::format("<color=#214177>{}</color>",
-                       Tr("common.rate.minute", CustomDouble(energy ? energy->rateValue : 0).ToString()));
+    return fmt::format("<color=#214177>{}/min</color>",
+                       CustomDouble(energy ? energy->rateValue : 0).ToString());
 }
 
 } // namespace

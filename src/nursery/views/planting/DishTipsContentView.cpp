@@ -9,8 +9,14 @@
 namespace Tavrelo::Game {
 namespace {
 
-// The panel's height by the number of recipes, 1, 2, and 3 or more; a longer list scrolls.
-constexpr float PANEL_HEIGHTS[] = {206, 336, 442};
+// The panel's height and its place on the card by the number of recipes, 1, 2, and 3 or more; a longer list
+// scrolls.
+struct TipLayout {
+    float height;
+    Vec2 position;
+};
+
+constexpr TipLayout TIP_LAYOUTS[] = {{206, {0, 0}}, {336, {0, 65}}, {442, {0, 118}}};
 
 } // namespace
 
@@ -29,9 +35,9 @@ void DishTipsContentView::UpdateSizeAndLocation(Node& panel, Vec2 cardPosition) 
     if (m_recipes.empty()) {
         return;
     }
-    const size_t heightIndex = std::min(m_recipes.size(), std::size(PANEL_HEIGHTS)) - 1;
-    panel.Child("content").SetHeight(PANEL_HEIGHTS[heightIndex]);
-    PlaceTipAtCard(panel, cardPosition);
+    const TipLayout& layout = TIP_LAYOUTS[std::min(m_recipes.size(), std::size(TIP_LAYOUTS)) - 1];
+    panel.Child("content").SetHeight(layout.height);
+    PlaceTipAtCard(panel, cardPosition, layout.position);
 }
 
 void DishTipsContentView::OnCreate() {

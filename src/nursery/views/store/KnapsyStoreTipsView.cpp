@@ -1,6 +1,5 @@
 #include "nursery/views/store/KnapsyStoreTipsView.h"
 
-#include "collection/rules/VariationRates.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/text/CaseText.h"
@@ -8,6 +7,7 @@
 #include "framework/MessageCenter.h"
 #include "nursery/views/TipPlacement.h"
 #include "nursery/views/store/KnapsyStorePackageCellView.h"
+#include "state/rules/CurrencyRate.h"
 #include "state/rules/PlantConfigDatabase.h"
 #include "state/rules/Player.h"
 #include "worlds/rules/WorldModel.h"
@@ -28,6 +28,23 @@ std::string ChipsStillNeededText(const PlantConfig& kind, const WorldModel& worl
     return plant->IsVariationChipsFullyCollected()
                ? Tr("dish.variant.plant.chips.collect.fullcollected")
                : std::to_string(plant->GetRemainNeedCollectVariationChipsCount());
+}
+
+// The rate in the unit of its currency, written the same way in every language.
+std::string RateText(const CurrencyRate& perSecond, CurrencyType currency) {
+    const auto [rate, unit] = [&]() -> std::pair<CurrencyRate, const char*> {
+        switch (currency) {
+        case CurrencyType::Purplegem:
+            return {CurrencyRate::ConvertRateFromSecondToHour(perSecond), "hour"};
+        case CurrencyType::Ruby:
+            return {CurrencyRate::ConvertRateFromSecondToDay(perSecond), "day"};
+        default:
+            return {CurrencyRate::ConvertRateFromSecondToMinute(perSecond), "min"};
+        }
+    }();
+    const auto types = rate.enabledCurrencyTypes();
+    return fmt::format("{}/{}", CustomDouble(types.empty() ? 0 : rate[types.front()]->rateValue).ToString(),
+                       unit);
 }
 
 // The rate and limit rows carry the small coin of the super plant's rarity.
@@ -72,8 +89,7 @@ void KnapsyStoreTipsView::UpdateSeedsTips(Vec2 position, const PlantConfig& supe
     SetTextAt("content/seedstips/title", kind.Name());
     SetTextAt(rows + "chips/value", ChipsStillNeededText(kind, *world));
     SetTextAt(rows + "rarity/value", UpperCaseText(Tr(UserContext::GetVariationPlantLevelKey(kind.Level))));
-    SetTextAt(rows + "rate/value",
-              VariationRates::GetVariationCurrencyRateFriendlyString(kind.CurrentCurrencyRate, currency));
+    SetTextAt(rows + "rate/value", RateText(kind.CurrentCurrencyRate, currency));
     SetTextAt(rows + "limit/value", kind.GetMaxCurrencyLimit(currency).ToString());
     for (const char* icon : {"rate/value/Image", "limit/value/Image"}) {
         SetSpriteAt(rows + icon, RarityCoin(kind.Level));
