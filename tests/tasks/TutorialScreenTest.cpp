@@ -1,3 +1,6 @@
+#include "device/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/ExpectedError.h"
@@ -298,6 +301,20 @@ TEST_F(TutorialScreen, TapsHurryTheStoryToItsCloseButton) {
             tap Story/**/CloseUIButton
             expect-no StoryCanvas
             expect-state HasShowedStory true)");
+}
+
+// A new player's first start ends the story at once, without its page, and no later start ends it again.
+TEST_F(TutorialScreen, TheStoryEndsOnceAtTheFirstStart) {
+    const auto endings = [] {
+        const std::string journal = Files::Read(Device::DataFolder() / "analytics.log").value_or("");
+        return std::ranges::count_if(Split(journal, '\n'), [](std::string_view line) {
+            return line.ends_with(" story_ends:story_page_finished:story_ends");
+        });
+    };
+    Play("until-home\nexpect-no StoryCanvas\nexpect-state HasShowedStory true");
+    EXPECT_EQ(endings(), 1);
+    Play("restart\nuntil-home\nwait 1s\nexpect-no StoryCanvas");
+    EXPECT_EQ(endings(), 1);
 }
 
 } // namespace
