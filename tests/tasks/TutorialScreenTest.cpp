@@ -1,3 +1,6 @@
+#include "device/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/ExpectedError.h"
@@ -62,17 +65,21 @@ TEST_F(TutorialScreen, TheLitSpotStaysOnItsTargetWhenTheWindowChangesShape) {
     }
 }
 
-// The hand falls below and right of its fingertip, and must not hide the word of the key it points at.
-TEST_F(TutorialScreen, TheHandLeavesTheWordOfItsButtonToBeRead) {
+// The hand rests on the middle of what it points at, mirrored only where its step says so, and only that
+// area answers.
+TEST_F(TutorialScreen, TheHandAndTheClickAreaLieOnTheirTarget) {
     m_options.game.language = "es";
     std::tie(m_options.game.windowWidth, m_options.game.windowHeight) = std::pair(540, 720);
     Play("tutorial Main to 30\nwait 1s");
-    Text& word = Phone().Require("PlantUnlockButton/TitleText").Require<Text>();
-    const Rect box = Screen::RectOf(word.GetNode());
-    const float wordEnd = box.Center().x + word.PreferredWidth() / 2 * box.width / word.GetNode().Width();
-    const Rect hand = Screen::RectOf(Phone().Require("TutorialCanvas/AnimationView"));
-    EXPECT_GT(hand.Center().x, wordEnd);
-    EXPECT_LT(hand.Center().x, Screen::RectOf(Phone().Require("PlantUnlockButton")).Max().x);
+    const Rect target = Screen::RectOf(Phone().Require("PlantUnlockButton"));
+    const Rect area = Screen::RectOf(Phone().Require("TutorialCanvas/button"));
+    const Node& hand = Phone().Require("TutorialCanvas/AnimationView");
+    EXPECT_NEAR(Screen::RectOf(hand).Center().x, target.Center().x, 1);
+    EXPECT_NEAR(Screen::RectOf(hand).Center().y, target.Center().y, 1);
+    EXPECT_GT(hand.LocalScale().x, 0);
+    EXPECT_NEAR(area.width, target.width, 1);
+    EXPECT_NEAR(area.height, target.height, 1);
+    EXPECT_NEAR(area.Center().x, target.Center().x, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, ShapedTutorial,
@@ -89,12 +96,14 @@ TEST_F(TutorialScreen, OnlyTheLitSpotAnswers) {
             expect-state mainSteps 5)");
 }
 
-// The collect bubble stands over the top of its plant, where the lit spot reaches beyond the plant's own
-// area.
-TEST_F(TutorialScreen, TheWholeLitSpotAnswers) {
+// A tap beside the plant, on the lit margin around it, is not taken; one on the plant is.
+TEST_F(TutorialScreen, OnlyTheTargetItselfAnswers) {
     Play(R"(tutorial Main to 36
             wait 1s
             tap-at PlantCellSlot_03/PlantCellContent 100 165
+            wait 1s
+            expect-state mainSteps 36
+            tap-over PlantCellSlot_03/PlantCellContent
             wait 1s
             expect-state mainSteps 37)");
 }
@@ -292,6 +301,20 @@ TEST_F(TutorialScreen, TapsHurryTheStoryToItsCloseButton) {
             tap Story/**/CloseUIButton
             expect-no StoryCanvas
             expect-state HasShowedStory true)");
+}
+
+// A new player's first start ends the story at once, without its page, and no later start ends it again.
+TEST_F(TutorialScreen, TheStoryEndsOnceAtTheFirstStart) {
+    const auto endings = [] {
+        const std::string journal = Files::Read(Device::DataFolder() / "analytics.log").value_or("");
+        return std::ranges::count_if(Split(journal, '\n'), [](std::string_view line) {
+            return line.ends_with(" story_ends:story_page_finished:story_ends");
+        });
+    };
+    Play("until-home\nexpect-no StoryCanvas\nexpect-state HasShowedStory true");
+    EXPECT_EQ(endings(), 1);
+    Play("restart\nuntil-home\nwait 1s\nexpect-no StoryCanvas");
+    EXPECT_EQ(endings(), 1);
 }
 
 } // namespace

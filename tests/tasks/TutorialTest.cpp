@@ -5,6 +5,8 @@
 #include "tasks/rules/TutorialProgress.h"
 #include "tasks/views/TutorialPage.h"
 
+#include <limits>
+
 namespace Tavrelo::Game {
 namespace {
 
@@ -159,4 +161,88 @@ TEST_F(TutorialTest, StepsAndStorageAreTaughtWhenTheyCanBeUsed) {
 }
 
 } // namespace
+// The fields that a step takes from another by copy, and those set again after it, as the tables give them.
+TEST_F(TutorialTest, StepsHoldTheirPlacesTimesAndMilestones) {
+    struct Row {
+        Mode mode;
+        int step;
+        Operation op;
+        TutorialDescLocation place;
+        std::string dialog;
+        float secs;
+        bool mirrored;
+        TutorialStepRollbackMethod back;
+        bool reload;
+    };
+    using L = TutorialDescLocation;
+    using R = TutorialStepRollbackMethod;
+    const Row rows[] = {
+        {Mode::Main, 5, Operation::Click, L::LowMiddle, "tutorial.view.desc.num4", 0, false, R::GobackOneStep,
+         false},
+        {Mode::Main, 6, Operation::WaitForTips, L::LowMiddle, "tutorial.view.desc.num5", 2, false,
+         R::GobackOneStep, false},
+        {Mode::Main, 15, Operation::Click, L::None, "tutorial.view.desc.num10", 0, false, R::GobackOneStep,
+         false},
+        {Mode::Main, 21, Operation::Click, L::Top, "tutorial.view.desc.num14", 0, false, R::GobackOneStep,
+         false},
+        {Mode::Main, 22, Operation::WaitForTips, L::Top, "tutorial.view.desc.num14", 2, false,
+         R::GobackOneStep, false},
+        {Mode::Main, 26, Operation::Click, L::Top, "tutorial.view.desc.num15", 0, false, R::GoforwardOneStep,
+         true},
+        {Mode::Main, 33, Operation::Wait, L::LowMiddle, "tutorial.view.desc.num19", 0, false,
+         R::GoforwardOneStep, false},
+        {Mode::Main, 39, Operation::Click, L::Bottom, "tutorial.view.desc.num24", 0, false,
+         R::GoforwardOneStep, false},
+        {Mode::UnlockWorld, 3, Operation::Click, L::Bottom, "tutorial.view.desc.num41", 0, true, R::None,
+         false},
+        {Mode::UnlockWorld, 4, Operation::Click, L::Bottom, "tutorial.view.desc.num41", 0.3f, false,
+         R::GobackOneStep, false},
+        {Mode::UnlockWorld, 5, Operation::Click, L::Bottom, "tutorial.view.desc.num41", 0.5f, false,
+         R::GobackOneStep, false},
+        {Mode::UnlockWorld, 6, Operation::Wait, L::None, "", 0, false, R::GoforwardOneStep, false},
+        {Mode::Lab, 5, Operation::Click, L::LowMiddle, "", 0, false, R::GobackOneStep, false},
+        {Mode::Lab, 6, Operation::WaitFlask, L::None, "", 0, false, R::GoforwardOneStep, false},
+        {Mode::Villager, 7, Operation::Wait, L::LowMiddle, "", 0, false, R::GoforwardOneStep, false},
+        {Mode::Villager, 9, Operation::ClickDailog, L::LowMiddle, "tutorial.view.desc.villager.num6", 0,
+         false, R::None, false},
+        {Mode::PlantStorage, 3, Operation::Drag, L::Middle, "tutorial.view.desc.num39", 0, false, R::None,
+         false},
+        {Mode::BurstWoods, 3, Operation::ClickDailog, L::Bottom, "tutorial.view.desc.num43", 0, false,
+         R::None, false},
+        {Mode::SpeedBoost, 5, Operation::ClickDailog, L::Bottom, "tutorial.view.desc.num40", 0, false,
+         R::GoforwardOneStep, true},
+        {Mode::StepCollection, 2, Operation::CheckAndClosePages, L::None, "", 0, false, R::None, false},
+    };
+    for (const Row& r : rows) {
+        const TutorialStepConfig& s = *Steps().GetConfigByStep(r.step, r.mode);
+        SCOPED_TRACE(fmt::format("{} {}", r.mode, r.step));
+        EXPECT_EQ(s.gOperation, r.op);
+        EXPECT_EQ(s.gDescLocation, r.place);
+        EXPECT_EQ(s.gDailogStr, r.dialog);
+        EXPECT_EQ(s.gSecends, r.secs);
+        EXPECT_EQ(s.gIsPointerNeedsInvert, r.mirrored);
+        EXPECT_EQ(s.gRollbackMethod, r.back);
+        EXPECT_EQ(s.gNeedReloadDailog, r.reload);
+    }
+    const TutorialStepConfig& m11 = *Steps().GetConfigByStep(11, Mode::Main);
+    EXPECT_EQ(m11.gDragFrom, "PlantCellSlot_01");
+    EXPECT_EQ(m11.gDragTo, "PlantCellSlot_02");
+    EXPECT_EQ(Steps().GetDailogLocation(TutorialDescLocation::None), std::numeric_limits<int>::min());
+    EXPECT_EQ(Steps().GetDailogLocation(TutorialDescLocation::Bottom), -750);
+    EXPECT_EQ(Steps().GetDailogLocation(TutorialDescLocation::LowMiddle), -450);
+    const std::pair<int, std::string> tracks[] = {{9, "Plant first 2 plants"},
+                                                  {19, "Merge the first set of plants and unlock new plant"},
+                                                  {25, "Plant another plant"},
+                                                  {31, "Merge the second set of plants and unlock new plant"},
+                                                  {36, "First time to collection energy from plants"},
+                                                  {39, "Device connect"}};
+    for (auto& [n, d] : tracks) {
+        const auto& t = Steps().GetConfigByStep(n, Mode::Main)->gTracker;
+        ASSERT_TRUE(t.has_value()) << n;
+        EXPECT_EQ(t->desc, d);
+    }
+    EXPECT_TRUE(Steps().GetConfigByStep(39, Mode::Main)->gTracker->isFinal);
+    EXPECT_EQ(Steps().GetConfigByStep(39, Mode::Main)->gTracker->index, 34);
+}
+
 } // namespace Tavrelo::Game

@@ -3,7 +3,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -16,10 +15,6 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr float LIT_MARGIN = 44;
-// Between the end of a button's word and the fingertip beside it.
-constexpr float WORD_CLEARANCE = 12;
-// The fingertip stays this share of the way from the middle to the button's edge at most.
-constexpr float FARTHEST_FINGERTIP = 0.9f;
 constexpr float DEEP_SHADE = 0.85f;
 constexpr float LIGHT_SHADE = 0.3f;
 // The share of the remaining way that the shade covers in a second, if it kept its pace.
@@ -27,11 +22,6 @@ constexpr float SHADE_PACE = 14;
 
 Rect WithLitMargin(const Rect& area) {
     return Rect::FromCorners(area.Min() - LIT_MARGIN, area.Max() + LIT_MARGIN);
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    return Rect::FromCorners({std::max(a.x, b.x), std::max(a.y, b.y)},
-                             {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
 }
 
 Rect Enclosing(const Rect& a, const Rect& b) {
@@ -45,16 +35,6 @@ bool IsOnDialog(const Node& node) {
     return canvas && canvas->Layer() == CanvasLayer::Dialog;
 }
 
-// The words that the hand could hide: the target's own, or those of the button that it is the picture of.
-std::vector<Text*> WordsOf(const Node& target) {
-    std::vector<Text*> words = target.GetAllInChildren<Text>();
-    const Button* button = target.GetInParents<Button>();
-    if (words.empty() && button) {
-        words = button->GetNode().GetAllInChildren<Text>();
-    }
-    return words;
-}
-
 } // namespace
 
 LUMFERN_COMPONENT(TutorialOverlay);
@@ -64,29 +44,40 @@ void TutorialOverlay::UpdateDailogLocation(const TutorialStepConfig& step) {
         HideDialog();
         return;
     }
-    Node& dialog = Child("Dialog");
+    Node& dialog = Child("stage/Dialog");
     Text& sentence = dialog.Child<Text>("guide_text");
     const std::string text = Tr(step.gDailogStr);
     if (dialog.ActiveSelf() && sentence.GetText() != text) {
         dialog.Require<ClipPlayer>().Play("speak");
     }
     sentence.SetText(text);
+    PlaceStage(step.gDescLocation);
     dialog.SetAnchoredY(TutorialConfigDatabase::Instance().GetDailogLocation(step.gDescLocation));
     dialog.Child("next").SetActive(step.gOperation == TutorialStepOperation::ClickDailog);
     dialog.SetActive(true);
 }
 
 void TutorialOverlay::HideDialog() {
-    SetActiveAt("Dialog", false);
+    SetActiveAt("stage/Dialog", false);
+}
+
+// The places count from the middle of the reference screen. A taller screen gives its height to the pages'
+// lists, whose first rows then stand higher: a bubble at the top keeps its distance from the top and stands
+// above its place, so that it leaves those rows to be read.
+void TutorialOverlay::PlaceStage(TutorialDescLocation place) {
+    const bool isAtTop = place == TutorialDescLocation::Top;
+    const Vec2 edge = isAtTop ? Vec2{0.5f, 1} : Vec2{0.5f, 0.5f};
+    Node& stage = Child("stage");
+    stage.SetAnchors(edge, edge);
+    stage.SetPivot(edge);
+    Child("stage/Dialog").SetPivot(isAtTop ? Vec2{0.5f, 0} : Vec2{0.5f, 0.5f});
 }
 
 void TutorialOverlay::PointAt(const Node& target, const TutorialStepConfig& step) {
-    // The whole lit spot on the screen answers, so that a tap on a bubble drawn over its plant's edge is not
-    // lost.
-    const Rect lit = WithLitMargin(AreaOf(target));
+    const Rect area = AreaOf(target);
     SwitchLayers(true, true, false);
-    PatchSizeAndPos(Overlap(lit, AreaOf(Child("root"))), Child("button"));
-    Shade(IsOnDialog(target) ? LIGHT_SHADE : DEEP_SHADE, lit);
+    PatchSizeAndPos(area, Child("button"));
+    Shade(IsOnDialog(target) ? LIGHT_SHADE : DEEP_SHADE, WithLitMargin(area));
     if (step.gAnimationType != TutorialAnimationType::Click) {
         return;
     }
@@ -120,9 +111,11 @@ void TutorialOverlay::OfferTapAnywhere() {
     m_shadeStrength = 0;
 }
 
+// The whole page stays in the shade, with no spot lit, so that nothing looks ready for a tap that is not
+// taken.
 void TutorialOverlay::BlockTouches() {
     SwitchLayers(false, true, false);
-    m_shadeStrength = 0;
+    Shade(DEEP_SHADE, Rect::FromCorners(m_litArea.Center(), m_litArea.Center()));
 }
 
 void TutorialOverlay::LetTouchesThrough() {
@@ -167,29 +160,10 @@ void TutorialOverlay::PatchSizeAndPos(const Rect& area, Node& node) const {
 
 void TutorialOverlay::PatchPos(const Node& target, const TutorialStepConfig& step) const {
     Node& hand = Hand().GetNode();
-    hand.SetLocalPosition(FingertipOn(target, step.gIsPointerNeedsInvert));
+    hand.SetLocalPosition(AreaOf(target).Center());
     const Vec2 scale = hand.LocalScale();
     const float width = std::abs(scale.x);
     hand.SetLocalScale({step.gIsPointerNeedsInvert ? -width : width, scale.y});
-}
-
-// The hand falls below and to one side of its fingertip. On a button with a word, the fingertip rests just
-// past the word's end on that side, so that the hand leaves the word to be read; elsewhere in the middle.
-Vec2 TutorialOverlay::FingertipOn(const Node& target, bool mirrored) const {
-    const Rect area = AreaOf(target);
-    float wordReach = 0;
-    for (Text* word : WordsOf(target)) {
-        if (!word->IsActiveAndEnabled() || word->GetText().empty() || word->GetNode().Width() <= 0) {
-            continue;
-        }
-        const Rect box = AreaOf(word->GetNode());
-        const float halfInk = word->PreferredWidth() / 2 * box.width / word->GetNode().Width();
-        const float reach = mirrored ? area.Center().x - (box.Center().x - halfInk)
-                                     : box.Center().x + halfInk - area.Center().x;
-        wordReach = std::max(wordReach, reach + WORD_CLEARANCE);
-    }
-    const float offset = std::min(wordReach, area.width / 2 * FARTHEST_FINGERTIP);
-    return {area.Center().x + (mirrored ? -offset : offset), area.Center().y};
 }
 
 void TutorialOverlay::SwitchLayers(bool button, bool root, bool home) {

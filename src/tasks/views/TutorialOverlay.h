@@ -34,7 +34,7 @@ private:
     Rect AreaOf(const Node& node) const;
     void PatchSizeAndPos(const Rect& area, Node& node) const;
     void PatchPos(const Node& target, const TutorialStepConfig& step) const;
-    Vec2 FingertipOn(const Node& target, bool mirrored) const;
+    void PlaceStage(TutorialDescLocation place);
     void SwitchLayers(bool button, bool root, bool home);
     void Shade(float strength, const Rect& litArea);
 

@@ -303,15 +303,13 @@ Routine TutorialPage::WaitingGrowth() {
     Player().GetUserModel().hasNeedOrderPlantGrowth = false;
 }
 
-// A player who has read the tip and taps goes on at once, rather than losing the tap and the next one to the
-// wait: the next step's target is live sooner.
+// The tip stands for its full time, and the page takes no touch meanwhile.
 Routine TutorialPage::WaitingForTips() {
-    Overlay().OfferTapAnywhere();
-    m_action = [] { Send(MessageType::View_Dish_HideTips); };
-    co_await Seconds(m_step->gSecends);
-    m_action = nullptr;
+    ++m_isWaiting;
     Overlay().BlockTouches();
+    co_await Seconds(m_step->gSecends);
     Send(MessageType::View_Dish_HideTips);
+    --m_isWaiting;
 }
 
 Routine TutorialPage::CheckAndClosePages() {
