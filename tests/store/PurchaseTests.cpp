@@ -8,6 +8,7 @@
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfigDatabase.h"
+#include "support/AnalyticsLog.h"
 #include "support/ExpectedError.h"
 
 namespace Tavrelo::Game {
@@ -59,6 +60,7 @@ TEST_F(Purchase, RubiesArriveOnceAndSurviveAKill) {
 
     EXPECT_FALSE(IsUnderWay());
     EXPECT_EQ(bought.Last().Get<std::string>("ProductId"), Ids::ProductID_Ruby1_FirstBuy);
+    EXPECT_FALSE(IsOpen(UIType::GetRewardsCanvas));
     CrashAndReload();
     RunFrames(5);
     EXPECT_EQ(bought.Count(), 1);
@@ -205,12 +207,15 @@ TEST_F(Purchase, OffersCostTheShareOfTheirReferencePriceThatTheyState) {
 }
 
 TEST_F(Purchase, AGiftPackPaysItsRewardsAndBoostAndWeeklyOnesComeBack) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     SetPossessed(CurrencyType::Energy, 0);
     Buy(Ids::ProductID_Gift_Pack_4);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 120);
     EXPECT_EQ(Possessed(CurrencyType::Energy), 30 * 1700);
+    EXPECT_FALSE(IsOpen(UIType::GetRewardsCanvas));
     Buy(Ids::ProductID_Gift_Pack_1);
     EXPECT_NEAR(Model().boostTimerRemainSeconds, 600, 1);
+    EXPECT_EQ(analytics.Events("purchase_weekly"), std::vector<std::string>{"purchase_weekly1:times:1"});
 
     Reload(7 * 86400);
     const auto& records = Model().GiftPackModels();

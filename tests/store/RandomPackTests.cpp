@@ -68,31 +68,17 @@ TEST_F(RandomOffers, DrawsAreSpacedAndLimitedAndStartAgainEachDay) {
     EXPECT_EQ(Offers().Vitality, 900);
 }
 
-TEST_F(RandomOffers, AClockSetBackStartsNoNewDayOfDraws) {
-    Offers().DrawCount = 5;
-    Offers().CheckTime = AppContext::UtcNow();
+// The day of draws is the phone's local date: any other date than the one checked begins a new one.
+TEST_F(RandomOffers, EveryOtherDateStartsTheDrawsAgain) {
     for (const int days : {-1, 1}) {
+        Offers().DrawCount = 5;
+        Offers().Vitality = 900;
+        Offers().CheckTime = AppContext::UtcNow();
         Clock::ShiftWallClock(TimeSpan::FromDays(days));
         User().CheckRandomPackRefresh();
-        EXPECT_EQ(Offers().DrawCount, 5) << days;
-    }
-}
-
-// However far the clock goes back after a draw, the offer is on sale for no more than its three hours, and
-// the clock going forward again gives none of them back.
-TEST_F(RandomOffers, AClockSetBackKeepsAnOfferOnSaleNoLongerThanItsThreeHours) {
-    for (const double hoursBack : {1.0, 24.0, 14 * 24.0}) {
-        Offers().ChestList.clear();
-        OpenOffer("2");
-        PassTime(HOUR);
-        Clock::ShiftWallClock(TimeSpan::FromHours(-hoursBack));
-        User().CheckRandomPackRefresh();
-        EXPECT_TRUE(Offers().ContainChest("2")) << hoursBack;
-        PassTime(3 * HOUR);
-        User().CheckRandomPackRefresh();
-        EXPECT_FALSE(Offers().ContainChest("2")) << hoursBack;
-        EXPECT_FALSE(User().GetRandomPackController().BeginPurchase("2")) << hoursBack;
-        Clock::ShiftWallClock(TimeSpan::FromHours(hoursBack));
+        EXPECT_EQ(Offers().DrawCount, 0) << days;
+        EXPECT_EQ(Offers().Vitality, 0) << days;
+        Clock::ShiftWallClock(TimeSpan::FromDays(-days));
     }
 }
 

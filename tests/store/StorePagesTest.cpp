@@ -96,10 +96,6 @@ TEST_F(StorePages, PackagesPacksAndSkinsStandInRowsOfThreeOrOfFourOnAWideScreenT
     Play(R"(open SkinStoreCanvas tagIndex=0
             tap t02_starter/**/bottom
             tap SimulatedSheet/**/Buy
-            until GetRewardsCanvas
-            wait 2s
-            tap-over GetRewardsCanvas/root
-            until-no GetRewardsCanvas
             until t02_hard
             expect-no t02_hard/**/text_strikethrough
             expect-no t02_hard/**/starterPack

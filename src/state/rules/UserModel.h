@@ -76,6 +76,7 @@ struct UserModel : UserData {
     // Reading these in a new week, which starts on Monday and at the turn of the year, resets them.
     void SetWeeklyAsyncTime();
     List<TaskDailyModel>& TaskDailyModels();
+    bool IsGiftPackWeekOver() const;
     void CheckGiftPackRefresh();
     List<GiftPackModel>& GiftPackModels();
 

@@ -98,10 +98,26 @@ UserModel::List<TaskDailyModel>& UserModel::TaskDailyModels() {
     return tasks;
 }
 
+// The weekly packs come back in any other week than the one of the last refresh, earlier ones included:
+// the year as the UTC clock has it, the week of the year as the phone's own calendar does, from Monday.
+bool UserModel::IsGiftPackWeekOver() const {
+    if (GiftPackLastSyncTime.IsNever()) {
+        return true;
+    }
+    // Older saves stamped the week with the phone's wall clock.
+    const DateTime stampUtc = GiftPackLastSyncTime.ToUniversalTime();
+    const DateTime nowUtc = AppContext::UtcNow();
+    const DateTime stampDay = stampUtc.ToLocalTime().Date();
+    const DateTime today = nowUtc.ToLocalTime().Date();
+    return stampUtc.Year() != nowUtc.Year() || stampDay.Year() != today.Year() ||
+           LocalMondayOf(stampDay) != LocalMondayOf(today);
+}
+
 void UserModel::CheckGiftPackRefresh() {
-    if (!BeginNewWeek(GiftPackLastSyncTime)) {
+    if (!IsGiftPackWeekOver()) {
         return;
     }
+    GiftPackLastSyncTime = AppContext::UtcNow();
     for (const auto& pack : m_giftPackModels ? *m_giftPackModels : List<GiftPackModel>()) {
         const GiftPackConfig* config = pack->GetConfig();
         if (config && config->type == GiftType::Weekly) {

@@ -26,7 +26,7 @@ void TipAlertView::ShowCentredAt(Vec2 position, bool isTailAbove) {
 void TipAlertView::OnPointerDown(const PointerEvent& event) {
     if (Node* subject = FindNextSubject(event.position)) {
         Pointer::Click(*subject);
-    } else if (IsOnSubjectKind(event.position)) {
+    } else if (IsOnSubjectKind(event.position) || !PassesTouchOn()) {
         HideTipAlert();
     } else {
         Framework::ForwardPointerEvent::PutAwayAndPassOn(GetNode(), event.position,

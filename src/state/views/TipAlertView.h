@@ -23,6 +23,8 @@ protected:
     // Whether that point of the screen is on something of the kind the tip explains; a touch there only hides
     // the tip, as passing it on would show the same tip again.
     virtual bool IsOnSubjectKind(Vec2) const { return false; }
+    // Whether the touch that hides the tip goes on to what it lands on, or ends there.
+    virtual bool PassesTouchOn() const { return true; }
 };
 
 } // namespace Tavrelo::Game

@@ -8,7 +8,6 @@
 #include "store/rules/GiftPackConfigDatabase.h"
 #include "store/rules/GiftPackModel.h"
 #include "store/rules/IAPStoreAssets.h"
-#include "ui/alerts/GetRewardsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -31,8 +30,6 @@ void GiftPackRules::BuyGiftPack(const std::string& productId) {
 
     User().SendBoostTimer(BoostRules::GIFT_PACK_SEND_BOOST_TIMER_SECONDS);
     User().SaveUserModel_DB_All();
-    // The player paid real money for it, so they see what it brought, as a ruby package shows its rubies.
-    GetRewardsPage::OpenPackageAlert(granted, "alert.reward.title");
     TrackGiftPackPurchase(*record);
 }
 

@@ -6,7 +6,6 @@
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfig.h"
-#include "ui/alerts/GetRewardsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -91,17 +90,6 @@ void PurchaseRules::PurchaseProductSuccess(const IAPProduct& product) {
     User().SaveUserModel_DB_All();
     // The store never reports a purchase again, so it must be on the disk before the player hears of it.
     DBController::Drain();
-    ShowBoughtRubies(product);
-}
-
-// A ruby package has no page of its own to show what it brought, so the rewards page does.
-void PurchaseRules::ShowBoughtRubies(const IAPProduct& product) {
-    const bool isRubyPackage = product.productCategory == IAPProductCategory::VirtualCurrency_Common ||
-                               product.productCategory == IAPProductCategory::VirtualCurrency_FirstBuy;
-    if (isRubyPackage && product.rubyQuantity > 0) {
-        GetRewardsPage::OpenPackageAlert({.rewards = {CurrencyType::Ruby, product.rubyQuantity}},
-                                         "alert.reward.title");
-    }
 }
 
 void PurchaseRules::DeliverByCategory(const IAPProduct& product) {

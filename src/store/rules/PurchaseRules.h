@@ -32,7 +32,6 @@ private:
     std::vector<IAPProduct> GetPricedProducts(const std::vector<std::string>& productIds) const;
     bool HasPurchased(const std::string& productId) const;
     void DeliverByCategory(const IAPProduct& product);
-    static void ShowBoughtRubies(const IAPProduct& product);
 };
 
 } // namespace Tavrelo::Game

@@ -23,8 +23,7 @@ DateTime RandomPackItemModel::ExpireTime() const {
 }
 
 double RandomPackItemModel::SecondsLeft(DateTime now) const {
-    const double lasts = RandomPackDefines::EXPIRE_TIME * 3600.0;
-    return std::min((ExpireTime() - now).TotalSeconds(), lasts);
+    return (ExpireTime() - now).TotalSeconds();
 }
 
 const RandomPackConfig* RandomPackItemModel::GetConfig() const {
@@ -45,9 +44,10 @@ bool RandomPackModel::IsValid() const {
 }
 
 bool RandomPackModel::NeedReset() const {
-    // Only a later date: a clock set back a day, and forward again, or a flight east and back west, would
-    // give two more days of draws.
-    return AppContext::UtcNow().ToLocalTime().Date() > Framework::DateTimeUtil::LocalDateOfStamp(CheckTime);
+    // An unset check time is never today, so the first refresh starts the day. Older saves stamped the day
+    // with the wall clock, which reads as that day wherever the phone is now.
+    return CheckTime.IsNever() ||
+           AppContext::UtcNow().ToLocalTime().Date() != Framework::DateTimeUtil::LocalDateOfStamp(CheckTime);
 }
 
 bool RandomPackModel::CanDrawChest() const {

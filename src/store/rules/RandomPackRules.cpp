@@ -4,7 +4,6 @@
 #include "app/rules/Analytics.h"
 #include "app/rules/AppContext.h"
 #include "engine/core/Log.h"
-#include "framework/DateTimeUtil.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/GetRewardsModel.h"
 #include "state/rules/Player.h"
@@ -44,19 +43,11 @@ void RandomPackRules::CheckRandomPackRefresh() {
     // Even where the feature does not run: a chest asks for this refresh until its expired offer is gone.
     bool changed =
         std::erase_if(offers.ChestList, [now](const auto& offer) { return offer->HasExpired(now); }) > 0;
-    // An offer drawn ahead of a clock set back runs on from now, so that the clock going forward again ends
-    // it rather than giving back the hours it went back.
-    for (const auto& offer : offers.ChestList) {
-        if (offer->createTime > now) {
-            offer->createTime = now;
-            changed = true;
-        }
-    }
 
     if (!APIManager::IsChinaModify() && User().CheckUnlockRandomPack() && offers.NeedReset()) {
         offers.Vitality = 0;
         offers.DrawCount = 0;
-        offers.CheckTime = Framework::DateTimeUtil::LocalDayStamp(now);
+        offers.CheckTime = now;
         changed = true;
     }
     if (changed) {

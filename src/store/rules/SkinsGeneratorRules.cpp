@@ -1,6 +1,8 @@
 #include "store/rules/SkinsGeneratorRules.h"
 
 #include "app/rules/AppContext.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "framework/MessageCenter.h"
 #include "framework/TimerManager.h"
@@ -95,6 +97,7 @@ void SkinsGeneratorRules::CheckSkinsCurrencyGenerated() {
     const int overdue = TruncateTo(delta - remain);
     remain = SECONDS_PER_YIELD - overdue % SECONDS_PER_YIELD;
     const int hours = overdue / SECONDS_PER_YIELD + 1;
+    Log::Info("Times in skins generator:{}", hours);
 
     const bool dinosaurFull = AddSkinsYield(SkinsType::Zeveradu, hours);
     const bool treeFull = AddSkinsYield(SkinsType::AmethystTree, hours);
@@ -108,6 +111,9 @@ bool SkinsGeneratorRules::AddSkinsYield(SkinsType type, int hours) {
     const CurrencyPriceModel cap = GetMaxCurrencyGeneratedByType(type);
     CurrencyPriceModel& stored = Model().SkinTypesStoredCurrency()[type];
     stored = stored + GetCurrencyCountEachGenerator(type) * hours;
+    if (type == SkinsType::Zeveradu) {
+        Log::Info("Energy have gens in skins generator:{}", ToJsonText(stored));
+    }
     bool full = false;
     for (const CurrencyType currency : GENERATED_CURRENCIES) {
         if (stored[currency] >= cap[currency]) {

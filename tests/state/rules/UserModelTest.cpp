@@ -321,6 +321,30 @@ TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {
     }
 }
 
+// The packs are bought on the first date, then read on the second; 2027-01-03 is a Sunday.
+TEST_F(UserModelTest, AWeeklyPackComesBackInAnyOtherWeek) {
+    struct Read {
+        DateTime bought, read;
+        bool back;
+    };
+    const Read reads[] = {
+        {{2027, 1, 3, 12}, {2027, 1, 3, 20}, false},  {{2027, 1, 3, 12}, {2027, 1, 4, 9}, true},
+        {{2027, 1, 6, 12}, {2027, 1, 10, 22}, false}, {{2027, 1, 6, 12}, {2026, 12, 30, 12}, true},
+        {{2026, 12, 29, 12}, {2027, 1, 1, 12}, true},
+    };
+    ASSERT_TRUE(Clock::SetTimeZone("UTC"));
+    for (const Read& read : reads) {
+        Clock::ShiftWallClock(read.bought - Clock::UtcNow());
+        Model().GiftPackLastSyncTime = {};
+        Model().GiftPackModels() = {std::make_shared<GiftPackModel>(GiftPackModel{"202", 1, 1}),
+                                    std::make_shared<GiftPackModel>(GiftPackModel{"101", 1, 1})};
+        Clock::ShiftWallClock(read.read - Clock::UtcNow());
+        const auto& packs = Model().GiftPackModels();
+        EXPECT_EQ(packs[0]->purchaseCount == 0, read.back) << read.read.ToString();
+        EXPECT_EQ(packs[1]->purchaseCount, 1) << read.read.ToString();
+    }
+}
+
 // An account is the same only with the same platform and the very same id; a platform is listed once.
 TEST_F(UserModelTest, BoundAccountsAreMatchedExactlyAndRemovingOneUnlistsItsPlatform) {
     UserModel record("u", "s");

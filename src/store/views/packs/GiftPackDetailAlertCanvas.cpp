@@ -1,9 +1,7 @@
 #include "store/views/packs/GiftPackDetailAlertCanvas.h"
 
 #include "engine/scene/Registry.h"
-#include "framework/LocalizationService.h"
 #include "framework/UIManager.h"
-#include "state/rules/BoostRules.h"
 #include "store/rules/GiftPackConfigDatabase.h"
 #include "store/views/StoreParts.h"
 
@@ -33,13 +31,9 @@ void GiftPackDetailAlertCanvas::UpdateContent() {
     if (!config) {
         return;
     }
-    const int boostMinutes = int(BoostRules::GIFT_PACK_SEND_BOOST_TIMER_SECONDS / 60);
     SetTextAt("root/bg_alert/title", m_pack.packName);
     SetSpriteAt("root/bg_alert/content/picture/icon", StoreParts::Picture(m_pack.iconName));
     StoreParts::ShowRewards(Child<ListViewCtrl>("root/bg_alert/content/rewards"), config->rewards);
-    SetTextAt("root/bg_alert/content/boost", Tr("giftpack.boost", boostMinutes));
-    const char* weeklyTerms = m_pack.purchased ? "giftpack.terms.bought" : "giftpack.terms.weekly";
-    SetTextAt("root/bg_alert/content/terms", Tr(m_pack.flagType == 1 ? weeklyTerms : "giftpack.terms.once"));
     SetTextAt("root/bg_alert/content/buttonbar/button/Text", m_pack.PriceText());
     SetActiveAt("root/bg_alert/content/buttonbar", !m_pack.purchased);
 }

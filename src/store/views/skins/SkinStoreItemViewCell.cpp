@@ -1,6 +1,7 @@
 #include "store/views/skins/SkinStoreItemViewCell.h"
 
 #include "app/rules/Analytics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
@@ -141,6 +142,8 @@ void SkinStoreItemViewCell::OnClickBottom() {
         OnClickSellingItem();
     } else if (m_viewModel.skinState == SkinState::Placing) {
         OnClickPlacingItem();
+    } else {
+        Log::Info("点击使用中物品");
     }
 }
 

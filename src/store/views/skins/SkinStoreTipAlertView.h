@@ -14,6 +14,8 @@ protected:
     void OnEnable() override;
     Node* FindNextSubject(Vec2 screenPoint) const override;
     bool IsOnSubjectKind(Vec2 screenPoint) const override;
+    // The bubble covers the shop: a touch elsewhere only puts it away.
+    bool PassesTouchOn() const override { return false; }
 
 private:
     // Shows a line of the bubble with its caption, or hides both when there is no value.
