@@ -8,7 +8,9 @@
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfigDatabase.h"
+#include "store/rules/StoreListing.h"
 #include "support/ExpectedError.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -113,13 +115,48 @@ TEST_F(Purchase, ASkinProductBoughtAgainGivesOnlyItsRubies) {
     EXPECT_EQ(Model().EquipedZavirovaVkin, SkinsRef::Zeveradu_03);
 }
 
-TEST_F(Purchase, ACancelledOrDeclinedPurchasePaysNothing) {
+// The store's sheet has told the player; the game says nothing more.
+TEST_F(Purchase, ACancelledOrDeclinedPurchasePaysNothingAndTheGameStaysSilent) {
+    TinyTipsPage::RecordedTips().clear();
     Buy(Ids::ProductID_Ruby2, "Cancel");
     Buy(Ids::ProductID_Ruby2, "Card declined");
     EXPECT_EQ(failed.Count(), 2);
+    EXPECT_EQ(failed.Last().Get<std::string>("ErrorMessage"), "The payment was declined.");
     EXPECT_EQ(bought.Count(), 0);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 20);
     EXPECT_FALSE(IsUnderWay());
+    EXPECT_THAT(TinyTipsPage::RecordedTips(), testing::IsEmpty());
+}
+
+// The store's sheet calls a product by the name that the game gives it, never by its id.
+TEST_F(Purchase, TheStoresSheetNamesTheProduct) {
+    User().IAPController().BuyProductID(Ids::ProductID_Ruby1_FirstBuy);
+    const Device::SimulatedSheet* sheet = Device::SimulatedSheets::Instance().Current();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->heading, Tr("iap.ProductID_Ruby1_FirstBuy.title"));
+    AnswerStore("Cancel");
+}
+
+TEST_F(Purchase, TheListingNamesEveryProductInEveryLanguage) {
+    struct Case {
+        const std::string* productId;
+        std::string_view english;
+        std::string_view german;
+    };
+    const std::vector<Case> named{{&Ids::ProductID_Ruby1_FirstBuy, "Double Pinch", "Doppelte Prise"},
+                                  {&Ids::ProductID_Gift_Pack_1, "Sprout Pack", "Keimlingspaket"},
+                                  {&Ids::ProductID_Zeveradu_03, "King Rex", "König Rex"}};
+    const LocalizationService& texts = LocalizationService::Instance();
+    for (const LanguageInfo& language : LanguageInfo::All) {
+        const auto listing = StoreListing(texts.ReadTexts(language));
+        EXPECT_EQ(listing.size(), IAPStoreAssets::GetIAPProducts().size()) << language.Name;
+        for (const Case& test : named) {
+            if (language == LanguageInfo::English || language == LanguageInfo::German) {
+                const std::string_view title = language == LanguageInfo::English ? test.english : test.german;
+                EXPECT_EQ(listing.at(*test.productId), title) << language.Name;
+            }
+        }
+    }
 }
 
 TEST_F(Purchase, AProductThatTheStoreDoesNotSellFailsAtOnce) {
