@@ -80,6 +80,35 @@ TEST_F(Purchase, AFirstPurchasePackageGivesWayToTheRegularOne) {
     EXPECT_EQ(shop[2].productId, Ids::ProductID_Ruby2_FirstBuy);
 }
 
+TEST_F(Purchase, TheCatalogueSellsItsAmountsUnderTheirBadges) {
+    struct Case {
+        std::size_t position;
+        const std::string* productId;
+        int rubies;
+        std::string_view quantity;
+        bool isPopular;
+        bool isBestValue;
+    };
+    const std::vector<IAPProduct> catalogue = Ids::GetIAPProducts();
+    for (const Case& test : {Case{0, &Ids::ProductID_PurplegemGenerator1, 100, "+100", false, false},
+                             Case{3, &Ids::ProductID_Ruby3, 1200, "+1200", true, false},
+                             Case{4, &Ids::ProductID_Ruby1_FirstBuy, 200, "+100.+200", false, false},
+                             Case{8, &Ids::ProductID_Ruby6, 9000, "+9000.+9000", false, true},
+                             Case{9, &Ids::ProductID_Zeveradu_03, 0, "", false, false},
+                             Case{14, &Ids::ProductID_Zeveradu_08, 100, "", false, false},
+                             Case{25, &Ids::ProductID_PurplegemGenerator2, 0, "", false, false},
+                             Case{26, &Ids::ProductID_PurplegemGenerator3, 100, "", false, false},
+                             Case{57, &Ids::ProductID_Random_Pack_17, 0, "", false, false}}) {
+        const IAPProduct& product = catalogue.at(test.position);
+        EXPECT_EQ(product.productId, *test.productId);
+        EXPECT_EQ(product.rubyQuantity, test.rubies) << product.productId;
+        EXPECT_EQ(product.GetFriendlyProductQuantityOnSaleString(), test.quantity) << product.productId;
+        EXPECT_EQ(product.isPopular, test.isPopular) << product.productId;
+        EXPECT_EQ(product.isBastValued, test.isBestValue) << product.productId;
+    }
+    EXPECT_FALSE(Ids::GetIAPProductById("com.dunsvelle.mobile.lumfern.google.T02_HARD"));
+}
+
 TEST_F(Purchase, EveryProductIsDeliveredOnceAndSurvivesAKill) {
     Grants::Kinds(30);
     Reload();
