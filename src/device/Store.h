@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "device/Services.h"
@@ -25,6 +26,9 @@ public:
         TextHandler onPurchaseFailed;
     };
 
+    // What the store's listing calls each product, by product id, in the phone's language. A phone's store
+    // has it from the seller's console; a stand-in is told it before it starts.
+    virtual void SetListing(std::map<std::string, std::string> titles) { (void)titles; }
     virtual void Initialize(Listener listener) = 0;
     // Takes an array of objects with "productId" and "productType".
     virtual void QueryProductDetails(const std::string& definitions) = 0;

@@ -88,6 +88,21 @@ void LocalizationService::LoadTextAssets() {
     ReadTables(m_language);
 }
 
+LocalizationService::Table LocalizationService::ReadTexts(const LanguageInfo& language) const {
+    Table texts;
+    if (!Tavrelo::Files::IsSafeName(language.Name)) {
+        return texts;
+    }
+    for (const Path& file : Tavrelo::Files::List(m_root / language.Name)) {
+        for (const CsvReader::Record& record : CsvReader::ReadCSV(Tavrelo::Files::Read(file).value_or(""))) {
+            if (record.size() == 2) {
+                texts.emplace(record[0], CleanText(record[1]));
+            }
+        }
+    }
+    return texts;
+}
+
 void LocalizationService::TestAllLanguages() {
     for (const LanguageInfo& language : Languages) {
         ReadTables(language);

@@ -44,6 +44,8 @@ public:
     void Localize(std::span<LocalizedAttribute> members) const;
 
     void LoadTextAssets();
+    // The texts of another language, by key, read without making it the current one.
+    Table ReadTexts(const LanguageInfo& language) const;
     // Reads every language once and logs how much it holds.
     void TestAllLanguages();
 

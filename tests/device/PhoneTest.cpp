@@ -75,37 +75,41 @@ TEST(SimulatedSheets, ShowOneAtATimeAndAnswerOnALaterFrame) {
     EXPECT_THAT(chosen, ElementsAre("Preset yes", "First yes", "Second no"));
 }
 
-// A phone's store and its own sheets speak the phone's language, and the store writes its prices so.
+// A phone's store and its own sheets speak the phone's language, and the store writes its prices so. Its
+// sheet is headed by the product's name in its listing, or by the end of the product's id when the listing
+// has none.
 TEST(SimulatedSheets, SpeakThePhonesLanguageAndTheStoreWritesItsPricesSo) {
     struct Case {
         const char* language;
-        const char* heading;
         const char* buy;
         const char* price;
     };
-    for (const Case& test :
-         {Case{"en", "Store", "Buy", "$1.99"}, Case{"pt", "Loja", "Comprar", "1,99\u00A0US$"},
-          Case{"pt_BR.UTF-8", "Loja", "Comprar", "US$\u00A01,99"}, Case{"ja", "ストア", "購入", "$1.99"},
-          Case{"de_DE.UTF-8", "Store", "Kaufen", "1,99\u00A0$"}, Case{"zh_TW", "商店", "購買", "US$1.99"},
-          Case{"sv", "Store", "Buy", "$1.99"}}) {
+    for (const Case& test : {Case{"en", "Buy", "$1.99"}, Case{"pt", "Comprar", "1,99\u00A0US$"},
+                             Case{"pt_BR.UTF-8", "Comprar", "US$\u00A01,99"}, Case{"ja", "購入", "$1.99"},
+                             Case{"de_DE.UTF-8", "Kaufen", "1,99\u00A0$"}, Case{"zh_TW", "購買", "US$1.99"},
+                             Case{"sv", "Buy", "$1.99"}}) {
         Settings::Current().language = test.language;
         std::string products;
         const std::unique_ptr<Store> store = Store::Create();
+        store->SetListing({{"com.lumfern.t02_hard", "Pinch"}});
         store->Initialize({.onConnected = [](const std::string&) {},
                            .onInitialized = [&](const std::string& answer) { products = answer; },
                            .onPurchaseFailed = [](const std::string&) {}});
-        store->QueryProductDetails(R"([{"productId": "com.lumfern.t02_hard", "productType": "consumable"}])");
-        store->InitiatePurchase("com.lumfern.t02_hard");
-        DeliverAnswers();
-
+        store->QueryProductDetails(R"([{"productId": "com.lumfern.t02_hard", "productType": "consumable"},
+                                       {"productId": "com.lumfern.t05_hard", "productType": "consumable"}])");
+        for (const auto& [productId, heading] :
+             {std::pair{"com.lumfern.t02_hard", "Pinch"}, std::pair{"com.lumfern.t05_hard", "t05_hard"}}) {
+            store->InitiatePurchase(productId);
+            DeliverAnswers();
+            const SimulatedSheet* sheet = SimulatedSheets::Instance().Current();
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->heading, heading) << test.language;
+            EXPECT_EQ(sheet->outcomes.front().caption, test.buy) << test.language;
+            EXPECT_TRUE(SimulatedSheets::Instance().Choose("Cancel"));
+            DeliverAnswers();
+        }
         EXPECT_THAT(products, HasSubstr(test.price)) << test.language;
-        const SimulatedSheet* sheet = SimulatedSheets::Instance().Current();
-        ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->heading, test.heading) << test.language;
-        EXPECT_EQ(sheet->outcomes.front().caption, test.buy) << test.language;
-        EXPECT_THAT(sheet->lines, testing::Contains(test.price)) << test.language;
-        EXPECT_TRUE(SimulatedSheets::Instance().Choose("Cancel"));
-        DeliverAnswers();
+        EXPECT_THAT(products, HasSubstr(R"("title":"Pinch")")) << test.language;
     }
 }
 

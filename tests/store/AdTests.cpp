@@ -225,7 +225,8 @@ protected:
     RecordingFirebase* firebase = nullptr;
 };
 
-TEST_F(AdRevenue, EachThresholdIsReportedOnceADayAndAMonthLaterIsAnotherDay) {
+// Only the day of the month tells one day from the next.
+TEST_F(AdRevenue, EachThresholdIsReportedOnceADayAndAMonthLaterIsTheSameDay) {
     for (const double revenue : {0.4, 0.2, 0.2}) {
         User().TrackAdsRevenueThreshold(revenue);
     }
@@ -234,18 +235,29 @@ TEST_F(AdRevenue, EachThresholdIsReportedOnceADayAndAMonthLaterIsAnotherDay) {
     PassTime((AppContext::UtcNow().AddMonths(1) - AppContext::UtcNow()).TotalSeconds());
     firebase->events.clear();
     User().TrackAdsRevenueThreshold(0.5);
+    EXPECT_THAT(firebase->events, testing::ElementsAre("one"));
+
+    PassTime(86400);
+    firebase->events.clear();
+    User().TrackAdsRevenueThreshold(0.5);
     EXPECT_THAT(firebase->events, testing::ElementsAre("half"));
 }
 
 TEST_F(AdRevenue, OtherCountriesTakeTheGeneralThresholdsAndABadValueKeepsThem) {
     AppContext::Instance().UserCountry = "FR";
     User().UpdateThresholdConfig();
-    for (const char* text : {"", "[", R"({"DE": {}})"}) {
+    for (const char* text : {"", "[", "[1]", R"({"DE": {}})", R"({"ANY": ""})"}) {
         firebase->thresholds = text;
         User().UpdateThresholdConfig();
     }
     User().TrackAdsRevenueThreshold(2);
     EXPECT_THAT(firebase->events, testing::ElementsAre("other"));
+
+    firebase->events.clear();
+    firebase->thresholds = R"({"ANY": [0.1]})";
+    User().UpdateThresholdConfig();
+    User().TrackAdsRevenueThreshold(2);
+    EXPECT_THAT(firebase->events, testing::IsEmpty());
 }
 
 TEST_F(AdRevenue, TheTotalIsReportedByTheCent) {

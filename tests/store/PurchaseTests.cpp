@@ -8,8 +8,10 @@
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfigDatabase.h"
+#include "store/rules/StoreListing.h"
 #include "support/AnalyticsLog.h"
 #include "support/ExpectedError.h"
+#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -80,6 +82,35 @@ TEST_F(Purchase, AFirstPurchasePackageGivesWayToTheRegularOne) {
     EXPECT_EQ(shop[2].productId, Ids::ProductID_Ruby2_FirstBuy);
 }
 
+TEST_F(Purchase, TheCatalogueSellsItsAmountsUnderTheirBadges) {
+    struct Case {
+        std::size_t position;
+        const std::string* productId;
+        int rubies;
+        std::string_view quantity;
+        bool isPopular;
+        bool isBestValue;
+    };
+    const std::vector<IAPProduct> catalogue = Ids::GetIAPProducts();
+    for (const Case& test : {Case{0, &Ids::ProductID_PurplegemGenerator1, 100, "+100", false, false},
+                             Case{3, &Ids::ProductID_Ruby3, 1200, "+1200", true, false},
+                             Case{4, &Ids::ProductID_Ruby1_FirstBuy, 200, "+100.+200", false, false},
+                             Case{8, &Ids::ProductID_Ruby6, 9000, "+9000.+9000", false, true},
+                             Case{9, &Ids::ProductID_Zeveradu_03, 0, "", false, false},
+                             Case{14, &Ids::ProductID_Zeveradu_08, 100, "", false, false},
+                             Case{25, &Ids::ProductID_PurplegemGenerator2, 0, "", false, false},
+                             Case{26, &Ids::ProductID_PurplegemGenerator3, 100, "", false, false},
+                             Case{57, &Ids::ProductID_Random_Pack_17, 0, "", false, false}}) {
+        const IAPProduct& product = catalogue.at(test.position);
+        EXPECT_EQ(product.productId, *test.productId);
+        EXPECT_EQ(product.rubyQuantity, test.rubies) << product.productId;
+        EXPECT_EQ(product.GetFriendlyProductQuantityOnSaleString(), test.quantity) << product.productId;
+        EXPECT_EQ(product.isPopular, test.isPopular) << product.productId;
+        EXPECT_EQ(product.isBastValued, test.isBestValue) << product.productId;
+    }
+    EXPECT_FALSE(Ids::GetIAPProductById("com.dunsvelle.mobile.lumfern.google.T02_HARD"));
+}
+
 TEST_F(Purchase, EveryProductIsDeliveredOnceAndSurvivesAKill) {
     Grants::Kinds(30);
     Reload();
@@ -115,13 +146,48 @@ TEST_F(Purchase, ASkinProductBoughtAgainGivesOnlyItsRubies) {
     EXPECT_EQ(Model().EquipedZavirovaVkin, SkinsRef::Zeveradu_03);
 }
 
-TEST_F(Purchase, ACancelledOrDeclinedPurchasePaysNothing) {
+// The store's sheet has told the player; the game says nothing more.
+TEST_F(Purchase, ACancelledOrDeclinedPurchasePaysNothingAndTheGameStaysSilent) {
+    TinyTipsPage::RecordedTips().clear();
     Buy(Ids::ProductID_Ruby2, "Cancel");
     Buy(Ids::ProductID_Ruby2, "Card declined");
     EXPECT_EQ(failed.Count(), 2);
+    EXPECT_EQ(failed.Last().Get<std::string>("ErrorMessage"), "The payment was declined.");
     EXPECT_EQ(bought.Count(), 0);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 20);
     EXPECT_FALSE(IsUnderWay());
+    EXPECT_THAT(TinyTipsPage::RecordedTips(), testing::IsEmpty());
+}
+
+// The store's sheet calls a product by the name that the game gives it, never by its id.
+TEST_F(Purchase, TheStoresSheetNamesTheProduct) {
+    User().IAPController().BuyProductID(Ids::ProductID_Ruby1_FirstBuy);
+    const Device::SimulatedSheet* sheet = Device::SimulatedSheets::Instance().Current();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->heading, Tr("iap.ProductID_Ruby1_FirstBuy.title"));
+    AnswerStore("Cancel");
+}
+
+TEST_F(Purchase, TheListingNamesEveryProductInEveryLanguage) {
+    struct Case {
+        const std::string* productId;
+        std::string_view english;
+        std::string_view german;
+    };
+    const std::vector<Case> named{{&Ids::ProductID_Ruby1_FirstBuy, "Double Pinch", "Doppelte Prise"},
+                                  {&Ids::ProductID_Gift_Pack_1, "Sprout Pack", "Keimlingspaket"},
+                                  {&Ids::ProductID_Zeveradu_03, "King Rex", "König Rex"}};
+    const LocalizationService& texts = LocalizationService::Instance();
+    for (const LanguageInfo& language : LanguageInfo::All) {
+        const auto listing = StoreListing(texts.ReadTexts(language));
+        EXPECT_EQ(listing.size(), IAPStoreAssets::GetIAPProducts().size()) << language.Name;
+        for (const Case& test : named) {
+            if (language == LanguageInfo::English || language == LanguageInfo::German) {
+                const std::string_view title = language == LanguageInfo::English ? test.english : test.german;
+                EXPECT_EQ(listing.at(*test.productId), title) << language.Name;
+            }
+        }
+    }
 }
 
 TEST_F(Purchase, AProductThatTheStoreDoesNotSellFailsAtOnce) {

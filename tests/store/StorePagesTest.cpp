@@ -184,7 +184,7 @@ TEST_F(StorePages, TheListPageSellsTheTreeUntilItIsOwned) {
     EXPECT_TRUE(SkinsController::Instance().IsSkinActivity(SkinsRef::AmethystTree_01));
 }
 
-TEST_F(StorePages, TheLuckyPackAlertClosesWithItsLastPack) {
+TEST_F(StorePages, TheLuckyPackAlertClosesWithItsLastPackAndWaitsWithNone) {
     AppContext::Instance().appModel().luckyPacksFromAppleWatch = {
         {0, {{.uuid = "a", .energyCount = 100}, {.uuid = "b", .energyCount = 250}}}, {2, {{.uuid = "c"}}}};
     Play(R"(open AppleWatchLuckyPackAlertCanvas prefab_alert AppleWatchLuckyPackAlertCanvas
@@ -200,6 +200,13 @@ TEST_F(StorePages, TheLuckyPackAlertClosesWithItsLastPack) {
     Play(R"(tap LeftButton
             expect pack_0/count " +0"
             tap LeftButton
+            expect-no AppleWatchLuckyPackAlertCanvas)");
+
+    AppContext::Instance().appModel().luckyPacksFromAppleWatch = {{1, {}}};
+    Play(R"(open AppleWatchLuckyPackAlertCanvas prefab_alert AppleWatchLuckyPackAlertCanvas
+            tap LeftButton
+            expect AppleWatchLuckyPackAlertCanvas
+            back
             expect-no AppleWatchLuckyPackAlertCanvas)");
 }
 

@@ -29,14 +29,16 @@ int StorePriceOf(const std::string& sku) {
     return ParseInt(Trim(words.front(), "t")).value_or(1) * 100 - 1;
 }
 
-Json DescribeStoreProduct(const Json& definition) {
+// Where the listing names no product, the store calls it by the last part of its id.
+Json DescribeStoreProduct(const Json& definition, const std::map<std::string, std::string>& listing) {
     const std::string productId = definition["productId"].StringOr();
     const std::string sku = Split(productId, '.').back();
     const int cents = StorePriceOf(sku);
     const std::string dollars = FormatFixed(cents / 100.0, 2);
+    const auto listed = listing.find(productId);
     return Json::Object({{"productId", productId},
                          {"productType", definition["productType"]},
-                         {"title", sku},
+                         {"title", listed != listing.end() ? listed->second : sku},
                          {"localizedPriceString", PriceText(cents, "USD", PhoneCulture())},
                          {"localizedPrice", dollars},
                          {"priceCurrencyCode", "USD"}});
@@ -45,6 +47,8 @@ Json DescribeStoreProduct(const Json& definition) {
 // Sells whatever the game asks about, for nothing, and keeps the receipts in purchases.log.
 class DesktopStore : public Store {
 public:
+    void SetListing(std::map<std::string, std::string> titles) override { m_listing = std::move(titles); }
+
     void Initialize(Listener listener) override {
         m_listener = std::move(listener);
         PostText(m_listener.onConnected, "");
@@ -54,7 +58,7 @@ public:
         const Json asked = Json::TryParse(definitions).value_or(Json());
         Json answer = Json::Array();
         for (const Json& definition : asked.GetItems()) {
-            const Json product = DescribeStoreProduct(definition);
+            const Json product = DescribeStoreProduct(definition, m_listing);
             m_products.Set(product["productId"].AsString(), product);
             answer.Add(product);
         }
@@ -75,14 +79,13 @@ public:
         const TextHandler fail = m_listener.onPurchaseFailed;
         SimulatedSheets::Instance().Show(
             {.title = "Store",
-             .lines = {product["title"].AsString(), product["localizedPriceString"].AsString(),
-                       InPhoneLanguage("No money is charged.")},
+             .lines = {product["localizedPriceString"].AsString(), InPhoneLanguage("No money is charged.")},
              .outcomes = {{"Buy", buy, InPhoneLanguage("Buy")},
                           {"Card declined", [fail] { fail("The payment was declined."); },
                            InPhoneLanguage("Card declined")},
                           {"Cancel", [fail] { fail("The purchase was cancelled."); },
                            InPhoneLanguage("Cancel")}},
-             .heading = InPhoneLanguage("Store")});
+             .heading = product["title"].AsString()});
     }
 
 private:
@@ -91,6 +94,7 @@ private:
     }
 
     Listener m_listener;
+    std::map<std::string, std::string> m_listing;
     // By product id.
     Json m_products;
     bool m_wasQueried = false;

@@ -55,8 +55,6 @@ constexpr SheetWords SHEET_WORDS[] = {
     {"Cancel",
      {"取消", "取消", "Annuler", "Abbrechen", "Annulla", "キャンセル", "취소", "Cancelar", "Отмена",
       "Cancelar"}},
-    {"Store",
-     {"商店", "商店", "Boutique", "Store", "Store", "ストア", "스토어", "Loja", "Магазин", "Tienda"}},
     {"No money is charged.",
      {"不会扣款。", "不會扣款。", "Aucun montant n'est débité.", "Es wird kein Geld abgebucht.",
       "Non viene addebitato denaro.", "料金は請求されません。", "요금이 청구되지 않습니다.",

@@ -6,6 +6,7 @@
 #include "app/rules/AppContext.h"
 #include "engine/core/Log.h"
 #include "framework/AudioManager.h"
+#include "framework/LogUtil.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
 #include "store/rules/AdMediation.h"
@@ -92,6 +93,8 @@ void AdController::OnVideoClosed(bool rewarded) {
         if (rewarded) {
             HandleEarnRubyRewarded();
         }
+    } else if (rewarded) {
+        LogUtil::LogError(SectionFlags::Advertise, "AppContext.Instance.CurrentUserContext is null");
     }
     Send(MessageType::View_Ads_Dismissed);
 }

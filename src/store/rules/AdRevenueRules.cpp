@@ -25,7 +25,8 @@ void ResetRevenueOnNewDay() {
     Preferences& preferences = Preferences::Instance();
     const DateTime now = AppContext::UtcNow().ToLocalTime();
     const std::optional<DateTime> dayStart = DateTime::Parse(preferences.GetString(DAY_START_KEY));
-    if (dayStart && dayStart->Date() == now.Date()) {
+    // The same day of another month counts as the same day.
+    if (dayStart && dayStart->Day() == now.Day()) {
         return;
     }
     Log::Info(">>> to reset cache date: {}", now.ToString());
@@ -48,11 +49,14 @@ void AdRevenueRules::UpdateThresholdConfig() {
     const Json byCountry = Json::TryParse(text).value_or(Json());
     const std::string& country = AppContext::Instance().UserCountry;
     const Json& thresholds = byCountry[byCountry.Has(country) ? country : "ANY"];
-    if (thresholds.IsNull()) {
+    if (thresholds.IsNull() || thresholds.StringOr("-").empty()) {
         return;
     }
     Log::Info(">>> to set threshold config");
     m_adThresholdConfig.clear();
+    if (!thresholds.IsObject()) {
+        return;
+    }
     for (const auto& [eventName, value] : thresholds.GetMembers()) {
         const std::optional<double> dollars =
             value.IsNumber() ? value.AsDouble() : ParseDouble(value.StringOr());

@@ -3,6 +3,7 @@
 #include "app/rules/APIManager.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "framework/LogUtil.h"
 #include "state/rules/Player.h"
 
 namespace Tavrelo::Game {
@@ -32,7 +33,11 @@ bool AdvertiseDatabase::HasAdvertiseAccelerationTrigger(CustomDouble rubyCount, 
 }
 
 float AdvertiseDatabase::GetFactor(CustomDouble rubyCount) {
-    return rubyCount > 0 ? std::min(0.5f / static_cast<float>(rubyCount), 0.8f) : 0.0f;
+    if (rubyCount <= 0) {
+        LogUtil::LogError(SectionFlags::Advertise, "Advertise Error: ruby Count smaller than 0");
+        return 0;
+    }
+    return std::min(0.5f / static_cast<float>(rubyCount), 0.8f);
 }
 
 bool AdvertiseDatabase::HasAdvertiseAccelerationTriggerByTime(CustomDouble seconds, int playTime,

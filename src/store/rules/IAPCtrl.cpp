@@ -14,7 +14,7 @@
 #include "state/rules/Player.h"
 #include "store/rules/IAPStoreAssets.h"
 #include "store/rules/RandomPackConfigDatabase.h"
-#include "ui/alerts/TinyTipsPage.h"
+#include "store/rules/StoreListing.h"
 
 namespace Tavrelo::Game {
 
@@ -51,6 +51,9 @@ void IAPCtrl::Init() {
         return;
     }
     m_hasStore = true;
+    const LocalizationService::Table phoneTexts =
+        LocalizationService::Instance().ReadTexts(AppContext::GetSystemLanguageInfo());
+    Device::Service<Device::Store>().SetListing(StoreListing(phoneTexts));
     Device::Service<Device::Store>().Initialize({
         .onConnected = Guard(this, &IAPCtrl::OnConnected),
         .onInitialized = Guard(this, &IAPCtrl::OnInitialized),
@@ -186,8 +189,6 @@ void IAPCtrl::SendBuyProductCompleteMessage(bool success, const std::string& err
     } else {
         Log::Info("buy purches failed!");
         Send(MessageType::Model_IAP_BuyProduct_Fail, {{"ErrorMessage", error}});
-        // The store's own text is for the log: it comes in the store's language, or in none.
-        TinyTipsPage::OpenWithTips(Tr("store.purchase.failed"));
     }
     if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);

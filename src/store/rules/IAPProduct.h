@@ -23,6 +23,8 @@ struct IAPProduct {
     // Granted with every purchase, whatever the category.
     int rubyQuantity = 0;
     std::string productTitle;
+    // The catalogue's own price text, which is empty: prices come from the store.
+    std::string productPriceString;
     std::optional<std::string> localizedProductPriceString;
     bool isBastValued = false;
     bool isPopular = false;
@@ -30,7 +32,9 @@ struct IAPProduct {
     const std::string& GetFriendlyProductTitle() const { return productTitle; }
     const std::string& GetFriendlyProductQuantityOnSaleString() const { return rubyQuantityOnSaleString; }
     // Empty until the store has told the price.
-    std::string GetFriendlyProductPriceString() const { return localizedProductPriceString.value_or(""); }
+    std::string GetFriendlyProductPriceString() const {
+        return localizedProductPriceString.value_or(productPriceString);
+    }
 };
 
 } // namespace Tavrelo::Game

@@ -16,26 +16,47 @@ IAPProduct PlainProduct(const std::string& id, IAPProductCategory category, int 
     return product;
 }
 
-void AddCurrencyProducts(std::vector<IAPProduct>& products) {
+struct CurrencyRow {
+    const std::string* id;
+    const char* name;
+    IAPProductCategory category;
+    int rubies;
+    int struckThrough = 0;
+    bool isPopular = false;
+    bool isBestValue = false;
+};
+
+const std::vector<CurrencyRow>& CurrencyRows() {
     using enum IAPProductCategory;
     using Ids = IAPStoreAssets;
-    const auto add = [&products](const std::string& id, const char* name, IAPProductCategory category,
-                                 int rubies, int struckThrough = 0) -> IAPProduct& {
-        IAPProduct& product = products.emplace_back(PlainProduct(id, category, rubies));
-        product.productTitle = Tr(fmt::format("iap.ProductID_{}.title", name));
-        product.rubyQuantityOnSaleString =
-            struckThrough > 0 ? fmt::format("+{}.+{}", struckThrough, rubies) : fmt::format("+{}", rubies);
-        return product;
+    static const std::vector<CurrencyRow> rows{
+        {&Ids::ProductID_PurplegemGenerator1, "PurplegemGenerator1", PurplegemGenerator, 100},
+        {&Ids::ProductID_Ruby1, "Ruby1", VirtualCurrency_Common, 100},
+        {&Ids::ProductID_Ruby2, "Ruby2", VirtualCurrency_Common, 260},
+        {&Ids::ProductID_Ruby3, "Ruby3", VirtualCurrency_Common, 1200, 0, true},
+        {&Ids::ProductID_Ruby1_FirstBuy, "Ruby1_FirstBuy", VirtualCurrency_FirstBuy, 200, 100},
+        {&Ids::ProductID_Ruby2_FirstBuy, "Ruby2_FirstBuy", VirtualCurrency_FirstBuy, 520, 260},
+        {&Ids::ProductID_Ruby4, "Ruby4", VirtualCurrency_Common, 550, 550},
+        {&Ids::ProductID_Ruby5, "Ruby5", VirtualCurrency_Common, 3700, 3700},
+        {&Ids::ProductID_Ruby6, "Ruby6", VirtualCurrency_Common, 9000, 9000, false, true},
     };
-    add(Ids::ProductID_PurplegemGenerator1, "PurplegemGenerator1", PurplegemGenerator, 100);
-    add(Ids::ProductID_Ruby1, "Ruby1", VirtualCurrency_Common, 100);
-    add(Ids::ProductID_Ruby2, "Ruby2", VirtualCurrency_Common, 260);
-    add(Ids::ProductID_Ruby3, "Ruby3", VirtualCurrency_Common, 1200).isPopular = true;
-    add(Ids::ProductID_Ruby1_FirstBuy, "Ruby1_FirstBuy", VirtualCurrency_FirstBuy, 200, 100);
-    add(Ids::ProductID_Ruby2_FirstBuy, "Ruby2_FirstBuy", VirtualCurrency_FirstBuy, 520, 260);
-    add(Ids::ProductID_Ruby4, "Ruby4", VirtualCurrency_Common, 550, 550);
-    add(Ids::ProductID_Ruby5, "Ruby5", VirtualCurrency_Common, 3700, 3700);
-    add(Ids::ProductID_Ruby6, "Ruby6", VirtualCurrency_Common, 9000, 9000).isBastValued = true;
+    return rows;
+}
+
+std::string TitleKeyOf(const CurrencyRow& row) {
+    return fmt::format("iap.ProductID_{}.title", row.name);
+}
+
+void AddCurrencyProducts(std::vector<IAPProduct>& products) {
+    for (const CurrencyRow& row : CurrencyRows()) {
+        IAPProduct& product = products.emplace_back(PlainProduct(*row.id, row.category, row.rubies));
+        product.productTitle = Tr(TitleKeyOf(row));
+        product.rubyQuantityOnSaleString = row.struckThrough > 0
+                                               ? fmt::format("+{}.+{}", row.struckThrough, row.rubies)
+                                               : fmt::format("+{}", row.rubies);
+        product.isPopular = row.isPopular;
+        product.isBastValued = row.isBestValue;
+    }
 }
 
 } // namespace
@@ -75,6 +96,12 @@ std::vector<IAPProduct> IAPStoreAssets::GetIAPProducts() {
     // No offer sells this one: it is there for its price.
     add(Random_Pack, 0, {ProductID_Random_Pack_17});
     return products;
+}
+
+std::string IAPStoreAssets::GetTitleKey(std::string_view productId) {
+    const auto found =
+        std::ranges::find_if(CurrencyRows(), [&](const CurrencyRow& row) { return *row.id == productId; });
+    return found != CurrencyRows().end() ? TitleKeyOf(*found) : std::string();
 }
 
 std::optional<IAPProduct> IAPStoreAssets::GetIAPProductById(std::string_view productId) {

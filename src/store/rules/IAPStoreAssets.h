@@ -15,6 +15,8 @@ public:
     // New records each time, with titles in the current language and no prices.
     static std::vector<IAPProduct> GetIAPProducts();
     static std::optional<IAPProduct> GetIAPProductById(std::string_view productId);
+    // The text key of a product's title; empty for the products that have none.
+    static std::string GetTitleKey(std::string_view productId);
 
     static inline const std::string ProductID = "com.dunsvelle.mobile.lumfern.google";
 

@@ -34,8 +34,12 @@ void AppleWatchLuckyPackAlertPage::UpdateContent() {
               Tr("alert.applewatch.lucky.pack.desc", AppContext::Instance().TotalLuckPacksCount()));
 }
 
+// With nothing to open the press does nothing; the back action still closes the alert.
 void AppleWatchLuckyPackAlertPage::OnClickSubmit() {
-    if (LuckyPacks::OpenNext() && AppContext::Instance().TotalLuckPacksCount() > 0) {
+    if (!LuckyPacks::OpenNext()) {
+        return;
+    }
+    if (AppContext::Instance().TotalLuckPacksCount() > 0) {
         UpdateContent();
     } else {
         ClosePage();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/text/CaseText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -11,6 +12,12 @@
 namespace Tavrelo::Game {
 
 LUMFERN_COMPONENT(IAPCollectionView);
+
+namespace {
+
+constexpr const char* GENERATOR_PICTURE = "ui_common_sheets/bg_pgem_pay";
+
+} // namespace
 
 void IAPCollectionView::OnCreate() {
     const auto cellFor = [this](int row) {
@@ -23,9 +30,13 @@ void IAPCollectionView::OnCreate() {
                                                m_rows, &IAPCollectionView::ShowRow);
 }
 
-// This list writes its titles in capitals, as the skin store's tab does not.
+// This list writes its titles in capitals, as the skin store's tab does not, and shows the generator by the
+// picture that its gifts have.
 void IAPCollectionView::ShowRow(RubyPackageItemViewCell& cell, const RubyPackageCellViewModel& row) {
     cell.UpdateContents(row);
+    if (row.anIAPProduct.productCategory == IAPProductCategory::PurplegemGenerator) {
+        cell.GetNode().Child<Image>("content/iconInfo/icon").SetSprite(Sprite::Load(GENERATOR_PICTURE));
+    }
     cell.GetNode()
         .Child<Text>("content/NameText")
         .SetText(UpperCaseText(row.anIAPProduct.GetFriendlyProductTitle()));
