@@ -44,8 +44,7 @@ void FundContentView::UpdateTopInfo() {
     const bool isBought = ShownFund().Purchased;
     const std::string total = fmt::format("+{}", FundDefines::SUM_REWARDS);
     SetTextAt("top/desc", Tr(isBought ? "fund.page.desc.bought" : "fund.page.desc"));
-    // Across, the description keeps clear of the tree on the right.
-    Child("top/desc").SetAnchoredY(isBought ? 60 : 118);
+    Child("top/desc").SetAnchoredPosition(Vec2(0, isBought ? 60 : 118));
     Child("top/flag").SetAnchoredPosition(isBought ? Vec2(35, -70) : Vec2(-290, -40));
     SetTextAt("top/flag/info/Text", isBought ? total : fmt::format("x{}%", FundDefines::PROFIT));
     SetTextAt("top/reward/Text", total);
