@@ -191,12 +191,13 @@ TEST_F(EventPagesTest, TheWeeklyRowWithTooFewRubiesAsksForMoreAndBuysNothing) {
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), LoopPassDefines::ADVANCE_PASS_COST - 1);
 }
 
-TEST_F(EventPagesTest, AFestivalThatIsOverShowsNoPage) {
+TEST_F(EventPagesTest, APageOfAFestivalThatIsOverShowsNoTimeLeft) {
     Begin();
     AppContext::Instance().ResetFestivalFlags(Festivals::Easter);
     Player().GetUserModel().SetEventStartTime(AppContext::UtcNow().AddDays(-11).ToBinary());
     UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
-    Play("expect-no HalloweenAlert");
+    Play("wait 2s\nexpect HalloweenAlert");
+    EXPECT_EQ(Phone().Require("HalloweenAlert/**/dateleft").GetInChildren<Text>()->GetText(), "");
 }
 
 TEST_F(EventPagesTest, AWonDinosaurShowsOnBothFestivalPages) {
