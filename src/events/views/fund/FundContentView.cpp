@@ -7,7 +7,6 @@
 #include "framework/MessageCenter.h"
 #include "state/rules/CurrencyPriceModel.h"
 #include "state/rules/Player.h"
-#include "state/views/RewardFlight.h"
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPProduct.h"
 
@@ -75,12 +74,11 @@ void FundContentView::OnBuyClicked() {
     }
 }
 
-void FundContentView::OnRewardClick(const FundItemCellViewModel& milestone, Node& icon) {
+void FundContentView::OnRewardClick(const FundItemCellViewModel& milestone) {
     if (!milestone.CanClaim()) {
         return;
     }
     Player().ClaimFundReward(milestone.id);
-    RewardFlight::Celebrate({CurrencyType::Ruby, milestone.reward}, icon);
     ForceReloadData();
 }
 
