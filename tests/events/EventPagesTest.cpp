@@ -177,12 +177,27 @@ TEST_F(EventPagesTest, TheWeeklyPageClosesWithItsCycleThoughTheRecordHasMovedOn)
     EXPECT_EQ(cycle->Theme, LoopPassDefines::THEME_HEALTH);
 }
 
-TEST_F(EventPagesTest, AFestivalThatIsOverShowsNoPage) {
+TEST_F(EventPagesTest, TheWeeklyRowWithTooFewRubiesAsksForMoreAndBuysNothing) {
+    Begin();
+    Player().SpendCurrency(CurrencyType::Ruby, Player().GetPossessedCurrency(CurrencyType::Ruby));
+    Player().EarnCurrency(CurrencyType::Ruby, LoopPassDefines::ADVANCE_PASS_COST - 1);
+    Play(R"(open LoopPassCanvas
+            tap rewardView/left/btn
+            until LoopPassPurchaseAlertCanvas
+            tap LoopPassPurchaseAlertCanvas/**/bg_alert/btn
+            until AlertCanvas
+            expect-no LoopPassPurchaseAlertCanvas)");
+    EXPECT_FALSE(Player().GetUserModel().loopPassModel->Advanced);
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), LoopPassDefines::ADVANCE_PASS_COST - 1);
+}
+
+TEST_F(EventPagesTest, APageOfAFestivalThatIsOverShowsNoTimeLeft) {
     Begin();
     AppContext::Instance().ResetFestivalFlags(Festivals::Easter);
     Player().GetUserModel().SetEventStartTime(AppContext::UtcNow().AddDays(-11).ToBinary());
     UIManager::Instance().OpenUI(UIType::HalloweenCanvas);
-    Play("expect-no HalloweenAlert");
+    Play("wait 2s\nexpect HalloweenAlert");
+    EXPECT_EQ(Phone().Require("HalloweenAlert/**/dateleft").GetInChildren<Text>()->GetText(), "");
 }
 
 TEST_F(EventPagesTest, AWonDinosaurShowsOnBothFestivalPages) {

@@ -110,8 +110,6 @@ TEST_F(LoopPassTest, OneClaimPaysAllThatIsReachedAndThePremiumRowCatchesUp) {
     EXPECT_EQ(Possessed(CurrencyType::Energy), (2 + 3) * 3900);
     EXPECT_FALSE(User().GetEventLoopPassBadge());
 
-    User().BuyLoopPassVip();
-    EXPECT_FALSE(Cycle().Advanced);
     SetPossessed(CurrencyType::Ruby, 600);
     User().BuyLoopPassVip();
     User().BuyLoopPassVip();

@@ -60,17 +60,26 @@ TEST_F(LotteryTest, LeftoverTicketsBecomeRubiesOnceAtTheNextStart) {
     Announce("draw_1");
     User().BuyLotteryTickets("com.dunsvelle.mobile.lumfern.google.drawpack2");
     User().BuyLotteryTickets("com.dunsvelle.mobile.lumfern.google.battlepass1");
-    Clock::ShiftWallClock(TimeSpan::FromHours(-1));
     Reload();
     EXPECT_EQ(Tickets(), 14);
-    EXPECT_FALSE(Model().lotteryModel->IsValid());
-    Clock::ShiftWallClock(TimeSpan::FromHours(1));
-    Reload();
-    EXPECT_TRUE(Model().lotteryModel->IsValid());
     CrashAndReload(7 * DAY);
     Reload();
     EXPECT_EQ(Tickets(), 0);
     EXPECT_EQ(Rubies(), 140);
+    EXPECT_THAT(analytics.Events("draw_finished"), testing::ElementsAre("draw_finished:times:0"));
+}
+
+TEST_F(LotteryTest, AClockSetBeforeTheStartWindsTheLotteryUp) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
+    Grants::Kinds(27);
+    Announce("draw_1");
+    Clock::ShiftWallClock(TimeSpan::FromHours(-1));
+    Reload();
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_EQ(Rubies(), 30);
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    CrashAndReload(7 * DAY);
+    EXPECT_EQ(Rubies(), 30);
     EXPECT_THAT(analytics.Events("draw_finished"), testing::ElementsAre("draw_finished:times:0"));
 }
 

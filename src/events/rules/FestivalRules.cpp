@@ -138,11 +138,10 @@ Routine FestivalRules::CountDown() {
         if (left.TotalMilliseconds() < 1) {
             break;
         }
-        // A clock set back to before the start would show more than the festival lasts.
+        InvokeRefreshActions(FestivalTimeLeftText(left));
         if (!FestivalModel::IsRunning()) {
             co_return;
         }
-        InvokeRefreshActions(FestivalTimeLeftText(left));
         co_await Seconds(1.0f);
     }
     Send(MessageType::Events_EventFinished);

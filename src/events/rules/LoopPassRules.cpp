@@ -72,7 +72,7 @@ void LoopPassRules::EarnLoopPassLabPoint(int boxLevel) {
 void LoopPassRules::BuyLoopPassVip() {
     constexpr int COST = LoopPassDefines::ADVANCE_PASS_COST;
     LoopPassModel& cycle = Cycle();
-    if (!cycle.IsValid() || cycle.Advanced || !User().AffordSpendCurrency(CurrencyType::Ruby, COST)) {
+    if (!cycle.IsValid() || cycle.Advanced) {
         return;
     }
     User().SpendCurrency(CurrencyType::Ruby, COST);

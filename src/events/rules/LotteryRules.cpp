@@ -28,9 +28,7 @@ void LotteryRules::InitLottery() {
 
 void LotteryRules::CheckLotteryClose() {
     LotteryModel& lottery = Lottery();
-    // Only once its days are over: a lottery whose start is ahead of a clock set back goes on when the clock
-    // is forward again, with its tickets.
-    if (lottery.Closed || AppContext::Instance().UtcNow() < lottery.EndTime()) {
+    if (lottery.Closed || lottery.IsValid()) {
         return;
     }
     lottery.Closed = true;

@@ -66,7 +66,7 @@ void PassRules::ResetPass() {
     const DateTime today = now.ToLocalTime().Date();
     season.StartTime = today.ToUniversalTime();
     season.EndTime = today.AddDays(PassDefines::DURATION).ToUniversalTime();
-    season.TaskRefreshTime = Framework::DateTimeUtil::LocalDayStamp(now);
+    season.TaskRefreshTime = now;
     season.Tasks = GeneratePassTask(season.TaskCount(), 0);
     Season() = std::move(season);
     SavePassModel();
@@ -111,12 +111,11 @@ void PassRules::RefreshPassTask() {
 void PassRules::CheckPassTaskRefresh() {
     PassModel& season = Season();
     const DateTime now = AppContext::Instance().UtcNow();
-    // Only a later date brings one: a clock set back a day, and forward again, or a flight east and back
-    // west, would bring two.
-    if (now.ToLocalTime().Date() <= Framework::DateTimeUtil::LocalDateOfStamp(season.TaskRefreshTime)) {
+    // Only the day of the month is compared; older records hold the local day rather than the moment.
+    if (now.ToLocalTime().Day() == Framework::DateTimeUtil::LocalDateOfStamp(season.TaskRefreshTime).Day()) {
         return;
     }
-    season.TaskRefreshTime = Framework::DateTimeUtil::LocalDayStamp(now);
+    season.TaskRefreshTime = now;
     season.FreeRefreshCount = 1;
     SavePassModel();
 }

@@ -1,13 +1,10 @@
 #include "events/views/EventPage.h"
 
-#include "app/rules/APIManager.h"
 #include "engine/scene/Registry.h"
-#include "events/rules/FestivalModel.h"
 #include "events/rules/FundModel.h"
 #include "events/rules/LoopPassModel.h"
 #include "events/rules/LotteryModel.h"
 #include "events/rules/PassModel.h"
-#include "events/views/festival/FestivalLook.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
@@ -78,14 +75,6 @@ void EventPage::UpdateContents() {
     SetActiveAt("root/bg_alert/tip", rows.empty());
     if (!rows.empty()) {
         Child("root/bg_alert").SetHeight(POSTER_FRAME_HEIGHT + POSTER_PITCH * float(rows.size()));
-    }
-
-    // A festival has no poster, but it may be all that brought the player here. Only the world edition's shop
-    // leads to it.
-    const bool isFestival = !APIManager::IsChinaModify() && FestivalModel::IsRunning();
-    SetTextAt("root/bg_alert/tip", Tr(isFestival ? "events.tip.festival" : "events.tip.empty"));
-    if (isFestival) {
-        SetSpriteAt("root/bg_alert/tip/picture", FestivalLook::Current().skinPicture);
     }
 }
 

@@ -37,8 +37,7 @@ std::string GetCurrencyPriceToString(CurrencyType type, CustomDouble hourly) {
 bool CheckInEventTime(TimeSpan span) {
     const DateTime start = DateTime::FromBinary(Game::Player().GetUserModel().EventStartTime());
     const TimeSpan since = Game::AppContext::UtcNow() - start;
-    // A clock set back to before the start is outside the event, not at its beginning.
-    return since.Ticks() >= 0 && since.TotalDays() <= span.TotalDays();
+    return since.TotalDays() <= span.TotalDays();
 }
 
 } // namespace Tavrelo::Framework::Util

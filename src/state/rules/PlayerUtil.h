@@ -12,7 +12,7 @@ std::string GetCurrencyPriceToString(Game::CurrencyType type, const Game::Curren
 // What one skin adds, as in "+12/day".
 std::string GetCurrencyPriceToString(Game::CurrencyType type, Game::CustomDouble hourly);
 
-// Whether the player's festival has begun and no more than the span has passed since.
+// Whether no more than the span has passed since the player's festival began.
 bool CheckInEventTime(TimeSpan span);
 
 } // namespace Tavrelo::Framework::Util

@@ -48,12 +48,6 @@ void HalloweenAlert::SetUIParams(const Params&) {
     SetSpriteAt("root/bg_alert/chest", look.chest);
     Child<ClipPlayer>("root/bg_alert/icon_content/dinosaur").SetCharacter(look.skinCharacter);
     UpdateContents();
-
-    // The festival may have ended while the shop's invitation stood open.
-    if (!FestivalModel::IsRunning()) {
-        OnEventFinished();
-        return;
-    }
     // Starting the countdown afresh brings its text at once.
     Player().StopEventTimer();
     Player().ResumeEventTimer();

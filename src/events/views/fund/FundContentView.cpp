@@ -7,7 +7,6 @@
 #include "framework/MessageCenter.h"
 #include "state/rules/CurrencyPriceModel.h"
 #include "state/rules/Player.h"
-#include "state/views/RewardFlight.h"
 #include "store/rules/IAPCtrl.h"
 #include "store/rules/IAPProduct.h"
 
@@ -44,8 +43,7 @@ void FundContentView::UpdateTopInfo() {
     const bool isBought = ShownFund().Purchased;
     const std::string total = fmt::format("+{}", FundDefines::SUM_REWARDS);
     SetTextAt("top/desc", Tr(isBought ? "fund.page.desc.bought" : "fund.page.desc"));
-    // Across, the description keeps clear of the tree on the right.
-    Child("top/desc").SetAnchoredY(isBought ? 60 : 118);
+    Child("top/desc").SetAnchoredPosition(Vec2(0, isBought ? 60 : 118));
     Child("top/flag").SetAnchoredPosition(isBought ? Vec2(35, -70) : Vec2(-290, -40));
     SetTextAt("top/flag/info/Text", isBought ? total : fmt::format("x{}%", FundDefines::PROFIT));
     SetTextAt("top/reward/Text", total);
@@ -76,12 +74,11 @@ void FundContentView::OnBuyClicked() {
     }
 }
 
-void FundContentView::OnRewardClick(const FundItemCellViewModel& milestone, Node& icon) {
+void FundContentView::OnRewardClick(const FundItemCellViewModel& milestone) {
     if (!milestone.CanClaim()) {
         return;
     }
     Player().ClaimFundReward(milestone.id);
-    RewardFlight::Celebrate({CurrencyType::Ruby, milestone.reward}, icon);
     ForceReloadData();
 }
 

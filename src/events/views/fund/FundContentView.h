@@ -14,7 +14,7 @@ private:
     void UpdateTopInfo();
     void ForceReloadData();
     void OnBuyClicked();
-    void OnRewardClick(const FundItemCellViewModel& milestone, Node& icon);
+    void OnRewardClick(const FundItemCellViewModel& milestone);
 
     ListSource m_list;
     std::vector<FundItemCellViewModel> m_milestones;

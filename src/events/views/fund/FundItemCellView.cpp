@@ -52,7 +52,7 @@ void FundItemCellView::UpdateCellView(const FundItemCellViewModel& model) {
     SetActiveAt("board/lock", model.locked);
     SetActiveAt("board/tick", model.claimed);
     SetActiveAt("board/claim", model.CanClaim());
-    WhenClicked("board", [this, model] { model.onClick(model, Child("board/frame")); });
+    WhenClicked("board", [model] { model.onClick(model); });
 }
 
 } // namespace Tavrelo::Game

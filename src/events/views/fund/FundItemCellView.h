@@ -16,7 +16,7 @@ struct FundItemCellViewModel {
     // The fund is not bought.
     bool locked = false;
     bool claimed = false;
-    std::function<void(const FundItemCellViewModel&, Node& icon)> onClick;
+    std::function<void(const FundItemCellViewModel&)> onClick;
 
     bool IsAchieved() const { return progress >= goal; }
     bool CanClaim() const { return IsAchieved() && !locked && !claimed; }

@@ -45,10 +45,7 @@ void LotteryContentView::UpdateTickets() {
 void LotteryContentView::UpdateCountdown() {
     const LotteryModel& lottery = *Player().GetUserModel().lotteryModel;
     const double seconds = std::max((lottery.EndTime() - AppContext::UtcNow()).TotalSeconds(), 0.0);
-    // Each language sets a label before its value in its own way: French with a space before the colon,
-    // Japanese and Chinese with a full-width colon, the others with none.
-    SetTextAt("remain", Tr("common.label", Tr("lottery.page.label.remain"),
-                           Util::ToCountDownLongFormatString(seconds)));
+    SetTextAt("remain", Tr("lottery.page.label.remain") + " : " + Util::ToCountDownLongFormatString(seconds));
     if (!lottery.IsValid()) {
         Send(MessageType::Lottery_Page_Expired, {}, this);
     }

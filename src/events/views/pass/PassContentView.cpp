@@ -71,7 +71,6 @@ void PassContentView::UpdateTaskView() {
     SetActiveAt("emptyView", tasks.empty());
     SetTextAt("emptyView/tip", Tr(season.IsValid() ? "pass.page.label.empty" : "pass.page.label.end"));
     SetActiveAt("emptyView/time", season.IsValid());
-    SetActiveAt("banner/time", season.IsValid());
 
     const bool isFree = season.FreeRefreshCount > 0;
     SetActiveAt("refreshBtn", season.IsValid());
@@ -79,13 +78,12 @@ void PassContentView::UpdateTaskView() {
     SetActiveAt("refreshBtn/badge", isFree);
 }
 
-// The season ends at a midnight too.
+// At midnight the list shows the new day's state.
 void PassContentView::UpdateCountdowns() {
     if (SecondsUntilLocal(m_dayEnd) < 0) {
         UpdateContent();
     }
     SetTextAt("emptyView/time", Util::ToCountDownFormatString(SecondsUntilLocal(m_dayEnd)));
-    SetTextAt("banner/time", Util::ToCountDownLongFormatString(SecondsUntilLocal(ShownSeason().EndTime)));
 }
 
 void PassContentView::OnTaskClaimed(const Message& message) {

@@ -9,7 +9,6 @@ LUMFERN_COMPONENT(PassRewardItemView);
 
 void PassRewardItemView::UpdateItemView(const PassRewardItemViewModel& item) {
     Child<CommonItemView>("item").UpdateItemView(item.model);
-    SetActiveAt("glow", item.CanClaim());
     SetActiveAt("badge", item.CanClaim());
     SetActiveAt("item/mask", !item.active);
     SetActiveAt("lock", item.locked);

@@ -72,7 +72,6 @@ void PassRewardView::UpdateContent() {
     }
     ShowLevels(std::move(levels), season.Point);
     ShowPremiumOffer(season.IsValid() && !season.Advanced && !isChina);
-    SetTextAt("points", std::to_string(season.Point));
     UpdateLoopRing();
 }
 
