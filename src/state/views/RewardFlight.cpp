@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
+#include "framework/UIManager.h"
 #include "state/views/BaseCurrencyPage.h"
 
 namespace Tavrelo::Game {
@@ -67,6 +68,8 @@ void RewardFlight::Play(Vec2 from, Targets targets, Action landed) {
 }
 
 void RewardFlight::Drop(Vec2 from, Targets targets, Action landed) {
+    // The flight is made after the waiting page, so that it stands over its veil.
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas, {{"ShowLoading", false}});
     auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
     flight.SetActiveAt("burst", false);
     flight.StartRoutine(flight.DropAll(from, std::move(targets), std::move(landed)));
@@ -135,6 +138,9 @@ Routine RewardFlight::DropAll(Vec2 from, Targets targets, Action landed) {
         co_await drop;
     }
     GetNode().Destroy();
+    if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
+        UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    }
     if (landed) {
         landed();
     }

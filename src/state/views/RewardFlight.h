@@ -28,7 +28,8 @@ public:
     // From a point in world space. `landed` runs even if the caller's page has closed meanwhile, so wrap it
     // in Guard if it uses a view. With no targets it runs at once.
     static void Play(Vec2 from, Targets targets, Action landed = {});
-    // The fly-in of an order list: the pieces drop 3 below the point, spread across the screen, hop one after
+    // The fly-in of an order list, under the waiting page until the last piece has landed: the pieces drop 3
+    // below the point, spread across the screen, hop one after
     // another and slide to their bar together, while a flask makes one high jump to its target. Currency
     // pieces light the three sparkles of the flight where they drop; all kinds share them, so the first kind
     // to land puts them all out.

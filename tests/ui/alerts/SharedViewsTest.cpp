@@ -274,11 +274,13 @@ TEST_F(SharedViews, AnOrdersRewardSharesThreeSparklesAmongItsKinds) {
     EXPECT_EQ(Drive::FindNodes("FlyingPiece").size(), 6u);
     EXPECT_EQ(Drive::FindNodes("Shining").size(), 3u);
     EXPECT_TRUE(Drive::FindNodes("FlyingPiece/sparkle").empty());
+    EXPECT_TRUE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
     Play("wait 1200ms");
     EXPECT_EQ(Drive::FindNodes("FlyingPiece").size(), 5u);
     EXPECT_TRUE(Drive::FindNodes("Shining").empty());
     Play("until-no RewardFlight");
     EXPECT_EQ(landings, 1);
+    EXPECT_FALSE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
 }
 
 TEST_F(SharedViews, ATipStaysOnTheScreenAndGoesWithATouch) {
