@@ -467,7 +467,7 @@ TEST_F(SocialScreen, EveryDonationTheServerTookCountsForTheBeginnerTasks) {
     const Case cases[] = {
         {false, 0, {"8"}},
         {true, 4002, {}},
-        {true, 0, {"8 flying"}},
+        {true, 0, {"8 waiting flying"}},
     };
     Begin();
     OpenHelpTab({"a", "b"});

@@ -75,6 +75,12 @@ TEST_F(TaskScreen, TheBonusTipMovesFromOrderToOrder) {
             tap-over Cell_3/content/left/rewards
             until TapAlert/**/DescText "*gems*")");
     Look("TaskCanvas", "orders-tip");
+    // Any other touch only puts the tip away.
+    Play(R"(tap-over Cell_3/**/finishNowButton
+            wait 300ms
+            expect-no TapAlert/root
+            expect-no RewardFlight
+            expect Cell_3/**/finishNowButton)");
 }
 
 TEST_F(TaskScreen, TheLastPlaceAsksForWitheredPlantsAndCannotBeBought) {

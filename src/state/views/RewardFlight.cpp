@@ -1,10 +1,12 @@
 #include "state/views/RewardFlight.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
+#include "framework/UIManager.h"
 #include "state/views/BaseCurrencyPage.h"
 
 namespace Tavrelo::Game {
@@ -33,6 +35,7 @@ constexpr Vec2 FLASK_SCATTER{2.5f, 1};
 constexpr float FLASK_HOP_HEIGHT = 0.15f;
 constexpr float FLASK_LEAP_HEIGHT = 10;
 constexpr float FLASK_LEAP_SECONDS = 0.8f;
+constexpr std::size_t SHINING_COUNT = 3;
 
 float RandomBetween(float low, float high) {
     return Random::Shared().Range(low, high);
@@ -41,6 +44,11 @@ float RandomBetween(float low, float high) {
 // By CurrencyGotAnimationType.
 constexpr std::array PIECE_PICTURES{"icon_energy",     "icon_diamond", "icon_purplegem",
                                     "bg_flask_normal", "icon_star",    "icon_pass_point"};
+
+bool Shines(CurrencyGotAnimationType type) {
+    return type == CurrencyGotAnimationType::Energy || type == CurrencyGotAnimationType::Ruby ||
+           type == CurrencyGotAnimationType::Purplegem;
+}
 
 void LandPiece(Node& piece, const Ref<Node>& target) {
     piece.Destroy();
@@ -60,6 +68,8 @@ void RewardFlight::Play(Vec2 from, Targets targets, Action landed) {
 }
 
 void RewardFlight::Drop(Vec2 from, Targets targets, Action landed) {
+    // The flight is made after the waiting page, so that it stands over its veil.
+    UIManager::Instance().OpenUI(UIType::WaitingIndicatorCanvas, {{"ShowLoading", false}});
     auto& flight = Template::Load("prefab_common/RewardFlight").Instantiate().Require<RewardFlight>();
     flight.SetActiveAt("burst", false);
     flight.StartRoutine(flight.DropAll(from, std::move(targets), std::move(landed)));
@@ -128,6 +138,9 @@ Routine RewardFlight::DropAll(Vec2 from, Targets targets, Action landed) {
         co_await drop;
     }
     GetNode().Destroy();
+    if (UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas)) {
+        UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
+    }
     if (landed) {
         landed();
     }
@@ -139,7 +152,12 @@ Routine RewardFlight::DropAndUpTask(Vec2 centre, CurrencyGotAnimationTarget targ
     for (int j = 0; j < target.count; ++j) {
         const auto shift = static_cast<float>(Random::Shared().Range(-1, 1));
         const Vec2 spot(shift + DROP_SPREAD * static_cast<float>(j) - DROP_SPREAD, centre.y - DROP_BELOW);
-        pieces.push_back(&AddPiece(target, spot));
+        Node& piece = AddPiece(target, spot);
+        piece.Child("sparkle").SetActive(false);
+        pieces.push_back(&piece);
+        if (Shines(target.type)) {
+            LightShining(static_cast<std::size_t>(j), spot);
+        }
         hops.emplace_back(spot.x + RandomBetween(-1, 1), spot.y);
         co_await NextFrame();
     }
@@ -156,20 +174,23 @@ Routine RewardFlight::DropAndUpTask(Vec2 centre, CurrencyGotAnimationTarget targ
         co_await slide;
     }
     for (Node* piece : pieces) {
-        LandPiece(*piece, target.target);
+        piece->Destroy();
     }
+    ResetShinings();
 }
 
 Routine RewardFlight::DropCurveTask(Vec2 centre, CurrencyGotAnimationTarget target) {
     const Vec2 spot(RandomBetween(centre.x - FLASK_SCATTER.x, centre.x + FLASK_SCATTER.x),
                     RandomBetween(centre.y - FLASK_SCATTER.y, centre.y + FLASK_SCATTER.y));
     Node& flask = AddPiece(target, spot);
+    flask.Child("sparkle").SetActive(false);
     co_await JumpTo(flask, spot, FLASK_HOP_HEIGHT, 1, DROP_HOP_SECONDS);
     co_await Seconds(DROP_PAUSE_SECONDS);
     if (target.target) {
         co_await JumpTo(flask, target.target->WorldPosition(), FLASK_LEAP_HEIGHT, 1, FLASK_LEAP_SECONDS);
     }
-    LandPiece(flask, target.target);
+    flask.Destroy();
+    ResetShinings();
 }
 
 Routine RewardFlight::HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause) {
@@ -194,6 +215,31 @@ Node& RewardFlight::AddPiece(const CurrencyGotAnimationTarget& target, Vec2 posi
     piece.Child<Image>("icon").SetSprite(target.picture ? target.picture : Sprite::Load(usual));
     piece.SetWorldPosition(position);
     return piece;
+}
+
+// The pool of sparkles is made at the first that is lit; a kind with more pieces than sparkles leaves the
+// rest unlit.
+void RewardFlight::LightShining(std::size_t index, Vec2 position) {
+    if (m_shinings.empty()) {
+        for (std::size_t i = 0; i < SHINING_COUNT; ++i) {
+            m_shinings.emplace_back(&Template::Load("prefab_common/Shining").Instantiate(&GetNode()));
+        }
+    }
+    if (index >= m_shinings.size() || !m_shinings[index]) {
+        return;
+    }
+    Node& shining = *m_shinings[index];
+    shining.SetActive(true);
+    shining.SetWorldPosition(position);
+    shining.Require<ClipPlayer>().Play("rhombus_01", false);
+}
+
+void RewardFlight::ResetShinings() {
+    for (const Ref<Node>& shining : m_shinings) {
+        if (shining) {
+            shining->SetActive(false);
+        }
+    }
 }
 
 } // namespace Tavrelo::Game

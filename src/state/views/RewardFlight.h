@@ -28,9 +28,11 @@ public:
     // From a point in world space. `landed` runs even if the caller's page has closed meanwhile, so wrap it
     // in Guard if it uses a view. With no targets it runs at once.
     static void Play(Vec2 from, Targets targets, Action landed = {});
-    // The fly-in of an order list: the pieces drop 3 below the point, spread across the screen, hop one after
-    // another with a sparkle and slide to their bar together, while a flask makes one high jump to its
-    // target.
+    // The fly-in of an order list, under the waiting page until the last piece has landed: the pieces drop 3
+    // below the point, spread across the screen, hop one after
+    // another and slide to their bar together, while a flask makes one high jump to its target. Currency
+    // pieces light the three sparkles of the flight where they drop; all kinds share them, so the first kind
+    // to land puts them all out.
     static void Drop(Vec2 from, Targets targets, Action landed = {});
     // For a reward that has been paid already: from the button to its page's bar, while touches go on.
     static void Celebrate(const CurrencyPriceModel& reward, Node& button);
@@ -45,6 +47,10 @@ private:
     Routine HopAndSlide(Node* piece, Vec2 spot, Ref<Node> target, float pause);
     Routine Leap(Node* piece, Ref<Node> target);
     Node& AddPiece(const CurrencyGotAnimationTarget& target, Vec2 position);
+    void LightShining(std::size_t index, Vec2 position);
+    void ResetShinings();
+
+    std::vector<Ref<Node>> m_shinings;
 };
 
 } // namespace Tavrelo::Game

@@ -264,6 +264,25 @@ TEST_F(SharedViews, AFlyingRewardLandsOnceEvenWhenItsPageHasGone) {
     EXPECT_EQ(landings, 1);
 }
 
+// An order's fly-in lights a sparkle where each of the first three pieces of a kind drops. The kinds share
+// the three, and the first kind to land, here the single purple gem, puts them all out.
+TEST_F(SharedViews, AnOrdersRewardSharesThreeSparklesAmongItsKinds) {
+    int landings = 0;
+    RewardFlight::Drop({0, 0}, RewardFlight::TargetsFor({100, 5, 1}, m_page->GetNode()),
+                       [&landings] { ++landings; });
+    Play("wait 200ms");
+    EXPECT_EQ(Drive::FindNodes("FlyingPiece").size(), 6u);
+    EXPECT_EQ(Drive::FindNodes("Shining").size(), 3u);
+    EXPECT_TRUE(Drive::FindNodes("FlyingPiece/sparkle").empty());
+    EXPECT_TRUE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
+    Play("wait 1200ms");
+    EXPECT_EQ(Drive::FindNodes("FlyingPiece").size(), 5u);
+    EXPECT_TRUE(Drive::FindNodes("Shining").empty());
+    Play("until-no RewardFlight");
+    EXPECT_EQ(landings, 1);
+    EXPECT_FALSE(UIManager::Instance().HasOpenUI(UIType::WaitingIndicatorCanvas));
+}
+
 TEST_F(SharedViews, ATipStaysOnTheScreenAndGoesWithATouch) {
     TipBubble::Show(m_page->RubyCurrencyButton().GetNode(),
                     "Rubies speed things up and fill any gap in a price.");

@@ -175,7 +175,7 @@ void SocialOrderContentView::OnSubmitOrderSuccessed(const Message& message) {
 
 void SocialOrderContentView::FlyThenReload(const CurrencyPriceModel& reward) {
     SocialDialogs::EndWaiting();
-    RewardFlight::Play(m_centerLocation, RewardFlight::TargetsFor(reward, GetNode()),
+    RewardFlight::Drop(m_centerLocation, RewardFlight::TargetsFor(reward, GetNode()),
                        Guard(this, [this] { OnReload(); }));
 }
 

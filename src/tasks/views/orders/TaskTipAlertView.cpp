@@ -40,8 +40,12 @@ Node* TaskTipAlertView::FindNextSubject(Vec2 screenPoint) const {
     return row && row->Order() != m_taskOrder && row->HasBonusTip() ? rewards : nullptr;
 }
 
-bool TaskTipAlertView::IsOnSubjectKind(Vec2 screenPoint) const {
-    return Pointer::HitWithTag(screenPoint, "TaskOrderReward") != nullptr;
+void TaskTipAlertView::OnPointerDown(const PointerEvent& event) {
+    if (Node* subject = FindNextSubject(event.position)) {
+        Pointer::Click(*subject);
+    } else {
+        HideTipAlert();
+    }
 }
 
 } // namespace Tavrelo::Game
