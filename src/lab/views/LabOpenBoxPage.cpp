@@ -129,9 +129,6 @@ void LabOpenBoxPage::OnCloseButtonClicked() {
     if (!m_animationFinished) {
         return;
     }
-    for (LabOpenBoxCell* cell : Child(BOX_CELLS).GetAllInChildren<LabOpenBoxCell>()) {
-        cell->FinishCounting();
-    }
     Send(MessageType::Lab_OpenSubBoxCompleted, {}, this);
     ClosePage();
     if (m_ModelToLevelup.empty()) {
