@@ -40,5 +40,20 @@ TEST_F(LabOpenBoxPageTest, ClosedEarlyItAnnouncesOnlyTheLevelsCounted) {
     EXPECT_EQ(continued.Count(), 1);
 }
 
+// Pressed while the flask opens, the back key closes nothing: neither this page nor the lab beneath.
+TEST_F(LabOpenBoxPageTest, TheBackKeyWaitsForTheFlaskToOpen) {
+    Play("tap LabBarButton\nuntil LabCanvas");
+    auto box =
+        std::make_shared<LabBoxModel>(LabBoxModel{1, {LabSubBoxModel::OfPowerup("lab_powerup_04", 3)}});
+    UIManager::Instance().OpenUI(
+        UIType::LabOpenBoxCanvas,
+        {{"OriginalPowerUpList", std::vector<LabPowerupModel>{}}, {"BoxModel", box}});
+    Play("wait 100ms\nback\nwait 100ms\nback\nuntil LabOpenBoxCanvas/**/currencyBar");
+    EXPECT_TRUE(IsOpen(UIType::LabOpenBoxCanvas));
+    Play("back\nwait 100ms");
+    EXPECT_FALSE(IsOpen(UIType::LabOpenBoxCanvas));
+    EXPECT_TRUE(IsOpen(UIType::LabCanvas));
+}
+
 } // namespace
 } // namespace Tavrelo::Game

@@ -26,13 +26,7 @@ constexpr std::string_view PURPLE_GEMS = "root/contants/powerupContentView/curre
 LUMFERN_COMPONENT(LabOpenBoxPage);
 
 BasePage::Navigations LabOpenBoxPage::GetNavigations() {
-    return {[this] { StartRoutine(CloseWhenShown()); }};
-}
-
-// The back key is offered to a page only once, so an early press must not be lost.
-Routine LabOpenBoxPage::CloseWhenShown() {
-    co_await Until([this] { return m_animationFinished; });
-    OnCloseButtonClicked();
+    return {[this] { OnCloseButtonClicked(); }};
 }
 
 void LabOpenBoxPage::OnEnable() {
