@@ -29,6 +29,8 @@ public:
     // What presses of the back button do, last first; empty for a page that ignores it. They are dropped with
     // the page, so they may capture `this`.
     virtual Navigations GetNavigations() = 0;
+    // True for a page whose last action answers every later press too, for as long as the page is open.
+    virtual bool KeepsLastNavigation() const { return false; }
 
     Node& RootTransform() const { return Child("root"); }
     Button& CloseButton() const;

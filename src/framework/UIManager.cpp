@@ -112,7 +112,8 @@ void UIManager::Present(const UIInfoData& request, Node& page) {
     BasePage* basePage = page.IsDestroyed() ? nullptr : page.Get<BasePage>();
     BasePage::Navigations actions = basePage ? basePage->GetNavigations() : BasePage::Navigations();
     if (!actions.empty()) {
-        pagesNavigationStack.push_back({basePage->GetUIType(), &page, std::move(actions)});
+        pagesNavigationStack.push_back(
+            {basePage->GetUIType(), &page, std::move(actions), basePage->KeepsLastNavigation()});
     }
 }
 
@@ -163,11 +164,14 @@ bool UIManager::DoNavigationPage() {
     if (pagesNavigationStack.empty()) {
         return false;
     }
-    std::vector<std::function<void()>>& actions = pagesNavigationStack.back().actions;
-    const std::function<void()> action = std::move(actions.back());
-    actions.pop_back();
-    if (actions.empty()) {
-        pagesNavigationStack.pop_back();
+    BackActions& entry = pagesNavigationStack.back();
+    const bool isKept = entry.keepsLast && entry.actions.size() == 1;
+    const std::function<void()> action = isKept ? entry.actions.back() : std::move(entry.actions.back());
+    if (!isKept) {
+        entry.actions.pop_back();
+        if (entry.actions.empty()) {
+            pagesNavigationStack.pop_back();
+        }
     }
     if (action) {
         action();

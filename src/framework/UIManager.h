@@ -62,6 +62,7 @@ private:
         UIType type;
         Ref<Node> page;
         std::vector<std::function<void()>> actions;
+        bool keepsLast = false;
     };
 
     Routine LoadQueued();

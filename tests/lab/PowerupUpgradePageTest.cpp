@@ -56,5 +56,17 @@ TEST_F(PowerupUpgradePageTest, WithNothingToShowTheFirstTapCloses) {
     EXPECT_EQ(continued.Count(), 1);
 }
 
+// The key pressed again before the last level has unfolded closes this page, not the lab beneath.
+TEST_F(PowerupUpgradePageTest, TheBackKeyPressedQuicklyClosesOnlyThisPage) {
+    Play("tap LabBarButton\nuntil LabCanvas");
+    const MessageLog continued(MessageType::View_Tutorial_OnContinuation);
+    UIManager::Instance().OpenUI(UIType::PowerupUpgradeCanvas,
+                                 {{"List", std::vector{Level("lab_powerup_18", 2)}}});
+    Play("wait 50ms\nback\nwait 50ms\nback\nwait 500ms");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(UIManager::Instance().HasOpenUI(UIType::LabCanvas));
+    EXPECT_EQ(continued.Count(), 1);
+}
+
 } // namespace
 } // namespace Tavrelo::Game

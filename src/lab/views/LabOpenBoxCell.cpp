@@ -47,12 +47,6 @@ Routine LabOpenBoxCell::Count() {
     }
 }
 
-void LabOpenBoxCell::FinishCounting() {
-    while (m_itemsLeft > 0) {
-        CountItem();
-    }
-}
-
 void LabOpenBoxCell::CountItem() {
     const LabPowerupModel before = m_powerup;
     --m_itemsLeft;

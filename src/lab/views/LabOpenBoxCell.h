@@ -12,8 +12,6 @@ class LabOpenBoxCell : public BaseBehaviour {
 public:
     // The origin is the power-up as it was before the box was paid.
     void UpdateCellView(LabPowerupModel origin, int items);
-    // Counts the rest at once.
-    void FinishCounting();
 
 protected:
     // The light behind an epic power-up turns a degree a frame.

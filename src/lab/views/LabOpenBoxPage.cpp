@@ -26,13 +26,7 @@ constexpr std::string_view PURPLE_GEMS = "root/contants/powerupContentView/curre
 LUMFERN_COMPONENT(LabOpenBoxPage);
 
 BasePage::Navigations LabOpenBoxPage::GetNavigations() {
-    return {[this] { StartRoutine(CloseWhenShown()); }};
-}
-
-// The back key is offered to a page only once, so an early press must not be lost.
-Routine LabOpenBoxPage::CloseWhenShown() {
-    co_await Until([this] { return m_animationFinished; });
-    OnCloseButtonClicked();
+    return {[this] { OnCloseButtonClicked(); }};
 }
 
 void LabOpenBoxPage::OnEnable() {
@@ -128,9 +122,6 @@ void LabOpenBoxPage::OnReceivePowerupModel(const Message& message) {
 void LabOpenBoxPage::OnCloseButtonClicked() {
     if (!m_animationFinished) {
         return;
-    }
-    for (LabOpenBoxCell* cell : Child(BOX_CELLS).GetAllInChildren<LabOpenBoxCell>()) {
-        cell->FinishCounting();
     }
     Send(MessageType::Lab_OpenSubBoxCompleted, {}, this);
     ClosePage();

@@ -14,6 +14,8 @@ class LabOpenBoxPage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::LabOpenBoxCanvas; }
     Navigations GetNavigations() override;
+    // The back key stays with the page while it opens, when it closes nothing.
+    bool KeepsLastNavigation() const override { return true; }
     void SetUIParams(const Params& params) override;
 
     // Ignored until every part has appeared.
@@ -23,7 +25,6 @@ protected:
     void OnEnable() override;
 
 private:
-    Routine CloseWhenShown();
     Routine Open();
     Routine OpenFlask();
     // Shows the part and grows it to its full size.

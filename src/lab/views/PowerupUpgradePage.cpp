@@ -14,7 +14,7 @@ namespace Tavrelo::Game {
 LUMFERN_COMPONENT(PowerupUpgradePage);
 
 BasePage::Navigations PowerupUpgradePage::GetNavigations() {
-    return Navigations(m_modelToLevelup.size() + 1, [this] { OnCloseButtonClicked(); });
+    return {[this] { OnCloseButtonClicked(); }};
 }
 
 void PowerupUpgradePage::SetUIParams(const Params& params) {

@@ -11,6 +11,8 @@ class PowerupUpgradePage : public BasePage {
 public:
     UIType GetUIType() const override { return UIType::PowerupUpgradeCanvas; }
     Navigations GetNavigations() override;
+    // Every press of the back key goes to the close handler, as a tap does.
+    bool KeepsLastNavigation() const override { return true; }
     void SetUIParams(const Params& params) override;
 
     // Dismisses the level on show, and closes the page once it is dismissed.

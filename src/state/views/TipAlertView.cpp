@@ -11,8 +11,6 @@ void TipAlertView::ShowAt(Vec2 position) {
     GetNode().SetActive(true);
     Node& bubble = Child("root");
     TipBubble::Place(bubble, {position.x, position.y, 0, 0});
-    bubble.SetLocalScale(0.85f);
-    ScaleTo(bubble, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
 void TipAlertView::ShowCentredAt(Vec2 position, bool isTailAbove) {

@@ -11,6 +11,11 @@ namespace Tavrelo::Game {
 // The family of an achievement's icon.
 LUMFERN_ENUM(TaskAchievementType, Plant, World, Function, Money, Shop);
 
+// Every family is a group of its own.
+constexpr TaskAchievementType GroupOfAchievementType(TaskAchievementType type) {
+    return type;
+}
+
 // One achievement, with a target and a reward for each of its levels.
 struct TaskAchievementConfig {
     std::string TaskId;

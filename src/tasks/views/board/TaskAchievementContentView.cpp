@@ -19,6 +19,15 @@ void TaskAchievementContentView::OnCreate() {
 void TaskAchievementContentView::ForceReloadData() {
     Player().GetTaskAchievementController().UpdateAchievements();
     m_achievements = Player().GetUserModel().TaskAchievementModels;
+    if (m_FrameCount < 2) {
+        StartRoutine(ReloadNextFrame());
+    } else {
+        m_list.Reload();
+    }
+}
+
+Routine TaskAchievementContentView::ReloadNextFrame() {
+    co_await NextFrame();
     m_list.Reload();
 }
 

@@ -16,8 +16,13 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override { ForceReloadData(); }
+    void OnUpdate() override { ++m_FrameCount; }
 
 private:
+    // Shown in its first two frames, the list fills one frame later.
+    Routine ReloadNextFrame();
+
+    int m_FrameCount = 0;
     std::vector<std::shared_ptr<TaskAchievementModel>> m_achievements;
     ListSource m_list;
 };
