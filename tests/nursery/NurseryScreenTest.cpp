@@ -364,6 +364,29 @@ TEST_F(NurseryScreen, StoreTipsWriteTheRateUnitAlike) {
     LocalizationService::Instance().SetLanguage(LanguageInfo::English);
 }
 
+// The super plants' bubble of a card at the foot of their list stays above the soil bar, within the list.
+TEST_F(NurseryScreen, ASuperPlantTipStaysWithinWhatShowsOfTheList) {
+    Begin(24);
+    Play(R"(tap DishBarButton
+            tap TabBar/item_2
+            wait 1s)");
+    const PlantConfig* kind = AppContext::Instance()
+                                  .GetPlantConfigDatabase()
+                                  .GetAllVariationPlantConfigsOfWorld("world_greenbelt")
+                                  .front();
+    const Rect list = Phone().Require("variation_content/CollectionView").WorldRect();
+    for (const Vec2 at : {Vec2(list.x, list.y), Vec2(list.Max().x, list.y)}) {
+        Send(MessageType::View_DishVariationChoose_ShowUnknownPlant,
+             {{"plantConfig", kind}, {"plantModel", PlantPtr()}, {"position", at}});
+        Play("wait 500ms");
+        const Rect shown = Phone().Require("VariationTipAlert/root/content").WorldRect();
+        EXPECT_NEAR(shown.y, list.y, 1e-3f);
+        EXPECT_GE(shown.x, list.x - 1e-3f);
+        EXPECT_LE(shown.Max().x, list.Max().x + 1e-3f);
+        EXPECT_LE(shown.Max().y, list.Max().y + 1e-3f);
+    }
+}
+
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {
     Begin(8);
     const std::string withered =
