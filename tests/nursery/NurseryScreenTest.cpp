@@ -17,6 +17,11 @@
 namespace Tavrelo::Game {
 namespace {
 
+Rect Union(const Rect& one, const Rect& other) {
+    return Rect::FromCorners({std::min(one.x, other.x), std::min(one.y, other.y)},
+                             {std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)});
+}
+
 class NurseryScreen : public GardenScreenTest {
 protected:
     void Begin(int kinds) { Play(fmt::format("grant kinds {}\ngrant tutorials", kinds)); }
@@ -211,7 +216,6 @@ TEST_F(NurseryScreen, CardsGreyOutWhenTheWorldHasNoRoomLeft) {
     EXPECT_EQ(boardColor(), Color::White());
 }
 
-// A kind that no merge gives leaves the tip where and as large as it was, with no rows.
 // The tip lies on the tapped card, its height and its place by the number of recipes; at the edge of the
 // screen it moves in as far as it must to show whole.
 TEST_F(NurseryScreen, AMergeTipLiesOnItsCard) {
@@ -248,6 +252,64 @@ TEST_F(NurseryScreen, AMergeTipLiesOnItsCard) {
     EXPECT_EQ(panel.Child("content").AnchoredPosition().x, 0);
 }
 
+// A tip of three recipes shows them all, and moves in from the edges of the cards' list and from the soil bar
+// beneath it just as far as it must.
+TEST_F(NurseryScreen, AMergeTipStaysWithinWhatShowsOfTheList) {
+    Begin(27);
+    Play(R"(tap DishBarButton
+            until choose_content/**/Cell_12/**/UnknownImage
+            wait 1s)");
+    std::string threeRecipes;
+    AppContext& app = AppContext::Instance();
+    for (const WorldConfig& world : app.GetWorldConfigDatabase().GetAllWorldConfigs()) {
+        for (const PlantConfig* kind :
+             app.GetPlantConfigDatabase().GetAllNormalPlantConfigsOfWorld(world.Id)) {
+            if (threeRecipes.empty() && app.GetSynthesisConfigsCanGetPlant(kind->ConfigId).size() == 3) {
+                threeRecipes = kind->ConfigId;
+            }
+        }
+    }
+    ASSERT_FALSE(threeRecipes.empty());
+    const Rect list = Phone().Require("choose_content/CollectionView").WorldRect();
+    // Which way the tip had to move, across and up, to be read whole.
+    const struct {
+        const char* cell;
+        int across;
+        int up;
+    } cases[] = {{"Cell_1", 1, -1}, {"Cell_2", 0, -1}, {"Cell_4", -1, -1},
+                 {"Cell_9", 1, 1},  {"Cell_11", 0, 1}, {"Cell_12", -1, 1}};
+    for (const auto& card : cases) {
+        SCOPED_TRACE(card.cell);
+        const Vec2 at = Phone().Require(fmt::format("choose_content/**/{}", card.cell)).WorldRect().Center();
+        Send(MessageType::View_Dish_UnknownPlants, {{"plantConfig", threeRecipes}, {"transform", at}});
+        Play("until dishtips/**/src1\nwait 500ms");
+        const Node& content = Phone().Require("dishtips/content");
+        Rect shown = content.WorldRect();
+        for (const char* part : {"bubble", "title"}) {
+            const Rect rect = content.Child(part).WorldRect();
+            shown = Union(shown, rect);
+        }
+        EXPECT_GE(shown.x, list.x - 1e-3f);
+        EXPECT_LE(shown.Max().x, list.Max().x + 1e-3f);
+        EXPECT_GE(shown.y, list.y - 1e-3f);
+        EXPECT_LE(shown.Max().y, list.Max().y + 1e-3f);
+        const Vec2 placed = content.AnchoredPosition();
+        if (card.across == 0) {
+            EXPECT_EQ(placed.x, 0);
+        } else {
+            EXPECT_NEAR(card.across > 0 ? shown.x : shown.Max().x, card.across > 0 ? list.x : list.Max().x,
+                        1e-3f);
+        }
+        EXPECT_NEAR(card.up > 0 ? shown.y : shown.Max().y, card.up > 0 ? list.y : list.Max().y, 1e-3f);
+        // Every recipe shows whole, with no need to scroll.
+        const Node& rows = Phone().Require("dishtips/**/CollectionView");
+        EXPECT_GE(rows.Height(), 3 * 140 + 2 * 3);
+        Play("tap-over CloseUIButton\nuntil-no dishtips");
+    }
+    Play("expect DishCanvas");
+}
+
+// A kind that no merge gives leaves the tip where and as large as it was, with no rows.
 TEST_F(NurseryScreen, AMergeTipOfAKindThatNoMergeGivesStaysAsItWas) {
     Begin(4);
     std::string withoutRecipe;
@@ -300,6 +362,29 @@ TEST_F(NurseryScreen, StoreTipsWriteTheRateUnitAlike) {
         EXPECT_TRUE(rate.ends_with(unit)) << rate;
     }
     LocalizationService::Instance().SetLanguage(LanguageInfo::English);
+}
+
+// The super plants' bubble of a card at the foot of their list stays above the soil bar, within the list.
+TEST_F(NurseryScreen, ASuperPlantTipStaysWithinWhatShowsOfTheList) {
+    Begin(24);
+    Play(R"(tap DishBarButton
+            tap TabBar/item_2
+            wait 1s)");
+    const PlantConfig* kind = AppContext::Instance()
+                                  .GetPlantConfigDatabase()
+                                  .GetAllVariationPlantConfigsOfWorld("world_greenbelt")
+                                  .front();
+    const Rect list = Phone().Require("variation_content/CollectionView").WorldRect();
+    for (const Vec2 at : {Vec2(list.x, list.y), Vec2(list.Max().x, list.y)}) {
+        Send(MessageType::View_DishVariationChoose_ShowUnknownPlant,
+             {{"plantConfig", kind}, {"plantModel", PlantPtr()}, {"position", at}});
+        Play("wait 500ms");
+        const Rect shown = Phone().Require("VariationTipAlert/root/content").WorldRect();
+        EXPECT_NEAR(shown.y, list.y, 1e-3f);
+        EXPECT_GE(shown.x, list.x - 1e-3f);
+        EXPECT_LE(shown.Max().x, list.Max().x + 1e-3f);
+        EXPECT_LE(shown.Max().y, list.Max().y + 1e-3f);
+    }
 }
 
 TEST_F(NurseryScreen, AnOrdersCardsKeepTheirOwnNumbersPastAWitheredKind) {

@@ -4,7 +4,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/text/CaseText.h"
-#include "framework/ForwardPointerEvent.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "nursery/views/TipPlacement.h"
@@ -33,16 +32,14 @@ LUMFERN_COMPONENT(VariationTipAlertView);
 void VariationTipAlertView::ShowTipAlert(Vec2 position, PlantPtr plantModel, const PlantConfig& plantConfig) {
     m_plantModel = std::move(plantModel);
     m_plantConfig = &plantConfig;
-    PlaceTipAtCard(Child("root"), position);
+    // The bubble stays within what shows of the tab's list of super plants, beside it in the tab.
+    PlaceTipAtCard(Child("root"), position, {}, TipAreaOver(GetNode().Parent()->Child("CollectionView")));
     GetNode().SetActive(true);
     UpdateContents();
 }
 
 void VariationTipAlertView::OnCreate() {
-    WhenClicked("", [this] {
-        Framework::ForwardPointerEvent::PutAwayAndPassOn(GetNode(), Pointer::Position(),
-                                                         [this] { HideTipAlert(); });
-    });
+    WhenClicked("", &VariationTipAlertView::HideTipAlert);
     WhenClicked(SUPER_TIP + "Hint/Button", &VariationTipAlertView::OnHintButtonClicked);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerEvent.h"
 #include "framework/BaseBehaviour.h"
 #include "framework/Namespaces.h"
 #include "state/rules/PlantModel.h"
@@ -7,12 +8,13 @@
 namespace Tavrelo::Game {
 
 // The bubble over a super plant in the nursery: what its next level needs and gives, and the offer to buy a
-// chip with versatile ones. Any touch beside its button hides it.
-class VariationTipAlertView : public BaseBehaviour {
+// chip with versatile ones. Any touch beside its button hides it, and goes no further.
+class VariationTipAlertView : public BaseBehaviour, public PointerDownHandler {
 public:
     // The plant is null while the player has no chip of it.
     void ShowTipAlert(Vec2 position, PlantPtr plantModel, const PlantConfig& plantConfig);
     void HideTipAlert() { GetNode().SetActive(false); }
+    void OnPointerDown(const PointerEvent&) override { HideTipAlert(); }
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "framework/MessageCenter.h"
 #include "nursery/rules/PackagestoreController.h"
 #include "nursery/rules/TaskPlantsAlertController.h"
+#include "nursery/views/TipPlacement.h"
 #include "nursery/views/planting/DishTipsContentView.h"
 #include "nursery/views/store/KnapsyStoreTipsView.h"
 #include "state/rules/Player.h"
@@ -12,6 +13,10 @@
 
 namespace Tavrelo::Game {
 namespace {
+
+// The cards of the planting tab, under the page's root: a merge tip stays within what shows of them.
+constexpr const char* PLANTING_LIST =
+    "bottle/bg_bottle/shadow/content/TabBarViewController/Contents/content_1/choose_content/CollectionView";
 
 struct NurseryTabLook {
     Color background;
@@ -113,7 +118,7 @@ void DishPage::SubscribeToTips() {
     Subscribe(MessageType::View_Dish_UnknownPlants, this, [this](const Message& message) {
         Child<DishTipsContentView>("dishtips/content/collection_content/tips_content")
             .Display(message.Get<std::string>("plantConfig"), Child("dishtips"),
-                     message.Get<Vec2>("transform"));
+                     message.Get<Vec2>("transform"), TipAreaOver(RootTransform().Child(PLANTING_LIST)));
     });
     Subscribe(MessageType::View_Dish_ClickedProducts, this, [storeTips](const Message& message) {
         storeTips().UpdateTips(message.Get<int>("Level"), message.Get<Vec2>("Location"),

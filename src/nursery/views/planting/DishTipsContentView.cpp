@@ -22,22 +22,23 @@ constexpr TipLayout TIP_LAYOUTS[] = {{206, {0, 0}}, {336, {0, 65}}, {442, {0, 11
 
 LUMFERN_COMPONENT(DishTipsContentView);
 
-void DishTipsContentView::Display(const std::string& plantConfigId, Node& panel, Vec2 cardPosition) {
+void DishTipsContentView::Display(const std::string& plantConfigId, Node& panel, Vec2 cardPosition,
+                                  const Rect& area) {
     m_recipes = AppContext::Instance().GetSynthesisConfigsCanGetPlant(plantConfigId);
-    UpdateSizeAndLocation(panel, cardPosition);
+    UpdateSizeAndLocation(panel, cardPosition, area);
     m_list.Reload();
     m_list.View().SetVerticalNormalizedPosition(1);
     Send(MessageType::View_Dish_DisplayTips);
 }
 
 // Without a recipe the panel stays as it was last shown.
-void DishTipsContentView::UpdateSizeAndLocation(Node& panel, Vec2 cardPosition) const {
+void DishTipsContentView::UpdateSizeAndLocation(Node& panel, Vec2 cardPosition, const Rect& area) const {
     if (m_recipes.empty()) {
         return;
     }
     const TipLayout& layout = TIP_LAYOUTS[std::min(m_recipes.size(), std::size(TIP_LAYOUTS)) - 1];
     panel.Child("content").SetHeight(layout.height);
-    PlaceTipAtCard(panel, cardPosition, layout.position);
+    PlaceTipAtCard(panel, cardPosition, layout.position, area);
 }
 
 void DishTipsContentView::OnCreate() {

@@ -16,6 +16,10 @@
 namespace Tavrelo::Game {
 namespace {
 
+// The store's shelf, under the page: a tip stays within what shows of it.
+constexpr const char* STORE_LIST = "root/bottle/bg_bottle/shadow/content/TabBarViewController/Contents/"
+                                   "content_3/store_content/CollectionView";
+
 constexpr int CHIPS_IN_SMALL_PACKAGE = 7;
 constexpr int CHIPS_IN_BIG_PACKAGE = 9;
 
@@ -110,7 +114,7 @@ void KnapsyStoreTipsView::Present(std::string_view subPanel, Vec2 position) {
         panel->SetActive(panel->Name() == subPanel);
     }
     content.SetSize(content.Child(subPanel).Size());
-    PlaceTipAtCard(GetNode(), position);
+    PlaceTipAtCard(GetNode(), position, {}, TipAreaOver(GetNode().Parent()->Child(STORE_LIST)));
     Send(MessageType::View_Dish_DisplayStoreTips);
 }
 
