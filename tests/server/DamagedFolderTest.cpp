@@ -143,6 +143,46 @@ TEST_F(DamagedFolder, AFileLostAfterAMoveComesBackFromTheServersCopy) {
     EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
 }
 
+// The garden played at another server lost, a folder brought back goes on from the phone's own copy of the
+// member it was here where that is newer than the server's, and the player hears of it.
+TEST_F(DamagedFolder, AGardenLostElsewhereGivesWayToThePhonesNewestCopyOfTheMemberHere) {
+    struct Case {
+        std::string name;
+        std::function<void(const Path& file)> damage;
+    };
+    const std::vector<Case> cases{
+        {"its file cut",
+         [](const Path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100);
+         }},
+        // As a login leaves it that set the file aside and was stopped before the player heard.
+        {"its file set aside untold",
+         [](const Path& file) { std::filesystem::rename(file, file.string() + "_backup"); }},
+    };
+    second.Start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        options.dataDir = folder / ("phone " + test.name);
+        options.server = Url(first);
+        const std::string atFirst = MakeGarden();
+        options.server = Url(second);
+        Start();
+        const std::string atSecond = Model().Id;
+        ASSERT_NE(atSecond, atFirst);
+        ASSERT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        game.reset();
+        test.damage(options.dataDir / (atSecond + ".db"));
+
+        options.server = Url(first);
+        Start();
+        EXPECT_EQ(Model().Id, atFirst);
+        EXPECT_EQ(Model().userName, "Fern");
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
+        game.reset();
+    }
+}
+
 TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     second.Start();
     options.dataDir = folder / "phone";

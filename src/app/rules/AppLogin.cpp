@@ -139,11 +139,17 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
 
 // A folder brought back to a server that it left logs in as the member it was there, while the garden that it
 // played since is the one of the member it was at the other server: that garden goes on as this member, and a
-// copy of it from before it left, still on the phone under this member's name, gives way.
+// copy of it from before it left, still on the phone under this member's name, gives way. Where that garden
+// was damaged, or set aside by a login that did not live to tell of it, it is noted in damagedId.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
     const std::string previous = AppContext::Instance().CurrentUserId();
-    if (previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
-        !DBController::IsUserDBExists(previous)) {
+    if (previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous)) {
+        return nullptr;
+    }
+    if (!DBController::IsUserDBExists(previous)) {
+        if (!damagedId->has_value() && WasSetAsideUntold(previous)) {
+            *damagedId = previous;
+        }
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
@@ -174,7 +180,9 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     std::optional<std::string> damagedId;
     std::shared_ptr<UserModel> local =
         id == sentId ? AdoptRecordOfReturn(member, &damagedId) : std::shared_ptr<UserModel>();
-    if (!local && !damagedId) {
+    // A garden played at another server that was lost gives way to what the phone still holds of this
+    // member, which may be newer than the server's copy.
+    if (!local) {
         local = LoadLocalRecord(id, &damagedId);
     }
     if (!local && !damagedId && (WasSetAsideUntold(id) || WasFileLost(id, server))) {
