@@ -183,6 +183,43 @@ TEST_F(DamagedFolder, AGardenLostElsewhereGivesWayToThePhonesNewestCopyOfTheMemb
     }
 }
 
+// A member new to the phone whose file a full disk kept from being made played on from the garden it took up:
+// the next server, and the one that the folder comes back to, find that garden in the file written last.
+TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const auto neverMade = [this] {
+        const std::string id = Model().Id;
+        game.reset();
+        std::filesystem::remove(options.dataDir / (id + ".db"));
+    };
+    options.server = Url(second);
+    Start();
+    neverMade();
+
+    options.server = Url(third);
+    Start();
+    EXPECT_EQ(Model().userName, "Fern");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+
+    options.server = Url(first, "localhost");
+    Start();
+    neverMade();
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
 TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     second.Start();
     options.dataDir = folder / "phone";
