@@ -43,6 +43,7 @@ void Ledger::BeginRun() {
         file.committing.reset();
         file.isStartChecked = false;
     }
+    m_playedFile = m_lastFile.empty() ? std::nullopt : std::optional(m_lastFile);
 }
 
 void Ledger::Hear(const std::string& line) {
@@ -102,6 +103,13 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
     if (version < file.floor) {
         Fail(fmt::format("the start went back: {} held version {}, and the game saved version {}", name,
                          file.floor, version));
+    }
+    // A garden taken up by another member, at another server, carries on from the file that it was played in.
+    const auto played = m_playedFile ? m_files.find(*m_playedFile) : m_files.end();
+    if (m_commits == 1 && played != m_files.end() && played->first != name && !played->second.isDamaged &&
+        version < played->second.floor) {
+        Fail(fmt::format("the start went back: {} held version {}, and the game went on as {} at version {}",
+                         played->first, played->second.floor, name, version));
     }
 }
 

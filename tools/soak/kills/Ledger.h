@@ -67,6 +67,8 @@ private:
 
     std::map<std::string, File> m_files;
     std::string m_lastFile;
+    // The file that the garden was last played in before this run.
+    std::optional<std::string> m_playedFile;
     std::optional<std::string> m_fault;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_errors;
