@@ -59,6 +59,8 @@ private:
         bool holdsNoPlayer = false;
         // The game said that it would delete the file, as for a deleted account.
         bool isDeleted = false;
+        // The game said so since the last save to it, whether or not it lived to delete it.
+        bool hasEnded = false;
         bool isStartChecked = false;
     };
 
