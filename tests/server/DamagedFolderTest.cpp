@@ -143,6 +143,83 @@ TEST_F(DamagedFolder, AFileLostAfterAMoveComesBackFromTheServersCopy) {
     EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
 }
 
+// The garden played at another server lost, a folder brought back goes on from the phone's own copy of the
+// member it was here where that is newer than the server's, and the player hears of it.
+TEST_F(DamagedFolder, AGardenLostElsewhereGivesWayToThePhonesNewestCopyOfTheMemberHere) {
+    struct Case {
+        std::string name;
+        std::function<void(const Path& file)> damage;
+    };
+    const std::vector<Case> cases{
+        {"its file cut",
+         [](const Path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100);
+         }},
+        // As a login leaves it that set the file aside and was stopped before the player heard.
+        {"its file set aside untold",
+         [](const Path& file) { std::filesystem::rename(file, file.string() + "_backup"); }},
+    };
+    second.Start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        options.dataDir = folder / ("phone " + test.name);
+        options.server = Url(first);
+        const std::string atFirst = MakeGarden();
+        options.server = Url(second);
+        Start();
+        const std::string atSecond = Model().Id;
+        ASSERT_NE(atSecond, atFirst);
+        ASSERT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        game.reset();
+        test.damage(options.dataDir / (atSecond + ".db"));
+
+        options.server = Url(first);
+        Start();
+        EXPECT_EQ(Model().Id, atFirst);
+        EXPECT_EQ(Model().userName, "Fern");
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        EXPECT_EQ(TitleShown(), Tr("alert.restored.title"));
+        game.reset();
+    }
+}
+
+// A member new to the phone whose file a full disk kept from being made played on from the garden it took up:
+// the next server, and the one that the folder comes back to, find that garden in the file written last.
+TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const auto neverMade = [this] {
+        const std::string id = Model().Id;
+        game.reset();
+        std::filesystem::remove(options.dataDir / (id + ".db"));
+    };
+    options.server = Url(second);
+    Start();
+    neverMade();
+
+    options.server = Url(third);
+    Start();
+    EXPECT_EQ(Model().userName, "Fern");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+
+    options.server = Url(first, "localhost");
+    Start();
+    neverMade();
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
 TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     second.Start();
     options.dataDir = folder / "phone";

@@ -86,27 +86,6 @@ std::string ServerOfDeviceIds() {
                        CanonicalServer(settings.GameServer()));
 }
 
-// The player whose database was written last, for an app model that has lost its record of them.
-std::string NewestPlayerOnThePhone() {
-    std::string newest;
-    std::filesystem::file_time_type newestTime;
-    std::error_code failure;
-    const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
-    for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder(), failure)) {
-        const Path& path = entry.path();
-        const std::string id = path.stem().string();
-        if (path.extension() != ".db" || path.filename() == plantsInfo || !Files::IsSafeName(id)) {
-            continue;
-        }
-        const auto written = entry.last_write_time(failure);
-        if (!failure && (newest.empty() || written > newestTime)) {
-            newest = id;
-            newestTime = written;
-        }
-    }
-    return newest;
-}
-
 // The ids that the game and its server give, as the player's database is named and the login sends them: a
 // few dozen letters, digits, hyphens and underscores.
 bool IsGivenId(const std::string& id) {
@@ -131,7 +110,7 @@ Json MembersByServer() {
 // another player has, was damaged: the player whose database was written last is the one who played. A member
 // that a server knew this phone as is no damage, though their database is gone.
 bool NamesPlayerOnThePhone(const std::string& id) {
-    if (id.empty() || DBController::IsUserDBExists(id) || NewestPlayerOnThePhone().empty()) {
+    if (id.empty() || DBController::IsUserDBExists(id) || AppInstallation::NewestPlayerOnThePhone().empty()) {
         return true;
     }
     const Json members = MembersByServer();
@@ -214,6 +193,26 @@ AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
         }
     }
     return model;
+}
+
+std::string AppInstallation::NewestPlayerOnThePhone() {
+    std::string newest;
+    std::filesystem::file_time_type newestTime;
+    std::error_code failure;
+    const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
+    for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder(), failure)) {
+        const Path& path = entry.path();
+        const std::string id = path.stem().string();
+        if (path.extension() != ".db" || path.filename() == plantsInfo || !Files::IsSafeName(id)) {
+            continue;
+        }
+        const auto written = entry.last_write_time(failure);
+        if (!failure && (newest.empty() || written > newestTime)) {
+            newest = id;
+            newestTime = written;
+        }
+    }
+    return newest;
 }
 
 std::filesystem::path AppInstallation::appModelFilePath() {

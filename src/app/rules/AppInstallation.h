@@ -24,6 +24,8 @@ public:
     // anew, and wasDamaged is set.
     static AppModel LoadAppModelFromCache(bool* wasDamaged = nullptr);
     static std::filesystem::path appModelFilePath();
+    // The player whose database on the phone was written last; empty when there is none.
+    static std::string NewestPlayerOnThePhone();
 
     const std::string& CurrentUserId() const;
     const std::string& CurrentCountry() const;

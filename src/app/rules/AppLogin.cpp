@@ -111,14 +111,34 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
+// The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
+// full disk, played on from the garden that it took up, which is then the file written last. A file set aside
+// as damaged is no such member.
+std::string GardenLastPlayed() {
+    const std::string previous = AppContext::Instance().CurrentUserId();
+    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous) || DBController::IsUserDBExists(previous)) {
+        return previous;
+    }
+    Path aside = DBController::GetUserDBPath(previous);
+    aside += "_backup";
+    if (Files::Exists(aside)) {
+        return previous;
+    }
+    const std::string newest = AppInstallation::NewestPlayerOnThePhone();
+    return newest.empty() || IsLocalOnlyId(newest) ? previous : newest;
+}
+
 // A server that began anew knows nobody and makes a new member, while the phone still holds the player. So
 // does a server that no longer knows this phone, as when the phone's key was damaged: the garden goes on
 // under the new member rather than give way to a new one, and the player hears why their friends are gone.
 std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
                                                         std::optional<std::string>* damagedId) {
-    const std::string previous = AppContext::Instance().CurrentUserId();
-    if (!member["gameData"].IsNull() || previous == member["id"].StringOr() || !Files::IsSafeName(previous) ||
-        IsLocalOnlyId(previous) || !DBController::IsUserDBExists(previous)) {
+    if (!member["gameData"].IsNull() || AppContext::Instance().CurrentUserId() == member["id"].StringOr()) {
+        return nullptr;
+    }
+    const std::string previous = GardenLastPlayed();
+    if (previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
+        !DBController::IsUserDBExists(previous)) {
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
@@ -139,11 +159,21 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
 
 // A folder brought back to a server that it left logs in as the member it was there, while the garden that it
 // played since is the one of the member it was at the other server: that garden goes on as this member, and a
-// copy of it from before it left, still on the phone under this member's name, gives way.
+// copy of it from before it left, still on the phone under this member's name, gives way. Where that garden
+// was damaged, or set aside by a login that did not live to tell of it, it is noted in damagedId.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
-    const std::string previous = AppContext::Instance().CurrentUserId();
-    if (previous == member["id"].StringOr() || !Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
-        !DBController::IsUserDBExists(previous)) {
+    const std::string& last = AppContext::Instance().CurrentUserId();
+    if (last == member["id"].StringOr() || !Files::IsSafeName(last) || IsLocalOnlyId(last)) {
+        return nullptr;
+    }
+    const std::string previous = GardenLastPlayed();
+    if (!DBController::IsUserDBExists(previous)) {
+        if (!damagedId->has_value() && WasSetAsideUntold(previous)) {
+            *damagedId = previous;
+        }
+        return nullptr;
+    }
+    if (previous == member["id"].StringOr()) {
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
@@ -174,7 +204,9 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     std::optional<std::string> damagedId;
     std::shared_ptr<UserModel> local =
         id == sentId ? AdoptRecordOfReturn(member, &damagedId) : std::shared_ptr<UserModel>();
-    if (!local && !damagedId) {
+    // A garden played at another server that was lost gives way to what the phone still holds of this
+    // member, which may be newer than the server's copy.
+    if (!local) {
         local = LoadLocalRecord(id, &damagedId);
     }
     if (!local && !damagedId && (WasSetAsideUntold(id) || WasFileLost(id, server))) {
