@@ -249,6 +249,22 @@ TEST_F(Friends, TheBuiltInFriendShowsSixWorldsWithoutTheServer) {
     for (const WorldPtr& world : detail->Worlds()) {
         EXPECT_EQ(world->GetPlantsCount(), 8);
         EXPECT_EQ(std::ranges::count(world->Plants, true, &PlantModel::isVariationPlant), 4);
+        // One rare variation, two uncommon and one common, all at their last stage; normal ones grown.
+        std::vector<int> rarities;
+        for (const PlantPtr& plant : world->Plants) {
+            const PlantConfig* kind = plant ? plant->GetPlantConfig() : nullptr;
+            if (!kind) {
+                continue;
+            }
+            const int order = kind->Order;
+            EXPECT_EQ(plant->GrowthStage, plant->isVariationPlant ? 3 : 2) << plant->ConfigId;
+            if (plant->isVariationPlant) {
+                rarities.push_back(order >= 19 ? 3 : order >= 13 ? 2 : 1);
+            }
+        }
+        std::ranges::sort(rarities);
+        EXPECT_THAT(rarities, testing::ElementsAre(1, 2, 2, 3));
+        EXPECT_EQ(world->PossessedPlantConfigIds.size(), 20);
     }
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(discoveries.Count(), 0);

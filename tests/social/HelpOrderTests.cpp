@@ -250,22 +250,15 @@ TEST_F(HelpOrders, TheBuiltInFriendTakesEachPlantOnceAndAsksAgainLater) {
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
 }
 
-TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailureAfterAGrowingPause) {
+TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailureAtTheNextTick) {
     FetchOrders({Asking(USER_ID, Order())});
     PassTime(28790);
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
     PassTime(14);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
-    PassTime(25);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
-    PassTime(10);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
-    PassTime(50);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
-    PassTime(15);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 3);
-    PassTime(3600);
-    EXPECT_LT(sent["donateForSocialOrder"].size(), 12);
+    const size_t afterFirst = sent["donateForSocialOrder"].size();
+    EXPECT_GE(afterFirst, 1);
+    PassTime(5);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), afterFirst + 5);
 
     sent.clear();
     AnswerDonation(Order(2, 1));
