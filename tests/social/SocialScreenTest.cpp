@@ -538,7 +538,7 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
-TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
+TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyEndTheWait) {
     Begin();
     OpenFriendsTab({});
     Play(R"(swipe content_friends/CollectionView 0 900
@@ -546,10 +546,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap enableInfo/EnableInfo
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
     EXPECT_FALSE(Player().GetUserModel().hasRecommendedEnabled);
 
     Answer("updateRecommendStatus", Json::Object());
@@ -558,10 +557,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap key:social.friends.alert.recommended.enable.sure
             until-no WaitingIndicatorCanvas
             tap RefreshButton
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
     EXPECT_TRUE(Player().GetUserModel().hasRecommendedEnabled);
 }
 
