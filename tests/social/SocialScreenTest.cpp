@@ -503,26 +503,24 @@ TEST_F(SocialScreen, EveryDonationTheServerTookCountsForTheBeginnerTasks) {
     EXPECT_EQ(counted, 1);
 }
 
-TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
+TEST_F(SocialScreen, AHelpListOrDonationThatFailsOnlyEndsTheWaitAndKeepsThePlant) {
     Begin();
     OpenHelpTab({"a"});
     const size_t held = HeldOfFirstWish();
     Serve("donateForSocialOrder", "<html>502 Bad Gateway</html>");
     Play(R"(tap "row:Name of a/**/ButtonDonate"
-            until "text:Error: Response Data is not json"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas
             expect "row:Name of a/**/ButtonDonate")");
     EXPECT_EQ(HeldOfFirstWish(), held);
 
     Serve("getFriendsOrders", "");
     Play(R"(tap TabBar/item_2
             tap TabBar/item_3
-            until "text:Error: Response Data is empty"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
 }
 
 TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
