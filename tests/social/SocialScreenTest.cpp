@@ -503,26 +503,24 @@ TEST_F(SocialScreen, EveryDonationTheServerTookCountsForTheBeginnerTasks) {
     EXPECT_EQ(counted, 1);
 }
 
-TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
+TEST_F(SocialScreen, AHelpListOrDonationThatFailsOnlyEndsTheWaitAndKeepsThePlant) {
     Begin();
     OpenHelpTab({"a"});
     const size_t held = HeldOfFirstWish();
     Serve("donateForSocialOrder", "<html>502 Bad Gateway</html>");
     Play(R"(tap "row:Name of a/**/ButtonDonate"
-            until "text:Error: Response Data is not json"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas
             expect "row:Name of a/**/ButtonDonate")");
     EXPECT_EQ(HeldOfFirstWish(), held);
 
     Serve("getFriendsOrders", "");
     Play(R"(tap TabBar/item_2
             tap TabBar/item_3
-            until "text:Error: Response Data is empty"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
 }
 
 TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
@@ -538,7 +536,7 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
-TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
+TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyEndTheWait) {
     Begin();
     OpenFriendsTab({});
     Play(R"(swipe content_friends/CollectionView 0 900
@@ -546,10 +544,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap enableInfo/EnableInfo
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
     EXPECT_FALSE(Player().GetUserModel().hasRecommendedEnabled);
 
     Answer("updateRecommendStatus", Json::Object());
@@ -558,10 +555,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap key:social.friends.alert.recommended.enable.sure
             until-no WaitingIndicatorCanvas
             tap RefreshButton
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 1s
+            expect-no AlertCanvas)");
     EXPECT_TRUE(Player().GetUserModel().hasRecommendedEnabled);
 }
 

@@ -30,14 +30,16 @@ void OtherGamesCell::UpdateContents(const OtherGamesCellViewModel& app) {
 }
 
 void OtherGamesCell::OnGetButtonClicked(const OtherGamesCellViewModel& app) {
-    // Elsewhere there is no store to send the player to.
+    // Elsewhere, or without a link, there is no store to send the player to.
     std::string address;
     if (Device::IsIOS()) {
         address = app.installUrl_iOS;
     } else if (Device::IsAndroid()) {
         address = app.installUrl_GooglePlay;
     }
-    AppAddresses::OpenUrlOrTellUnavailable(address);
+    if (!address.empty()) {
+        AppAddresses::OpenUrl(address);
+    }
 }
 
 void OtherGamesContentView::OnCreate() {

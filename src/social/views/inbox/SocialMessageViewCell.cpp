@@ -61,7 +61,7 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
         return;
     }
     m_socialModel = message;
-    ShowSender();
+    Child<SocialAvatarUtil>("left/avatar").OnLoad(message->thumbnail);
     SetTextAt("left/TextTitle", message->title);
     SetTextAt("left/TextDesc", message->desc);
     SetActiveAt("left/ButtonDelete", message->IsFriendNotice());
@@ -85,15 +85,6 @@ void SocialMessageViewCell::UpdateContents(const SocialMessagePtr& message) {
     } else if (message->type != SocialMessageTypeDefines::announcementDefines) {
         LogUtil::Log(SectionFlags::Social, "unsupport social message type: " + message->type);
     }
-}
-
-void SocialMessageViewCell::ShowSender() {
-    const bool hasFace = m_socialModel->IsFriendNotice() || !m_socialModel->thumbnail.empty();
-    SetActiveAt("left/avatar", hasFace);
-    SetActiveAt("left/seal", !hasFace);
-    Child<SocialAvatarUtil>("left/avatar").OnLoad(m_socialModel->thumbnail);
-    SetSpriteAt("left/seal/icon", Sprite::Load(m_socialModel->IsClaimable() ? "ui_common_sheets/icon_gift"
-                                                                            : "ui_common_sheets/icon_mail"));
 }
 
 void SocialMessageViewCell::OfferAction(const std::string& name, void (SocialMessageViewCell::*action)()) {

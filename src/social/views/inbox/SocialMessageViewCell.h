@@ -12,7 +12,6 @@ public:
     void UpdateContents(const SocialMessagePtr& message);
 
 private:
-    void ShowSender();
     void OfferAction(const std::string& name, void (SocialMessageViewCell::*action)());
 
     void OnClickAnnouncementAction();

@@ -59,14 +59,13 @@ const SocialTaskOrderViewModel* SocialOrderContentView::RowAt(int row) const {
 void SocialOrderContentView::OnEnable() {
     using enum MessageType;
     using Self = SocialOrderContentView;
-    m_isDonating = false;
     ReloadOn({Model_Social_GetFriendsOrderByGameIDSuccessed, Model_Social_TaskOrder_NewOrderSuccessed,
               Model_Social_TaskOrder_NewOrderFailed, View_Social_TaskOrder_SocialOrderEndWaiting,
               View_Social_TaskOrder_RefreshSlotEndWaiting, Model_Social_TaskOrder_UpdateTaskSuccessed,
               Model_Social_TaskOrder_UpdateTaskFailed, Model_Social_TaskOrder_DonateBySystemFriend,
-              View_Social_TaskOrder_RefreshSlotWaiting, View_Social_TaskOrder_SystemFriendNewOrder});
-    ReloadOnFailure({Model_Social_GetFriendsOrderByGameIDFailed, Model_Social_TaskOrder_SubmitFailed});
-    Subscribe(Model_Social_TaskOrder_DonateFailed, this, &Self::OnDonateOrderFailed);
+              View_Social_TaskOrder_RefreshSlotWaiting, View_Social_TaskOrder_SystemFriendNewOrder,
+              Model_Social_GetFriendsOrderByGameIDFailed, Model_Social_TaskOrder_SubmitFailed,
+              Model_Social_TaskOrder_DonateFailed});
     Subscribe(View_Social_TaskOrder_ClickDonate, this, &Self::OnDonateSubOrder);
     Subscribe(Model_Social_TaskOrder_DonateSuccessed, this, &Self::OnDonateOrderSuccessed);
     Subscribe(Model_Social_TaskOrder_DonateByElse, this, &Self::OnDonateOrderFailedByElse);
@@ -118,13 +117,11 @@ void SocialOrderContentView::OnDonateSubOrder(const Message& message) {
         return;
     }
     BeginWaiting();
-    m_isDonating = true;
     AppContext::Instance().RequestDonateSocialTaskOrder(friendId, subOrder);
 }
 
 // Without the order as the server holds it now nothing was applied here, and the next fetch shows it.
 void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
-    m_isDonating = false;
     if (!message.Get<SocialOrderPtr>("NewOrder")) {
         SocialDialogs::EndWaiting();
     } else if (!m_isEnableAnimation) {
@@ -134,18 +131,9 @@ void SocialOrderContentView::OnDonateOrderSuccessed(const Message& message) {
     }
 }
 
-// The built-in friend's donations to the player's order fail in silence: they are tried again later.
-void SocialOrderContentView::OnDonateOrderFailed(const Message& message) {
-    OnReload();
-    if (std::exchange(m_isDonating, false)) {
-        SocialDialogs::ShowFailure(message);
-    }
-}
-
 // The friend's record holds the order as the server has it by now. It may also be the built-in friend who
 // came too late to the player's own order, which has no friend's record.
 void SocialOrderContentView::OnDonateOrderFailedByElse(const Message& message) {
-    m_isDonating = false;
     SocialDialogs::EndWaiting();
     const std::string friendId = message.Get<std::string>("FriendID");
     if (!message.Get<SocialOrderPtr>("NewOrder") || Player().IsSystemFriend(friendId) ||

@@ -19,7 +19,6 @@ private:
     const SocialTaskOrderViewModel* RowAt(int row) const;
     void OnDonateSubOrder(const Message& message);
     void OnDonateOrderSuccessed(const Message& message);
-    void OnDonateOrderFailed(const Message& message);
     void OnDonateOrderFailedByElse(const Message& message);
     void OnVisitDonateHome(const Message& message);
     void OnSubmitSociakTask(const Message& message);
@@ -33,8 +32,6 @@ private:
     Vec2 m_centerLocation{};
     // Whether the last donation asked for its reward to fly.
     bool m_isEnableAnimation = false;
-    // A donation of the player's own is under way, whose failure they hear of.
-    bool m_isDonating = false;
 };
 
 } // namespace Tavrelo::Game
