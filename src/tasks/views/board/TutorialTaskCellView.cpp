@@ -3,7 +3,6 @@
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "state/rules/DisplayAssets.h"
-#include "state/views/RewardFlight.h"
 #include "tasks/rules/TutorialTaskController.h"
 #include "tasks/views/TutorialGuidePage.h"
 #include "tasks/views/board/TutorialTaskPage.h"
@@ -26,7 +25,6 @@ void TutorialTaskCellView::UpdateCellView(const TutorialTaskCellViewModel& viewM
 }
 
 void TutorialTaskCellView::UpdateTask() {
-    RewardFlight::Celebrate(m_viewModel.task.rewards, Child(CLAIM_BUTTON));
     TutorialTaskController::Instance().ClaimReward(m_viewModel.line);
 }
 
