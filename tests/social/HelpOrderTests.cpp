@@ -250,22 +250,17 @@ TEST_F(HelpOrders, TheBuiltInFriendTakesEachPlantOnceAndAsksAgainLater) {
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
 }
 
-TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailureAfterAGrowingPause) {
+// A donation that failed is asked for again at the next tick, a second later, until one succeeds.
+TEST_F(HelpOrders, TheBuiltInFriendHelpsEveryEightHoursAndRetriesAFailureEverySecond) {
     FetchOrders({Asking(USER_ID, Order())});
     PassTime(28790);
     EXPECT_TRUE(sent["donateForSocialOrder"].empty());
-    PassTime(14);
+    PassTime(11);
     EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
-    PassTime(25);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 1);
+    PassTime(1);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
     PassTime(10);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
-    PassTime(50);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 2);
-    PassTime(15);
-    EXPECT_EQ(sent["donateForSocialOrder"].size(), 3);
-    PassTime(3600);
-    EXPECT_LT(sent["donateForSocialOrder"].size(), 12);
+    EXPECT_EQ(sent["donateForSocialOrder"].size(), 12);
 
     sent.clear();
     AnswerDonation(Order(2, 1));

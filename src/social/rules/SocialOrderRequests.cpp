@@ -50,7 +50,6 @@ void OnSystemDonationAnswer(const APIResponse& response, const SocialSubOrderPtr
     SystemFriendModel& systemFriend = player.GetUserModel().GetSystemFriendModel();
     systemFriend.IsDonateEnable = false;
     if (!response.isSuccess && !SocialAnswer::IsRefusedWith(response, APIManager::DONATE_BY_ELSE)) {
-        player.GetSystemFriendController().DonationFailed();
         SocialAnswer::Report(MessageType::Model_Social_TaskOrder_DonateFailed, response);
         return;
     }

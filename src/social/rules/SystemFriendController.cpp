@@ -25,9 +25,6 @@ struct ShownPlants {
     int count;
 };
 
-constexpr double FIRST_RETRY_SECONDS = 30;
-constexpr double LONGEST_RETRY_SECONDS = 600;
-
 constexpr ShownPlants SYSTEM_FRIEND_GARDEN[] = {
     {true, 19, 20, 1}, {true, 13, 18, 2}, {true, 1, 12, 1}, {false, 1, 20, 4}};
 
@@ -109,7 +106,7 @@ void SystemFriendController::CountDonateWait(SystemFriendModel& model) {
         return;
     }
     CountSocialWait(model.ActiveDonateSeconds, model.CheckDonatePointTime);
-    if (model.WaitingDonateRemainSeconds() <= 0 && !IsPausedAfterFailure()) {
+    if (model.WaitingDonateRemainSeconds() <= 0) {
         AppContext::Instance().RequestSystemDonateUserSocialTaskOrder();
     }
 }
@@ -122,28 +119,11 @@ void SystemFriendController::GenerateNextSocialOrder(SystemFriendModel& model) {
 }
 
 void SystemFriendController::DonateUserOrderSuccess(SystemFriendModel& model) {
-    m_failedDonations = 0;
     model.RestartDonateWait();
 }
 
 void SystemFriendController::ResetSystemFriendDonateState() {
-    m_failedDonations = 0;
     Player().GetUserModel().GetSystemFriendModel().RestartDonateWait();
-}
-
-void SystemFriendController::DonationFailed() {
-    const double pause = std::min(FIRST_RETRY_SECONDS * std::exp2(m_failedDonations), LONGEST_RETRY_SECONDS);
-    m_failedDonations = std::min(m_failedDonations + 1, 16);
-    m_nextDonationAttempt = AppContext::UtcNow().AddSeconds(pause);
-}
-
-// A clock set back does not stretch the pause beyond its longest.
-bool SystemFriendController::IsPausedAfterFailure() const {
-    if (m_failedDonations == 0) {
-        return false;
-    }
-    const double remaining = (m_nextDonationAttempt - AppContext::UtcNow()).TotalSeconds();
-    return remaining > 0 && remaining <= LONGEST_RETRY_SECONDS;
 }
 
 std::shared_ptr<FriendDetailModel> SystemFriendController::PrepareVisit() {

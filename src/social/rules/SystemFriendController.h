@@ -27,9 +27,6 @@ public:
     // Both restart the wait until the friend's next donation.
     void DonateUserOrderSuccess(SystemFriendModel& model);
     void ResetSystemFriendDonateState();
-    // A server that cannot be reached is asked again after a pause that grows with each failure, rather
-    // than every second.
-    void DonationFailed();
 
     // The garden is different at every visit.
     std::shared_ptr<FriendDetailModel> PrepareVisit();
@@ -42,10 +39,6 @@ private:
     void OnTimedEvent();
     void CountOrderWait(SystemFriendModel& model);
     void CountDonateWait(SystemFriendModel& model);
-    bool IsPausedAfterFailure() const;
-
-    int m_failedDonations = 0;
-    DateTime m_nextDonationAttempt;
 };
 
 } // namespace Tavrelo::Game
