@@ -4,7 +4,6 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/DisplayAssets.h"
-#include "state/views/RewardFlight.h"
 #include "tasks/rules/TaskDailyConfigDatabase.h"
 #include "tasks/rules/TaskDailyModel.h"
 #include "tasks/views/TutorialGuidePage.h"
@@ -64,12 +63,7 @@ void DailyTaskCellView::ShowClaimed() {
 }
 
 void DailyTaskCellView::OnSubmitButton() {
-    const TaskDailyConfig& config = *m_task->GetConfig();
-    Send(MessageType::TaskDaily_OnClickSubmit, {{"Type", config.TaskType}}, this);
-    // Seed bags have a page of their own.
-    if (m_task->isReceiveAward && config.RewardQuantities > 0) {
-        RewardFlight::Celebrate({config.CurrencyType, config.RewardQuantities}, Child(CLAIM_BUTTON));
-    }
+    Send(MessageType::TaskDaily_OnClickSubmit, {{"Type", m_task->GetConfig()->TaskType}}, this);
 }
 
 void DailyTaskCellView::OnClickHint() {

@@ -1,10 +1,8 @@
 #include "tasks/views/board/TaskAchievementCellView.h"
 
-#include "engine/anim/Tweens.h"
 #include "engine/scene/Registry.h"
 #include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
-#include "state/views/RewardFlight.h"
 #include "tasks/rules/TaskAchievementConfigDatabase.h"
 #include "tasks/rules/TaskAchievementController.h"
 #include "tasks/rules/TaskAchievementModel.h"
@@ -52,14 +50,8 @@ void TaskAchievementCellView::UpdateContents(std::shared_ptr<TaskAchievementMode
 }
 
 void TaskAchievementCellView::OnCollectRewardButtonClicked() {
-    const CurrencyPriceModel reward(m_achievement->TaskConfig().CurrencyType, m_achievement->TaskReward());
     const auto redraw = [this] { UpdateContents(m_achievement); };
-    if (!Player().GetTaskAchievementController().CollectReward(*m_achievement, redraw)) {
-        return;
-    }
-    RewardFlight::Celebrate(reward, Child(COLLECT_BUTTON));
-    Tween::CompleteAllOf(&Child(MEDAL));
-    PunchScale(Child(MEDAL), Vec2(0.2f), 0.4f, 6);
+    Player().GetTaskAchievementController().CollectReward(*m_achievement, redraw);
 }
 
 } // namespace Tavrelo::Game
