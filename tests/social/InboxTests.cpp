@@ -93,6 +93,21 @@ TEST_F(Inbox, AGiftDrawsItsOwnReward) {
     EXPECT_NEAR(drawn["amethyst"], 60, 25);
 }
 
+// 25 energy scaled by the factor of the highest kind, a half going to the even neighbour.
+TEST_F(Inbox, AGiftOfEnergyRoundsAHalfToTheEvenNeighbour) {
+    const Json gift = Json::Parse(R"({"type": "gift"})");
+    for (const auto& [kinds, factor, energy] :
+         {std::tuple{4, 0.5f, 12.0}, {7, 0.75f, 19.0}, {16, 1.5f, 38.0}}) {
+        Grants::Kinds(kinds);
+        ASSERT_EQ(EnergyModelDatabase::Instance().GetFactor(ProductionType::Energy), factor);
+        SocialMessagePtr message = User().ParseSocialMessageJson(gift);
+        while (message->currencyType != "energy") {
+            message = User().ParseSocialMessageJson(gift);
+        }
+        EXPECT_EQ(message->currencyQuantity, energy) << kinds;
+    }
+}
+
 TEST_F(Inbox, AClaimPaysOnceAndIsSaved) {
     const std::map<const char*, CurrencyType> rewards{{"ruby", CurrencyType::Ruby},
                                                       {"energy", CurrencyType::Energy},

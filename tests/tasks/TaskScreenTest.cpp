@@ -167,7 +167,7 @@ TEST_F(TaskScreen, AnAchievementEndsWithItsLastLevel) {
     Look("TutorialTaskCanvas", "tasks-achievement-complete");
 }
 
-TEST_F(TaskScreen, TheTaskButtonBeatsUntilItsPageIsOpenedAndAnEmptyListSaysSo) {
+TEST_F(TaskScreen, TheTaskButtonBeatsUntilItsPageIsOpened) {
     Begin(6);
     Model().hasOpendTutorialTaskPage = true;
     Model().TutorialLineProgress()["Two"] = 3;
@@ -182,8 +182,7 @@ TEST_F(TaskScreen, TheTaskButtonBeatsUntilItsPageIsOpenedAndAnEmptyListSaysSo) {
         return largest;
     };
     EXPECT_GT(largestScale(), 1.1f);
-    Play("tap tutorialtask_button\nuntil task_content/empty");
-    Look("TutorialTaskCanvas", "tasks-lines-empty");
+    Play("tap tutorialtask_button\nuntil task_content\nwait 300ms\nexpect-no task_content/**/desc");
     Play("back");
     EXPECT_FLOAT_EQ(largestScale(), 1);
 }

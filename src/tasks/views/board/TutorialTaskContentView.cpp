@@ -22,7 +22,6 @@ void TutorialTaskContentView::OnEnable() {
 
 void TutorialTaskContentView::ForceReloadData() {
     SetupViewModels();
-    SetActiveAt("empty", m_viewModels.empty());
     m_list.Reload();
 }
 
