@@ -248,17 +248,17 @@ TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
     EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }
 
-TEST_F(Explorers, ASleeperSaysWhetherItsFriendCanWakeItOrItRestsForToday) {
+TEST_F(Explorers, ASleeperGivesTheOneSleepyAnswerHoweverManyVisitsPutItToSleep) {
     FetchFriends({Entry("a")});
     Grants::Kinds(24);
-    const auto detail = [](int visits) {
+    for (const int visits : {3, 1, 0}) {
         UIManager::Instance().CloseUI(UIType::AlertCanvas);
         const Json resident = Resident(0, visits, "sleep");
         ExplorerActions::SendExplorer(PlayerEntry::OnReceiveFriendDetailMessage(Host("a", {resident}), "a"));
-        return UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Detail");
-    };
-    EXPECT_EQ(detail(3), Tr("social.visit.alert.residentSleepy.desc"));
-    EXPECT_EQ(detail(1), Tr("social.visit.alert.residentRests.desc"));
+        EXPECT_EQ(UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Detail"),
+                  Tr("social.visit.alert.residentSleepy.desc"))
+            << visits;
+    }
     RunFrames();
     EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }

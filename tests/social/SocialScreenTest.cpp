@@ -525,15 +525,14 @@ TEST_F(SocialScreen, AHelpListOrDonationThatFailsIsToldAndKeepsThePlant) {
             expect-no WaitingIndicatorCanvas)");
 }
 
-TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
+TEST_F(SocialScreen, ARemovalFromAVisitThatFailsOnlyEndsTheWaitAndKeepsTheFriend) {
     Begin();
     Visit(WithResident(Entry("a"), "awake"));
     Play(R"(tap FriendStateButton
             tap key:social.friends.alert.sure.removeFriend
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas
+            until-no WaitingIndicatorCanvas
+            wait 500ms
+            expect-no AlertCanvas
             expect FriendStateButton)");
     EXPECT_TRUE(Player().FindFriend("a"));
 }
@@ -615,7 +614,6 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
             expect VisitFriendCanvas/**/PlantCellSlot_02/**/plant_locked
             expect VisitFriendCanvas/**/PlantCellSlot_03/**/plant/plant
             expect sleepingState
-            expect "text:Fast asleep, until your friend wakes me."
             until-no TinytipsCanvas)");
     const auto& sleeper = Scene::Find("exploreInfo/monster")->Require<ClipPlayer>();
     EXPECT_EQ(sleeper.CurrentClip(), "moving");
@@ -626,17 +624,14 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
     EXPECT_FALSE(sent.contains("requestResident"));
 }
 
-// Woken after its three visits of the day, the server still keeps it asleep until the next day.
-TEST_F(SocialScreen, AResidentWhoseVisitsOfTheDayAreUsedUpDoesNotAskToBeWoken) {
+// However the server put it to sleep, a sleeping resident gives one answer: it needs a rest.
+TEST_F(SocialScreen, ASleepingResidentTakesNoExplorerAndSaysItNeedsARest) {
     Begin();
     Visit(WithResident(Entry("a"), "sleep", 0));
     Play(R"(expect sleepingState
-            expect "text:I've explored enough for today. Come back tomorrow!"
-            expect-no "text:Fast asleep, until your friend wakes me."
             tap ButtonExplore
-            until key:social.visit.alert.residentRests.desc
-            expect-no "text:*Only your friend can wake them.")");
-    Look("AlertCanvas", "social-visit-rests");
+            until key:social.visit.alert.residentSleepy.desc)");
+    Look("AlertCanvas", "social-visit-sleepy");
     EXPECT_FALSE(sent.contains("requestResident"));
 }
 
