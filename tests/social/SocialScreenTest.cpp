@@ -537,7 +537,7 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsOnlyEndsTheWaitAndKeepsTheFriend
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
-TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
+TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyRebuildTheList) {
     Begin();
     OpenFriendsTab({});
     Play(R"(swipe content_friends/CollectionView 0 900
@@ -545,10 +545,10 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap enableInfo/EnableInfo
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 500ms
+            expect-no AlertCanvas
+            expect-no enableInfo/EnableInfo/ImageCheck)");
     EXPECT_FALSE(Player().GetUserModel().hasRecommendedEnabled);
 
     Answer("updateRecommendStatus", Json::Object());
@@ -557,10 +557,10 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedAreToldOnce) {
             tap key:social.friends.alert.recommended.enable.sure
             until-no WaitingIndicatorCanvas
             tap RefreshButton
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas)");
+            until-no WaitingIndicatorCanvas
+            wait 500ms
+            expect-no AlertCanvas
+            expect enableInfo/EnableInfo/ImageCheck)");
     EXPECT_TRUE(Player().GetUserModel().hasRecommendedEnabled);
 }
 

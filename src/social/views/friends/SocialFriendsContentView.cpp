@@ -83,15 +83,11 @@ void SocialFriendsContentView::OnEnable() {
     FollowAddedFriends();
     ReloadOn({Model_Social_RemoveFriendByGameIDSuccessed, Model_Social_SetRecommendedStateSuccessed,
               View_Social_Friend_Reload, Model_Social_WakeupResidentSuccessed,
-              Model_Social_WakeupResidentFailed, Model_Social_GetRecommendedFriendSuccessed});
-    ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed,
-                     Model_Social_SetRecommendedStateFailed});
-    m_isRefreshing = false;
-    Subscribe(Model_Social_GetRecommendedFriendFailed, this,
-              &SocialFriendsContentView::OnRecommendationsFailed);
+              Model_Social_WakeupResidentFailed, Model_Social_GetRecommendedFriendSuccessed,
+              Model_Social_SetRecommendedStateFailed, Model_Social_GetRecommendedFriendFailed});
+    ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed});
     Subscribe(Model_Social_GetFriendsInfoByGameIDSuccessed, this,
               &SocialFriendsContentView::OnFriendListReceived);
-    Subscribe(View_Social_Explore_ResearchComplete, this, [this] { ForceReloadData(); });
     UpdateContent();
     BeginWaiting();
     AppContext::Instance().RequestGetFriendsInfoByGameId();
@@ -99,15 +95,7 @@ void SocialFriendsContentView::OnEnable() {
 
 void SocialFriendsContentView::RefreshRecommendations() {
     BeginWaiting();
-    m_isRefreshing = true;
     AppContext::Instance().RequestRecommendedFriends();
-}
-
-void SocialFriendsContentView::OnRecommendationsFailed(const Message& failure) {
-    OnReload();
-    if (std::exchange(m_isRefreshing, false)) {
-        SocialDialogs::ShowFailure(failure);
-    }
 }
 
 void SocialFriendsContentView::OnFriendListReceived() {

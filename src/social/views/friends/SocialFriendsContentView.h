@@ -22,12 +22,9 @@ private:
     void AddFriendsSection();
     void UpdateContent();
     void OnFriendListReceived();
-    void OnRecommendationsFailed(const Message& failure);
 
     FriendList m_friendViewModel;
     FriendList m_recommendViewModel;
-    // The player asked for the recommendations; those that follow the list of friends fail in silence.
-    bool m_isRefreshing = false;
 };
 
 } // namespace Tavrelo::Game
