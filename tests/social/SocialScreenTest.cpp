@@ -18,6 +18,7 @@
 #include "social/rules/SocialSeedPackModel.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendModel.h"
+#include "social/views/SocialAvatarUtil.h"
 #include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
 #include "social/views/orders/SocialPlantElementView.h"
@@ -123,6 +124,28 @@ TEST_F(SocialScreen, OnlyAnAvatarWithAWebAddressIsFetched) {
 // A row of the friends tab, filled outside the list.
 Node& FriendsTabRow(const std::string& cell) {
     return AssetManager::LoadTemplate("prefab_social", cell).Instantiate();
+}
+
+TEST_F(SocialScreen, AnAvatarTextNamesAPictureOfTheSheetOrWaitsForTheWeb) {
+    Begin();
+    const struct {
+        std::string avatar;
+        std::string picture;
+    } cases[] = {{"", "bg_avatartest_setting.png"},
+                 {"bg_avatar_03", "bg_avatar_03.png"},
+                 {"icon_friendadd", "icon_friendadd.png"},
+                 {"no_such_picture", ""},
+                 {"file://http/local.png", "bg_avatartest_setting.png"}};
+    for (const auto& c : cases) {
+        Node& cell = FriendsTabRow("SocialRecommendFriendViewCell");
+        cell.Child<SocialAvatarUtil>("left/avatar").OnLoad(c.avatar);
+        EXPECT_TRUE(cell.Child("left/avatar/Photograph").ActiveSelf()) << c.avatar;
+        const Sprite& shown = cell.Child<Image>("left/avatar/Photograph").GetSprite();
+        EXPECT_EQ(shown ? shown.Name() : "", c.picture) << c.avatar;
+        cell.Destroy();
+    }
+    Play("wait 500ms");
+    EXPECT_FALSE(sent.contains("local.png"));
 }
 
 TEST_F(SocialScreen, TheOwnRowOffersToWakeOnlyOnceTheResidentIsUnlockedAndVisited) {
