@@ -155,7 +155,9 @@ until VisitFriendCanvas/**/textName Ann
 tap world_right
 expect PlantCellSlot_02/FriendPlantCellContent
 expect-no PlantCellSlot_16/FriendPlantCellContent
-expect noResidentInfo
+expect-no exploreInfo
+expect-no waitingExploreInfo
+expect-no exploreResultInfo
 shot together-visit.png
 tap VisitFriendCanvas/**/CloseUIButton
 tap TabBar/item_3

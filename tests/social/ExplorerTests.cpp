@@ -6,6 +6,7 @@
 #include "social/rules/PlayerEntry.h"
 #include "social/rules/SocialExploreController.h"
 #include "social/rules/SystemFriendController.h"
+#include "tasks/rules/TaskMesageType.h"
 #include "worlds/rules/SeedBagIngrediantConfigDatabase.h"
 #include "worlds/rules/VillagerConfigDatabase.h"
 
@@ -70,6 +71,35 @@ TEST_F(Explorers, ATripIsPaidAndRecordedEvenIfTheVisitHasEnded) {
     EXPECT_EQ(collected.Count(), 1);
     EXPECT_FALSE(World().VariationPlants.empty());
     EXPECT_TRUE(IsOpen(UIType::SeedsPackageCanvas));
+}
+
+TEST_F(Explorers, ThePriceGoesByTheResidentsWorldOrderHeldToTheTable) {
+    const struct {
+        int residentId;
+        const char* friendId;
+        double energy;
+    } cases[] = {{10, "a", 56000}, {10, "0", 70000}, {11, "a", 56000},
+                 {0, "a", 16000},  {-3, "0", 20000}, {4, "a", 31000}};
+    for (const auto& c : cases) {
+        const CurrencyPriceModel price = ResidentRules::GetSocialExplorePrice(c.residentId, c.friendId);
+        EXPECT_EQ(price, CurrencyPriceModel(c.energy, 0, 0)) << c.residentId << " at " << c.friendId;
+    }
+}
+
+TEST_F(Explorers, ABagOfNoKnownKindIsTakenAwayForNothingButStillCounts) {
+    const auto explorer = std::make_shared<SocialSeedPackModel>(
+        SocialSeedPackModel{AppContext::UtcNow(), "no_such_bag", "a", 1});
+    Model().FinishedSocialSeedPackModels().push_back(explorer);
+    const double energy = Possessed(CurrencyType::Energy);
+    const MessageLog log({MessageType::Model_Task_Updated, MessageType::Model_Social_GetExploreReward});
+    User().GetSocialVillagerExploreResult(explorer);
+    EXPECT_TRUE(Model().FinishedSocialSeedPackModels().empty());
+    EXPECT_EQ(Possessed(CurrencyType::Energy), energy);
+    EXPECT_TRUE(World().VariationPlants.empty());
+    EXPECT_FALSE(IsOpen(UIType::SeedsPackageCanvas));
+    ASSERT_THAT(log.Types(), testing::ElementsAre(MessageType::Model_Task_Updated,
+                                                  MessageType::Model_Social_GetExploreReward));
+    EXPECT_EQ(log[0].Get<int>("Type"), ToInt(TaskMesageType::SocialOrder));
 }
 
 TEST_F(Explorers, ARefusalCostsNothingAndTellsTheResidentsState) {
@@ -218,17 +248,17 @@ TEST_F(Explorers, NoneLeavesForAStrangerALockedWorldOrASleeper) {
     EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }
 
-TEST_F(Explorers, ASleeperSaysWhetherItsFriendCanWakeItOrItRestsForToday) {
+TEST_F(Explorers, ASleeperGivesTheOneSleepyAnswerHoweverManyVisitsPutItToSleep) {
     FetchFriends({Entry("a")});
     Grants::Kinds(24);
-    const auto detail = [](int visits) {
+    for (const int visits : {3, 1, 0}) {
         UIManager::Instance().CloseUI(UIType::AlertCanvas);
         const Json resident = Resident(0, visits, "sleep");
         ExplorerActions::SendExplorer(PlayerEntry::OnReceiveFriendDetailMessage(Host("a", {resident}), "a"));
-        return UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Detail");
-    };
-    EXPECT_EQ(detail(3), Tr("social.visit.alert.residentSleepy.desc"));
-    EXPECT_EQ(detail(1), Tr("social.visit.alert.residentRests.desc"));
+        EXPECT_EQ(UIManager::Instance().LastRequest(UIType::AlertCanvas)->UIParams.Get<std::string>("Detail"),
+                  Tr("social.visit.alert.residentSleepy.desc"))
+            << visits;
+    }
     RunFrames();
     EXPECT_THAT(sent["requestResident"], testing::IsEmpty());
 }

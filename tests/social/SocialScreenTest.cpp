@@ -18,6 +18,7 @@
 #include "social/rules/SocialSeedPackModel.h"
 #include "social/rules/SocialTaskOrderController.h"
 #include "social/rules/SystemFriendModel.h"
+#include "social/views/SocialAvatarUtil.h"
 #include "social/views/friends/FriendListControls.h"
 #include "social/views/friends/PlayerRows.h"
 #include "social/views/orders/SocialPlantElementView.h"
@@ -123,6 +124,28 @@ TEST_F(SocialScreen, OnlyAnAvatarWithAWebAddressIsFetched) {
 // A row of the friends tab, filled outside the list.
 Node& FriendsTabRow(const std::string& cell) {
     return AssetManager::LoadTemplate("prefab_social", cell).Instantiate();
+}
+
+TEST_F(SocialScreen, AnAvatarTextNamesAPictureOfTheSheetOrWaitsForTheWeb) {
+    Begin();
+    const struct {
+        std::string avatar;
+        std::string picture;
+    } cases[] = {{"", "bg_avatartest_setting.png"},
+                 {"bg_avatar_03", "bg_avatar_03.png"},
+                 {"icon_friendadd", "icon_friendadd.png"},
+                 {"no_such_picture", ""},
+                 {"file://http/local.png", "bg_avatartest_setting.png"}};
+    for (const auto& c : cases) {
+        Node& cell = FriendsTabRow("SocialRecommendFriendViewCell");
+        cell.Child<SocialAvatarUtil>("left/avatar").OnLoad(c.avatar);
+        EXPECT_TRUE(cell.Child("left/avatar/Photograph").ActiveSelf()) << c.avatar;
+        const Sprite& shown = cell.Child<Image>("left/avatar/Photograph").GetSprite();
+        EXPECT_EQ(shown ? shown.Name() : "", c.picture) << c.avatar;
+        cell.Destroy();
+    }
+    Play("wait 500ms");
+    EXPECT_FALSE(sent.contains("local.png"));
 }
 
 TEST_F(SocialScreen, TheOwnRowOffersToWakeOnlyOnceTheResidentIsUnlockedAndVisited) {
@@ -523,20 +546,19 @@ TEST_F(SocialScreen, AHelpListOrDonationThatFailsOnlyEndsTheWaitAndKeepsThePlant
             expect-no AlertCanvas)");
 }
 
-TEST_F(SocialScreen, ARemovalFromAVisitThatFailsIsToldAndKeepsTheFriend) {
+TEST_F(SocialScreen, ARemovalFromAVisitThatFailsOnlyEndsTheWaitAndKeepsTheFriend) {
     Begin();
     Visit(WithResident(Entry("a"), "awake"));
     Play(R"(tap FriendStateButton
             tap key:social.friends.alert.sure.removeFriend
-            until "text:We can't reach the garden*"
-            tap key:social.connect.alert.okay
-            until-no AlertCanvas
-            expect-no WaitingIndicatorCanvas
+            until-no WaitingIndicatorCanvas
+            wait 500ms
+            expect-no AlertCanvas
             expect FriendStateButton)");
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
-TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyEndTheWait) {
+TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyRebuildTheList) {
     Begin();
     OpenFriendsTab({});
     Play(R"(swipe content_friends/CollectionView 0 900
@@ -545,8 +567,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyEndTheWait)
             until RewardAlertCanvas
             tap key:social.friends.alert.recommended.enable.sure
             until-no WaitingIndicatorCanvas
-            wait 1s
-            expect-no AlertCanvas)");
+            wait 500ms
+            expect-no AlertCanvas
+            expect-no enableInfo/EnableInfo/ImageCheck)");
     EXPECT_FALSE(Player().GetUserModel().hasRecommendedEnabled);
 
     Answer("updateRecommendStatus", Json::Object());
@@ -556,8 +579,9 @@ TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyEndTheWait)
             until-no WaitingIndicatorCanvas
             tap RefreshButton
             until-no WaitingIndicatorCanvas
-            wait 1s
-            expect-no AlertCanvas)");
+            wait 500ms
+            expect-no AlertCanvas
+            expect enableInfo/EnableInfo/ImageCheck)");
     EXPECT_TRUE(Player().GetUserModel().hasRecommendedEnabled);
 }
 
@@ -611,7 +635,6 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
             expect VisitFriendCanvas/**/PlantCellSlot_02/**/plant_locked
             expect VisitFriendCanvas/**/PlantCellSlot_03/**/plant/plant
             expect sleepingState
-            expect "text:Fast asleep, until your friend wakes me."
             until-no TinytipsCanvas)");
     const auto& sleeper = Scene::Find("exploreInfo/monster")->Require<ClipPlayer>();
     EXPECT_EQ(sleeper.CurrentClip(), "moving");
@@ -622,17 +645,14 @@ TEST_F(SocialScreen, AVisitShowsBusyPlantsAndASleeperWhoTakesNoExplorer) {
     EXPECT_FALSE(sent.contains("requestResident"));
 }
 
-// Woken after its three visits of the day, the server still keeps it asleep until the next day.
-TEST_F(SocialScreen, AResidentWhoseVisitsOfTheDayAreUsedUpDoesNotAskToBeWoken) {
+// However the server put it to sleep, a sleeping resident gives one answer: it needs a rest.
+TEST_F(SocialScreen, ASleepingResidentTakesNoExplorerAndSaysItNeedsARest) {
     Begin();
     Visit(WithResident(Entry("a"), "sleep", 0));
     Play(R"(expect sleepingState
-            expect "text:I've explored enough for today. Come back tomorrow!"
-            expect-no "text:Fast asleep, until your friend wakes me."
             tap ButtonExplore
-            until key:social.visit.alert.residentRests.desc
-            expect-no "text:*Only your friend can wake them.")");
-    Look("AlertCanvas", "social-visit-rests");
+            until key:social.visit.alert.residentSleepy.desc)");
+    Look("AlertCanvas", "social-visit-sleepy");
     EXPECT_FALSE(sent.contains("requestResident"));
 }
 

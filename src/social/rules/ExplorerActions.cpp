@@ -30,23 +30,11 @@ void ExplorerActions::SendExplorer(std::shared_ptr<FriendDetailModel> host) {
         return;
     }
     if (!Player().IsFriendVillagerAwake(*resident)) {
-        ShowWhyAsleep(*resident);
+        SocialDialogs::ShowNotice("social.visit.alert.residentSleepy");
         return;
     }
 
     ExploreFriendEvent(host, world->Level);
-}
-
-// Waking helps only a resident that its friend's visits put to sleep; one whose day's visits are used up
-// rests until tomorrow whoever wakes it.
-void ExplorerActions::ShowWhyAsleep(const FriendSeedPackModel& resident) {
-    if (!resident.RestsForToday()) {
-        SocialDialogs::ShowNotice("social.visit.alert.residentSleepy");
-        return;
-    }
-    AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("social.visit.alert.residentSleepy.title"), Tr("social.visit.alert.residentRests.desc"),
-        Tr("social.visit.alert.residentSleepy.ok"), &AlertPage::OnCloseClicked);
 }
 
 void ExplorerActions::ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host, int worldOrder) {

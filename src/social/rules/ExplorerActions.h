@@ -11,7 +11,6 @@ public:
     static void SendExplorer(std::shared_ptr<FriendDetailModel> host);
 
 private:
-    static void ShowWhyAsleep(const FriendSeedPackModel& resident);
     // Sends at once if the player can pay.
     static void ExploreFriendEvent(std::shared_ptr<FriendDetailModel> host, int worldOrder);
 };

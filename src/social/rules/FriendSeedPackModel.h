@@ -13,19 +13,11 @@ namespace Tavrelo::Game {
 struct FriendSeedPackModel {
     static constexpr const char* SleepStatus = "sleep";
     static constexpr const char* AwakeStatus = "awake";
-    // The server puts a resident to sleep after this many visits until its owner wakes it, and after as many
-    // visits in a UTC day until the next day, however often it is woken.
-    static constexpr int VisitsUntilAsleep = 3;
-
     // The resident is at home from this time on.
     DateTime returnTime;
     // Visits since its owner last woke it.
     int sendTimes = 0;
     std::string status;
-
-    // Asleep with fewer visits than put it to sleep: its day's visits are used up, and waking it would not
-    // help.
-    bool RestsForToday() const { return status == SleepStatus && sendTimes < VisitsUntilAsleep; }
 
     static const FieldTable<FriendSeedPackModel>& Fields();
 };

@@ -8,10 +8,13 @@
 namespace Tavrelo::Game {
 namespace {
 
-Sprite BuiltInAvatar(const std::string& name) {
-    constexpr const char* SHEET = "ui_social_sheets";
-    const Sprite named = name.starts_with("bg_avatar") ? AssetManager::LoadSprite(SHEET, name) : Sprite();
-    return named ? named : AssetManager::LoadSprite(SHEET, SocialAvatarUtil::DEFAULT_AVATAR);
+constexpr const char* SHEET = "ui_social_sheets";
+
+// A web address shows the placeholder until its picture comes; any other text names a picture of the sheet,
+// which shows nothing when the sheet has none of that name.
+Sprite SheetPicture(const std::string& avatar) {
+    const bool isPlaceholder = avatar.empty() || avatar.find("http") != std::string::npos;
+    return AssetManager::LoadSprite(SHEET, isPlaceholder ? SocialAvatarUtil::DEFAULT_AVATAR : avatar);
 }
 
 } // namespace
@@ -20,7 +23,8 @@ LUMFERN_COMPONENT(SocialAvatarUtil);
 
 void SocialAvatarUtil::OnLoad(const std::string& userProfileImage) {
     m_wanted = userProfileImage;
-    ShowPicture(BuiltInAvatar(m_wanted), false);
+    ShowPicture(SheetPicture(m_wanted), false);
+    // Only the web is asked: another player writes this text.
     if (!m_wanted.starts_with("http://") && !m_wanted.starts_with("https://")) {
         return;
     }

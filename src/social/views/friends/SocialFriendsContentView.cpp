@@ -87,6 +87,8 @@ void SocialFriendsContentView::OnEnable() {
     ReloadOnFailure({Model_Social_GetFriendsInfoByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed});
     Subscribe(Model_Social_GetFriendsInfoByGameIDSuccessed, this,
               &SocialFriendsContentView::OnFriendListReceived);
+    // Explorers whose time ran out while the game was away are moved on the timer's first tick, after the
+    // list is built; the list then shows their bags as if they had been back when it was built.
     Subscribe(View_Social_Explore_ResearchComplete, this, [this] { ForceReloadData(); });
     UpdateContent();
     BeginWaiting();

@@ -25,7 +25,6 @@ private:
 
     FriendList m_friendViewModel;
     FriendList m_recommendViewModel;
-    // The player asked for the recommendations; those that follow the list of friends fail in silence.
 };
 
 } // namespace Tavrelo::Game

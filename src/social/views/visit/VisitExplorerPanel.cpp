@@ -74,7 +74,6 @@ void VisitExplorerPanel::UpdateUIExploreElement() {
     const auto& bags = AppContext::Instance().GetSeedBagIngrediantConfigDatabase();
     const auto* bag = explorer ? bags.GetSeedBagIngrediantConfigByID(explorer->ingrediantConfigId) : nullptr;
 
-    SetActiveAt("noResidentInfo", !resident);
     SetActiveAt("waitingExploreInfo", resident && !isHome);
     SetActiveAt("exploreResultInfo", bag != nullptr);
     SetActiveAt("exploreInfo", isHome && !bag);
@@ -98,10 +97,6 @@ void VisitExplorerPanel::UpdateVillagerInfoState(const FriendSeedPackModel& resi
     character.Play("moving");
     character.SetColor(Color::FromRgb(isAwake ? 0xffffff : 0x808080));
     SetActiveAt("exploreInfo/sleepingState", !isAwake);
-    const char* desc = isAwake                    ? "social.visit.explore.ready"
-                       : resident.RestsForToday() ? "social.visit.explore.restsForToday"
-                                                  : "social.visit.explore.asleep";
-    SetTextAt("exploreInfo/textDesc", Tr(desc));
 
     const CurrencyPriceModel price = Player().GetSocialExplorePrice(world.Level, m_host->userID);
     const bool canGo = isAwake && Player().IsUnlockWorldSocialExplore(world.Id);

@@ -45,19 +45,13 @@ void VisitFriendPage::OnCreate() {
 void VisitFriendPage::OnEnable() {
     using enum MessageType;
     BasePage::OnEnable();
+    // A failure only ends the wait: the icon that the refresh shows tells whether the friend is there.
     for (const MessageType answer :
-         {Model_Social_AddFriendByGameIDSuccessed, Model_Social_RemoveFriendByGameIDSuccessed}) {
+         {Model_Social_AddFriendByGameIDSuccessed, Model_Social_AddFriendByGameIDFailed,
+          Model_Social_RemoveFriendByGameIDSuccessed, Model_Social_RemoveFriendByGameIDFailed}) {
         Subscribe(answer, this, [this] {
             SocialDialogs::EndWaiting();
             UpdateComponent();
-        });
-    }
-    for (const MessageType failure :
-         {Model_Social_AddFriendByGameIDFailed, Model_Social_RemoveFriendByGameIDFailed}) {
-        Subscribe(failure, this, [this](const Message& answer) {
-            SocialDialogs::EndWaiting();
-            UpdateComponent();
-            SocialDialogs::ShowFailure(answer);
         });
     }
     Subscribe(Model_Social_MaxiumFriendCountError, this, [] { SocialDialogs::ShowFriendLimit(); });
@@ -86,9 +80,7 @@ void VisitFriendPage::UpdateComponent() {
     const WorldModel& world = *m_friendModel->CurrentWorld();
     UpdatePlants(world);
     Child<WorldSceneView>("root").UpdateAllDisplayElements(world);
-    SetActiveAt("root/world_change_buttons/world_left", NeighbourWorld(-1) != nullptr);
-    SetActiveAt("root/world_change_buttons/world_right", NeighbourWorld(1) != nullptr);
-    SetTextAt("root/topbar_action/worldName", world.GetWorldConfig()->WorldName());
+    UpdateWorldButtons();
     UpdateUIElements();
     Child<VisitExplorerPanel>("root/bottom_action").Show(m_friendModel);
 }
@@ -141,18 +133,26 @@ void VisitFriendPage::ShowProducers() {
          hasTree ? "normal(unlocked)" : "normal(locked)");
 }
 
-std::shared_ptr<WorldModel> VisitFriendPage::NeighbourWorld(int step) const {
+void VisitFriendPage::UpdateWorldButtons() {
+    const FriendDetailModel::WorldList& worlds = m_friendModel->Worlds();
+    const std::shared_ptr<WorldModel> shown = m_friendModel->CurrentWorld();
+    const bool isBrowsable = worlds.size() >= 2;
+    SetActiveAt("root/world_change_buttons/world_left", isBrowsable && shown != worlds.front());
+    SetActiveAt("root/world_change_buttons/world_right", isBrowsable && shown != worlds.back());
+}
+
+void VisitFriendPage::SwitchWorld(int step) {
     const auto orderOf = [](const std::shared_ptr<WorldModel>& world) {
         return world->GetWorldConfig()->Level;
     };
     const FriendDetailModel::WorldList& worlds = m_friendModel->Worlds();
-    const auto found = std::ranges::find(worlds, orderOf(m_friendModel->CurrentWorld()) + step, orderOf);
-    return found != worlds.end() ? *found : nullptr;
-}
-
-void VisitFriendPage::SwitchWorld(int step) {
-    if (const auto world = NeighbourWorld(step)) {
-        m_friendModel->SetCurrentWorldId(world->ConfigId);
+    const int shownOrder = orderOf(m_friendModel->CurrentWorld());
+    const int order = std::clamp(shownOrder + step, 1, std::max(1, orderOf(worlds.back())));
+    if (order == shownOrder) {
+        return;
+    }
+    if (const auto found = std::ranges::find(worlds, order, orderOf); found != worlds.end()) {
+        m_friendModel->SetCurrentWorldId((*found)->ConfigId);
         UpdateComponent();
     }
 }

@@ -36,8 +36,7 @@ private:
     void UpdatePlants(const WorldModel& world);
     void UpdateUIElements();
     void ShowProducers();
-    // The friend's world that many orders from the one on show, or null.
-    std::shared_ptr<WorldModel> NeighbourWorld(int step) const;
+    void UpdateWorldButtons();
     void SwitchWorld(int step);
     void OnFriendStateClicked();
     void OnCloseButtonClicked();
