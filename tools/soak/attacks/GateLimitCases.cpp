@@ -442,12 +442,15 @@ void PlayMutatedRequests(AttackRound& round) {
     LogIn(port, "after-the-mutants");
 }
 
-// One address churns idle connections, first at a rate a script keeps up, then as fast as it can: players of
-// another address lose nothing, and a request whose bytes are coming is never shed for one whose are not.
+// One address churns idle connections, first at a rate a script keeps up, then, at full length, as fast as it
+// can: players of another address lose nothing, and a request whose bytes are coming is never shed for one
+// whose are not. The fastest churn is more than a server built with the sanitizers keeps up with, so the
+// short round, which is played under them too, keeps to the first rate.
 void PlayChurned(AttackRound& round, const std::string& name, std::unique_ptr<ServerProcess> server) {
     const int port = server->Port();
     Honest honest;
-    for (const int rate : {2'000, 20'000}) {
+    const std::vector<int> rates = round.Full() ? std::vector{2'000, 20'000} : std::vector{2'000};
+    for (const int rate : rates) {
         const Churner churner(port, rate, 6'000);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         PlayHonest(port, honest, round.Full() ? 4 : 1, 512 << 10, 4, 0.3);
