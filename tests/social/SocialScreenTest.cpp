@@ -598,16 +598,16 @@ TEST_F(SocialScreen, RefreshingASlotHidesItsNextFriendForHalfAnHour) {
             expect-no timeText)");
 }
 
-// The name stays the same in the save and on the server, and reads in the player's language on screen. It
-// goes with the friend's id: a player who takes its name is shown by the name they took.
-TEST_F(SocialScreen, TheGardensOwnFriendGoesByItsNameInThePlayersLanguage) {
+// Its one name is the same in the save, in the lists, on the orders and on a visit, whatever the language.
+TEST_F(SocialScreen, TheGardensOwnFriendGoesByOneNameInEveryLanguage) {
     Begin();
-    Localization::LocalizationService::Instance().SetLanguage(Framework::LanguageInfo::Korean);
-    Json impostor = Entry("mallory");
-    impostor.Set("gameData", Json::Object({{"userName", "Granny Fern"}, {"userLevel", 1}}));
-    OpenHelpTabOf({impostor});
-    Play(R"(until "row:고사리 할머니/**/ButtonDonate"
-            until "row:Granny Fern/**/ButtonDonate")");
+    Localization::LocalizationService::Instance().SetLanguage(Framework::LanguageInfo::German);
+    OpenHelpTabOf({});
+    Play(R"(until "row:Granny Fern/**/ButtonDonate"
+            tap TabBar/item_2
+            until "row:Granny Fern/**/VisitButton"
+            tap "row:Granny Fern/**/VisitButton"
+            until VisitFriendCanvas/**/FriendInfoButton/textName "Granny Fern")");
     EXPECT_EQ(Player().GetUserModel().GetSystemFriendModel().Data()->friendData.userName, "Granny Fern");
 }
 

@@ -3,7 +3,6 @@
 #include "app/rules/AppContext.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
-#include "social/rules/SystemFriendModel.h"
 #include "state/views/HomeSoil.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 
@@ -21,12 +20,7 @@ Sprite SocialLook::GreenButton(bool isReady) {
     return Picture(isReady ? "btn_green_research" : "btn_orange_task_gray");
 }
 
-std::string SocialLook::PlayerName(const std::string& userName, const std::string& userId) {
-    // The friend that every garden has keeps one name in the save and on the server, and is called by the
-    // player's language on screen. It is known by its id, never by its name, which any player may take.
-    if (userId == SystemFriendDefines::DefaultNPCGameID) {
-        return Tr("social.friends.system.name");
-    }
+std::string SocialLook::PlayerName(const std::string& userName) {
     return userName.empty() ? Tr("setting.account.defualtname") : userName;
 }
 

@@ -18,9 +18,8 @@ Sprite Picture(const std::string& name);
 // A grey button still takes taps, so that it can say what is missing.
 Sprite OrangeButton(bool isReady);
 Sprite GreenButton(bool isReady);
-// A player who has chosen none goes by the default name, and the garden's own friend (by its id) by its name
-// in the player's language.
-std::string PlayerName(const std::string& userName, const std::string& userId);
+// A player who has chosen none goes by the default name.
+std::string PlayerName(const std::string& userName);
 // Lays the first world's soil, in white, on a page's split-alpha background.
 void ShowSoil(Framework::AlphaChannelSplitableImage& background);
 

@@ -19,10 +19,10 @@ LUMFERN_COMPONENT(SocialMyselfViewCell);
 LUMFERN_COMPONENT(SocialFriendViewCell);
 LUMFERN_COMPONENT(SocialRecommendFriendViewCell);
 
-void SocialPlayerRow::ShowPlayer(const FriendData& player, const std::string& userId) {
+void SocialPlayerRow::ShowPlayer(const FriendData& player) {
     Child<SocialAvatarUtil>("left/avatar").OnLoad(player.userProfileImage);
     SetTextAt("left/avatar/level/TextNum", std::to_string(player.userLevel));
-    SetTextAt("left/TextName", SocialLook::PlayerName(player.userName, userId));
+    SetTextAt("left/TextName", SocialLook::PlayerName(player.userName));
     SetTextAt("right/WorldInfo/TextNum", std::to_string(player.unlockedWorldsCount + 1LL));
     SetTextAt("right/PlantInfo/TextNum", std::to_string(player.discoveredPlantsCount));
     SetTextAt("right/VariantInfo/TextNum", std::to_string(player.variationCollectCount));
@@ -63,8 +63,7 @@ void SocialMyselfViewCell::UpdateContent() {
                 .userProfileImage = user.userProfileImage,
                 .discoveredPlantsCount = user.discoveredPlantsCount,
                 .unlockedWorldsCount = user.unlockedWorldsCount,
-                .variationCollectCount = user.VariationCollectCount},
-               Player().UserId());
+                .variationCollectCount = user.VariationCollectCount});
     ShowRank(Player().GetUserRange());
 
     ShowRewardButton();
@@ -98,7 +97,7 @@ void SocialFriendViewCell::UpdateContents(const FriendPtr& friendModel) {
         return;
     }
     const std::string id = friendModel->userID;
-    ShowPlayer(friendModel->friendData, id);
+    ShowPlayer(friendModel->friendData);
     ShowRank(friendModel->rangeIndex);
     SetTextAt("right/TextResidentState", Tr("social.friends.info.residents", friendModel->freeResidentCount));
     SetActiveAt("left/ButtonDelete", !Player().IsSystemFriend(id));
@@ -134,7 +133,7 @@ void SocialRecommendFriendViewCell::UpdateContents(const FriendPtr& stranger) {
         Log::Info("social friend model is null");
         return;
     }
-    ShowPlayer(stranger->friendData, stranger->userID);
+    ShowPlayer(stranger->friendData);
     const auto freeResidents =
         std::ranges::count_if(stranger->friendData.seedPackInfoV2, [](const auto& resident) {
             return ResidentRules::IsFriendVillagerAwake(*resident) &&

@@ -8,7 +8,7 @@ namespace Tavrelo::Game {
 // A row of the friends tab that shows a player (prefab_social/PlayerRow).
 class SocialPlayerRow : public CollectionViewCell {
 protected:
-    void ShowPlayer(const FriendData& player, const std::string& userId);
+    void ShowPlayer(const FriendData& player);
     // The first three get a medal and a colour of their own.
     void ShowRank(int rank);
 

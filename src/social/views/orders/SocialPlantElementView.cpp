@@ -19,7 +19,7 @@ namespace {
 std::string ShortenedDonorName(const SocialTaskMemberDonated& donor) {
     constexpr int LONGEST_WHOLE_NAME = 8;
     constexpr int KEPT_CHARACTERS = 4;
-    std::string name = SocialLook::PlayerName(donor.userName, donor.id);
+    std::string name = SocialLook::PlayerName(donor.userName);
     const int length = CountGraphemes(name);
     if (length <= LONGEST_WHOLE_NAME) {
         return name;

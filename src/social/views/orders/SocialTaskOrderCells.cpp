@@ -32,9 +32,8 @@ void SocialOrderRow::UpdateContents(const SocialTaskOrderViewModel& viewModel) {
     ShowOrder();
 }
 
-void SocialOrderRow::ShowOwner(const std::string& name, const std::string& userId,
-                               const std::string& avatar) {
-    SetTextAt("content/left/friendName", SocialLook::PlayerName(name, userId));
+void SocialOrderRow::ShowOwner(const std::string& name, const std::string& avatar) {
+    SetTextAt("content/left/friendName", SocialLook::PlayerName(name));
     Child<SocialAvatarUtil>("content/left/avatarButton").OnLoad(avatar);
 }
 
@@ -65,7 +64,7 @@ void SocialTaskOrderViewCell::ShowOrder() {
     const FriendModel& owner = *m_viewModel.socialFriendModel;
     const SocialOrderPtr order = m_viewModel.order;
     const bool isOwn = m_viewModel.IsOwn();
-    ShowOwner(owner.friendData.userName, owner.userID, owner.friendData.userProfileImage);
+    ShowOwner(owner.friendData.userName, owner.friendData.userProfileImage);
     ShowRewards(false);
     SetColorAt("content/left/line", ColorUtil::HexColor(m_viewModel.leftBgColorHex));
     SetActiveAt("content/refreshButton", !isOwn && !Player().GetUserModel().SocialWaitingOrderList().empty());
@@ -96,9 +95,9 @@ void SocialTaskOrderWaitingViewCell::OnDisable() {
 void SocialTaskOrderWaitingViewCell::ShowOrder() {
     if (m_viewModel.IsOwn()) {
         const FriendData& owner = m_viewModel.socialFriendModel->friendData;
-        ShowOwner(owner.userName, m_viewModel.socialFriendModel->userID, owner.userProfileImage);
+        ShowOwner(owner.userName, owner.userProfileImage);
     } else {
-        ShowOwner(Tr("social.order.unknown"), {}, SocialAvatarUtil::UNKNOWN_AVATAR);
+        ShowOwner(Tr("social.order.unknown"), SocialAvatarUtil::UNKNOWN_AVATAR);
     }
     ShowRewards(true);
     for (Node* plant : Child("content/right/plants").Children()) {

@@ -15,7 +15,7 @@ public:
 
 protected:
     virtual void ShowOrder() = 0;
-    void ShowOwner(const std::string& name, const std::string& userId, const std::string& avatar);
+    void ShowOwner(const std::string& name, const std::string& avatar);
     // Only the owner sees the reward of the whole order.
     void ShowRewards(bool hideAmounts);
 

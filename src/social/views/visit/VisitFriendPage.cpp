@@ -105,7 +105,7 @@ void VisitFriendPage::UpdateUIElements() {
     const std::string bar = "root/topbar_action/";
     Child<SocialAvatarUtil>(bar + "FriendInfoButton/circle").OnLoad(host.userProfileImage);
     SetTextAt(bar + "FriendInfoButton/level", std::to_string(host.userLevel));
-    SetTextAt(bar + "FriendInfoButton/textName", SocialLook::PlayerName(host.userName, host.userID));
+    SetTextAt(bar + "FriendInfoButton/textName", SocialLook::PlayerName(host.userName));
     SetTextAt(bar + "friendInfo/textWorld", Tr("social.visit.worldInfo", host.unlockedWorldsCount + 1LL));
     SetTextAt(bar + "friendInfo/textPlant", Tr("social.visit.plantInfo", host.discoveredPlantsCount));
     SetTextAt(bar + "friendInfo/textVariation", Tr("social.visit.variationInfo", host.variationCollectCount));
