@@ -3,6 +3,7 @@
 #include "energy/rules/DeviceBindingAlert.h"
 #include "energy/rules/EnergyModel.h"
 #include "energy/rules/EnergyModelDatabase.h"
+#include "energy/views/StepsCollectionAlertPage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -29,6 +30,29 @@ TEST_F(StepsContainer, StepsBeyondTheCapAreLostButCountForTheFestival) {
     User().CollectionSteps(99999);
     EXPECT_EQ(Energy().TotalSteps, 50000);
     EXPECT_EQ(Model().TotalStepCollected, 14004);
+}
+
+TEST_F(StepsContainer, ThePopupShowsWhatTheJarHeldBeforeTheCredit) {
+    struct Case {
+        double held;
+        double credit;
+        const char* line;
+        float fullness;
+    };
+    const Case cases[] = {
+        {4000, 3000, "In the jar: 4K<color=#9CDD36FF>+3K</color> / 10K", 0.7f},
+        {9000, 3000, "In the jar: 9K<color=#9CDD36FF>+3K</color> / 10K", 1.0f},
+        {0, 12000, "In the jar: 0<color=#9CDD36FF>+12K</color> / 10K", 1.0f},
+        {10000, 500, "In the jar: 10K<color=#9CDD36FF>+500</color> / 10K", 1.0f},
+    };
+    for (const Case& test : cases) {
+        Energy().TotalSteps = test.held;
+        User().CollectionSteps(test.credit);
+        const Params params = StepsCollectionAlertPage::MakeParams(test.credit, User().stepsCountWatchAds);
+        EXPECT_EQ(params.Get<std::string>("Collection"), test.line);
+        EXPECT_FLOAT_EQ(params.Get<float>("Percentage"), test.fullness) << test.line;
+        EXPECT_EQ(params.Get<CustomDouble>("AdsGot"), test.credit * 1.2) << test.line;
+    }
 }
 
 TEST_F(StepsContainer, AnExchangeNeedsItsWholeCost) {

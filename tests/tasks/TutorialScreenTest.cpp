@@ -246,6 +246,20 @@ TEST_F(TutorialScreen, OnlyTheVillagersTutorialTripIsFree) {
     EXPECT_GT(slot->researchPrice[CurrencyType::Energy], 0);
 }
 
+TEST_F(TutorialScreen, TheVillagersTutorialTripLastsTenSeconds) {
+    Prepare(TutorialPageMode::Villager, 22);
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::Villager));
+    // The trip is drawn when it starts; the page's reload right after makes it the tutorial's short one.
+    Play("tutorial Villager to 5");
+    const auto& slot = Player().GetUserModel().villagerSlotModels.front();
+    ASSERT_EQ(slot->slotStatus, VillagersSlotStatus::Researching);
+    EXPECT_EQ(slot->NeedSeconds, 10);
+    Play("wait 8s");
+    EXPECT_EQ(slot->slotStatus, VillagersSlotStatus::Researching);
+    Play("wait 3s");
+    EXPECT_EQ(slot->slotStatus, VillagersSlotStatus::ReseachingCompleted);
+}
+
 TEST_F(TutorialScreen, AWitheredPlantIsExplainedAtHome) {
     Prepare(TutorialPageMode::BurstWoods, 8);
     Player().GetUserModel().hasMergeBurstWoods = true;

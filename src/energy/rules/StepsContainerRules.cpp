@@ -37,6 +37,7 @@ void StepsContainerRules::CollectionSteps(CustomDouble stepsCount, std::optional
     EnergyModel& energy = Model().GetEnergyModel();
     const double cap = EnergyModelDatabase::Instance().GetMaxStepsValueByLevel(energy.StepsCollectionLevel);
     stepsCountWatchAds = TruncateTo(static_cast<float>(stepsCount) * VIDEO_BONUS_SHARE);
+    stepsHeldBeforeLastCredit = energy.TotalSteps;
     energy.TotalSteps = std::min(energy.TotalSteps + stepsCount, cap);
     // The next window starts here, so a clock set back must not move it back.
     energy.LastSyncDate = std::max(energy.LastSyncDate, lastSyncTime.value_or(AppContext::UtcNow()));

@@ -35,6 +35,8 @@ public:
 
     // The bonus that a video would add to the last credit.
     int stepsCountWatchAds = 0;
+    // What the container held before the last credit; the cap may have swallowed part of the credit.
+    CustomDouble stepsHeldBeforeLastCredit = 0;
 };
 
 } // namespace Tavrelo::Game

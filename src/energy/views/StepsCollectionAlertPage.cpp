@@ -44,9 +44,8 @@ void PayStepBonus(int steps) {
 } // namespace
 
 Params StepsCollectionAlertPage::MakeParams(CustomDouble got, int extraGot) {
-    const CustomDouble held =
-        std::min(Player().GetUserModel().GetEnergyModel().TotalSteps, StepOffers::Capacity());
-    const CustomDouble before = std::max(held - got, 0.0);
+    // Worked out from the total after the credit, a container that overflowed would show too few.
+    const CustomDouble before = std::min(Player().stepsHeldBeforeLastCredit, StepOffers::Capacity());
     const std::string sum = fmt::format("{}<color=#9CDD36FF>+{}</color>", before, got);
     return {{"Collection", Tr("home.popup.energy.desc", sum, StepOffers::Capacity())},
             {"Got", got},

@@ -12,6 +12,8 @@ public:
     // For steps that have just been credited. Tutorials come first, and then nothing shows; while the popup
     // shows, the steps join it.
     static void Announce(int steps);
+    // The popup's parameters for the credit of got steps that has just been made.
+    static Params MakeParams(CustomDouble got, int extraGot);
 
     UIType GetUIType() const override { return UIType::StepsCollectionCanvas; }
     Navigations GetNavigations() override;
@@ -22,7 +24,6 @@ protected:
     void OnEnable() override;
 
 private:
-    static Params MakeParams(CustomDouble got, int extraGot);
     void UpdateButtonComponent(bool isShowAdsButton);
     void OnADVideoAvailabilityChanged();
     void OnButtonClicked();
