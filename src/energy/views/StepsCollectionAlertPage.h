@@ -9,8 +9,8 @@ namespace Tavrelo::Game {
 // Tells how many steps a sync brought, and offers a video for a fifth more.
 class StepsCollectionAlertPage : public BasePage {
 public:
-    // For steps that have just been credited. Tutorials come first, and then nothing shows; while the popup
-    // shows, the steps join it.
+    // For steps that have just been credited. Tutorials come first, and then nothing shows; a popup already
+    // showing stays as it is.
     static void Announce(int steps);
     // The popup's parameters for the credit of got steps that has just been made.
     static Params MakeParams(CustomDouble got, int extraGot);
