@@ -220,6 +220,34 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
     third.Stop();
 }
 
+// A member new to the phone whose file was made, but whose first save the game did not live to finish, holds
+// nobody: the next server finds the garden that it took up in the file written last that holds a player.
+TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverSaved) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    MakeGarden();
+    options.server = Url(second);
+    Start();
+    const std::string unsaved = Model().Id;
+    game.reset();
+    {
+        Database file(options.dataDir / (unsaved + ".db"));
+        for (const char* table : {"UserModel", "PlantModel", "WorldModel", "EnergyModel", "WarehouseModel"}) {
+            file.Execute(fmt::format("delete from \"{}\"", table));
+        }
+    }
+
+    options.server = Url(third);
+    Start();
+    EXPECT_NE(Model().Id, unsaved);
+    EXPECT_EQ(Model().userName, "Fern");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
 TEST_F(DamagedFolder, AFolderBroughtBackToAServerIsTheMemberItWasThere) {
     second.Start();
     options.dataDir = folder / "phone";

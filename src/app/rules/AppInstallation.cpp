@@ -15,6 +15,10 @@
 #include "engine/text/StyledText.h"
 #include "framework/LocalizationService.h"
 #include "state/storage/DBController.h"
+#include "state/storage/DBModel.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Tavrelo::Game {
 namespace {
@@ -196,23 +200,36 @@ AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
 }
 
 std::string AppInstallation::NewestPlayerOnThePhone() {
-    std::string newest;
-    std::filesystem::file_time_type newestTime;
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> players;
     std::error_code failure;
     const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
     for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder(), failure)) {
         const Path& path = entry.path();
-        const std::string id = path.stem().string();
+        std::string id = path.stem().string();
         if (path.extension() != ".db" || path.filename() == plantsInfo || !Files::IsSafeName(id)) {
             continue;
         }
         const auto written = entry.last_write_time(failure);
-        if (!failure && (newest.empty() || written > newestTime)) {
-            newest = id;
-            newestTime = written;
+        if (!failure) {
+            players.emplace_back(written, std::move(id));
         }
     }
-    return newest;
+    std::ranges::sort(players, std::ranges::greater{});
+    const auto newest =
+        std::ranges::find_if(players, [](const auto& player) { return !HoldsNoPlayer(player.second); });
+    return newest == players.end() ? std::string() : newest->second;
+}
+
+// A database that cannot be read is left to the loading of the player, which sets it aside and tells of it.
+bool AppInstallation::HoldsNoPlayer(const std::string& id) {
+    if (!DBController::IsUserDBExists(id)) {
+        return false;
+    }
+    try {
+        return DBController::Count<DBUserModel>(id) == 0 && DBController::Count<DBWorldModel>(id) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::filesystem::path AppInstallation::appModelFilePath() {

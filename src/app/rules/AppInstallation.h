@@ -24,8 +24,12 @@ public:
     // anew, and wasDamaged is set.
     static AppModel LoadAppModelFromCache(bool* wasDamaged = nullptr);
     static std::filesystem::path appModelFilePath();
-    // The player whose database on the phone was written last; empty when there is none.
+    // The player whose database on the phone was written last; empty when there is none. A database that
+    // holds no player is passed over.
     static std::string NewestPlayerOnThePhone();
+    // A database that is there and can be read, but holds no player: one made for a member whose first save
+    // never landed, as when the game was stopped before it. It is as if it had never been made.
+    static bool HoldsNoPlayer(const std::string& id);
 
     const std::string& CurrentUserId() const;
     const std::string& CurrentCountry() const;

@@ -112,11 +112,12 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
 }
 
 // The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
-// full disk, played on from the garden that it took up, which is then the file written last. A file set aside
-// as damaged is no such member.
+// full disk, or was made but never saved, as when the game was stopped first, played on from the garden that
+// it took up, which is then the file written last. A file set aside as damaged is no such member.
 std::string GardenLastPlayed() {
     const std::string previous = AppContext::Instance().CurrentUserId();
-    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous) || DBController::IsUserDBExists(previous)) {
+    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
+        (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous))) {
         return previous;
     }
     Path aside = DBController::GetUserDBPath(previous);
