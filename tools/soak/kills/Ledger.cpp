@@ -43,6 +43,7 @@ void Ledger::BeginRun() {
         file.committing.reset();
         file.isStartChecked = false;
     }
+    m_playedFile = m_lastFile.empty() ? std::nullopt : std::optional(m_lastFile);
 }
 
 void Ledger::Hear(const std::string& line) {
@@ -68,6 +69,7 @@ void Ledger::Hear(const std::string& line) {
         file.committing.reset();
     } else if (kind == "deleted") {
         m_files[rest].isDeleted = true;
+        m_files[rest].hasEnded = true;
     } else if (kind == "warning") {
         m_warnings.push_back(rest);
     } else if (kind == "error") {
@@ -80,6 +82,7 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
     m_lastFile = name;
     File& file = m_files[name];
     file.committing = Drive::SavedState{version, digest};
+    file.hasEnded = false;
     if (file.isStartChecked) {
         return;
     }
@@ -102,6 +105,14 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
     if (version < file.floor) {
         Fail(fmt::format("the start went back: {} held version {}, and the game saved version {}", name,
                          file.floor, version));
+    }
+    // A garden taken up by another member, at another server, carries on from the file that it was played in,
+    // unless that was cut or its player deleted.
+    const auto played = m_playedFile ? m_files.find(*m_playedFile) : m_files.end();
+    if (m_commits == 1 && played != m_files.end() && played->first != name && !played->second.isDamaged &&
+        !played->second.hasEnded && version < played->second.floor) {
+        Fail(fmt::format("the start went back: {} held version {}, and the game went on as {} at version {}",
+                         played->first, played->second.floor, name, version));
     }
 }
 

@@ -59,6 +59,8 @@ private:
         bool holdsNoPlayer = false;
         // The game said that it would delete the file, as for a deleted account.
         bool isDeleted = false;
+        // The game said so since the last save to it, whether or not it lived to delete it.
+        bool hasEnded = false;
         bool isStartChecked = false;
     };
 
@@ -67,6 +69,8 @@ private:
 
     std::map<std::string, File> m_files;
     std::string m_lastFile;
+    // The file that the garden was last played in before this run.
+    std::optional<std::string> m_playedFile;
     std::optional<std::string> m_fault;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_errors;
