@@ -99,16 +99,23 @@ void ExpectOfferedBack(int port, const HeldAccount& account, const std::string& 
     Expect(LogInAs(port, "new-phone", garden).id == garden, "the owner did not get their garden back");
 }
 
+// The owner binds their account to their garden; the thief comes in through a copy of it and binds one of its
+// own of another service there. Gives the owner.
+Player ThiefBringsAccount(int port, const HeldAccount& account, const HeldAccount& thiefs) {
+    const Player owner = BoundOwner(port, account);
+    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
+    DataOf(Prove(port, thiefs, CONNECT, "thief", 1, thief.token, "Wechat"), "the thief's own account");
+    return owner;
+}
+
 // The thief, let in by a copy of the owner's account, binds one of its own of another service and lets an
 // accomplice in through that; the owner unlinks their account, and neither comes back, then or ten days on.
 void PlayBroughtAccount(AttackRound& round) {
     const auto server = round.StartServer("brought-account");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = BoundOwner(port, account);
-    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
     const HeldAccount thiefs;
-    DataOf(Prove(port, thiefs, CONNECT, "thief", 1, thief.token, "Wechat"), "the thief's own account");
+    const Player owner = ThiefBringsAccount(port, account, thiefs);
     ComeInThrough(port, thiefs, "accomplice", owner.id, 2, "Wechat");
 
     Unlink(port, account, "owner", owner.id, 3, "the owner's unlink");
@@ -173,10 +180,8 @@ void PlayUnlinkedBroughtAccount(AttackRound& round) {
     const auto server = round.StartServer("unlinked-brought-account");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = BoundOwner(port, account);
-    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
     const HeldAccount thiefs;
-    DataOf(Prove(port, thiefs, CONNECT, "thief", 1, thief.token, "Wechat"), "the thief's own account");
+    const Player owner = ThiefBringsAccount(port, account, thiefs);
     Unlink(port, thiefs, "thief", owner.id, 2, "the thief's unlink of its own account", "Wechat");
     Unlink(port, account, "owner", owner.id, 3, "the owner's unlink");
     ExpectKeptOut(port, thiefs, "thief", owner.id, 4, "Wechat");
