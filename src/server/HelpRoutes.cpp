@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "server/Social.h"
+#include "social/rules/SystemFriendDefines.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,6 +10,9 @@
 // How friends help each other: orders with their donations, and residents with their explorers.
 namespace Tavrelo::Server {
 namespace {
+
+// The built-in friend as the game shows her, so that her gifts to an order bear the name of her row.
+using BuiltIn = Game::SystemFriendDefines;
 
 constexpr size_t MAX_SUB_ORDERS = 3;
 constexpr size_t MAX_ORDER_BYTES = 8 << 10;
@@ -22,7 +26,7 @@ constexpr int VISITS_UNTIL_ASLEEP = 3;
 constexpr int VISITS_A_DAY = 3;
 constexpr std::int64_t DAY_MS = 24 * 3600 * 1000;
 // The built-in friend gives one of the player's plants each eight hours.
-constexpr int BUILT_IN_FRIEND_WAIT_SECONDS = 28800;
+constexpr int BUILT_IN_FRIEND_WAIT_SECONDS = static_cast<int>(BuiltIn::DefaultTimeDonateableSeconds);
 // When the built-in friend may next give to the order, kept by the server with the order.
 constexpr const char* BUILT_IN_FRIEND_DUE = "BuiltInFriendDue";
 // An order that follows a finished one waits six hours before anyone may give to it; the game's clocks may
@@ -63,8 +67,9 @@ Json ShownResident(const Json& resident) {
 }
 
 Member BuiltInFriend() {
-    return {.id = "0",
-            .statistics = Json::Object({{"userName", "Granny Fern"}, {"userProfileImage", "bg_avatar_01"}})};
+    return {.id = BuiltIn::DefaultNPCGameID,
+            .statistics = Json::Object({{"userName", BuiltIn::DefaultNPCUserName},
+                                        {"userProfileImage", BuiltIn::DefualtProfileImage}})};
 }
 
 bool IsOpen(const Json& subOrder) {

@@ -186,12 +186,15 @@ TEST_F(AccountTest, ASilentDisconnectOnlyCallsItsCompletion) {
 
 TEST_F(AccountTest, ADeletedPlayerIsNeverSavedOrNamedAgain) {
     Start();
-    answers["/member/deleteMember"] = Failure(503, "Resting");
-    App().AccountDelete();
-    RunFrames();
-    EXPECT_EQ(Alert().Get<std::string>("Detail"), "Resting");
-    EXPECT_EQ(App().CurrentUserId(), MEMBER_ID);
-    PressAlert("LeftAction");
+    // A refusal is told in the server's words as they stand, and in none where it sent none.
+    for (const std::string words : {"Resting", ""}) {
+        answers["/member/deleteMember"] = Failure(503, words);
+        App().AccountDelete();
+        RunFrames();
+        EXPECT_EQ(Alert().Get<std::string>("Detail"), words);
+        EXPECT_EQ(App().CurrentUserId(), MEMBER_ID);
+        PressAlert("LeftAction");
+    }
 
     answers.clear();
     App().AccountDelete();

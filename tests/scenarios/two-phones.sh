@@ -3,26 +3,8 @@
 set -euo pipefail
 drive=$1
 server=$2
-folder=$(mktemp -d)
-serving=
-
-finish() {
-    [[ -z $serving ]] || kill "$serving"
-    wait
-    rm -rf "$folder"
-}
-trap finish EXIT
-
-mkfifo "$folder/server.out"
-"$server" --data-dir "$folder/server" --port 0 --now 2025-03-12T12:00:00Z >"$folder/server.out" &
-serving=$!
-read -r _ _ url <"$folder/server.out"
-
-# on PHONE: plays the standard input on that phone. Both are the same desktop user's, with the same accounts.
-on() {
-    "$drive" --edition china --server "$url" --data-dir "$folder/$1" --accounts-dir "$folder/accounts" \
-        --seed "${#1}" --no-shots -
-}
+source "$(dirname "$0")/serving.sh"
+serve_at 12:00
 
 # rename NAME, and back the garden up.
 rename() {
@@ -52,15 +34,7 @@ END
 
 on second <<END
 grant tutorials
-tap SettingBarButton
-tap tab_account
-tap BindingButton
-tap SimulatedSheet/**/Alder
-tap DataConflictCanvas/**/Cloud/**/Button
-until-no DataConflictCanvas
-until-home
-until-no WaitingIndicatorCanvas
-expect-state userName Nimbus
+$(take_linked_garden Nimbus)
 $(rename Moss)
 END
 

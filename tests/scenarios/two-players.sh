@@ -4,36 +4,8 @@ set -euo pipefail
 drive=$1
 server=$2
 shots=$3
-day=2025-03-12
-port=0
-serving=
-folder=$(mktemp -d)
-games=()
+source "$(dirname "$0")/serving.sh"
 declare -A commands answers codes
-
-finish() {
-    kill $serving "${games[@]}" 2>/dev/null || true
-    wait
-    rm -rf "$folder"
-}
-trap finish EXIT
-
-stop_server() {
-    if [[ $serving ]]; then
-        kill $serving
-        wait $serving
-        serving=
-    fi
-}
-
-# serve_at TIME: a game takes its time from the server when it logs in.
-serve_at() {
-    stop_server
-    "$server" --data-dir "$folder/server" --port $port --now "${day}T$1:00Z" >"$folder/server.out" &
-    serving=$!
-    read -r _ _ url <"$folder/server.out"
-    port=${url##*:}
-}
 
 # start_game NAME SEED
 start_game() {
@@ -107,7 +79,6 @@ END
     codes[$1]=${BASH_REMATCH[1]}
 }
 
-mkfifo "$folder/server.out"
 serve_at 12:00
 begin Ann 11
 begin Bo 22

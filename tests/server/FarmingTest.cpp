@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "server/ServerCalls.h"
 #include "soak/process/ServerProcess.h"
+#include "social/rules/SystemFriendDefines.h"
 
 #include <httplib.h>
 
@@ -109,7 +110,10 @@ TEST_F(HelperPay, TheBuiltInFriendGivesToThePlayersOrderOnceInEightHours) {
 
     RestartAt("2025-03-13T04:00:00Z");
     const Json given = Json::Parse(DataOf(Donate(player, "plant_d"))["order"].AsString());
-    EXPECT_EQ(given["SubOrders"][0]["MemberDonated"]["id"], "0");
+    const Json& donor = given["SubOrders"][0]["MemberDonated"];
+    EXPECT_EQ(donor["id"], "0");
+    EXPECT_EQ(donor["userName"], SystemFriendDefines::DefaultNPCUserName)
+        << "the name of her row in the game";
 }
 
 TEST_F(HelperPay, TheOrderAfterAFinishedOneWaitsSixHoursForItsDonors) {

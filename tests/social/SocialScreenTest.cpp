@@ -373,6 +373,27 @@ TEST_F(SocialScreen, TheCodeFieldSendsWhatIsTypedEvenEmptyButNotItsPlaceholder) 
     }
 }
 
+// A refusal is told in the server's words as they stand, and in none where it sent none.
+TEST_F(SocialScreen, AFailedAddShowsTheServersOwnWords) {
+    Begin();
+    OpenFriendsTab({});
+    Play("tap InviteButton");
+    for (const auto& [body, detail] :
+         {std::pair{R"({"isSuccess": false, "errorCode": 1, "errorMessage": "No such code"})",
+                    "No such code"},
+          {R"({"isSuccess": false, "errorCode": 1})", ""}}) {
+        SCOPED_TRACE(body);
+        Serve("addFriendByShortId", body);
+        Phone().Require("InputIDField").Require<InputField>().SetText("AB1");
+        Play(R"(tap ButtonAdd
+                until AlertCanvas/**/key:social.connect.alert.title.error)");
+        EXPECT_EQ(Phone().Require("AlertCanvas/**/TitleDetailAlert/Detail").Require<Text>().GetText(),
+                  detail);
+        Play(R"(tap key:social.connect.alert.okay
+                until-no AlertCanvas)");
+    }
+}
+
 TEST_F(SocialScreen, WhereFacebookDoesNotRunTheInvitationOffersOnlyCodeAndLink) {
     Begin();
     OpenFriendsTab({});

@@ -161,10 +161,9 @@ void AppAccounts::AccountDelete() {
     const auto onAnswer = [userId = AppContext::Instance().CurrentUserId()](const APIResponse& answer) {
         UIManager::Instance().CloseUI(UIType::WaitingIndicatorCanvas);
         if (!answer.isSuccess) {
-            const std::string reason = answer.errorMessage;
-            AlertController::ShowAlert_SingleActionButtonStyle(
-                Tr("alert.ruby.title"), reason.empty() ? Tr("alert.connectionerror.desc") : reason,
-                Tr("alert.ruby.okay"), &AlertPage::OnCloseClicked);
+            AlertController::ShowAlert_SingleActionButtonStyle(Tr("alert.ruby.title"), answer.errorMessage,
+                                                               Tr("alert.ruby.okay"),
+                                                               &AlertPage::OnCloseClicked);
             return;
         }
         ForgetDeletedMember(userId);

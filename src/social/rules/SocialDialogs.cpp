@@ -29,9 +29,8 @@ void SocialDialogs::ShowNotice(const std::string& keys, int count) {
 }
 
 void SocialDialogs::ShowFailure(const Message& failure) {
-    const std::string reason = failure.Get<std::string>("errorMessage");
     AlertController::ShowAlert_SingleActionButtonStyle(
-        Tr("social.connect.alert.title.error"), reason.empty() ? Tr("social.connect.alert.desc") : reason,
+        Tr("social.connect.alert.title.error"), failure.Get<std::string>("errorMessage"),
         Tr("social.connect.alert.okay"), &AlertPage::OnCloseClicked);
 }
 

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "social/rules/FriendSeedPackModel.h"
+#include "social/rules/SystemFriendDefines.h"
 
 namespace Tavrelo::Game {
 
 struct FriendDetailModel;
 struct FriendModel;
-
-struct SystemFriendDefines {
-    static constexpr int DefaultNPCLevel = 60;
-    static constexpr int DefaultNPCDiscoverWorld = 5;
-    static constexpr int DefaultNPCDiscoverPlant = 114;
-    static constexpr const char* DefaultNPCGameID = "0";
-    static constexpr const char* DefualtProfileImage = "bg_avatar_01";
-    static constexpr const char* DefaultNPCUserName = "Granny Fern";
-    static constexpr int DefaultNPCWorldPlaceCount = 8;
-    static constexpr double DefaultTimeDonateableSeconds = 28800.0;
-    static constexpr int DefaultVariationCollectCount = 120;
-};
 
 // The friend that every player has, and that lives only on the phone.
 struct SystemFriendModel {

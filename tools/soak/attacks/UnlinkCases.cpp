@@ -31,18 +31,81 @@ Player LogInAs(int port, const std::string& deviceId, const std::string& id) {
     return {data["member"].value("id", ""), data["member"].value("shortId", ""), data.value("token", "")};
 }
 
+// The account's proof for that path from that phone, sent as the player that the phone is logged in as.
+Answer Prove(int port, const HeldAccount& account, const char* path, const std::string& deviceId,
+             std::int64_t secondsAway, const std::string& token, const std::string& service = "TapTap") {
+    return PostForm(port, path,
+                    Signed(port, account.id, account.privateKey, path, deviceId, secondsAway, service),
+                    token);
+}
+
+// Binds the account to the garden that the phone holds, as a data conflict's choice of the phone's copy does.
+Answer Replace(int port, const HeldAccount& account, const std::string& deviceId, std::int64_t secondsAway,
+               const std::string& member, const std::string& token) {
+    httplib::Params fields = Signed(port, account.id, account.privateKey, REPLACE, deviceId, secondsAway);
+    fields.emplace("member", member);
+    return PostForm(port, REPLACE, fields, token);
+}
+
 // The phone proves the account, is offered its garden and chooses it.
 Player ComeInThrough(int port, const HeldAccount& account, const std::string& deviceId,
                      const std::string& garden, std::int64_t secondsAway,
                      const std::string& service = "TapTap") {
     const Player phone = LogIn(port, deviceId);
-    const Answer offer = PostForm(
-        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, deviceId, secondsAway, service),
-        phone.token);
+    const Answer offer = Prove(port, account, CONNECT, deviceId, secondsAway, phone.token, service);
     Expect(CodeOf(offer) == ACCOUNT_EXIST, "the holder of the account was not offered its garden");
     const Player in = LogInAs(port, deviceId, garden);
     Expect(in.id == garden, deviceId + " did not reach the account's garden");
     return in;
+}
+
+// The phone logs in to the garden again and unlinks the account there. Gives the phone as it logged in.
+Player Unlink(int port, const HeldAccount& account, const std::string& deviceId, const std::string& garden,
+              std::int64_t secondsAway, const std::string& asked, const std::string& service = "TapTap") {
+    const Player phone = LogInAs(port, deviceId, garden);
+    DataOf(Prove(port, account, DISCONNECT, deviceId, secondsAway, phone.token, service), asked);
+    return phone;
+}
+
+// The phone is out of the garden, and linking the account again, which the server takes, does not bring it
+// back.
+void ExpectKeptOut(int port, const HeldAccount& account, const std::string& deviceId,
+                   const std::string& garden, std::int64_t secondsAway, const std::string& service = "TapTap",
+                   const std::string& when = {}) {
+    const Player outside = LogInAs(port, deviceId, garden);
+    Expect(outside.id != garden, deviceId + " stayed in the garden after the owner's unlink" + when);
+    const Answer again = Prove(port, account, CONNECT, deviceId, secondsAway, outside.token, service);
+    Expect(CodeOf(again) == 0,
+           deviceId + "'s link of the account was answered " + again.envelope.dump() + when);
+    Expect(LogInAs(port, deviceId, garden).id != garden, deviceId + " came back by the account" + when);
+}
+
+// The owner's new phone and a copy both come in through the account, and the copy unlinks it. Gives the copy.
+Player CopyUnlinks(int port, const HeldAccount& account, const std::string& garden) {
+    ComeInThrough(port, account, "new-phone", garden, 0);
+    ComeInThrough(port, account, "copy", garden, 1);
+    return Unlink(port, account, "copy", garden, 2, "the copy's unlink");
+}
+
+// The owner's new phone, which the copy's unlink ended, links the account again, is offered the garden that
+// the account left and takes it.
+void ExpectOfferedBack(int port, const HeldAccount& account, const std::string& garden,
+                       std::int64_t secondsAway, const std::string& fault) {
+    const Player outside = LogInAs(port, "new-phone", garden);
+    Expect(outside.id != garden, "the unlink did not end the other phone");
+    const Answer offer = Prove(port, account, CONNECT, "new-phone", secondsAway, outside.token);
+    Expect(CodeOf(offer) == ACCOUNT_EXIST && offer.envelope["data"]["member"].value("id", "") == garden,
+           fault + ": " + offer.envelope.dump());
+    Expect(LogInAs(port, "new-phone", garden).id == garden, "the owner did not get their garden back");
+}
+
+// The owner binds their account to their garden; the thief comes in through a copy of it and binds one of its
+// own of another service there. Gives the owner.
+Player ThiefBringsAccount(int port, const HeldAccount& account, const HeldAccount& thiefs) {
+    const Player owner = BoundOwner(port, account);
+    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
+    DataOf(Prove(port, thiefs, CONNECT, "thief", 1, thief.token, "Wechat"), "the thief's own account");
+    return owner;
 }
 
 // The thief, let in by a copy of the owner's account, binds one of its own of another service and lets an
@@ -51,18 +114,11 @@ void PlayBroughtAccount(AttackRound& round) {
     const auto server = round.StartServer("brought-account");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = BoundOwner(port, account);
-    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
     const HeldAccount thiefs;
-    DataOf(PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 1, "Wechat"),
-                    thief.token),
-           "the thief's own account");
+    const Player owner = ThiefBringsAccount(port, account, thiefs);
     ComeInThrough(port, thiefs, "accomplice", owner.id, 2, "Wechat");
 
-    const Player ownerNow = LogInAs(port, "owner", owner.id);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 3),
-                    ownerNow.token),
-           "the owner's unlink");
+    Unlink(port, account, "owner", owner.id, 3, "the owner's unlink");
     for (const std::int64_t day : {0, 10}) {
         if (day > 0) {
             server->Stop();
@@ -70,16 +126,8 @@ void PlayBroughtAccount(AttackRound& round) {
             server->Start();
         }
         for (const std::string phone : {"thief", "accomplice"}) {
-            const std::string when = fmt::format(" on day {}", day);
-            const Player outside = LogInAs(port, phone, owner.id);
-            Expect(outside.id != owner.id, phone + " stayed in the owner's garden" + when);
-            const Answer again = PostForm(
-                port, CONNECT,
-                Signed(port, thiefs.id, thiefs.privateKey, CONNECT, phone, day * DAY_SECONDS + 4, "Wechat"),
-                outside.token);
-            Expect(CodeOf(again) == 0, phone + "'s own account was answered " + again.envelope.dump() + when);
-            Expect(LogInAs(port, phone, owner.id).id != owner.id,
-                   phone + " came back by its own account" + when);
+            ExpectKeptOut(port, thiefs, phone, owner.id, day * DAY_SECONDS + 4, "Wechat",
+                          fmt::format(" on day {}", day));
         }
     }
     Expect(LogInAs(port, "owner", owner.id).id == owner.id, "the owner was shut out of their garden");
@@ -94,8 +142,7 @@ void PlayDisplacingAccount(AttackRound& round) {
     const Player owner = BoundOwner(port, account);
     const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
     const HeldAccount thiefs;
-    const Answer connect =
-        PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 1), thief.token);
+    const Answer connect = Prove(port, thiefs, CONNECT, "thief", 1, thief.token);
     Expect(CodeOf(connect) == ACCOUNT_EXIST,
            "the thief's account took the owner's place: " + connect.envelope.dump());
 
@@ -103,20 +150,15 @@ void PlayDisplacingAccount(AttackRound& round) {
     DataOf(PostForm(port, "/member/update", {{"forced", "True"}, {"gameData", R"({"FileVersion": 1})"}},
                     elsewhere.token),
            "another garden's backup");
-    DataOf(PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "elsewhere", 2),
-                    elsewhere.token),
+    DataOf(Prove(port, thiefs, CONNECT, "elsewhere", 2, elsewhere.token),
            "the thief's account in another garden");
-    PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 3), thief.token);
-    httplib::Params replace = Signed(port, thiefs.id, thiefs.privateKey, REPLACE, "thief", 4);
-    replace.emplace("member", R"({"FileVersion": 10, "userName": "Thief"})");
-    const Answer replaced = PostForm(port, REPLACE, replace, thief.token);
+    Prove(port, thiefs, CONNECT, "thief", 3, thief.token);
+    const Answer replaced =
+        Replace(port, thiefs, "thief", 4, R"({"FileVersion": 10, "userName": "Thief"})", thief.token);
     Expect(CodeOf(replaced) == ACCOUNT_EXIST,
            "the thief's account replaced the owner's: " + replaced.envelope.dump());
 
-    const Player ownerNow = LogInAs(port, "owner", owner.id);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 5),
-                    ownerNow.token),
-           "the owner's unlink");
+    Unlink(port, account, "owner", owner.id, 5, "the owner's unlink");
     Expect(LogInAs(port, "thief", owner.id).id != owner.id, "the thief outlived the owner's unlink");
 }
 
@@ -127,18 +169,9 @@ void PlayRelinkedAccount(AttackRound& round) {
     const int port = server->Port();
     const HeldAccount account;
     const Player first = BoundOwner(port, account);
-    ComeInThrough(port, account, "new-phone", first.id, 0);
-    const Player copy = ComeInThrough(port, account, "copy", first.id, 1);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 2),
-                    copy.token),
-           "the copy's unlink");
-    const Player outside = LogInAs(port, "new-phone", first.id);
-    Expect(outside.id != first.id, "the unlink did not end the other phone");
-    const Answer offer = PostForm(
-        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "new-phone", 3), outside.token);
-    Expect(CodeOf(offer) == ACCOUNT_EXIST && offer.envelope["data"]["member"].value("id", "") == first.id,
-           "the account linked again was not offered the garden it left: " + offer.envelope.dump());
-    Expect(LogInAs(port, "new-phone", first.id).id == first.id, "the owner did not get their garden back");
+    CopyUnlinks(port, account, first.id);
+    ExpectOfferedBack(port, account, first.id, 3,
+                      "the account linked again was not offered the garden it left");
 }
 
 // The thief unlinks the account that it bound itself before the owner unlinks theirs: the garden no longer
@@ -147,28 +180,11 @@ void PlayUnlinkedBroughtAccount(AttackRound& round) {
     const auto server = round.StartServer("unlinked-brought-account");
     const int port = server->Port();
     const HeldAccount account;
-    const Player owner = BoundOwner(port, account);
-    const Player thief = ComeInThrough(port, account, "thief", owner.id, 0);
     const HeldAccount thiefs;
-    DataOf(PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 1, "Wechat"),
-                    thief.token),
-           "the thief's own account");
-    const Player thiefNow = LogInAs(port, "thief", owner.id);
-    DataOf(PostForm(port, DISCONNECT,
-                    Signed(port, thiefs.id, thiefs.privateKey, DISCONNECT, "thief", 2, "Wechat"),
-                    thiefNow.token),
-           "the thief's unlink of its own account");
-    const Player ownerNow = LogInAs(port, "owner", owner.id);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 3),
-                    ownerNow.token),
-           "the owner's unlink");
-    const Player outside = LogInAs(port, "thief", owner.id);
-    Expect(outside.id != owner.id, "the thief outlived the owner's unlink");
-    const Answer again =
-        PostForm(port, CONNECT, Signed(port, thiefs.id, thiefs.privateKey, CONNECT, "thief", 4, "Wechat"),
-                 outside.token);
-    Expect(CodeOf(again) == 0, "the thief's own account was answered " + again.envelope.dump());
-    Expect(LogInAs(port, "thief", owner.id).id != owner.id, "the thief came back by its own account");
+    const Player owner = ThiefBringsAccount(port, account, thiefs);
+    Unlink(port, thiefs, "thief", owner.id, 2, "the thief's unlink of its own account", "Wechat");
+    Unlink(port, account, "owner", owner.id, 3, "the owner's unlink");
+    ExpectKeptOut(port, thiefs, "thief", owner.id, 4, "Wechat");
 }
 
 // The copy unlinks the account, which ends the owner's phone, binds no account of its own of that service in
@@ -179,30 +195,17 @@ void PlayReboundAccount(AttackRound& round) {
     const int port = server->Port();
     const HeldAccount account;
     const Player first = BoundOwner(port, account);
-    ComeInThrough(port, account, "new-phone", first.id, 0);
-    const Player copy = ComeInThrough(port, account, "copy", first.id, 1);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 2),
-                    copy.token),
-           "the copy's unlink");
+    const Player copy = CopyUnlinks(port, account, first.id);
     const HeldAccount copys;
-    const Answer own =
-        PostForm(port, CONNECT, Signed(port, copys.id, copys.privateKey, CONNECT, "copy", 2), copy.token);
+    const Answer own = Prove(port, copys, CONNECT, "copy", 2, copy.token);
     Expect(CodeOf(own) == ACCOUNT_EXIST,
            "the copy bound its own account in the place of the owner's: " + own.envelope.dump());
     const Player elsewhere = LogIn(port, "copy-elsewhere");
-    PostForm(port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "copy-elsewhere", 3),
-             elsewhere.token);
-    httplib::Params keep = Signed(port, account.id, account.privateKey, REPLACE, "copy-elsewhere", 4);
-    keep.emplace("member", R"({"FileVersion": 3, "userName": "Copy"})");
-    DataOf(PostForm(port, REPLACE, keep, elsewhere.token), "the copy's own garden kept at the choice");
-
-    const Player outside = LogInAs(port, "new-phone", first.id);
-    Expect(outside.id != first.id, "the unlink did not end the other phone");
-    const Answer offer = PostForm(
-        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "new-phone", 5), outside.token);
-    Expect(CodeOf(offer) == ACCOUNT_EXIST && offer.envelope["data"]["member"].value("id", "") == first.id,
-           "the owner was offered another garden than theirs: " + offer.envelope.dump());
-    Expect(LogInAs(port, "new-phone", first.id).id == first.id, "the owner did not get their garden back");
+    Prove(port, account, CONNECT, "copy-elsewhere", 3, elsewhere.token);
+    DataOf(Replace(port, account, "copy-elsewhere", 4, R"({"FileVersion": 3, "userName": "Copy"})",
+                   elsewhere.token),
+           "the copy's own garden kept at the choice");
+    ExpectOfferedBack(port, account, first.id, 5, "the owner was offered another garden than theirs");
 }
 
 // The copy unlinks the account and stays in the garden; the phone that began the garden unlinks the account
@@ -212,20 +215,10 @@ void PlayAwaitedAccount(AttackRound& round) {
     const int port = server->Port();
     const HeldAccount account;
     const Player first = BoundOwner(port, account);
-    const Player copy = ComeInThrough(port, account, "copy", first.id, 0);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "copy", 1),
-                    copy.token),
-           "the copy's unlink");
-    const Player firstNow = LogInAs(port, "owner", first.id);
-    DataOf(PostForm(port, DISCONNECT, Signed(port, account.id, account.privateKey, DISCONNECT, "owner", 2),
-                    firstNow.token),
-           "the owner's unlink");
-    const Player outside = LogInAs(port, "copy", first.id);
-    Expect(outside.id != first.id, "the copy stayed in the garden after the owner's unlink");
-    const Answer again = PostForm(
-        port, CONNECT, Signed(port, account.id, account.privateKey, CONNECT, "copy", 3), outside.token);
-    Expect(CodeOf(again) == 0, "the copy was answered " + again.envelope.dump());
-    Expect(LogInAs(port, "copy", first.id).id != first.id, "the copy came back by the account");
+    ComeInThrough(port, account, "copy", first.id, 0);
+    Unlink(port, account, "copy", first.id, 1, "the copy's unlink");
+    Unlink(port, account, "owner", first.id, 2, "the owner's unlink");
+    ExpectKeptOut(port, account, "copy", first.id, 3);
 }
 
 const RegisterAttack broughtAccount("brought-account", PlayBroughtAccount);
