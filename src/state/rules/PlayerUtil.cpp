@@ -12,15 +12,15 @@ using Game::CurrencyType;
 using Game::CustomDouble;
 
 std::string GetCurrencyPriceToString(CurrencyType type, const Game::CurrencyPriceModel& hourly) {
-    // A generator's sign reads alike in every language. Energy is written as the bare number, without a
-    // unit suffix, so that the hourly yield reads in full.
+    // A generator's sign reads alike in every language. Energy is the bare number, without a unit suffix,
+    // to fifteen digits, so that a sum of fractions shows none of a double's noise.
     switch (type) {
     case CurrencyType::Purplegem:
         return hourly[type].ToString("{0:0.00}", true) + "/hour";
     case CurrencyType::Ruby:
         return CustomDouble(hourly[type] * 24).ToString() + "/day";
     case CurrencyType::Energy:
-        return fmt::format("{}", double(hourly[type])) + "/hour";
+        return fmt::format("{:.15g}", double(hourly[type])) + "/hour";
     default:
         return {};
     }

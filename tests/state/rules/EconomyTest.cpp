@@ -184,6 +184,7 @@ TEST_F(EconomyTest, AGeneratorsRateReadsAlikeInEveryLanguage) {
                  {"English", "en", Ruby, 50, "1.20K/day", "+1.20K/day"},
                  {"English", "en", Energy, 3, "3/hour", "+5100/hour"},
                  {"English", "en", Energy, 2.5, "2.5/hour", "+4250/hour"},
+                 {"English", "en", Energy, 0.1 + 0.2, "0.3/hour", "+510/hour"},
                  {"English", "en", LotteryTicket, 3, "", ""},
                  {"French", "fr", Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
                  {"French", "fr", Ruby, 2, "48/day", "+48/day"},
