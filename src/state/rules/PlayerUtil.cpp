@@ -1,7 +1,6 @@
 #include "state/rules/PlayerUtil.h"
 
 #include "app/rules/AppContext.h"
-#include "framework/LocalizationService.h"
 #include "state/rules/Player.h"
 #include "state/rules/UserContext.h"
 #include "state/rules/UserModel.h"
@@ -13,13 +12,15 @@ using Game::CurrencyType;
 using Game::CustomDouble;
 
 std::string GetCurrencyPriceToString(CurrencyType type, const Game::CurrencyPriceModel& hourly) {
+    // A generator's sign reads alike in every language. Energy is the bare number, without a unit suffix,
+    // to fifteen digits, so that a sum of fractions shows none of a double's noise.
     switch (type) {
     case CurrencyType::Purplegem:
-        return Localization::Tr("common.rate.hour", hourly[type].ToString("{0:0.00}", true));
+        return hourly[type].ToString("{0:0.00}", true) + "/hour";
     case CurrencyType::Ruby:
-        return Localization::Tr("common.rate.day", CustomDouble(hourly[type] * 24));
+        return CustomDouble(hourly[type] * 24).ToString() + "/day";
     case CurrencyType::Energy:
-        return Localization::Tr("common.rate.hour", hourly[type]);
+        return fmt::format("{:.15g}", double(hourly[type])) + "/hour";
     default:
         return {};
     }

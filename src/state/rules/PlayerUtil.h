@@ -7,7 +7,7 @@
 // The helpers of Util that need the current player.
 namespace Tavrelo::Framework::Util {
 
-// What a currency generator makes, as in "12/day". Empty for a currency that none makes.
+// What a currency generator makes, as in "12/day" or "5100/hour". Empty for a currency that none makes.
 std::string GetCurrencyPriceToString(Game::CurrencyType type, const Game::CurrencyPriceModel& hourly);
 // What one skin adds, as in "+12/day".
 std::string GetCurrencyPriceToString(Game::CurrencyType type, Game::CustomDouble hourly);

@@ -169,8 +169,9 @@ TEST_F(EconomyTest, SpendingAllThatThereIsLeavesExactlyNothing) {
     EXPECT_EQ(Possessed(Energy), 0);
 }
 
-// The unit is the player's language's own, as every rate of the game is written.
-TEST_F(EconomyTest, AGeneratorsRateKeepsItsUnitsInEveryLanguage) {
+// A generator's sign reads alike in every language; energy is the bare number, rubies the amount's short
+// form.
+TEST_F(EconomyTest, AGeneratorsRateReadsAlikeInEveryLanguage) {
     const struct {
         const char* language;
         const char* code;
@@ -180,17 +181,20 @@ TEST_F(EconomyTest, AGeneratorsRateKeepsItsUnitsInEveryLanguage) {
         std::string added;
     } cases[] = {{"English", "en", Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
                  {"English", "en", Ruby, 2, "48/day", "+48/day"},
-                 {"English", "en", Energy, 3, "3/hour", "+5.10K/hour"},
+                 {"English", "en", Ruby, 50, "1.20K/day", "+1.20K/day"},
+                 {"English", "en", Energy, 3, "3/hour", "+5100/hour"},
+                 {"English", "en", Energy, 2.5, "2.5/hour", "+4250/hour"},
+                 {"English", "en", Energy, 0.1 + 0.2, "0.3/hour", "+510/hour"},
                  {"English", "en", LotteryTicket, 3, "", ""},
-                 {"French", "fr", Purplegem, 1.5, "1.5/h", "+1.5/h"},
-                 {"French", "fr", Ruby, 2, "48/jour", "+48/jour"},
-                 {"French", "fr", Energy, 3, "3/h", "+5.10K/h"}};
+                 {"French", "fr", Purplegem, 1.5, "1.5/hour", "+1.5/hour"},
+                 {"French", "fr", Ruby, 2, "48/day", "+48/day"},
+                 {"Japanese", "ja", Energy, 3, "3/hour", "+5100/hour"}};
     for (const auto& [language, code, type, hourly, rate, added] : cases) {
         User().ChangeLanguageTo(language, code);
         EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CurrencyPriceModel(type, hourly)), rate)
-            << language << " " << ToString(type);
+            << language << " " << ToString(type) << " " << hourly;
         EXPECT_EQ(Framework::Util::GetCurrencyPriceToString(type, CustomDouble(hourly)), added)
-            << language << " " << ToString(type);
+            << language << " " << ToString(type) << " " << hourly;
     }
 }
 
