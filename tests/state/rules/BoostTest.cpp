@@ -173,20 +173,25 @@ TEST_F(BoostTest, AGiftStartsABoostWithBothMessagesOrSilentlyLengthensTheRunning
 
 TEST_F(BoostTest, ChargesComeBackDuringAnAbsence) {
     struct Case {
+        int usesBefore;
         double coolDown;
         double away;
         int uses;
         double coolDownLeft;
     };
-    for (const Case& row : {Case{1000, 500, 1, 500}, Case{100, 18000, 3, 10900}, Case{1000, 36000, 4, 0}}) {
+    // The first boost is free, so its cool-down ends with the uses full and adds none.
+    for (const Case& row : {Case{1, 1000, 500, 1, 500}, Case{1, 100, 18000, 3, 10900},
+                            Case{1, 1000, 36000, 4, 0}, Case{4, 14400, 14401, 4, 0}}) {
+        const MessageLog ended(MessageType::BoostTimer_CoolDown_End);
         Model().boostTimerUsedCount = 5;
-        Model().boostTimerLeftCount = 1;
+        Model().boostTimerLeftCount = row.usesBefore;
         Model().boostTimerCoolDownSeconds = row.coolDown;
         Model().boostTimerCoolDownCheckPointTime = AppContext::UtcNow();
         Reload(row.away - 1);
         PassTime(1);
         EXPECT_EQ(Model().boostTimerLeftCount, row.uses);
         EXPECT_EQ(Model().boostTimerCoolDownSeconds, row.coolDownLeft);
+        EXPECT_EQ(ended.Count(), row.uses > row.usesBefore || row.coolDownLeft == 0 ? 1 : 0);
     }
 }
 

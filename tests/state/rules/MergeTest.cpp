@@ -2,6 +2,7 @@
 #include "state/rules/BoostTimerAffectedFlag.h"
 #include "state/rules/PlantSynthesisController.h"
 #include "state/rules/SynthesisConfigDatabase.h"
+#include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 
 namespace Tavrelo::Game {
@@ -47,6 +48,7 @@ TEST_F(MergeTest, RecipesDependOnWorldLevelAndGrowth) {
     EXPECT_EQ(OddsOf(1, 1, 2), (Odds{{6, 100}}));
     EXPECT_EQ(OddsOf(1, 13, 14), (Odds{{15, 43}, {16, 57}}));
     EXPECT_EQ(OddsOf(1, 13, 14, 2), (Odds{{15, 30}, {16, 70}}));
+    EXPECT_EQ(OddsOf(4, 1, 2, 2), (Odds{{3, 34}, {6, 60}, {8, 6}}));
     EXPECT_EQ(OddsOf(9, 16, 17, 2), (Odds{{18, 70}, {19, 30}}));
     EXPECT_EQ(OddsOf(3, 1, 4), (Odds{{20, 100}}));
     EXPECT_EQ(OddsOf(1, 1, 1), Odds());
@@ -147,6 +149,27 @@ TEST_F(MergeTest, MergesDueTogetherCompleteATickApartAndLoseNothing) {
     ASSERT_EQ(second->State, EnumPlantState::Normal);
     EXPECT_EQ(second->GrowthNextRemainSeconds(), 90 - (50 - 30));
     EXPECT_FALSE(merges.HasPlantsSynthesising());
+}
+
+TEST_F(MergeTest, TheFirstMergeCountsOnlyOnceNoOtherRunsAndTheCountStopsAtThree) {
+    Grants::Kinds(19);
+    Model().HasSynthesisedBefore = false;
+    const AnalyticsLog& log = AnalyticsLog::Install();
+    PlantList merging;
+    for (int merge = 0; merge < 4; ++merge) {
+        merging.push_back(Merge(1, 2));
+    }
+    PlantSynthesisController& merges = User().GetPlantSynthesisController();
+    merges.MakePlantBoostSynthesisComplete(merging[0]);
+    EXPECT_EQ(Model().SynthesisCount, 1);
+    EXPECT_FALSE(Model().HasSynthesisedBefore);
+    for (int merge = 1; merge < 4; ++merge) {
+        merges.MakePlantBoostSynthesisComplete(merging[merge]);
+    }
+    EXPECT_EQ(Model().PlantsCountSynthesised, 4);
+    EXPECT_EQ(Model().SynthesisCount, 3);
+    EXPECT_TRUE(Model().HasSynthesisedBefore);
+    EXPECT_EQ(log.Events("first_plant_synthesised").size(), 1u);
 }
 
 TEST_F(MergeTest, AMergeCompletesOnlyOnce) {
