@@ -133,6 +133,25 @@ TEST_F(UserModelTest, JsonKeepsSecretsAndLocalFieldsToItself) {
     }
 }
 
+// A text that is none writes null, in the record's JSON and in the upload's text alike; a text that starts
+// empty, or has a value, writes it.
+TEST_F(UserModelTest, JsonWritesATextThatIsNoneAsNull) {
+    UserModel record("u1");
+    record.userProfileImage.clear();
+    const Json whole = ToJson(record);
+    EXPECT_EQ(ToJsonText(record), whole.Dump());
+    for (const char* name : {"shortId", "tokenIssued", "deviceToken", "swrveUserId", "userName",
+                             "warehouseModelId", "energyModelId", "AppVersion", "BackupDeviceModel"}) {
+        EXPECT_TRUE(whole[name].IsNull()) << name;
+    }
+    EXPECT_EQ(whole["desc"], Json(""));
+    EXPECT_EQ(whole["userProfileImage"], Json(""));
+    EXPECT_EQ(whole["m_CurrentWorldId"], Json("world_greenbelt"));
+    record.userName = "Fern";
+    EXPECT_EQ(ToJson(record, JsonFilter::Level1)["userName"], Json("Fern"));
+    EXPECT_EQ(FromJsonText<UserModel>(whole.Dump()).userName, "");
+}
+
 // A list that no rule has read yet is none, in the JSON form and in its column, until its accessor makes it.
 TEST_F(UserModelTest, AListNeverReadIsStoredAsNullUntilItsAccessorMakesIt) {
     const std::pair<const char*, std::function<void(UserModel&)>> lists[] = {
