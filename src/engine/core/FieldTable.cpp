@@ -8,7 +8,11 @@ Json WriteFields(const std::vector<Field>& fields, const void* record, JsonFilte
     for (const Field& field : fields) {
         const bool isFiltered = field.mark == FieldMark::FilterLevel1 && filter == JsonFilter::Level1;
         if (!isFiltered && field.mark != FieldMark::Secret) {
-            members.emplace_back(field.name, field.write(record, filter));
+            Json value = field.write(record, filter);
+            if (field.mark == FieldMark::NoneWhenEmpty && value.IsString() && value.AsString().empty()) {
+                value = Json();
+            }
+            members.emplace_back(field.name, std::move(value));
         }
     }
     return Json::Object(std::move(members));
@@ -26,7 +30,11 @@ void AppendFields(std::string& out, const std::vector<Field>& fields, const void
                 out += field.quotedName;
             }
             out += ':';
+            const size_t valueAt = out.size();
             field.append(out, record, filter);
+            if (field.mark == FieldMark::NoneWhenEmpty && std::string_view(out).substr(valueAt) == "\"\"") {
+                out.replace(valueAt, std::string::npos, "null");
+            }
         }
     }
     if (separator == '{') {

@@ -32,6 +32,8 @@ enum class FieldMark {
     FilterLevel1,
     // Read from JSON, never written to it.
     Secret,
+    // A text whose empty value stands for none, and is written as null.
+    NoneWhenEmpty,
 };
 
 enum class JsonFilter {

@@ -12,35 +12,36 @@ namespace {
 
 using Framework::DateTimeUtil::LocalDateOfStamp;
 
-DateTime LocalMondayOf(DateTime day) {
-    const int daysSinceMonday = (ToInt(day.GetDayOfWeek()) + 6) % 7;
-    return day.AddDays(-daysSinceMonday);
+// The week of the year as the phone's calendar counts it: the first week holds the first of January, and each
+// week begins on Monday.
+int WeekOfYear(DateTime localDay) {
+    const DateTime firstOfYear(localDay.Year(), 1, 1);
+    const int firstWeekday = (ToInt(firstOfYear.GetDayOfWeek()) + 6) % 7;
+    return ((localDay.Date() - firstOfYear).Days() + firstWeekday) / 7 + 1;
 }
 
-// Stamps the current week, and tells whether the stamp was of an earlier one. A clock set back to an earlier
-// week begins none, or going back and forth would renew what the week allows again and again; and the stamp
-// keeps the day where it was taken, or a flight west would begin the same week again.
-bool BeginNewWeek(DateTime& stamp) {
+// The same year by the UTC clock and the same week of the phone's calendar, so that a new year always begins
+// a week. Older saves stamped the phone's wall clock, with no zone, which is read as the phone's time.
+bool IsThisWeek(DateTime stamp) {
     const DateTime now = AppContext::UtcNow();
-    const DateTime today = now.ToLocalTime().Date();
-    if (!stamp.IsNever()) {
-        const DateTime stampDay = LocalDateOfStamp(stamp);
-        const int nowYear = stamp.Kind() == DateTimeKind::Unspecified ? today.Year() : now.Year();
-        if (nowYear <= stamp.Year() && LocalMondayOf(today) <= LocalMondayOf(stampDay)) {
-            return false;
-        }
+    return !stamp.IsNever() && stamp.ToUniversalTime().Year() == now.Year() &&
+           WeekOfYear(LocalDateOfStamp(stamp)) == WeekOfYear(now.ToLocalTime().Date());
+}
+
+// Stamps the current week, and tells whether the stamp was of another one.
+bool BeginNewWeek(DateTime& stamp) {
+    if (IsThisWeek(stamp)) {
+        return false;
     }
-    stamp = Framework::DateTimeUtil::LocalDayStamp(now);
+    stamp = AppContext::UtcNow();
     return true;
 }
 
 } // namespace
 
 void UserModel::SetAsyncTime() {
-    const DateTime today = Framework::DateTimeUtil::LocalDayStamp(AppContext::UtcNow());
-    // Only a later day begins the count anew: a clock set back, or a flight west, would give the day's videos
-    // again.
-    if (!LastAsyncTime.IsNever() && today.Date() <= LocalDateOfStamp(LastAsyncTime)) {
+    const DateTime now = AppContext::UtcNow();
+    if (!LastAsyncTime.IsNever() && now.ToLocalTime().Date() == LocalDateOfStamp(LastAsyncTime)) {
         return;
     }
     m_playAdvertiseTimeToday = 0;
@@ -48,7 +49,7 @@ void UserModel::SetAsyncTime() {
     m_playEarnEnergyTimeToday = 0;
     m_playAdvertiseOrderTimeToday = 0;
     m_hasShowNewAdvertiseToday = true;
-    LastAsyncTime = today;
+    LastAsyncTime = now;
 }
 
 int UserModel::PlayAdvertiseTimeToday() {
@@ -98,19 +99,8 @@ UserModel::List<TaskDailyModel>& UserModel::TaskDailyModels() {
     return tasks;
 }
 
-// The weekly packs come back in any other week than the one of the last refresh, earlier ones included:
-// the year as the UTC clock has it, the week of the year as the phone's own calendar does, from Monday.
 bool UserModel::IsGiftPackWeekOver() const {
-    if (GiftPackLastSyncTime.IsNever()) {
-        return true;
-    }
-    // Older saves stamped the week with the phone's wall clock.
-    const DateTime stampUtc = GiftPackLastSyncTime.ToUniversalTime();
-    const DateTime nowUtc = AppContext::UtcNow();
-    const DateTime stampDay = stampUtc.ToLocalTime().Date();
-    const DateTime today = nowUtc.ToLocalTime().Date();
-    return stampUtc.Year() != nowUtc.Year() || stampDay.Year() != today.Year() ||
-           LocalMondayOf(stampDay) != LocalMondayOf(today);
+    return !IsThisWeek(GiftPackLastSyncTime);
 }
 
 void UserModel::CheckGiftPackRefresh() {

@@ -25,6 +25,9 @@ struct DBColumn {
     std::function<Json(const void* record)> get;
     // Empty for a column that is never read.
     std::function<void(const Json&, void* record)> set;
+    // A text column stores an empty text as NULL, as it stands for none, unless the field starts as empty
+    // text.
+    bool keepsEmptyText = false;
 };
 
 // A table. Its first column is the key, "Id".

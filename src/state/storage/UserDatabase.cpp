@@ -26,7 +26,9 @@ Json Encode(const DBModel& row, size_t index) {
     if (row.table->columns[index].type == DBColumn::Type::JsonText) {
         return value;
     }
-    return value.IsString() && value.AsString().empty() ? Json() : value;
+    const bool isNone =
+        value.IsString() && value.AsString().empty() && !row.table->columns[index].keepsEmptyText;
+    return isNone ? Json() : value;
 }
 
 Json Decode(const DBColumn& column, Json stored) {

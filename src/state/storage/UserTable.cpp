@@ -47,6 +47,11 @@ DBColumn FestivalCounter(const char* name, int index) {
         }};
 }
 
+DBColumn KeepsEmptyText(DBColumn column) {
+    column.keepsEmptyText = true;
+    return column;
+}
+
 // For a member that the JSON form lacks, or names otherwise.
 template <typename T>
 DBColumn Member(const char* name, T UserData::*member) {
@@ -189,7 +194,7 @@ const DBTable& DBModelOf<UserModel>::Table() {
                        "HasOpendTinyDishBefore",
                        "HasDragPlantIntoWarehouse",
                        "percentage",
-                       "desc",
+                       KeepsEmptyText(Member("desc", &UserModel::desc)),
                        "vediotype",
                        "SynthesisCount",
                        "UnlockWorldRowFlag",
@@ -204,7 +209,7 @@ const DBTable& DBModelOf<UserModel>::Table() {
                        "BGMType",
                        "SoundType",
                        "FacebookLinked",
-                       Protected("FitbitToken", &UserModel::FitbitToken),
+                       KeepsEmptyText(Protected("FitbitToken", &UserModel::FitbitToken)),
                        "OpenEnergyTipsNotification",
                        "EnergyTipsTimeNotification",
                        "OpenMergeNotification",

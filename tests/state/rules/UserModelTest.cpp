@@ -133,6 +133,25 @@ TEST_F(UserModelTest, JsonKeepsSecretsAndLocalFieldsToItself) {
     }
 }
 
+// A text that is none writes null, in the record's JSON and in the upload's text alike; a text that starts
+// empty, or has a value, writes it.
+TEST_F(UserModelTest, JsonWritesATextThatIsNoneAsNull) {
+    UserModel record("u1");
+    record.userProfileImage.clear();
+    const Json whole = ToJson(record);
+    EXPECT_EQ(ToJsonText(record), whole.Dump());
+    for (const char* name : {"shortId", "tokenIssued", "deviceToken", "swrveUserId", "userName",
+                             "warehouseModelId", "energyModelId", "AppVersion", "BackupDeviceModel"}) {
+        EXPECT_TRUE(whole[name].IsNull()) << name;
+    }
+    EXPECT_EQ(whole["desc"], Json(""));
+    EXPECT_EQ(whole["userProfileImage"], Json(""));
+    EXPECT_EQ(whole["m_CurrentWorldId"], Json("world_greenbelt"));
+    record.userName = "Fern";
+    EXPECT_EQ(ToJson(record, JsonFilter::Level1)["userName"], Json("Fern"));
+    EXPECT_EQ(FromJsonText<UserModel>(whole.Dump()).userName, "");
+}
+
 // A list that no rule has read yet is none, in the JSON form and in its column, until its accessor makes it.
 TEST_F(UserModelTest, AListNeverReadIsStoredAsNullUntilItsAccessorMakesIt) {
     const std::pair<const char*, std::function<void(UserModel&)>> lists[] = {
@@ -199,59 +218,6 @@ TEST_F(UserModelTest, DailyCountersLastUntilTheLocalDateChanges) {
     EXPECT_FALSE(survivesUntil(4, 5, 1));
 }
 
-// The day's counts begin anew on each later date of the zone that the phone is in, but a flight west after a
-// day began in the east does not begin it again; a day of 23 hours, or one that a zone skips, still ends
-// once.
-TEST_F(UserModelTest, AFlightBeginsEachDayOfTheCountsOnce) {
-    struct Flight {
-        const char* from;
-        DateTime stamped;
-        const char* to;
-        DateTime read;
-        bool survives;
-    };
-    const Flight flights[] = {
-        {"Pacific/Kiritimati", {2025, 3, 17, 20}, "America/Los_Angeles", {2025, 3, 18, 8}, true},
-        {"Pacific/Kiritimati", {2025, 3, 17, 20}, "America/Los_Angeles", {2025, 3, 19, 8}, false},
-        {"America/Los_Angeles", {2025, 3, 17, 20}, "Pacific/Kiritimati", {2025, 3, 17, 21}, false},
-        {"America/Los_Angeles", {2025, 3, 17, 20}, "America/New_York", {2025, 3, 17, 22}, true},
-        {"Europe/Berlin", {2025, 3, 29, 23, 30}, "Europe/Berlin", {2025, 3, 30, 21, 30}, true},
-        {"Europe/Berlin", {2025, 3, 29, 23, 30}, "Europe/Berlin", {2025, 3, 30, 22, 30}, false},
-        {"Pacific/Apia", {2011, 12, 30, 9}, "Pacific/Apia", {2011, 12, 30, 9, 50}, true},
-        {"Pacific/Apia", {2011, 12, 30, 9}, "Pacific/Apia", {2011, 12, 30, 10, 30}, false},
-    };
-    for (const Flight& flight : flights) {
-        ASSERT_TRUE(Clock::SetTimeZone(flight.from));
-        Clock::ShiftWallClock(flight.stamped - Clock::UtcNow());
-        Model().LastAsyncTime = {};
-        Model().SetAsyncTime();
-        Model().SetPlayRubyAdvertiseTimeToday(3);
-        ASSERT_TRUE(Clock::SetTimeZone(flight.to));
-        Clock::ShiftWallClock(flight.read - Clock::UtcNow());
-        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday() == 3, flight.survives)
-            << flight.from << " to " << flight.to << " at " << flight.read.ToString();
-        // Once begun, a day is not begun again by flying back.
-        ASSERT_TRUE(Clock::SetTimeZone(flight.from));
-        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday() == 3, flight.survives) << flight.from << " again";
-        EXPECT_EQ(DeepCopy(Model()).LastAsyncTime, Model().LastAsyncTime);
-    }
-}
-
-// A week of daily tasks begun on a Monday in the east is not begun again by flying back into Sunday.
-TEST_F(UserModelTest, AFlightBeginsEachWeekOfTheDailyTasksOnce) {
-    ASSERT_TRUE(Clock::SetTimeZone("America/Los_Angeles"));
-    SetClock(2025, 3, 16, 20);
-    Model().TaskDailyModels().at(0)->currentQuantity = 1;
-    ASSERT_TRUE(Clock::SetTimeZone("Pacific/Kiritimati"));
-    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0) << "Monday in the east";
-    Model().TaskDailyModels().at(0)->currentQuantity = 2;
-    ASSERT_TRUE(Clock::SetTimeZone("America/Los_Angeles"));
-    SetClock(2025, 3, 17, 8);
-    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 2) << "Monday again in the west";
-    SetClock(2025, 3, 24, 8);
-    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0) << "the next Monday";
-}
-
 TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
     const auto progressSurvives = [](DateTime from, DateTime to) {
         Clock::ShiftWallClock(from - Clock::UtcNow());
@@ -264,48 +230,59 @@ TEST_F(UserModelTest, AWeekEndsOnSundayAndWithTheYear) {
     EXPECT_FALSE(progressSurvives({2025, 12, 30}, {2026, 1, 2}));
 }
 
-// The week's stamp is the phone's wall clock where it was taken, so the year that ends a week is the local
-// one: set against the trusted clock's year, such a stamp would begin the week again on every read of New
-// Year's Eve west of Greenwich, and read in the zone of the moment, again after a flight.
-TEST_F(UserModelTest, NewYearBeginsOneWeekOfDailyTasksWhereverThePhoneIs) {
+// Stamped on Monday 17 March 2025 at noon in Tokyo. A stamp is the trusted UTC time, and its day is the
+// phone's date of it now: any other date begins the day's counts anew, and any other week of the year the
+// daily tasks, an earlier one or one reached by a flight as well.
+TEST_F(UserModelTest, AnotherDateOrWeekOfThePhoneBeginsTheCountsAnew) {
     struct Read {
         const char* zone;
         DateTime utc;
-        bool survives;
+        bool daySurvives;
+        bool weekSurvives;
     };
     const Read reads[] = {
-        {"America/New_York", {2027, 1, 1, 1}, true},      {"America/New_York", {2027, 1, 1, 2}, true},
-        {"America/New_York", {2027, 1, 1, 5, 30}, false}, {"Asia/Tokyo", {2027, 1, 1, 6}, true},
-        {"Asia/Tokyo", {2027, 1, 3, 15, 30}, false},      {"America/New_York", {2027, 1, 3, 20}, true},
-        {"America/New_York", {2027, 1, 4, 5, 30}, true},
+        {"Asia/Tokyo", {2025, 3, 17, 14}, true, true},
+        {"Asia/Tokyo", {2025, 3, 17, 15}, false, true},
+        {"Asia/Tokyo", {2025, 3, 16, 3}, false, false},
+        {"America/Los_Angeles", {2025, 3, 17, 10}, false, false},
+        {"Pacific/Kiritimati", {2025, 3, 17, 9}, true, true},
+        {"Pacific/Kiritimati", {2025, 3, 17, 10}, false, true},
     };
-    ASSERT_TRUE(Clock::SetTimeZone("America/New_York"));
-    SetClock(2026, 12, 30, 17);
-    Model().TaskDailyModels().at(0)->currentQuantity = 1;
     for (const Read& read : reads) {
+        ASSERT_TRUE(Clock::SetTimeZone("Asia/Tokyo"));
+        SetClock(2025, 3, 17, 3);
+        Model().LastAsyncTime = {};
+        Model().LastWeeklyAsyncTime = {};
+        Model().SetPlayRubyAdvertiseTimeToday(Model().PlayRubyAdvertiseTimeToday() + 3);
+        Model().TaskDailyModels().at(0)->currentQuantity = 1;
+        EXPECT_EQ(Model().LastAsyncTime, AppContext::UtcNow());
+        EXPECT_EQ(Model().LastAsyncTime.Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(Model().LastWeeklyAsyncTime, AppContext::UtcNow());
+
         ASSERT_TRUE(Clock::SetTimeZone(read.zone));
         Clock::ShiftWallClock(read.utc - Clock::UtcNow());
-        EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity == 1, read.survives)
-            << read.zone << " at " << read.utc.ToString();
-        Model().TaskDailyModels().at(0)->currentQuantity = 1;
+        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday() == 3, read.daySurvives)
+            << read.zone << read.utc.ToString();
+        EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity == 1, read.weekSurvives)
+            << read.zone << read.utc.ToString();
     }
 }
 
-TEST_F(UserModelTest, AClockSetBackBeginsNeitherAWeekNorADay) {
-    SetClock(2025, 3, 17, 12);
-    Model().TaskDailyModels().at(0)->currentQuantity = 1;
-    Model().SetAsyncTime();
-    Model().SetPlayRubyAdvertiseTimeToday(3);
-    for (const int day : {16, 10, 17}) {
-        SetClock(2025, 3, day, 12);
-        EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 1) << day;
-        EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday(), 3) << day;
-    }
-    SetClock(2025, 3, 18, 12);
-    EXPECT_EQ(Model().PlayRubyAdvertiseTimeToday(), 0);
-    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 1);
-    SetClock(2025, 3, 24, 12);
-    EXPECT_EQ(Model().TaskDailyModels().at(0)->currentQuantity, 0);
+// Older versions stamped the phone's wall clock with no zone; such a stamp still names its own day and week.
+TEST_F(UserModelTest, AnOlderWallClockStampKeepsItsDayAndWeek) {
+    ASSERT_TRUE(Clock::SetTimeZone("America/New_York"));
+    const auto survivesUntil = [](DateTime utc) {
+        Model().TaskDailyModels().at(0)->currentQuantity = 1;
+        Model().LastAsyncTime = DateTime(2026, 12, 30, 23);
+        Model().LastWeeklyAsyncTime = DateTime(2026, 12, 30, 23);
+        Model().SetPlayRubyAdvertiseTimeToday(3);
+        Clock::ShiftWallClock(utc - Clock::UtcNow());
+        return std::pair(Model().PlayRubyAdvertiseTimeToday() == 3,
+                         Model().TaskDailyModels().at(0)->currentQuantity == 1);
+    };
+    EXPECT_EQ(survivesUntil({2026, 12, 31, 4, 30}), std::pair(true, true));
+    EXPECT_EQ(survivesUntil({2026, 12, 31, 5, 30}), std::pair(false, true));
+    EXPECT_EQ(survivesUntil({2027, 1, 1, 1}), std::pair(false, false));
 }
 
 TEST_F(UserModelTest, OnlyWeeklyGiftPacksCanBeBoughtAgain) {

@@ -296,6 +296,18 @@ TEST_F(SaveTest, AnOlderFileGainsItsMissingColumnsEmpty) {
     EXPECT_FALSE(loaded->passModel);
 }
 
+// Text that starts empty is stored empty, text that is none is NULL, and so is a column without a source.
+TEST_F(SaveTest, ANewPlayersRowTellsEmptyTextFromNone) {
+    User().SaveUserModel_DB_All();
+    const Database::Row row =
+        Sql("select \"desc\", FitbitToken, tokenIssued, m_BindedSNSUsers, LastAsyncTime, hasLine9Display, "
+            "g_lastSkinStoreTickTime, m_onSellSkinModels, TrackingTotalCompletedWorldOrders from UserModel")
+            .at(0);
+    EXPECT_THAT(row, ElementsAre(Json(""), Json(""), Json(), Json("null"),
+                                 Json("\"0001-01-01T00:00:00.0000000\""), Json(0), Json(), Json(), Json(0)));
+    EXPECT_EQ(Load()->desc, "");
+}
+
 TEST_F(SaveTest, WorldsComeBackByTheirListAndAStoredSuperPlantIsOneObject) {
     Grants::Kinds(45);
     User().SaveUserModel_DB_All();
