@@ -55,6 +55,7 @@ TEST(LocalizedTextFont, ChoosesFontAndSizesByLanguage) {
          {Case{"", LanguageInfo::Russian, english, {14, 28, true}},
           Case{"", LanguageInfo::Korean, chinese, {14, 40, true}},
           Case{"", LanguageInfo::Chinese_Hans, chinese, {28, 40, true}},
+          Case{"", LanguageInfo::Chinese_Hant, chinese, {28, 40, true}},
           Case{R"(IsDigitText="true")", LanguageInfo::Chinese_Hans, english, {20, 40, false}},
           Case{R"(specialHandleLanguage="ja EnglishFont")", LanguageInfo::Japanese, english, {14, 40, true}},
           Case{R"(IsNoNeedsOverrideBestFit="true" holdBestFitSize="true")",
@@ -244,6 +245,13 @@ TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
     button.SetInteractable(false);
     button.SetTransition(ButtonTransition::None);
     EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
+
+    auto& bare = BuildWidget<MultiTargetGraphicButton>(
+        "", R"(<MultiTargetGraphicButton targetGraphics="icon"/><node name="icon" sprite="kit/ring"/>)");
+    bare.SetDisabledColor(grey);
+    bare.SetInteractable(false);
+    StepSeconds(1);
+    EXPECT_EQ(bare.GetNode().Child<Graphic>("icon").Tint(), Color::White());
 }
 
 TEST(ThreePhaseBars, ShowBothValuesOnFillersOrMasks) {
