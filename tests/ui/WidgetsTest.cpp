@@ -140,6 +140,14 @@ TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
     auto& button =
         BuildWidget<BottomBarButton>(R"(use="kit/bar_button" tag="LabBarButton")", "<BottomBarButton/>");
     const MessageLog opened(MessageType::OpenUI);
+    const auto badge = [&button] {
+        return std::tuple(button.BadgeTransform().ActiveSelf(), button.BadgeText().GetNode().ActiveSelf(),
+                          button.BadgeText().GetText(), button.BadgeCheckTransform().ActiveSelf());
+    };
+    button.UpdateBadge(BadgeType::StringType, "");
+    EXPECT_EQ(badge(), std::tuple(true, true, "", false));
+    button.UpdateBadge(BadgeType::CheckImageType);
+    EXPECT_EQ(badge(), std::tuple(true, false, "", true));
     button.UpdateBadge(BadgeType::StringType, true, "3");
     Tap(button.GetNode());
     ASSERT_EQ(opened.Count(), 1);
@@ -195,6 +203,12 @@ TEST(FixedGridLayoutGroup, PlacesAndNumbersItsSlots) {
     grid.SetColumns(2);
     EXPECT_FALSE(sixth);
     EXPECT_EQ(grid.GetNode().ChildCount(), 8);
+
+    grid.SetColumns(4);
+    grid.SetPadding({10, 10, 20, 0});
+    grid.SetSpacing({5, 5});
+    EXPECT_EQ(grid.CellSize(), Vec2(241, 217));
+    EXPECT_EQ(grid.GetChild(6)->LocalPosition(), Vec2(622.5f, -350.5f));
 }
 
 TEST(AlphaChannelSplitableImage, WithItsOwnMaterialShowsOnlyItsOwnTexture) {
@@ -220,6 +234,7 @@ TEST(SVGWidgets, ATextButtonPadsItsLabelAndGetsAButtonOnFirstUse) {
 
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1080, 1920}), "16v9");
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1536, 2048}), "4v3");
+    EXPECT_EQ(SVGImageAutoAspect::SuffixFor({900, 1400}), "16v9");
 }
 
 TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
