@@ -5,6 +5,8 @@
 #include "support/ExpectedError.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
+
 namespace Tavrelo::Framework {
 namespace {
 
@@ -45,6 +47,66 @@ TEST_F(Tables, RemembersTheLanguageAndRecoversFromAnUnknownOne) {
     Preferences::Instance().SetString("LocalizationService.Current", "xx");
     EXPECT_EQ(LocalizationService(root.GetPath()).Language(), LanguageInfo::English);
     EXPECT_EQ(Preferences::Instance().GetString("LocalizationService.Current"), "en");
+}
+
+TEST_F(Tables, AMissingTextFallsBackAndEveryDuplicateIsWarnedOfOncePerTable) {
+    std::vector<std::string> warnings;
+    const Log::Hook hook([&warnings](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) {
+            warnings.push_back(line);
+        }
+    });
+    Write("English/b.csv", "shared,second\ntwice,one\ntwice,two\n");
+    const LocalizationService texts(root.GetPath());
+    EXPECT_THAT(warnings,
+                testing::ElementsAre("Duplicate string : b : shared", "Duplicate string : b : twice",
+                                     "Duplicate string : b : twice"));
+    EXPECT_EQ(texts.Get("twice"), "one");
+
+    warnings.clear();
+    EXPECT_EQ(texts.Get("no.such"), "no.such");
+    EXPECT_EQ(texts.Get("no.such", "fallback"), "fallback");
+    EXPECT_EQ(texts.GetFromFile("c", "shared"), "");
+    EXPECT_EQ(texts.GetFromFile("b", "no.such", "fallback"), "fallback");
+    EXPECT_THAT(warnings, testing::ElementsAre("Localization Key Not Found English : no.such ",
+                                               "Localization Key Not Found English : no.such ",
+                                               "Localization File Not Found : c",
+                                               "Localization Key Not Found : no.such"));
+}
+
+TEST_F(Tables, SettingALanguageRereadsTellsAndRemembersEvenAnUnknownOne) {
+    LocalizationService texts(root.GetPath());
+    int told = 0;
+    texts.OnLanguageChanged.Add(this, [&told] { ++told; });
+    texts.Strings["stale"] = "left over";
+    texts.SetLanguage(LanguageInfo::English);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(texts.Has("stale"));
+
+    const ExpectedError invalid("Invalid Language Klingon");
+    const ExpectedError noTables("Localization Files Not Found : Klingon");
+    texts.SetLanguage({"Klingon", "tlh"});
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(texts.Language().Name, "Klingon");
+    EXPECT_EQ(texts.Get("shared"), "shared");
+    EXPECT_EQ(Preferences::Instance().GetString("LocalizationService.Current"), "tlh");
+
+    // A stored code is matched exactly.
+    const ExpectedError unknown("Unknown language saved to prefs : zh-hans");
+    Preferences::Instance().SetString("LocalizationService.Current", "zh-hans");
+    EXPECT_EQ(LocalizationService(root.GetPath()).Language(), LanguageInfo::English);
+}
+
+TEST(CultureUtil, NamesTheCultureOfEachLanguageAndTheUSForAnyOther) {
+    for (const auto& [code, culture] : {std::pair{"zh-Hans", "zh-CN"},
+                                        {"zh-Hant", "zh-HK"},
+                                        {"pt", "pt-PT"},
+                                        {"ko", "ko-KR"},
+                                        {"en", "en-US"},
+                                        {"", "en-US"},
+                                        {"zh", "en-US"}}) {
+        EXPECT_EQ(CultureUtil::GetSpecificCultureName(code), culture) << code;
+    }
 }
 
 TEST(CustomFormat, FillsNamedAndFormattedPlaceholders) {

@@ -55,6 +55,7 @@ TEST(LocalizedTextFont, ChoosesFontAndSizesByLanguage) {
          {Case{"", LanguageInfo::Russian, english, {14, 28, true}},
           Case{"", LanguageInfo::Korean, chinese, {14, 40, true}},
           Case{"", LanguageInfo::Chinese_Hans, chinese, {28, 40, true}},
+          Case{"", LanguageInfo::Chinese_Hant, chinese, {28, 40, true}},
           Case{R"(IsDigitText="true")", LanguageInfo::Chinese_Hans, english, {20, 40, false}},
           Case{R"(specialHandleLanguage="ja EnglishFont")", LanguageInfo::Japanese, english, {14, 40, true}},
           Case{R"(IsNoNeedsOverrideBestFit="true" holdBestFitSize="true")",
@@ -139,6 +140,14 @@ TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
     auto& button =
         BuildWidget<BottomBarButton>(R"(use="kit/bar_button" tag="LabBarButton")", "<BottomBarButton/>");
     const MessageLog opened(MessageType::OpenUI);
+    const auto badge = [&button] {
+        return std::tuple(button.BadgeTransform().ActiveSelf(), button.BadgeText().GetNode().ActiveSelf(),
+                          button.BadgeText().GetText(), button.BadgeCheckTransform().ActiveSelf());
+    };
+    button.UpdateBadge(BadgeType::StringType, "");
+    EXPECT_EQ(badge(), std::tuple(true, true, "", false));
+    button.UpdateBadge(BadgeType::CheckImageType);
+    EXPECT_EQ(badge(), std::tuple(true, false, "", true));
     button.UpdateBadge(BadgeType::StringType, true, "3");
     Tap(button.GetNode());
     ASSERT_EQ(opened.Count(), 1);
@@ -194,6 +203,12 @@ TEST(FixedGridLayoutGroup, PlacesAndNumbersItsSlots) {
     grid.SetColumns(2);
     EXPECT_FALSE(sixth);
     EXPECT_EQ(grid.GetNode().ChildCount(), 8);
+
+    grid.SetColumns(4);
+    grid.SetPadding({10, 10, 20, 0});
+    grid.SetSpacing({5, 5});
+    EXPECT_EQ(grid.CellSize(), Vec2(241, 217));
+    EXPECT_EQ(grid.GetChild(6)->LocalPosition(), Vec2(622.5f, -350.5f));
 }
 
 TEST(AlphaChannelSplitableImage, WithItsOwnMaterialShowsOnlyItsOwnTexture) {
@@ -219,6 +234,7 @@ TEST(SVGWidgets, ATextButtonPadsItsLabelAndGetsAButtonOnFirstUse) {
 
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1080, 1920}), "16v9");
     EXPECT_EQ(SVGImageAutoAspect::SuffixFor({1536, 2048}), "4v3");
+    EXPECT_EQ(SVGImageAutoAspect::SuffixFor({900, 1400}), "16v9");
 }
 
 TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
@@ -244,6 +260,13 @@ TEST(MultiTargetGraphicButton, TintsAllItsGraphicsAndNoOther) {
     button.SetInteractable(false);
     button.SetTransition(ButtonTransition::None);
     EXPECT_EQ(button.GetNode().Child<Graphic>("icon").Tint(), grey);
+
+    auto& bare = BuildWidget<MultiTargetGraphicButton>(
+        "", R"(<MultiTargetGraphicButton targetGraphics="icon"/><node name="icon" sprite="kit/ring"/>)");
+    bare.SetDisabledColor(grey);
+    bare.SetInteractable(false);
+    StepSeconds(1);
+    EXPECT_EQ(bare.GetNode().Child<Graphic>("icon").Tint(), Color::White());
 }
 
 TEST(ThreePhaseBars, ShowBothValuesOnFillersOrMasks) {

@@ -47,13 +47,17 @@ void ButtonComSetingCell::OnPointerClick(const PointerEvent& event) {
     PlayClickSound();
 }
 
-// Its graphics follow the colour block alone; a hidden button leaves them as they are.
+// Its graphics follow the colour block alone; a hidden button, or one without a graphic of its own, leaves
+// them as they are.
 void MultiTargetGraphicButton::ApplyTint(Color tint) {
     if (!GetNode().ActiveInScene()) {
         return;
     }
     if (Transition() != ButtonTransition::ColorTint) {
         Log::Error("MultiTargetGraphicButton supports only the colour tint transition");
+        return;
+    }
+    if (!TargetGraphic()) {
         return;
     }
     for (const Ref<Graphic>& graphic : targetGraphics) {

@@ -49,11 +49,10 @@ const Font& LocalizedTextFont::JapaneseFont() {
     return Font::Get(HanForms::Japanese);
 }
 
+// Both Chinese scripts and Korean share one font, drawn in the mainland's forms.
 const Font& LocalizedTextFont::FontFor(const LanguageInfo& language) {
-    if (language == LanguageInfo::Chinese_Hant) {
-        return Font::Get(HanForms::Traditional);
-    }
-    if (language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Korean) {
+    if (language == LanguageInfo::Chinese_Hans || language == LanguageInfo::Chinese_Hant ||
+        language == LanguageInfo::Korean) {
         return ChineseFont();
     }
     return language == LanguageInfo::Japanese ? JapaneseFont() : EnglishFont();
