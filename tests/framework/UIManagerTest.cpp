@@ -221,5 +221,18 @@ TEST_F(UIManagerTest, PagesWearTheBlinkingBorderWhileABoostRuns) {
     EXPECT_EQ(Scene::Find("Speedboost_effect(Clone)"), nullptr);
 }
 
+TEST_F(UIManagerTest, APageWithoutATemplateStaysClosedWithoutAWord) {
+    std::vector<std::string> lines;
+    const Log::Hook hook([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    Pages().OpenUI(UIType::KingsCanvas);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    StepFrames();
+    EXPECT_FALSE(Pages().HasOpenUI(UIType::KingsCanvas));
+
+    lines.clear();
+    Pages().CloseUI(BOOK);
+    EXPECT_THAT(lines, ElementsAre("dicOpenUIs TryGetValue Failure! _uiType :BookCanvas"));
+}
+
 } // namespace
 } // namespace Tavrelo::Game

@@ -252,6 +252,8 @@ TEST_F(Lists, SectionsFollowEachOtherSidewaysWithTheirHeadersAndFooters) {
 TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
     Node& node = BuildPage(R"(<node name="list"><ListViewCtrl/><node name="title"/></node>)").Child("list");
     ListViewCtrl& list = node.Require<ListViewCtrl>();
+    list.Reload(2);
+    EXPECT_EQ(node.ChildCount(), 1);
     std::vector<std::string> filled;
     list.Register(Template::Parse(R"(<node name="Item"><ListViewCell/></node>)"),
                   [&](int index, ListViewCell& cell) {
@@ -294,6 +296,18 @@ TEST_F(Lists, AHeaderIsPlacedAndComesBackFromItsQueue) {
     m_view.ScrollToStart();
     StepFrames();
     EXPECT_EQ(m_view.Content()->Find("Header"), &header);
+}
+
+TEST_F(Lists, AHeaderOfNoHeightIsNeverInSight) {
+    Show({.size = {0, 100}}, 3);
+    m_list.AddSection<Text>(
+        {.cell = "test/Row", .size = {0, 100}}, [] { return 3; }, [](Text&, int) {});
+    StepFrames();
+    const auto inSight = m_view.GetLayout()->LayoutAttributesForElementsInRect({0, 150, 500, 300});
+    EXPECT_TRUE(std::ranges::all_of(inSight, [](const CollectionViewLayoutAttributes& attributes) {
+        return attributes.elementCategory == ::Tavrelo::CollectionView::CollectionViewItemType::Cell;
+    }));
+    EXPECT_EQ(inSight.size(), 4u);
 }
 
 } // namespace

@@ -11,9 +11,6 @@ namespace Tavrelo::TabBarView {
 // One tab of a TabBar.
 class TabBarItem : public Framework::BaseBehaviour {
 public:
-    // Where the badge goes, from the title's top right corner, for a tab that the usual places do not suit.
-    std::optional<Vec2> badgeAt;
-
     Button& ActionButton() const { return Sibling<Button>(); }
     Canvas& GetCanvas() const { return GetNode().GetOrAdd<Canvas>(); }
     Image& BgImage() const { return Sibling<Image>(); }
