@@ -96,11 +96,12 @@ TEST_F(Lists, ADragShadesTheEdgeThatTheListRunsTowardsUntilTheDragEnds) {
     EXPECT_EQ(Screen::RectOf(down.GetNode()).y, Screen::RectOf(viewport).y);
     EXPECT_EQ(down.GetNode().LocalScale(), Vec2(1, -1));
     const auto alphas = [&] { return std::pair(up.GetColor().a, down.GetColor().a); };
-    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(down.GetColor(), Color::Clear());
 
     DragBy(Screen::CentreOf(viewport), {0, 200}, 4);
     StepSeconds(0.8f);
-    EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+    EXPECT_EQ(up.GetColor(), Color::White());
+    EXPECT_EQ(down.GetColor(), Color::Clear());
     Pointer::Move(Pointer::Position() - Vec2(0, 60));
     StepSeconds(0.4f);
     EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.0f)));

@@ -205,9 +205,9 @@ Vec2 CustomScrollRect::CalculateOffset(Vec2 delta) const {
     for (int axis = 0; axis < 2 && movementType != MovementType::Unrestricted; ++axis) {
         const float gapAtMin = m_contentBounds.Min()[axis] + delta[axis] - m_viewBounds.Min()[axis];
         const float gapAtMax = m_viewBounds.Max()[axis] - m_contentBounds.Max()[axis] - delta[axis];
-        if (Scrolls(axis) && gapAtMin > SMALLEST_SCROLL) {
+        if (Scrolls(axis) && gapAtMin > 0) {
             offset[axis] = -gapAtMin;
-        } else if (Scrolls(axis) && gapAtMax > SMALLEST_SCROLL) {
+        } else if (Scrolls(axis) && gapAtMax > 0) {
             offset[axis] = gapAtMax;
         }
     }
