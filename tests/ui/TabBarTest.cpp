@@ -56,7 +56,7 @@ TEST_F(Tabs, ABadgeIsMadeOnlyWhenFirstShown) {
     EXPECT_FALSE(tab.BadgeTransform()->ActiveSelf());
 
     m_bar.Item(1).SetBadgeShow(true);
-    EXPECT_EQ(m_bar.Item(1).BadgeTransform()->AnchoredPosition(), Vec2(-82, -37));
+    EXPECT_EQ(m_bar.Item(1).BadgeTransform()->AnchoredPosition(), Vec2(-4, 10));
 }
 
 TEST_F(Tabs, ATabChosenTwiceIsRaisedTwice) {

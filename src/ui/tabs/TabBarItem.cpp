@@ -4,7 +4,7 @@
 
 namespace Tavrelo::TabBarView {
 
-LUMFERN_COMPONENT(TabBarItem);
+LUMFERN_COMPONENT(TabBarItem).Field("badgeAt", &TabBarItem::badgeAt);
 
 void TabBarItem::SetBadgeShow(bool show, bool isInline) {
     if (show && !BadgeTransform()) {
@@ -22,7 +22,7 @@ void TabBarItem::SetupBadge(bool isInline) {
     image.SetPreserveAspect(true);
     image.SetNativeSize();
     badge.SetAnchors({1, 1}, {1, 1});
-    badge.SetAnchoredPosition(isInline ? Vec2(-25, -75) : Vec2(-82, -37));
+    badge.SetAnchoredPosition(isInline ? Vec2(-25, -75) : badgeAt.value_or(Vec2(-82, -37)));
     if (isInline) {
         badge.SetSize({70, 70});
     }

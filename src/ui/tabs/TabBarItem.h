@@ -11,6 +11,9 @@ namespace Tavrelo::TabBarView {
 // One tab of a TabBar.
 class TabBarItem : public Framework::BaseBehaviour {
 public:
+    // Where the badge beside the title goes, from its top right corner, for tabs that the title fills.
+    std::optional<Vec2> badgeAt;
+
     Button& ActionButton() const { return Sibling<Button>(); }
     Canvas& GetCanvas() const { return GetNode().GetOrAdd<Canvas>(); }
     Image& BgImage() const { return Sibling<Image>(); }
