@@ -74,6 +74,7 @@ Routine UIManager::LoadQueued() {
     while (!stackOpenUIs.empty()) {
         const UIInfoData request = std::move(stackOpenUIs.back());
         stackOpenUIs.pop_back();
+        // A failing page must not keep the pages queued after it from opening.
         if (!HasOpenUI(request.type)) {
             Log::Catching([&] { Load(request); }, "opening " + ToString(request.type));
         }
@@ -84,7 +85,6 @@ Routine UIManager::LoadQueued() {
 void UIManager::Load(const UIInfoData& request) {
     const Template pageTemplate = LoadPageTemplate(request);
     if (!pageTemplate) {
-        Log::Warning("The page {} has no template", request.type);
         return;
     }
     m_beingBuilt = request.type;
@@ -106,8 +106,7 @@ void UIManager::Present(const UIInfoData& request, Node& page) {
         canvas->ShowFromNextFrame();
     }
     if (BaseUI* view = page.Get<BaseUI>()) {
-        // The back button must work even on a page that could not read its parameters.
-        Log::Catching([&] { view->SetUIParams(request.UIParams); }, "the parameters of " + page.Name());
+        view->SetUIParams(request.UIParams);
     }
     BasePage* basePage = page.IsDestroyed() ? nullptr : page.Get<BasePage>();
     BasePage::Navigations actions = basePage ? basePage->GetNavigations() : BasePage::Navigations();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "framework/BasePage.h"
+#include "support/ExpectedError.h"
 #include "support/MessageLog.h"
 #include "support/PlayerTest.h"
 #include "support/StepFrames.h"
@@ -35,6 +36,9 @@ public:
 
     void SetUIParams(const Params& params) override {
         BasePage::SetUIParams(params);
+        if (params.Get<std::string>("topic") == "unreadable") {
+            throw std::runtime_error("unreadable topic");
+        }
         Note("params");
     }
 
@@ -219,6 +223,37 @@ TEST_F(UIManagerTest, PagesWearTheBlinkingBorderWhileABoostRuns) {
     Send(MessageType::BoostTimer_End);
     StepSeconds(0.3f);
     EXPECT_EQ(Scene::Find("Speedboost_effect(Clone)"), nullptr);
+}
+
+TEST_F(UIManagerTest, APageWithoutATemplateStaysClosedWithoutAWord) {
+    std::vector<std::string> lines;
+    const Log::Hook hook([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    Pages().OpenUI(UIType::KingsCanvas);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    StepFrames();
+    EXPECT_FALSE(Pages().HasOpenUI(UIType::KingsCanvas));
+
+    lines.clear();
+    Pages().CloseUI(BOOK);
+    EXPECT_THAT(lines, ElementsAre("dicOpenUIs TryGetValue Failure! _uiType :BookCanvas"));
+}
+
+TEST_F(UIManagerTest, APageThatCannotReadItsParametersHasNoBackActionAndHoldsUpNoOther) {
+    const ExpectedError unreadable("unreadable topic");
+    Scheduler::Start(RunAsSharedRoutine([] {
+        Pages().OpenUI(BOOK);
+        Pages().OpenUI(LAB, {{"topic", "unreadable"}});
+    }));
+    StepFrames();
+    EXPECT_TRUE(Pages().HasOpenUI(LAB));
+    EXPECT_TRUE(Pages().HasOpenUI(BOOK));
+    TakeSeen();
+
+    EXPECT_TRUE(Pages().DoNavigationPage());
+    EXPECT_TRUE(Pages().DoNavigationPage());
+    EXPECT_FALSE(Pages().DoNavigationPage());
+    EXPECT_THAT(TakeSeen(), ElementsAre("BookCanvas back"));
+    EXPECT_TRUE(Pages().HasOpenUI(LAB));
 }
 
 } // namespace

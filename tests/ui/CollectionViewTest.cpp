@@ -96,11 +96,12 @@ TEST_F(Lists, ADragShadesTheEdgeThatTheListRunsTowardsUntilTheDragEnds) {
     EXPECT_EQ(Screen::RectOf(down.GetNode()).y, Screen::RectOf(viewport).y);
     EXPECT_EQ(down.GetNode().LocalScale(), Vec2(1, -1));
     const auto alphas = [&] { return std::pair(up.GetColor().a, down.GetColor().a); };
-    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(down.GetColor(), Color::Clear());
 
     DragBy(Screen::CentreOf(viewport), {0, 200}, 4);
     StepSeconds(0.8f);
-    EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+    EXPECT_EQ(up.GetColor(), Color::White());
+    EXPECT_EQ(down.GetColor(), Color::Clear());
     Pointer::Move(Pointer::Position() - Vec2(0, 60));
     StepSeconds(0.4f);
     EXPECT_THAT(down.GetColor().a, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.0f)));
@@ -252,6 +253,8 @@ TEST_F(Lists, SectionsFollowEachOtherSidewaysWithTheirHeadersAndFooters) {
 TEST(ListViewCtrl, HidesSpareCellsAndMakesOnlyWhatIsMissing) {
     Node& node = BuildPage(R"(<node name="list"><ListViewCtrl/><node name="title"/></node>)").Child("list");
     ListViewCtrl& list = node.Require<ListViewCtrl>();
+    list.Reload(2);
+    EXPECT_EQ(node.ChildCount(), 1);
     std::vector<std::string> filled;
     list.Register(Template::Parse(R"(<node name="Item"><ListViewCell/></node>)"),
                   [&](int index, ListViewCell& cell) {
@@ -294,6 +297,18 @@ TEST_F(Lists, AHeaderIsPlacedAndComesBackFromItsQueue) {
     m_view.ScrollToStart();
     StepFrames();
     EXPECT_EQ(m_view.Content()->Find("Header"), &header);
+}
+
+TEST_F(Lists, AHeaderOfNoHeightIsNeverInSight) {
+    Show({.size = {0, 100}}, 3);
+    m_list.AddSection<Text>(
+        {.cell = "test/Row", .size = {0, 100}}, [] { return 3; }, [](Text&, int) {});
+    StepFrames();
+    const auto inSight = m_view.GetLayout()->LayoutAttributesForElementsInRect({0, 150, 500, 300});
+    EXPECT_TRUE(std::ranges::all_of(inSight, [](const CollectionViewLayoutAttributes& attributes) {
+        return attributes.elementCategory == ::Tavrelo::CollectionView::CollectionViewItemType::Cell;
+    }));
+    EXPECT_EQ(inSight.size(), 4u);
 }
 
 } // namespace

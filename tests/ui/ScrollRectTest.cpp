@@ -66,6 +66,10 @@ TEST_F(Scrolling, PositionsAndTheBarKeepInStep) {
     StepFrames(3);
     EXPECT_EQ(reported, (std::vector{0.25f}));
     EXPECT_FLOAT_EQ(Scrolled(), 2250);
+    m_scroll.velocity = {0, 40};
+    m_scroll.SetVerticalNormalizedPosition(0.250001f);
+    EXPECT_EQ(m_scroll.velocity.y, 40);
+    m_scroll.velocity = {};
 
     Scrollbar& bar = m_page.Child<Scrollbar>("bar");
     EXPECT_FLOAT_EQ(bar.Value(), 0.25f);
@@ -74,15 +78,10 @@ TEST_F(Scrolling, PositionsAndTheBarKeepInStep) {
     EXPECT_FLOAT_EQ(Scrolled(), 3000);
 }
 
-TEST_F(Scrolling, TheWheelWorksOnlyWhereAskedForAndStopsAtTheEnd) {
-    Pointer::Wheel(m_middle, {0, -1});
+TEST_F(Scrolling, TheWheelDoesNothing) {
+    Pointer::Wheel(m_middle, {0, -5});
     StepSeconds(1);
     EXPECT_EQ(Scrolled(), 0);
-
-    m_scroll.scrollsByWheel = true;
-    Pointer::Wheel(m_middle, {0, -50});
-    StepSeconds(0.2f);
-    EXPECT_NEAR(Scrolled(), 3000, 0.05f);
 }
 
 } // namespace

@@ -50,8 +50,22 @@ TEST_F(Tabs, ABadgeIsMadeOnlyWhenFirstShown) {
     tab.SetBadgeShow(false);
     EXPECT_EQ(tab.BadgeTransform(), nullptr);
     tab.SetBadgeShow(true, true);
+    EXPECT_EQ(tab.BadgeTransform()->AnchoredPosition(), Vec2(-25, -75));
+    EXPECT_EQ(tab.BadgeTransform()->Size(), Vec2(70, 70));
     tab.SetBadgeShow(false);
     EXPECT_FALSE(tab.BadgeTransform()->ActiveSelf());
+
+    m_bar.Item(1).SetBadgeShow(true);
+    EXPECT_EQ(m_bar.Item(1).BadgeTransform()->AnchoredPosition(), Vec2(-4, 10));
+}
+
+TEST_F(Tabs, ATabChosenTwiceIsRaisedTwice) {
+    const int before = m_bar.Item(1).GetCanvas().SortingOrder();
+    m_bar.Select(1);
+    m_bar.Select(1);
+    EXPECT_EQ(m_bar.Item(1).GetCanvas().SortingOrder(), before + 2);
+    EXPECT_THAT((std::array{m_bar.Item(0).TitleText().FontSize(), m_bar.Item(1).TitleText().FontSize()}),
+                ElementsAre(52, 64));
 }
 
 } // namespace

@@ -33,9 +33,10 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    // Rectangles that only touch, or of which one has no area, do not overlap.
     bool Overlaps(const Rect& other) const {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
-               other.y < y + height;
+        return !IsEmpty() && !other.IsEmpty() && x < other.x + other.width && other.x < x + width &&
+               y < other.y + other.height && other.y < y + height;
     }
     bool operator==(const Rect&) const = default;
 };

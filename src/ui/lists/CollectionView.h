@@ -12,8 +12,6 @@ namespace Tavrelo::CollectionView {
 // and filled again for the next. Most pages drive it through a ListSource.
 class CollectionView : public Framework::CustomScrollRect {
 public:
-    CollectionView() { scrollsByWheel = true; }
-
     bool showDragShadow = true;
 
     // The source and the delegate have to live as long as the view, or be taken off it.

@@ -16,7 +16,6 @@ LUMFERN_COMPONENT(CustomScrollRect)
     .Field("horizontal", &CustomScrollRect::horizontal)
     .Field("vertical", &CustomScrollRect::vertical)
     .Field("disableDrag", &CustomScrollRect::disableDrag)
-    .Field("wheel", &CustomScrollRect::scrollsByWheel)
     .Field("movementType", &CustomScrollRect::movementType)
     .Field("elasticity", &CustomScrollRect::elasticity)
     .Field("inertia", &CustomScrollRect::inertia)
@@ -27,8 +26,6 @@ LUMFERN_COMPONENT(CustomScrollRect)
 namespace {
 
 constexpr float SMALLEST_SCROLL = 0.01f;
-constexpr float WHEEL_NOTCH_UNITS = 220;
-constexpr float WHEEL_CATCH_UP_RATE = 18;
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) {
@@ -80,7 +77,6 @@ void CustomScrollRect::ScrollToStart() {
 
 void CustomScrollRect::OnDragPossible(const PointerEvent&) {
     velocity = {};
-    m_wheelDistance = {};
 }
 
 void CustomScrollRect::OnBeginDrag(const PointerEvent& event) {
@@ -113,16 +109,6 @@ void CustomScrollRect::OnEndDrag(const PointerEvent&) {
     m_dragging = false;
 }
 
-void CustomScrollRect::OnWheel(const PointerEvent& event) {
-    if (!scrollsByWheel || disableDrag) {
-        return;
-    }
-    // Most mice have one wheel, which then moves a sideways list too.
-    const Vec2 notches = vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0);
-    m_wheelDistance += notches * WHEEL_NOTCH_UNITS;
-    velocity = {};
-}
-
 void CustomScrollRect::OnLateUpdate() {
     if (!m_content) {
         return;
@@ -136,8 +122,6 @@ void CustomScrollRect::OnLateUpdate() {
             const Vec2 measured = (m_content->AnchoredPosition() - m_prevContentPosition) / seconds;
             velocity = Lerp(velocity, measured, Clamp01(10 * seconds));
         }
-    } else if (m_wheelDistance != Vec2(0)) {
-        GlideByWheel(seconds);
     } else if (offset != Vec2(0) || velocity != Vec2(0)) {
         SpringBack(offset, seconds);
     }
@@ -148,7 +132,6 @@ void CustomScrollRect::OnDisable() {
     m_hasRebuildLayout = false;
     m_dragging = false;
     velocity = {};
-    m_wheelDistance = {};
 }
 
 void CustomScrollRect::EnsureLayoutHasRebuilt() {
@@ -208,7 +191,6 @@ void CustomScrollRect::SetNormalizedPosition(float value, int axis) {
     position[axis] += move;
     m_content->SetAnchoredPosition(position);
     velocity[axis] = 0;
-    m_wheelDistance[axis] = 0;
     UpdateBounds();
 }
 
@@ -223,9 +205,9 @@ Vec2 CustomScrollRect::CalculateOffset(Vec2 delta) const {
     for (int axis = 0; axis < 2 && movementType != MovementType::Unrestricted; ++axis) {
         const float gapAtMin = m_contentBounds.Min()[axis] + delta[axis] - m_viewBounds.Min()[axis];
         const float gapAtMax = m_viewBounds.Max()[axis] - m_contentBounds.Max()[axis] - delta[axis];
-        if (Scrolls(axis) && gapAtMin > SMALLEST_SCROLL) {
+        if (Scrolls(axis) && gapAtMin > 0) {
             offset[axis] = -gapAtMin;
-        } else if (Scrolls(axis) && gapAtMax > SMALLEST_SCROLL) {
+        } else if (Scrolls(axis) && gapAtMax > 0) {
             offset[axis] = gapAtMax;
         }
     }
@@ -256,14 +238,6 @@ void CustomScrollRect::SpringBack(Vec2 offset, float seconds) {
         position += CalculateOffset(position - current);
     }
     SetContentAnchoredPosition(position);
-}
-
-void CustomScrollRect::GlideByWheel(float seconds) {
-    const bool nearlyThere = Length(m_wheelDistance) < 1;
-    const Vec2 step = m_wheelDistance * (nearlyThere ? 1 : Clamp01(WHEEL_CATCH_UP_RATE * seconds));
-    const Vec2 blocked = CalculateOffset(step);
-    m_wheelDistance = blocked == Vec2(0) ? m_wheelDistance - step : Vec2(0);
-    SetContentAnchoredPosition(m_content->AnchoredPosition() + step + blocked);
 }
 
 void CustomScrollRect::ReportChange(Vec2 offset) {

@@ -15,7 +15,7 @@ LUMFERN_ENUM(MovementType, Unrestricted, Elastic, Clamped);
 LUMFERN_ENUM(ScrollbarVisibility, Permanent, AutoHide, AutoHideAndExpandViewport);
 
 // Moves a content node inside a viewport: dragged, gliding on, and springing back from past an edge.
-class CustomScrollRect : public Component, public DragHandler, public WheelHandler {
+class CustomScrollRect : public Component, public DragHandler {
 public:
     // With the normalised position.
     Event<Vec2> onValueChanged;
@@ -24,7 +24,6 @@ public:
     bool vertical = true;
     // A press still stops the gliding.
     bool disableDrag = false;
-    bool scrollsByWheel = false;
     MovementType movementType = MovementType::Elastic;
     // The seconds that springing back takes, roughly.
     float elasticity = 0.1f;
@@ -62,7 +61,6 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
-    void OnWheel(const PointerEvent& event) override;
 
 protected:
     void OnLateUpdate() override;
@@ -83,7 +81,6 @@ private:
     // What would bring the content back inside the view after it has moved this far.
     Vec2 CalculateOffset(Vec2 delta) const;
     void SpringBack(Vec2 offset, float seconds);
-    void GlideByWheel(float seconds);
     void ReportChange(Vec2 offset);
     void UpdatePrevData();
 
@@ -100,8 +97,6 @@ private:
     Vec2 m_prevContentPosition{};
     Vec2 m_pointerStartLocalCursor{};
     Vec2 m_contentStartPosition{};
-    // What the wheel has asked for and the content has yet to travel.
-    Vec2 m_wheelDistance{};
     bool m_dragging = false;
     bool m_hasRebuildLayout = false;
     bool m_updatingScrollBars = false;

@@ -20,7 +20,7 @@ Image& AddShadow(Node& viewport, const char* name, bool atTop) {
 
     Image& image = node.Add<Image>();
     image.SetSprite(Sprite::Load("ui_common_sheets/bg_shadow_u"));
-    image.SetAlpha(0);
+    image.SetColor(Color::Clear());
     image.SetRaycastTarget(false);
     return image;
 }
@@ -43,7 +43,9 @@ void DragShadows::Dismiss() {
 void DragShadows::FadeIn(Edge edge, float seconds) {
     const auto fade = [seconds](Image& shadow, bool shown) {
         Tween::KillAllOf(&shadow);
-        FadeTo(shadow, shown ? 1.0f : 0.0f, seconds);
+        ColorValueTo(
+            &shadow, [&shadow] { return shadow.GetColor(); }, shown ? Color::White() : Color::Clear(),
+            seconds, [&shadow](Color color) { shadow.SetColor(color); });
     };
     fade(*m_UpShadowImage, edge == Edge::Up);
     fade(*m_DownShadowImage, edge == Edge::Down);

@@ -22,7 +22,7 @@ void TabBarItem::SetupBadge(bool isInline) {
     image.SetPreserveAspect(true);
     image.SetNativeSize();
     badge.SetAnchors({1, 1}, {1, 1});
-    badge.SetAnchoredPosition(badgeAt.value_or(isInline ? Vec2(-25, -75) : Vec2(-82, -37)));
+    badge.SetAnchoredPosition(isInline ? Vec2(-25, -75) : badgeAt.value_or(Vec2(-82, -37)));
     if (isInline) {
         badge.SetSize({70, 70});
     }

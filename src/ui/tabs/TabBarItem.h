@@ -11,7 +11,7 @@ namespace Tavrelo::TabBarView {
 // One tab of a TabBar.
 class TabBarItem : public Framework::BaseBehaviour {
 public:
-    // Where the badge goes, from the title's top right corner, for a tab that the usual places do not suit.
+    // Where the badge beside the title goes, from its top right corner, for tabs that the title fills.
     std::optional<Vec2> badgeAt;
 
     Button& ActionButton() const { return Sibling<Button>(); }
