@@ -21,8 +21,9 @@ protected:
     }
 };
 
+// The boost ends once every process has caught up, the generator's next pass last.
 TEST_F(MusicAfterABoost, ThatEndedWhileTheGameWasClosed) {
-    Play("restart 1h\nuntil-home\nwait 5s");
+    Play("restart 1h\nuntil-home\nwait 9s");
     EXPECT_EQ(Music(), "BgmAfterClear");
 }
 

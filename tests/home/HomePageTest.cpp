@@ -226,6 +226,8 @@ TEST_F(HomePageTest, TheDayChangesOnceAfterASleepOrAFlightThroughMidnight) {
 // under the boost's button goes on by the game's tick.
 TEST_F(HomePageTest, TheBoostedSkyFlickersEveryEighthOfASecond) {
     EnterGarden(12);
+    // Until the generator's next pass after the home page started, a boost stands still.
+    Play("wait 6s");
     const Image& sky = Home().SceneRoot().Child<Image>("bg/sky_speedboost");
     const auto pictureOf = [&sky] { return sky.GetSprite() ? sky.GetSprite().Name() : "none"; };
     const std::string before = pictureOf();

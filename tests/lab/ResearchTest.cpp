@@ -46,10 +46,12 @@ TEST_F(ResearchTest, ResearchGoesOnWhileTheGameIsClosed) {
     PassTime(2);
     EXPECT_EQ(Slot(0)->slotStatus, Status::ResearchCompleted);
     EXPECT_NEAR(Slot(1)->ingrediantModel->remainSeconds(), 18000, 2);
-    EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
+    EXPECT_EQ(User().CurrenctWaitingFlag() & ToInt(BoostTimerAffectedFlag::LabReasearch), 0);
 }
 
 TEST_F(ResearchTest, TheSpeedBoostHurriesResearch) {
+    // Until the generator's first mark after the login is cleared, a boost stands still.
+    PassTime(UserContext::GENERATE_CURRENCY_FREQUENCY_SECONDS + 1);
     Research(1);
     User().SendBoostTimer(150);
     PassTime(19);

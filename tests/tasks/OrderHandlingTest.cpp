@@ -80,7 +80,8 @@ TEST_F(OrderHandlingTest, TheOfferPaysFourTimesTheEnergy) {
     SetPossessed(CurrencyType::AdTicket, 1);
     SetPossessed(CurrencyType::Energy, 0);
     At(1)->Price = CurrencyPriceModel(100, 0, 0);
-    PassTime(2);
+    // Not before every process has caught up after the login, the generator's next pass last.
+    PassTime(UserContext::GENERATE_CURRENCY_FREQUENCY_SECONDS + 1);
     // The offer comes four times in five.
     for (int attempt = 0; attempt < 20 && !IsOpen(UIType::CurrencyBuffAlertCanvas); ++attempt) {
         Submit(1);

@@ -206,7 +206,7 @@ TEST_F(TutorialScreen, ALateFirstOrderLetsThePlayerAnswerItsVideoOffer) {
     TutorialProgress::MoveTo(TutorialPageMode::TaskOrder, 9);
     Play(R"(restart
             tutorial TaskOrder to 10
-            wait 1s
+            wait 6s
             seed 1
             tap TutorialCanvas/button
             until CurrencyBuffAlertCanvas

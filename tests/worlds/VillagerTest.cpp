@@ -168,6 +168,8 @@ TEST_F(Villagers, ATripLastsTheSpanOfTheRowItWasDrawnFrom) {
 
 TEST_F(Villagers, ABoostHastensATrip) {
     Grants::Kinds(22);
+    // Until the generator's first mark after the login is cleared, a boost stands still.
+    PassTime(UserContext::GENERATE_CURRENCY_FREQUENCY_SECONDS + 1);
     User().VillagerBeginResearchSeedBag(Slot(0));
     Slot(0).NeedSeconds = 300;
     PassTime(1);

@@ -132,8 +132,11 @@ void CurrencyRules::EarnRandomSeedBag(GetRewardsModel* granted) {
     }
 }
 
+// Unlike the ruby prices, this finds no entry for a player with no world or more worlds than the table has:
+// every player has 1 to 10.
 CustomDouble CurrencyRules::GetEnergyValue(CustomDouble amount) const {
-    return std::floor(static_cast<float>(static_cast<double>(amount) * AppContext::CurrentEnergyEachRuby()));
+    const double energyEachRuby = GameFormulas::HowManyEnergyEachRuby.at(Model().Worlds().size() - 1);
+    return std::floor(static_cast<float>(static_cast<double>(amount) * energyEachRuby));
 }
 
 CustomDouble CurrencyRules::GetRewardValue(const CommonItemViewModel& item) const {

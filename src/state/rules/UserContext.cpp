@@ -128,9 +128,9 @@ void UserContext::CheckTimers() {
     GetSystemFriendController().CheckThenStartTimer();
     MarkResearchingLab();
     RestartOrderTimers();
-    // The flag comes first, because a pass without plants ends inside the call.
-    AddBoostTimerAffectedFlag(BoostTimerAffectedFlag::CurrencyGenerator);
+    // A pass without plants ends inside the call, so its bit waits for the next pass, five seconds on.
     StartCurrencyGeneratorTimer();
+    AddBoostTimerAffectedFlag(BoostTimerAffectedFlag::CurrencyGenerator);
     RestartCountdowns();
     CheckRewardPack();
     CheckNewPurpleTree();

@@ -136,9 +136,11 @@ TEST_F(EconomyTest, AShortfallsEnergyIsPricedByTheNumberOfWorlds) {
     Model().Worlds().assign(11, world);
     EXPECT_EQ(rubies(-48000), 1);
     EXPECT_EQ(rubies(-48001), 2);
+    EXPECT_THROW(User().GetEnergyValue(1), std::out_of_range) << "a reward's energy has no such fallback";
     Model().Worlds().clear();
     EXPECT_EQ(rubies(-48000), 1);
     EXPECT_EQ(rubies(-48001), 2);
+    EXPECT_THROW(User().GetEnergyValue(1), std::out_of_range);
     Model().Worlds().push_back(world);
 }
 
@@ -225,10 +227,48 @@ TEST_F(EconomyTest, LevelsNeedAndPayByTheirTables) {
     EXPECT_EQ(AppContext::GetLevelUpReward(10, 11), everyCurrency({35200, 0, 10}));
     EXPECT_EQ(AppContext::GetLevelUpReward(359, 361), everyCurrency({360 * 14400 + 3600000, 10, 0}));
 
-    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::SynthesisComplete, 0.4f), 2);
-    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::DiscoverNewPlant, {4250, 9, 0}), 2);
-    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::UnlockWorld, {50000, 0, 20}), 20);
-    EXPECT_EQ(AppContext::GetExpForAction(UserActionType::CompleteOrder, {3400, 3, 4}, {}), 12);
+    const struct {
+        UserActionType action;
+        CurrencyPriceModel earned;
+        CurrencyPriceModel spent;
+        float plantEffect;
+        int exp;
+    } actions[] = {
+        {UserActionType::SynthesisComplete, {}, {}, 0.4f, 2},
+        {UserActionType::SynthesisComplete, {}, {}, 0.5f, 3},
+        {UserActionType::DiscoverNewPlant, {}, {4250, 9, 0}, 0, 2},
+        // Halves go to the even neighbour.
+        {UserActionType::DiscoverNewPlant, {}, {850, 0, 0}, 0, 0},
+        {UserActionType::DiscoverNewPlant, {}, {2550, 0, 0}, 0, 2},
+        {UserActionType::UnlockWorld, {}, {50000, 0, 20}, 0, 20},
+        {UserActionType::UnlockWorld, {}, {50000, 0, 0}, 0, 0},
+        {UserActionType::CompleteOrder, {3400, 3, 4}, {}, 0, 12},
+        {UserActionType::DishUpgradeComplete, {3400, 3, 4}, {0, 0, 9}, 0, 0},
+    };
+    for (const auto& [action, earned, spent, plantEffect, exp] : actions) {
+        EXPECT_EQ(AppContext::GetExpForAction(action, earned, spent, plantEffect), exp) << ToString(action);
+    }
+}
+
+// A player who collected a super plant before experience existed.
+TEST_F(EconomyTest, TheFirstExperienceEverBringsTheGiftForSuperPlantsOnce) {
+    const PlantConfig& superKind =
+        *AppContext::Instance().GetPlantConfigByPlantOrderAndWorldOrder(1, 1, true);
+    User().CollectVariationChips(World(), superKind, 1);
+    while (!World().IsVariationPlanstCollectedInThisWorld(1)) {
+        User().CollectVariationChips(World(), superKind,
+                                     World().GetVariationPlant(1)->GetRemainNeedCollectVariationChipsCount());
+    }
+    Model().HasGiftExpRewardForVariationPlants = false;
+    Model().userLevel = 1;
+    Model().activeExp = 0;
+    ASSERT_EQ(User().GetAllExpRewardForVariationPlants(), 20);
+
+    User().AddActiveExp(0);
+    EXPECT_EQ(Model().UserLevel(), 3);
+    EXPECT_EQ(Model().activeExp, 20 - 6 - 10);
+    User().AddActiveExp(0);
+    EXPECT_EQ(Model().activeExp, 4);
 }
 
 TEST_F(EconomyTest, SeveralLevelsAtOnceArePaidInOnePopup) {

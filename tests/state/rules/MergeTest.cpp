@@ -193,6 +193,9 @@ TEST_F(MergeTest, RestartedTimersMarkWhatMustCatchUpUntilItsFirstTick) {
     EXPECT_EQ(User().CurrenctWaitingFlag() & ToInt(PlantGrowth | PlantSynthesis),
               ToInt(PlantGrowth | PlantSynthesis));
     PassTime(2);
+    EXPECT_EQ(User().CurrenctWaitingFlag() & ToInt(PlantGrowth | PlantSynthesis), 0);
+    EXPECT_EQ(User().CurrenctWaitingFlag(), ToInt(CurrencyGenerator)) << "a pass without plants ends at once";
+    PassTime(4);
     EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
 }
 

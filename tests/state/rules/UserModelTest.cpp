@@ -30,7 +30,7 @@ TEST_F(UserModelTest, ANewPlayerHasTheStartingWorldAndPurse) {
     EXPECT_EQ(Model().GetAllPlantsInWorlds().size(), 16u);
     EXPECT_EQ(Possessed(CurrencyType::Energy), 930);
     EXPECT_EQ(Possessed(CurrencyType::Ruby), 20);
-    EXPECT_EQ(User().CurrenctWaitingFlag(), 0);
+    EXPECT_EQ(User().CurrenctWaitingFlag(), ToInt(BoostTimerAffectedFlag::CurrencyGenerator));
 
     Clock::Advance(TimeSpan::FromHours(71));
     EXPECT_EQ(Model().GetDaysFromCreate(), 2);
