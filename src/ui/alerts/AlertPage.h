@@ -92,7 +92,7 @@ private:
     void UpdateNewPurpleTreeInfo();
     void UpdateNewPurpleTreeLeftAdTime(int count, int maximum);
     void UpdateNewPurpleTreeChargingText(const std::string& countdown);
-    void UpdateSingleVideoButton(bool hasUsesLeft);
+    void UpdateSingleVideoButton(int state);
     void UpdateSpecialVideoButton();
     Text& SubText() const;
 

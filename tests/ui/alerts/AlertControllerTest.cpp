@@ -91,18 +91,27 @@ TEST_F(AlertControllerTest, AnAffordableUnlockIsPaidAndSaved) {
     EXPECT_TRUE(User().HasSynthesisedButUnlockedThisPlant(Kind(3).ConfigId));
 }
 
+// Unlike one paid in full, an unlock with rubies for the missing part runs no callback, leaves the home's
+// elements and waits for the next full save; the achievement still counts the plant.
 TEST_F(AlertControllerTest, AnUnaffordableUnlockCostsNothingUntilRubiesAreChosen) {
-    AlertController::ShowPlantLockedDailog(PlantLocked(13));
+    const std::int64_t savedVersion = Model().FileVersion;
+    AlertController::ShowPlantLockedDailog(PlantLocked(13), Counter());
     PressAlert("LeftAction");
     EXPECT_EQ(Possessed(Energy), 930);
     EXPECT_EQ(ParamsOf(UIType::BuyMissingResourcesAlertCanvas).Get<std::string>("RubyButtonText"), "12");
 
+    const MessageLog unlocked({MessageType::Plant_UnlockSuccess, MessageType::TutorialTask_CheckPlantsCount});
     PayMissingWithRubies();
-    CrashAndReload();
     EXPECT_EQ(Possessed(Energy), 0);
     EXPECT_EQ(Possessed(Ruby), 8);
     EXPECT_TRUE(User().HasPossessedThisPlant(Kind(13).ConfigId));
     EXPECT_EQ(Model().PlantsCountUnlocked, 3);
+    EXPECT_TRUE(Model().HasUnlcokedPlants);
+    EXPECT_FALSE(Model().home_showElements);
+    EXPECT_EQ(Model().FileVersion, savedVersion);
+    EXPECT_EQ(m_calls, 0);
+    EXPECT_THAT(unlocked.Types(), testing::ElementsAre(MessageType::Plant_UnlockSuccess,
+                                                       MessageType::TutorialTask_CheckPlantsCount));
 }
 
 TEST_F(AlertControllerTest, AnUpgradeIsPaidAtOnceOrByTheRubyRule) {

@@ -182,12 +182,16 @@ TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed", "OnClosed"));
 }
 
-TEST_F(Alerts, AnAlertClosedByThePageManagerTakesItsOnClosedAlong) {
+TEST_F(Alerts, AnOnClosedLeftByThePageManagerRunsAtTheNextCloseOnce) {
     EnterGarden();
     AlertPage::Open(AlertWith(Buttons::Single));
     Play("close AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 
     AlertPage::Open(AlertPage::MakeParams("Second", "", Buttons::Single));
+    Play("back\nuntil-no AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed"));
+    AlertPage::Open(AlertPage::MakeParams("Third", "", Buttons::Single));
     Play("back\nuntil-no AlertCanvas");
     EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
