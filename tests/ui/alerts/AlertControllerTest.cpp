@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "framework/UIManager.h"
+#include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 #include "ui/alerts/AlertPage.h"
 
@@ -135,7 +136,9 @@ TEST_F(AlertControllerTest, AnUpgradeIsPaidAtOnceOrByTheRubyRule) {
     EXPECT_EQ(Possessed(Ruby), 10);
 }
 
+// A ticket pays as a video does, but is not counted as one watched.
 TEST_F(AlertControllerTest, AVideoOfferClosesWithItsReward) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     SetPossessed(AdTicket, 2);
     OfferUpgrade({1000, 0, 0});
     EXPECT_EQ(Buttons(), AlertButtonStyle::Single_AdTicket);
@@ -144,6 +147,8 @@ TEST_F(AlertControllerTest, AVideoOfferClosesWithItsReward) {
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_EQ(Possessed(Energy), 0);
     EXPECT_EQ(Possessed(Ruby), 20);
+    EXPECT_EQ(Possessed(AdTicket), 1);
+    EXPECT_THAT(analytics.Events("ad_step_levelled"), testing::IsEmpty());
 }
 
 TEST_F(AlertControllerTest, ADialogDoesNotActForTheNextPlayer) {
