@@ -7,8 +7,7 @@ namespace Tavrelo::Game {
 namespace {
 
 constexpr float PURPLEGEM_BUTTON_WIDTH = 260;
-// The text keeps its left inset, which clears the icon.
-constexpr float PURPLEGEM_TEXT_BOTTOM = 0;
+constexpr Vec2 PURPLEGEM_TEXT_OFFSET_MIN{30, 0};
 
 } // namespace
 
@@ -35,7 +34,7 @@ void CurrencysBar::AdjustPurplegemBtn() {
     Node& button = PurplegemCurrencyButton().GetNode();
     button.SetWidth(PURPLEGEM_BUTTON_WIDTH);
     Node& text = button.Child("bg/LocalizedTextFont");
-    text.SetOffsetMin({text.OffsetMin().x, PURPLEGEM_TEXT_BOTTOM});
+    text.SetOffsetMin(PURPLEGEM_TEXT_OFFSET_MIN);
 }
 
 } // namespace Tavrelo::Game

@@ -7,8 +7,10 @@
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
 #include "state/views/CommonUpdateButton.h"
+#include "state/views/HomeSoil.h"
 #include "state/views/PlantImageView.h"
 #include "ui/alerts/AlertParts.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "ui/widgets/LocalizedTextFont.h"
 
 #include <utility>
@@ -31,6 +33,13 @@ constexpr float WIDE_SCREEN_SCALE = 1.3f;
 struct AlertClosedSlot {
     Action action;
 };
+
+// The slot is shared by all alerts: an action that no close ran yet waits for the next one.
+void KeepOnClosed(const Params& params) {
+    if (params.Has("OnClosed")) {
+        Static<AlertClosedSlot>().action = AlertParts::Read<Action>(params, "OnClosed");
+    }
+}
 
 // Counts and prices keep the Latin font; captions take the language's.
 void MarkDigitText(const Node& button, bool isDigitText) {
@@ -59,7 +68,8 @@ void AlertPage::Open(Params params, int sortingLayer) {
     if (pages.HasOpenUI(UIType::AlertCanvas)) {
         return;
     }
-    Static<AlertClosedSlot>().action = params.Get<Action>("OnClosed");
+    // Set here too, for the rules that run with no screen, where no alert is set up.
+    KeepOnClosed(params);
     pages.OpenUI(UIType::AlertCanvas, std::move(params), AssetSourceType::AssetBundle, "prefab_alert",
                  "AlertCanvas", sortingLayer);
 }
@@ -78,9 +88,9 @@ void AlertPage::SetUIParams(const Params& params) {
     if (UIManager::Instance().HasOpenUI(UIType::TutorialCanvas)) {
         mHoldActionForTutorial = AlertParts::Read<Action>(params, "LeftAction");
     }
-    // For an alert that was opened through the page manager alone.
-    Static<AlertClosedSlot>().action = AlertParts::Read<Action>(params, "OnClosed");
+    KeepOnClosed(params);
 
+    LayHomeSoil(Child<Framework::AlphaChannelSplitableImage>("root/bg_alert"));
     Body().SetActive(true);
     ButtonBar().SetActive(true);
     AlertParts::SetText(Body().Child("Title"), params, "Title");
@@ -279,7 +289,9 @@ void AlertPage::Arrange() {
         needed += BUTTON_TIPS_ROOM;
     }
 
-    const float height = std::max(needed, AlertParts::Read<float>(uiParams, "AlertHeight"));
+    const Value* givenHeight = uiParams.Lookup("AlertHeight");
+    const std::optional<int> fixedHeight = givenHeight ? givenHeight->TryAs<int>() : std::nullopt;
+    const float height = fixedHeight ? static_cast<float>(*fixedHeight) : needed;
     float depth = titleRoom + (height - needed) / 2;
     for (Node* part : parts) {
         part->SetAnchoredY(-depth);

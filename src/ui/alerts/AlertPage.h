@@ -34,7 +34,7 @@ public:
     static Params MakeParams(std::string title, std::string detail, ButtonStyle buttons);
     // Does nothing while an alert is open.
     static void Open(Params params, int sortingLayer = -1);
-    // Runs the "OnClosed" action of the alert, once, and closes it.
+    // Runs the "OnClosed" action waiting from this alert or an earlier one, once, and closes the alert.
     static void OnCloseClicked();
 
     UIType GetUIType() const override { return UIType::AlertCanvas; }
@@ -61,8 +61,8 @@ private:
     void SetUpButtonDetails();
     void SetUpClosing();
     void ShowPicture();
-    // Stacks the parts that are shown, and makes the panel as high as they need.
     void PutTitleOnPlate();
+    // Stacks the parts that are shown, and makes the panel as high as they need unless a height is given.
     void Arrange();
 
     // The special bodies, in AlertPageOffers.cpp.
@@ -92,7 +92,7 @@ private:
     void UpdateNewPurpleTreeInfo();
     void UpdateNewPurpleTreeLeftAdTime(int count, int maximum);
     void UpdateNewPurpleTreeChargingText(const std::string& countdown);
-    void UpdateSingleVideoButton(bool hasUsesLeft);
+    void UpdateSingleVideoButton(int state);
     void UpdateSpecialVideoButton();
     Text& SubText() const;
 

@@ -18,10 +18,7 @@ constexpr double COUNTDOWN_MILLISECONDS = 800;
 // From the centre of the amounts panel.
 constexpr float OFFERED_AMOUNTS_Y = -108;
 
-// A ticket stands in for the video, so it needs none to be loaded.
-void ShowVideoAvailability(Node& button, bool isOffered) {
-    const AdController* ads = Player().adController();
-    const bool isAvailable = isOffered && (Player().HasAdTicket() || (ads && ads->HasAd()));
+void ShowVideoAvailability(Node& button, bool isAvailable) {
     button.Require<Image>().SetSprite(
         Sprite::Load(isAvailable ? "ui_common_sheets/btn_green_l" : "ui_common_sheets/btn_l_gray"));
 }
@@ -36,6 +33,11 @@ const char* PileOf(const CurrencyPriceModel& amounts) {
 
 std::string AsResting(const std::string& text) {
     return fmt::format("<color=#FFCE43>{}</color>", text);
+}
+
+bool HasAd() {
+    const AdController* ads = Player().adController();
+    return ads && ads->HasAd();
 }
 
 } // namespace
@@ -160,7 +162,7 @@ void AlertPage::UpdateBoostTimerInfo() {
     } else {
         UpdateBoostTimerCoolDownText(Util::ToCountDownFormatString(user.boostTimerCoolDownSeconds));
     }
-    UpdateSingleVideoButton(hasUsesLeft);
+    UpdateSingleVideoButton(hasUsesLeft ? -1 : 0);
 }
 
 void AlertPage::OnBoostTimerCoolDownEnd() {
@@ -192,7 +194,7 @@ void AlertPage::UpdateNewPurpleTreeInfo() {
         UpdateNewPurpleTreeChargingText(
             Util::ToCountDownFormatString(Player().GetNewPurpleTreeChargingTime()));
     }
-    UpdateSingleVideoButton(left > 0);
+    UpdateSingleVideoButton(left > 0 ? -1 : 0);
 }
 
 void AlertPage::OnNewPurpleTreeChargingEnd() {
@@ -215,14 +217,14 @@ void AlertPage::UpdateNewPurpleTreeChargingText(const std::string& countdown) {
     SubText().SetText(AsResting(Tr("newpurpletree.charging.desc", countdown)));
 }
 
-void AlertPage::UpdateSingleVideoButton(bool hasUsesLeft) {
-    const Node& bar = Body().Child("ButtonBar/Single/ButtonBar_Single");
-    ShowVideoAvailability(bar.Child("VideoButton"), hasUsesLeft);
-    ShowVideoAvailability(bar.Child("AdTicketButton"), hasUsesLeft);
+// A state of -1 asks the advertisements; 1 and 0 say available and unavailable.
+void AlertPage::UpdateSingleVideoButton(int state) {
+    ShowVideoAvailability(Body().Child("ButtonBar/Single/ButtonBar_Single/VideoButton"),
+                          state == -1 ? HasAd() : state == 1);
 }
 
 void AlertPage::UpdateSpecialVideoButton() {
-    ShowVideoAvailability(ButtonBar().Child("RightButton"), true);
+    ShowVideoAvailability(ButtonBar().Child("RightButton"), HasAd());
 }
 
 Text& AlertPage::SubText() const {

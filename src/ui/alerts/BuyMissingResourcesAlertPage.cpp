@@ -4,7 +4,9 @@
 #include "framework/EnumTagType.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
+#include "state/views/HomeSoil.h"
 #include "ui/alerts/AlertParts.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -24,6 +26,7 @@ void BuyMissingResourcesAlertPage::OnCloseClicked() {
 
 void BuyMissingResourcesAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    LayHomeSoil(Child<Framework::AlphaChannelSplitableImage>("root/bg_alert"));
     const Node& content = Child("root/bg_alert/TitleDetailAlert");
     AlertParts::ShowMissing(content.Child("Detail_SpendRuby/CommonUpdateButton"),
                             AlertParts::Read<CurrencyPriceModel>(params, "MissingPrice"));

@@ -4,7 +4,9 @@
 #include "engine/ui/Button.h"
 #include "framework/UIManager.h"
 #include "state/rules/Player.h"
+#include "state/views/HomeSoil.h"
 #include "ui/alerts/AlertParts.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -24,6 +26,12 @@ BasePage::Navigations CurrencyBuffAlertPage::GetNavigations() {
 
 void CurrencyBuffAlertPage::SetUIParams(const Params& params) {
     BasePage::SetUIParams(params);
+    LayHomeSoil(Child<Framework::AlphaChannelSplitableImage>("root/bg_alert"));
+    StartRoutine(UpdateComponentDelay(params));
+}
+
+Routine CurrencyBuffAlertPage::UpdateComponentDelay(Params params) {
+    co_await EndOfFrame();
     AlertParts::SetText(Child("root/bg_alert/title_panel/Text"), params, "Title");
     AlertParts::SetText(Child("root/bg_alert/ads_panel/Text"), params, "Detail");
 

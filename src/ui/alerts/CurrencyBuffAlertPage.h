@@ -17,6 +17,10 @@ public:
     UIType GetUIType() const override { return UIType::CurrencyBuffAlertCanvas; }
     Navigations GetNavigations() override;
     void SetUIParams(const Params& params) override;
+
+private:
+    // Fills texts, icon and buttons at the end of the frame in which the alert was set up.
+    Routine UpdateComponentDelay(Params params);
 };
 
 } // namespace Tavrelo::Game

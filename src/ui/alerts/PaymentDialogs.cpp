@@ -20,45 +20,74 @@ void TrackOutflow(std::string_view type, const CurrencyPriceModel& price, std::s
     TrackingUtil::TrackEconomyTransactions(type, price * -1, context, items);
 }
 
-// The price has been paid.
-void UnlockKind(const PlantConfig& kind, const Action& unlocked) {
-    UserContext& player = Player();
+void TellOfUnlock(UserContext& player) {
+    player.GetTaskAchievementController().UpdateAchievementForPlantsCountUnlocked(true);
+    player.GetTaskAchievementController().UpdateAchievementForFullyUnlockedWorldCount(true);
+    player.ProcessUnlockNewWorldBadge();
+    player.GetSocialTaskOrderController().OnNewPlantUnlock();
+}
+
+void SendUnlocked() {
+    Send(MessageType::Plant_UnlockSuccess);
+    Send(MessageType::TutorialTask_CheckPlantsCount, {{"Type", 0}});
+}
+
+void UnlockPlantsOfKind(UserContext& player, const PlantConfig& kind) {
+    player.FindAllPlantModelsWithConfigIdThenUnlockThemAndChangePlantStateTo(
+        kind.ConfigId, EnumPlantState::Locked, EnumPlantState::Normal, false);
+}
+
+// The count that the achievement of unlocked plants reads.
+void RecountUnlocked(UserContext& player) {
     UserModel& record = player.GetUserModel();
-    player.GetWorldModelForId(kind.WorldId)->UnlockProssessedPlant(kind.ConfigId);
     record.PlantsCountUnlocked = player.GetAllPossessedPlantsCount(true);
     record.discoveredPlantsCount = record.PlantsCountUnlocked;
+}
+
+void UnlockPaidInFull(const PlantConfig& kind, const CurrencyPriceModel& price,
+                      const std::vector<std::string>& items, const Action& unlocked) {
+    UserContext& player = Player();
+    UserModel& record = player.GetUserModel();
+    player.SpendCurrency(price);
+    TrackOutflow("Speedup", price, "Home", items);
+    player.GetWorldModelForId(kind.WorldId)->UnlockProssessedPlant(kind.ConfigId);
+    RecountUnlocked(player);
     record.HasUnlcokedPlants = true;
     record.home_showElements = true;
     if (unlocked) {
         unlocked();
     }
-    player.FindAllPlantModelsWithConfigIdThenUnlockThemAndChangePlantStateTo(
-        kind.ConfigId, EnumPlantState::Locked, EnumPlantState::Normal, false);
-    player.GetTaskAchievementController().UpdateAchievementForPlantsCountUnlocked(true);
-    player.GetTaskAchievementController().UpdateAchievementForFullyUnlockedWorldCount(true);
-    player.ProcessUnlockNewWorldBadge();
-    player.GetSocialTaskOrderController().OnNewPlantUnlock();
+    UnlockPlantsOfKind(player, kind);
+    TellOfUnlock(player);
     player.SaveUserModel_DB_All();
-    Send(MessageType::Plant_UnlockSuccess);
-    Send(MessageType::TutorialTask_CheckPlantsCount, {{"Type", 0}});
+    SendUnlocked();
+}
+
+// The missing part has been exchanged for rubies or a video.
+void UnlockWithMissing(const PlantConfig& kind, const CurrencyPriceModel& missing,
+                       const CurrencyPriceModel& price, const std::vector<std::string>& items) {
+    UserContext& player = Player();
+    TrackOutflow("Buy_missing_resrouce", missing, "Home", items);
+    player.GetWorldModelForId(kind.WorldId)->UnlockProssessedPlant(kind.ConfigId);
+    player.GetUserModel().HasUnlcokedPlants = true;
+    UnlockPlantsOfKind(player, kind);
+    TrackOutflow("Speedup", price, "Home", items);
+    RecountUnlocked(player);
+    TellOfUnlock(player);
+    SendUnlocked();
 }
 
 void PayForUnlock(const PlantConfig& kind, CurrencyPriceModel price, Action unlocked) {
     AlertPage::OnCloseClicked();
     const std::vector<std::string> items{"Plant", kind.Name(), "1"};
     if (Player().AffordSpendCurrency(price)) {
-        Player().SpendCurrency(price);
-        TrackOutflow("Speedup", price, "Home", items);
-        UnlockKind(kind, unlocked);
+        UnlockPaidInFull(kind, price, items, unlocked);
         return;
     }
     const CurrencyPriceModel missing = Player().GetMissingPrice(price);
-    OfferToCoverShortfall({missing, price, AdVideoType::BuyMissingResources_Plant, "ad_plant_unlocked",
-                           [kind = &kind, missing, price, items] {
-                               TrackOutflow("Buy_missing_resrouce", missing, "Home", items);
-                               TrackOutflow("Speedup", price, "Home", items);
-                               UnlockKind(*kind, nullptr);
-                           }});
+    OfferToCoverShortfall(
+        {missing, price, AdVideoType::BuyMissingResources_Plant, "ad_plant_unlocked",
+         [kind = &kind, missing, price, items] { UnlockWithMissing(*kind, missing, price, items); }});
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "framework/UIManager.h"
 #include "state/rules/DisplayAssets.h"
+#include "state/views/HomeSoil.h"
 #include "ui/alerts/AlertParts.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 
@@ -27,15 +29,17 @@ void RewardAlertPage::SetUIParams(const Params& params) {
     AlertParts::SetButton(content.Child("ButtonBar/RightButton"), params, "RightText", "RightAction");
 
     Node& reward = content.Child("ButtonBar/RewardInfo");
-    reward.SetActive(params.Has("CurrencyType"));
-    if (reward.ActiveSelf()) {
+    const Value* given = params.Lookup("CurrencyType");
+    const std::optional<CurrencyType> type = given ? given->TryAs<CurrencyType>() : std::nullopt;
+    reward.SetActive(type.has_value());
+    if (type) {
         // A reward in any other currency is drawn as energy.
-        const Sprite icon =
-            DisplayAssets::GetCurrencyIconSprite(AlertParts::Read<CurrencyType>(params, "CurrencyType"));
+        const Sprite icon = DisplayAssets::GetCurrencyIconSprite(*type);
         reward.Child<Image>("Icon/Image")
             .SetSprite(icon ? icon : Sprite::Load("ui_common_sheets/icon_energy"));
         AlertParts::SetGain(reward.Child("Text"), params, "CurrencyCount");
     }
+    LayHomeSoil(Child<Framework::AlphaChannelSplitableImage>("root/bg_alert"));
 }
 
 } // namespace Tavrelo::Game

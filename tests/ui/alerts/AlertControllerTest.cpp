@@ -2,6 +2,7 @@
 
 #include "device/Settings.h"
 #include "framework/UIManager.h"
+#include "support/AnalyticsLog.h"
 #include "support/PlayerTest.h"
 #include "ui/alerts/AlertPage.h"
 
@@ -91,18 +92,27 @@ TEST_F(AlertControllerTest, AnAffordableUnlockIsPaidAndSaved) {
     EXPECT_TRUE(User().HasSynthesisedButUnlockedThisPlant(Kind(3).ConfigId));
 }
 
+// Unlike one paid in full, an unlock with rubies for the missing part runs no callback, leaves the home's
+// elements and waits for the next full save; the achievement still counts the plant.
 TEST_F(AlertControllerTest, AnUnaffordableUnlockCostsNothingUntilRubiesAreChosen) {
-    AlertController::ShowPlantLockedDailog(PlantLocked(13));
+    const std::int64_t savedVersion = Model().FileVersion;
+    AlertController::ShowPlantLockedDailog(PlantLocked(13), Counter());
     PressAlert("LeftAction");
     EXPECT_EQ(Possessed(Energy), 930);
     EXPECT_EQ(ParamsOf(UIType::BuyMissingResourcesAlertCanvas).Get<std::string>("RubyButtonText"), "12");
 
+    const MessageLog unlocked({MessageType::Plant_UnlockSuccess, MessageType::TutorialTask_CheckPlantsCount});
     PayMissingWithRubies();
-    CrashAndReload();
     EXPECT_EQ(Possessed(Energy), 0);
     EXPECT_EQ(Possessed(Ruby), 8);
     EXPECT_TRUE(User().HasPossessedThisPlant(Kind(13).ConfigId));
     EXPECT_EQ(Model().PlantsCountUnlocked, 3);
+    EXPECT_TRUE(Model().HasUnlcokedPlants);
+    EXPECT_FALSE(Model().home_showElements);
+    EXPECT_EQ(Model().FileVersion, savedVersion);
+    EXPECT_EQ(m_calls, 0);
+    EXPECT_THAT(unlocked.Types(), testing::ElementsAre(MessageType::Plant_UnlockSuccess,
+                                                       MessageType::TutorialTask_CheckPlantsCount));
 }
 
 TEST_F(AlertControllerTest, AnUpgradeIsPaidAtOnceOrByTheRubyRule) {
@@ -126,7 +136,9 @@ TEST_F(AlertControllerTest, AnUpgradeIsPaidAtOnceOrByTheRubyRule) {
     EXPECT_EQ(Possessed(Ruby), 10);
 }
 
+// A ticket pays as a video does, but is not counted as one watched.
 TEST_F(AlertControllerTest, AVideoOfferClosesWithItsReward) {
+    const AnalyticsLog& analytics = AnalyticsLog::Install();
     SetPossessed(AdTicket, 2);
     OfferUpgrade({1000, 0, 0});
     EXPECT_EQ(Buttons(), AlertButtonStyle::Single_AdTicket);
@@ -135,6 +147,8 @@ TEST_F(AlertControllerTest, AVideoOfferClosesWithItsReward) {
     EXPECT_FALSE(IsAlertOpen());
     EXPECT_EQ(Possessed(Energy), 0);
     EXPECT_EQ(Possessed(Ruby), 20);
+    EXPECT_EQ(Possessed(AdTicket), 1);
+    EXPECT_THAT(analytics.Events("ad_step_levelled"), testing::IsEmpty());
 }
 
 TEST_F(AlertControllerTest, ADialogDoesNotActForTheNextPlayer) {

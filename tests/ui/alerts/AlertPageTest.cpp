@@ -11,6 +11,7 @@
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/alerts/RewardAlertPage.h"
 #include "ui/alerts/TinyTipsPage.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -182,12 +183,16 @@ TEST_F(Alerts, WithoutACloseButtonOnlyTheBackKeyCloses) {
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed", "OnClosed"));
 }
 
-TEST_F(Alerts, AnAlertClosedByThePageManagerTakesItsOnClosedAlong) {
+TEST_F(Alerts, AnOnClosedLeftByThePageManagerRunsAtTheNextCloseOnce) {
     EnterGarden();
     AlertPage::Open(AlertWith(Buttons::Single));
     Play("close AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 
     AlertPage::Open(AlertPage::MakeParams("Second", "", Buttons::Single));
+    Play("back\nuntil-no AlertCanvas");
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("OnClosed"));
+    AlertPage::Open(AlertPage::MakeParams("Third", "", Buttons::Single));
     Play("back\nuntil-no AlertCanvas");
     EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
@@ -276,6 +281,75 @@ TEST_F(Alerts, TheBoostOfferFollowsTheCoolDown) {
     user.boostTimerLeftCount = 4;
     Send(MessageType::BoostTimer_CoolDown_End);
     Play("expect SubText *4/4*");
+}
+
+TEST_F(Alerts, AGivenHeightIsThePanelsHeight) {
+    EnterGarden();
+    for (const int height : {400, 1300}) {
+        AlertPage::Open(With(AlertWith(Buttons::Single), {{"AlertHeight", height}}));
+        Play("wait 100ms");
+        EXPECT_FLOAT_EQ(Phone().Require("AlertCanvas/root").Height(), static_cast<float>(height));
+        Play("close AlertCanvas\nwait 100ms");
+    }
+}
+
+TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
+    EnterGarden();
+    AlertPage::Open(AlertWith(Buttons::Single));
+    RewardAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
+    CurrencyBuffAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
+    AlertController::ShowSpendRubyToBuyMissingResourcesDailog(MISSING, nullptr);
+    for (const char* page :
+         {"AlertCanvas", "RewardAlertCanvas", "CurrencyBuffAlertCanvas", "BuyMissingResourcesAlertCanvas"}) {
+        const auto& soil = Phone()
+                               .Require(std::string(page) + "/root/bg_alert")
+                               .Require<Framework::AlphaChannelSplitableImage>();
+        EXPECT_EQ(soil.SpriteRGB().Name(), "bg_soil_greenbelt_RGB.png") << page;
+        EXPECT_EQ(soil.GetMaterial()->name, "world_greenbelt_sheets_Material_AlphaChannelSplit") << page;
+    }
+}
+
+// In a cool-down only the video button greys; the ticket's button is left as it is.
+TEST_F(Alerts, TheBoostOfferGreysOnlyItsVideoButton) {
+    EnterGarden();
+    UserModel& user = Player().GetUserModel();
+    Player().EarnCurrency(CurrencyType::AdTicket, 3);
+    const auto spriteOf = [this](const char* button) {
+        return Phone()
+            .Require("AlertCanvas/root/bg_alert")
+            .Child<Image>(fmt::format("TitleDetailAlert/ButtonBar/Single/ButtonBar_Single/{}", button))
+            .GetSprite()
+            .Name();
+    };
+    const std::string template_ = [&] {
+        AlertPage::Open(AlertWith(Buttons::Single_AdTicket));
+        const std::string name = spriteOf("AdTicketButton");
+        Play("close AlertCanvas\nwait 100ms");
+        return name;
+    }();
+
+    user.boostTimerLeftCount = 0;
+    user.boostTimerCoolDownSeconds = 125;
+    AlertPage::Open(AlertWith(Buttons::Single_AdTicket, Special::BoostTimerAlert, true));
+    EXPECT_EQ(spriteOf("VideoButton"), "btn_l_gray.png");
+    EXPECT_EQ(spriteOf("AdTicketButton"), template_);
+}
+
+TEST_F(Alerts, TheBuffAlertIsFilledAtTheEndOfItsFirstFrame) {
+    EnterGarden();
+    Player().EarnCurrency(CurrencyType::AdTicket, 3);
+    CurrencyBuffAlertPage::Open({{"Title", "Double it"},
+                                 {"Detail", "D"},
+                                 {"SureText", "Sure"},
+                                 {"CancelText", "No"},
+                                 {"CurrencyType", CurrencyType::Energy},
+                                 {"CurrencyCount", 100},
+                                 {"BuffCount", 300},
+                                 {"AdTicket", true}});
+    const Node& alert = Phone().Require("CurrencyBuffAlertCanvas");
+    EXPECT_EQ(alert.Child<Text>("root/bg_alert/title_panel/Text").GetText(), "");
+    Play("wait 20ms\nexpect title_panel/Text \"Double it\"\nexpect resourceText +100\nexpect buffText +300");
+    Play("expect buttonSure/AdTicket/Text 1/3\nexpect-no buttonSure/Text");
 }
 
 } // namespace

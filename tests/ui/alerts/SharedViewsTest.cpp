@@ -70,6 +70,12 @@ TEST_F(SharedViews, TheBarFollowsThePurseAlsoAfterItWasHidden) {
     Play("expect Sample/**/purplegem 3\ntap Sample/**/level\nexpect TinytipsCanvas");
 }
 
+TEST_F(SharedViews, ThePurpleGemAmountStartsThirtyFromItsNarrowerButtonsEdge) {
+    const Node& button = m_page->PurplegemCurrencyButton().GetNode();
+    EXPECT_FLOAT_EQ(button.Width(), 260);
+    EXPECT_EQ(button.Child("bg/LocalizedTextFont").OffsetMin(), Vec2(30, 0));
+}
+
 TEST_F(SharedViews, TheAddButtonsLeadToWhereTheirCurrencyIsEarnedInEachEdition) {
     const MessageLog routes(MessageType::OpenUI);
     for (CurrencyButton* button : {&m_page->EnergyCurrencyButton(), &m_page->PurplegemCurrencyButton()}) {
