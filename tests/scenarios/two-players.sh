@@ -272,10 +272,51 @@ swipe content_friends/CollectionView 0 700
 until row:Bo/**/VisitButton
 END
 
-# A visit that fails says so.
+# Bo leaves while Ann's lists still show him. A visit that the server refuses, or that finds no server, waits
+# until Ann closes its page, by its button or by the back key, and tells nothing.
+play Ann <<END
+tap TabBar/item_3
+until-no WaitingIndicatorCanvas
+wait 1s
+swipe row:Ann 0 1400
+until row:Bo/**/left/avatarButton
+END
+play Bo <<END
+back
+until-home
+tap SettingBarButton
+tap tab_account
+swipe content_account/CollectionView 0 600
+wait 500ms
+tap key:deleteAccount.title
+tap key:deleteAccount.deleteBtn.desc
+tap key:deleteAccount.confirmBtn.desc
+until key:deleteAccount.deleted.desc
+END
+play Ann <<END
+tap row:Bo/**/left/avatarButton
+until WaitingVisitFriendCanvas
+wait 2s
+expect WaitingVisitFriendCanvas
+expect-no AlertCanvas
+shot together-visit-refused.png
+tap WaitingVisitFriendCanvas/**/CloseButton
+until-no WaitingVisitFriendCanvas
+expect content_orders
+END
 stop_server
 play Ann <<END
-tap row:Bo/**/VisitButton
+tap TabBar/item_2
 until "text:That didn't work"
-expect-no WaitingVisitFriendCanvas
+tap AlertCanvas/**/key:social.connect.alert.okay
+until-no AlertCanvas
+wait 500ms
+swipe content_friends/CollectionView 0 700
+tap row:Bo/**/VisitButton
+until WaitingVisitFriendCanvas
+wait 2s
+expect-no AlertCanvas
+back
+until-no WaitingVisitFriendCanvas
+expect content_friends
 END

@@ -233,12 +233,14 @@ TEST_F(Friends, AVisitShowsTheWorldsAndPlantsThatThisGameKnows) {
     EXPECT_EQ(Visit("a")->CurrentWorld()->ConfigId, "world_greenbelt");
 }
 
-TEST_F(Friends, AVisitWithoutDataIsReportedAsFailed) {
+TEST_F(Friends, AVisitAnsweredWithoutDataTellsNothing) {
     const MessageLog failed(MessageType::Model_Social_VisitFriendByGameIDFailed);
+    const MessageLog visits(MessageType::Model_Social_VisitFriendByGameIDSuccessed);
     Answer("getMemberPublicDataByGameId", {});
     App().RequestVisitFriend("a", 1);
     RunFrames();
-    EXPECT_EQ(failed.Count(), 1);
+    EXPECT_EQ(failed.Count(), 0);
+    EXPECT_EQ(visits.Count(), 0);
 }
 
 TEST_F(Friends, TheBuiltInFriendShowsSixWorldsWithoutTheServer) {

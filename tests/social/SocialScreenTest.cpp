@@ -579,6 +579,52 @@ TEST_F(SocialScreen, ARemovalFromAVisitThatFailsOnlyEndsTheWaitAndKeepsTheFriend
     EXPECT_TRUE(Player().FindFriend("a"));
 }
 
+// Nothing hears a visit that fails or stays unanswered: the waiting page stays until the player closes it.
+TEST_F(SocialScreen, AVisitThatFailsWaitsUntilThePlayerClosesIt) {
+    Begin();
+    OpenHelpTab({"a"});
+    struct Case {
+        const char* answer;
+        const char* toRow;
+        const char* visit;
+        const char* close;
+    };
+    const char* friends = R"(tap TabBar/item_2
+                             until-no WaitingIndicatorCanvas
+                             wait 500ms
+                             swipe content_friends/CollectionView 0 600)";
+    const char* orders = "tap TabBar/item_3";
+    const char* refused =
+        R"({"isSuccess": false, "errorCode": 1001, "errorMessage": "There is no such player."})";
+    for (const Case& row : {
+             Case{nullptr, friends, "VisitButton", "back"},
+             Case{refused, friends, "VisitButton", "tap WaitingVisitFriendCanvas/**/CloseButton"},
+             Case{refused, orders, "left/avatarButton", "back"},
+             Case{R"({"isSuccess": true, "errorCode": 0})", orders, "left/avatarButton",
+                  "tap WaitingVisitFriendCanvas/**/CloseButton"},
+         }) {
+        SCOPED_TRACE(std::string(row.answer ? row.answer : "no connection") + " from " + row.visit);
+        if (row.answer) {
+            Serve("getMemberPublicDataByGameId", row.answer);
+        }
+        sent.erase("getMemberPublicDataByGameId");
+        Play(fmt::format(R"({0}
+                            until "row:Name of a/**/{1}"
+                            until-no WaitingIndicatorCanvas
+                            tap "row:Name of a/**/{1}"
+                            wait 2s
+                            expect WaitingVisitFriendCanvas
+                            expect-no AlertCanvas
+                            {2}
+                            until-no WaitingVisitFriendCanvas
+                            expect SocialCanvas
+                            expect-no VisitFriendCanvas)",
+                         row.toRow, row.visit, row.close));
+        ASSERT_EQ(sent["getMemberPublicDataByGameId"].size(), 1);
+        EXPECT_EQ(sent["getMemberPublicDataByGameId"][0]["gameId"], "a");
+    }
+}
+
 TEST_F(SocialScreen, RecommendationsThatCannotBeSwitchedOrFetchedOnlyRebuildTheList) {
     Begin();
     OpenFriendsTab({});

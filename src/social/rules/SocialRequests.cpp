@@ -222,9 +222,12 @@ void SocialRequests::RequestVisitFriend(const std::string& userId, int tagIndex)
         return;
     }
     const auto onAnswer = [userId, tagIndex](const APIResponse& response) {
-        // An empty success is reported too, or the waiting page would stay up.
-        if (!response.isSuccess || !response.data.IsObject()) {
+        // Nobody waits for a failure: the waiting page stays until the player closes it.
+        if (!response.isSuccess) {
             SocialAnswer::Report(MessageType::Model_Social_VisitFriendByGameIDFailed, response);
+            return;
+        }
+        if (!response.data.IsObject()) {
             return;
         }
         SocialAnswer::Report(

@@ -33,10 +33,6 @@ void SocialPage::OnEnable() {
     FriendListing::ClearConflictingFilters();
     Subscribe(MessageType::Model_Social_VisitFriendByGameIDSuccessed, this,
               &SocialPage::OnReceivieVisitFriendMessage);
-    Subscribe(MessageType::Model_Social_VisitFriendByGameIDFailed, this, [](const Message& failure) {
-        UIManager::Instance().CloseUI(UIType::WaitingVisitFriendCanvas);
-        SocialDialogs::ShowFailure(failure);
-    });
 }
 
 void SocialPage::SetUIParams(const Params& params) {
