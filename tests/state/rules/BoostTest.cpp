@@ -83,6 +83,36 @@ TEST_F(BoostTest, ABoostThatRanDuringAnAbsenceCountsOnceForEachProcess) {
     EXPECT_NEAR(World().Plants[producing]->StoredActivedSeconds, expected, 10);
 }
 
+// The game closed for 20 s in a boost with 140 s left: the closed time counts eighteen-fold, and the boost
+// is resumed with the 120 s that are left, at its own speed.
+TEST_F(BoostTest, ABoostOutlivesAShortAbsenceAndGoesOnAfterIt) {
+    const int growing = World().GetPositionOfPlant(Plant(19));
+    const int producing = World().GetPositionOfPlant(PlantGrown(1));
+    User().StartNewBoostTimer();
+    PassTime(10);
+    const double grownBefore = World().Plants[growing]->ActiveSeconds(PlantTimerType::Growth);
+    const double producedBefore = World().Plants[producing]->StoredActivedSeconds;
+    ASSERT_NEAR(grownBefore, 10 * 18, 18);
+
+    const MessageLog boost({MessageType::BoostTimer_Resume, MessageType::BoostTimer_End});
+    Reload(20);
+    PassTime(1);
+    EXPECT_THAT(boost.Types(), testing::ElementsAre(MessageType::BoostTimer_Resume));
+    EXPECT_TRUE(User().IsRunningBoostTimer());
+    EXPECT_NEAR(Model().boostTimerRemainSeconds, 150 - 10 - 20 - 1, 2);
+    EXPECT_NEAR(World().Plants[growing]->ActiveSeconds(PlantTimerType::Growth) - grownBefore, 21 * 18,
+                2 * 18);
+    EXPECT_NEAR(World().Plants[producing]->StoredActivedSeconds - producedBefore, 21 * 18, 6 * 18);
+
+    // 600 s of growth are reached some 2 s later, long before the boost ends.
+    PassTime(5);
+    EXPECT_TRUE(World().Plants[growing]->IsFullGrowth());
+    EXPECT_NEAR(Model().boostTimerRemainSeconds, 150 - 10 - 20 - 6, 2);
+    PassTime(115);
+    EXPECT_THAT(boost.Types(),
+                testing::ElementsAre(MessageType::BoostTimer_Resume, MessageType::BoostTimer_End));
+}
+
 TEST_F(BoostTest, OrdersTheLabVillagersAndSkinsShareABoostThatRanDuringAnAbsence) {
     StartSlowProcesses();
     const double skinsWait = Model().collectNextPurplegem_RemainSeconds;

@@ -124,6 +124,18 @@ TEST_F(MergeTest, AKnownKindGrowsWithTheTimeLeftOverFromAnAbsence) {
     EXPECT_TRUE(plant->IsFullGrowth());
 }
 
+// Grown up by the time left over, it is placed again once merged, which starts its production afresh: the
+// 730 s since it grew produce nothing.
+TEST_F(MergeTest, AMergeThatGrowsUpDuringAnAbsenceProducesOnlyFromTheNextPass) {
+    Grants::Kinds(19);
+    const int position = World().GetPositionOfPlant(Merge(10, 11));
+    Reload(90 + 1000);
+    PassTime(UserContext::GENERATE_CURRENCY_FREQUENCY_SECONDS + 1);
+    const PlantPtr plant = World().Plants[position];
+    ASSERT_TRUE(plant->IsFullGrowth());
+    EXPECT_LT(plant->StoredActivedSeconds, UserContext::GENERATE_CURRENCY_FREQUENCY_SECONDS + 1);
+}
+
 TEST_F(MergeTest, TheWitheredKindIsPossessedAtOnceButOpensNothing) {
     Grants::Kinds(5);
     Merge(1, 4);
