@@ -103,6 +103,33 @@ TEST_F(SharedViews, TheMedalFlashesAtALevelUpAndTheRubyGlowsForANewVideo) {
     Play("until-no UpgradeAnimation/rays");
 }
 
+// The medal hides the first 46 units of the bar, which fills the rest by the experience of the level.
+TEST_F(SharedViews, TheLevelBarShowsTheExperienceTowardTheNextLevel) {
+    const struct {
+        int level;
+        int exp;
+        int added;
+        const char* levelText;
+        const char* expText;
+        float fillerWidth;
+    } cases[] = {
+        {1, 3, 0, "1", "3", 46 + 146 * 0.5f},           {1, 5, 1, "2", "0", 46},
+        {1, 0, 100, "6", "25", 46 + 146 * 25 / 35.0f},  {9, 69, 1, "10", "0", 46},
+        {10, 50, 0, "10", "50", 46 + 146 * 50 / 51.0f},
+    };
+    UserModel& record = Player().GetUserModel();
+    record.HasGiftExpRewardForVariationPlants = true;
+    for (const auto& [level, exp, added, levelText, expText, fillerWidth] : cases) {
+        record.userLevel = level;
+        record.activeExp = exp;
+        Player().AddActiveExp(added, ExpFromType::UnlockPlant);
+        Play(fmt::format("wait 100ms\nexpect Sample/**/levelText {}\nexpect Sample/**/expText {}", levelText,
+                         expText));
+        EXPECT_NEAR(Phone().Require("Sample/**/level/bg/filler").Width(), fillerWidth, 0.01f)
+            << level << "+" << exp;
+    }
+}
+
 TEST_F(SharedViews, TheRubyGlowKeepsItsBeatWhileAVideoIsLeft) {
     const auto glowsAfter = [this](const char* wait) {
         Play(fmt::format("wait {}", wait));
