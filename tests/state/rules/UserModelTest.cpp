@@ -176,6 +176,21 @@ TEST_F(UserModelTest, ATextThatIsNoneReadsAlikeFromNullAndFromEmptyText) {
     EXPECT_EQ(fromEmptyText->FileVersion, Model().FileVersion);
 }
 
+// The same holds inside the record: a plant that no merge made has no source kinds, and one in the warehouse
+// stands in no world.
+TEST_F(UserModelTest, APlantsTextsThatAreNoneAreWrittenAsNull) {
+    const PlantPtr plant = Plant(1);
+    Json written = ToJson(*plant);
+    EXPECT_EQ(written["PlantedWorldId"], Json(World().Id));
+    EXPECT_TRUE(written["SynthesisSourcePlantConfigId1"].IsNull());
+    EXPECT_TRUE(written["SynthesisSourcePlantConfigId2"].IsNull());
+    ASSERT_TRUE(World().RemovePlantFromThisWorld(plant));
+    written = ToJson(*plant);
+    EXPECT_TRUE(written["PlantedWorldId"].IsNull());
+    EXPECT_EQ(ToJsonText(*plant), written.Dump());
+    EXPECT_EQ(FromJsonText<PlantModel>(written.Dump()).PlantedWorldId, "");
+}
+
 // A list that no rule has read yet is none, in the JSON form and in its column, until its accessor makes it.
 TEST_F(UserModelTest, AListNeverReadIsStoredAsNullUntilItsAccessorMakesIt) {
     const std::pair<const char*, std::function<void(UserModel&)>> lists[] = {
