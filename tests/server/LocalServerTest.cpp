@@ -115,6 +115,8 @@ TEST_F(LocalServerTest, KeepsAnUploadAsItWouldWriteItWithoutSecrets) {
              {R"({ "FileVersion": 2, "rate": 1.5e-7 })", R"({"FileVersion":2,"rate":1.5e-07})"},
              {R"({"FileVersion":3,"token":"t","FitbitToken":"f","a":"\/"})", R"({"FileVersion":3,"a":"/"})"},
              {R"({"FileVersion":4,"a":1,"a":2})", R"({"FileVersion":4,"a":2})"},
+             {R"({"FileVersion":5,"userName":null,"deviceToken":null})",
+              R"({"FileVersion":5,"userName":null,"deviceToken":null})"},
          }) {
         EXPECT_EQ(Code(phone, "/member/update", {{"forced", "True"}, {"gameData", sent}}), 0);
         phone = Login("phone", phone.id);

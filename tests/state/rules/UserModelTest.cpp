@@ -152,6 +152,45 @@ TEST_F(UserModelTest, JsonWritesATextThatIsNoneAsNull) {
     EXPECT_EQ(FromJsonText<UserModel>(whole.Dump()).userName, "");
 }
 
+// Backups and older save files wrote such a text as empty text. Read either way, it is the same record, and
+// it is written out again as null.
+TEST_F(UserModelTest, ATextThatIsNoneReadsAlikeFromNullAndFromEmptyText) {
+    const char* const names[] = {"shortId",           "tokenIssued",      "deviceToken",   "swrveUserId",
+                                 "userName",          "warehouseModelId", "energyModelId", "AppVersion",
+                                 "BackupDeviceModel", "BackupDeviceName"};
+    Json withNull = ToJson(Model());
+    Json withEmptyText = withNull;
+    for (const char* name : names) {
+        withNull.Set(name, Json());
+        withEmptyText.Set(name, Json(""));
+    }
+    const auto fromNull = FromJsonText<std::shared_ptr<UserModel>>(withNull.Dump());
+    const auto fromEmptyText = FromJsonText<std::shared_ptr<UserModel>>(withEmptyText.Dump());
+    ASSERT_TRUE(fromNull && fromEmptyText);
+    EXPECT_EQ(ToJsonText(*fromEmptyText), ToJsonText(*fromNull));
+    const Json written = ToJson(*fromEmptyText, JsonFilter::Level1);
+    for (const char* name : names) {
+        EXPECT_TRUE(written[name].IsNull()) << name;
+    }
+    EXPECT_EQ(fromEmptyText->m_CurrentWorldId, Model().m_CurrentWorldId);
+    EXPECT_EQ(fromEmptyText->FileVersion, Model().FileVersion);
+}
+
+// The same holds inside the record: a plant that no merge made has no source kinds, and one in the warehouse
+// stands in no world.
+TEST_F(UserModelTest, APlantsTextsThatAreNoneAreWrittenAsNull) {
+    const PlantPtr plant = Plant(1);
+    Json written = ToJson(*plant);
+    EXPECT_EQ(written["PlantedWorldId"], Json(World().Id));
+    EXPECT_TRUE(written["SynthesisSourcePlantConfigId1"].IsNull());
+    EXPECT_TRUE(written["SynthesisSourcePlantConfigId2"].IsNull());
+    ASSERT_TRUE(World().RemovePlantFromThisWorld(plant));
+    written = ToJson(*plant);
+    EXPECT_TRUE(written["PlantedWorldId"].IsNull());
+    EXPECT_EQ(ToJsonText(*plant), written.Dump());
+    EXPECT_EQ(FromJsonText<PlantModel>(written.Dump()).PlantedWorldId, "");
+}
+
 // A list that no rule has read yet is none, in the JSON form and in its column, until its accessor makes it.
 TEST_F(UserModelTest, AListNeverReadIsStoredAsNullUntilItsAccessorMakesIt) {
     const std::pair<const char*, std::function<void(UserModel&)>> lists[] = {

@@ -240,6 +240,34 @@ TEST_F(SaveTest, APartialSaveWritesOnlyItsColumnsUnlessNothingIsSavedYet) {
     EXPECT_EQ(Load()->userName, "first");
 }
 
+// Saves queued one after the other, full and partial, are written in that order, so the last one queued
+// decides what the file holds.
+TEST_F(SaveTest, SavesAreWrittenInTheOrderTheyWereQueued) {
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    const auto saveName = [](const std::string& name, bool isFull) {
+        Model().userName = name;
+        if (isFull) {
+            User().SaveUserModel_DB_All();
+        } else {
+            User().SaveUserColumns({"userName"});
+        }
+    };
+    const struct {
+        bool isLastFull;
+        const char* kept;
+    } cases[] = {{false, "partial after full"}, {true, "full after partial"}};
+    for (const auto& [isLastFull, kept] : cases) {
+        saveName("first", !isLastFull);
+        saveName("second", isLastFull);
+        saveName(kept, isLastFull);
+        const std::int64_t version = Model().FileVersion;
+        ASSERT_TRUE(DBController::Drain());
+        EXPECT_EQ(Load()->userName, kept);
+        EXPECT_EQ(Load()->FileVersion, version) << kept;
+    }
+}
+
 TEST_F(SaveTest, DamageIsToldApartFromABusyDisk) {
     for (const char* damage :
          {"update UserModel set passModel = '{oops'", "update UserModel set LastAsyncTime = '\"never\"'",
