@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
+#include "framework/AssetBundleManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -293,8 +294,12 @@ TEST_F(Alerts, AGivenHeightIsThePanelsHeight) {
     }
 }
 
+// Whichever world the player stands in, the alerts stand on the first world's soil, drawn whole in tiles, and
+// its sheet stays loaded.
 TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
     EnterGarden();
+    Play("grant kinds 38\nwait 1s");
+    ASSERT_EQ(Player().GetUserModel().CurrentWorldId(), "world_desert");
     AlertPage::Open(AlertWith(Buttons::Single));
     RewardAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
     CurrencyBuffAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
@@ -305,8 +310,11 @@ TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
                                .Require(std::string(page) + "/root/bg_alert")
                                .Require<Framework::AlphaChannelSplitableImage>();
         EXPECT_EQ(soil.SpriteRGB().Name(), "bg_soil_greenbelt_RGB.png") << page;
+        EXPECT_EQ(soil.Type(), ImageType::Tiled) << page;
+        EXPECT_EQ(soil.GetColor(), Color::White()) << page;
         EXPECT_EQ(soil.GetMaterial()->name, "world_greenbelt_sheets_Material_AlphaChannelSplit") << page;
     }
+    EXPECT_NE(Framework::AssetBundleManager::GetLoadedAssetBundle("worlds/world_greenbelt_sheets"), nullptr);
 }
 
 // In a cool-down only the video button greys; the ticket's button is left as it is.
