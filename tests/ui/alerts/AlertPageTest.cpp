@@ -294,6 +294,46 @@ TEST_F(Alerts, AGivenHeightIsThePanelsHeight) {
     }
 }
 
+// The gem tree's and the reward pack's alerts take a fixed height that is short for their parts, which make
+// room rather than run under the buttons and their tips.
+TEST_F(Alerts, PartsInAGivenHeightStayClearOfTheButtons) {
+    EnterGarden();
+    const CurrencyPriceModel gems(CurrencyType::Purplegem, 8);
+    const struct {
+        const char* name;
+        Params params;
+    } cases[] = {
+        {"tree", With(AlertWith(Buttons::Single_PlayRewardedVideo, Special::NewPurpleTreeAlert, gems),
+                      {{"AlertHeight", 930}})},
+        {"pack", With(AlertWith(Buttons::Special, Special::RewardPackAlert, gems),
+                      {{"AlertHeight", 1000}, {"RightTip", std::string("x3")}})},
+    };
+    for (const auto& test : cases) {
+        AlertPage::Open(test.params);
+        Play("wait 100ms");
+        const Node& body = Phone().Require("AlertCanvas/root/bg_alert/TitleDetailAlert");
+        float lowestPart = std::numeric_limits<float>::max();
+        for (const char* part : {"Picture", "Detail_SpendRuby/well", "SubText"}) {
+            if (const Node& node = body.Child(part); node.ActiveInScene()) {
+                lowestPart = std::min(lowestPart, node.WorldRect().y);
+            }
+        }
+        float highestButton = std::numeric_limits<float>::lowest();
+        for (const Graphic* graphic : body.Child("ButtonBar").GetAllInChildren<Graphic>()) {
+            const auto* label = dynamic_cast<const Text*>(graphic);
+            if (graphic->IsActiveAndEnabled() && (!label || !label->GetText().empty())) {
+                const Rect rect = graphic->GetNode().WorldRect();
+                highestButton = std::max(highestButton, rect.y + rect.height);
+            }
+        }
+        EXPECT_GT(lowestPart, highestButton) << test.name;
+        EXPECT_FLOAT_EQ(Phone().Require("AlertCanvas/root").Height(),
+                        static_cast<float>(test.params.Get<int>("AlertHeight")))
+            << test.name;
+        Play("close AlertCanvas\nwait 100ms");
+    }
+}
+
 // Whichever world the player stands in, the alerts stand on the first world's soil, drawn whole in tiles, and
 // its sheet stays loaded.
 TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
