@@ -1,6 +1,7 @@
 #include "state/views/HomeSoil.h"
 
 #include "app/rules/AppContext.h"
+#include "engine/core/Log.h"
 #include "framework/AssetManager.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/WorldConfig.h"
@@ -14,8 +15,18 @@ void LayHomeSoil(Framework::AlphaChannelSplitableImage& background) {
     if (!world) {
         return;
     }
-    background.SetSpriteRGB(Framework::AssetManager::LoadSprite(world->WorldSheetsAssetBundleName(),
-                                                                world->SoilBgImageNameInHomePage_RGB()));
+    // The sheet stays loaded: every dialog stands on it, whichever world the player is in.
+    const Bundle sheet = Framework::AssetManager::LoadAssetBundleFromStreamingAssetsWithName(
+        world->WorldSheetsAssetBundleName());
+    Sprite soil = sheet.LoadSprite(world->SoilBgImageNameInHomePage_RGB());
+    if (!soil) {
+        // The page's own panel stays, whole, rather than a blank or a panel repeated in tiles.
+        Log::Warning("The soil \"{}\" is missing from \"{}\"", world->SoilBgImageNameInHomePage_RGB(),
+                     world->WorldSheetsAssetBundleName());
+        return;
+    }
+    background.SetSpriteRGB(std::move(soil));
+    background.SetType(ImageType::Tiled);
     background.SetMaterial(
         std::make_shared<Material>(Material{world->WorldSheetsMaterialName_AlphaChannelSplit()}));
     background.SetColor(Color::White());

@@ -26,6 +26,7 @@ constexpr float BUTTON_TIPS_ROOM = 70;
 constexpr float LEAST_TEXT_ROOM = 130;
 constexpr float MOST_TEXT_ROOM = 640;
 constexpr float PART_SPACING = 20;
+constexpr float LEAST_PICTURE_SCALE = 0.4f;
 constexpr Vec2 PLATE_TITLE_SIZE{612, 102};
 constexpr float PLATE_TITLE_LIFT = 6;
 constexpr float WIDE_SCREEN_SCALE = 1.3f;
@@ -292,10 +293,25 @@ void AlertPage::Arrange() {
     const Value* givenHeight = uiParams.Lookup("AlertHeight");
     const std::optional<int> fixedHeight = givenHeight ? givenHeight->TryAs<int>() : std::nullopt;
     const float height = fixedHeight ? static_cast<float>(*fixedHeight) : needed;
+    // A given height too short for the whole is taken from the spaces between the parts, down to half, and
+    // then from the picture, which shrinks to fit, so that nothing runs under the buttons.
+    float spacing = PART_SPACING;
+    if (height < needed && !parts.empty()) {
+        const float squeeze = std::min(needed - height, static_cast<float>(parts.size()) * PART_SPACING / 2);
+        spacing -= squeeze / static_cast<float>(parts.size());
+        needed -= squeeze;
+    }
+    Node& picture = Body().Child("Picture");
+    const float pictureScale =
+        hasPicture && height < needed
+            ? std::max(LEAST_PICTURE_SCALE, 1 - (needed - height) / std::max(picture.Height(), 1.0f))
+            : 1.0f;
+    picture.SetLocalScale(pictureScale);
+    needed -= picture.Height() * (1 - pictureScale);
     float depth = titleRoom + (height - needed) / 2;
     for (Node* part : parts) {
         part->SetAnchoredY(-depth);
-        depth += part->Height() + PART_SPACING;
+        depth += part->Height() * part->LocalScale().y + spacing;
     }
     RootTransform().SetHeight(height);
     OnRectChanged();

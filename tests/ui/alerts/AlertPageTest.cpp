@@ -2,6 +2,7 @@
 
 #include "app/rules/AppContext.h"
 #include "engine/assets/Template.h"
+#include "framework/AssetBundleManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -293,8 +294,52 @@ TEST_F(Alerts, AGivenHeightIsThePanelsHeight) {
     }
 }
 
+// The gem tree's and the reward pack's alerts take a fixed height that is short for their parts, which make
+// room rather than run under the buttons and their tips.
+TEST_F(Alerts, PartsInAGivenHeightStayClearOfTheButtons) {
+    EnterGarden();
+    const CurrencyPriceModel gems(CurrencyType::Purplegem, 8);
+    const struct {
+        const char* name;
+        Params params;
+    } cases[] = {
+        {"tree", With(AlertWith(Buttons::Single_PlayRewardedVideo, Special::NewPurpleTreeAlert, gems),
+                      {{"AlertHeight", 930}})},
+        {"pack", With(AlertWith(Buttons::Special, Special::RewardPackAlert, gems),
+                      {{"AlertHeight", 1000}, {"RightTip", std::string("x3")}})},
+    };
+    for (const auto& test : cases) {
+        AlertPage::Open(test.params);
+        Play("wait 100ms");
+        const Node& body = Phone().Require("AlertCanvas/root/bg_alert/TitleDetailAlert");
+        float lowestPart = std::numeric_limits<float>::max();
+        for (const char* part : {"Picture", "Detail_SpendRuby/well", "SubText"}) {
+            if (const Node& node = body.Child(part); node.ActiveInScene()) {
+                lowestPart = std::min(lowestPart, node.WorldRect().y);
+            }
+        }
+        float highestButton = std::numeric_limits<float>::lowest();
+        for (const Graphic* graphic : body.Child("ButtonBar").GetAllInChildren<Graphic>()) {
+            const auto* label = dynamic_cast<const Text*>(graphic);
+            if (graphic->IsActiveAndEnabled() && (!label || !label->GetText().empty())) {
+                const Rect rect = graphic->GetNode().WorldRect();
+                highestButton = std::max(highestButton, rect.y + rect.height);
+            }
+        }
+        EXPECT_GT(lowestPart, highestButton) << test.name;
+        EXPECT_FLOAT_EQ(Phone().Require("AlertCanvas/root").Height(),
+                        static_cast<float>(test.params.Get<int>("AlertHeight")))
+            << test.name;
+        Play("close AlertCanvas\nwait 100ms");
+    }
+}
+
+// Whichever world the player stands in, the alerts stand on the first world's soil, drawn whole in tiles, and
+// its sheet stays loaded.
 TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
     EnterGarden();
+    Play("grant kinds 38\nwait 1s");
+    ASSERT_EQ(Player().GetUserModel().CurrentWorldId(), "world_desert");
     AlertPage::Open(AlertWith(Buttons::Single));
     RewardAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
     CurrencyBuffAlertPage::Open({{"Title", "T"}, {"Detail", "D"}});
@@ -305,8 +350,11 @@ TEST_F(Alerts, EveryAlertStandsOnTheFirstWorldsSoil) {
                                .Require(std::string(page) + "/root/bg_alert")
                                .Require<Framework::AlphaChannelSplitableImage>();
         EXPECT_EQ(soil.SpriteRGB().Name(), "bg_soil_greenbelt_RGB.png") << page;
+        EXPECT_EQ(soil.Type(), ImageType::Tiled) << page;
+        EXPECT_EQ(soil.GetColor(), Color::White()) << page;
         EXPECT_EQ(soil.GetMaterial()->name, "world_greenbelt_sheets_Material_AlphaChannelSplit") << page;
     }
+    EXPECT_NE(Framework::AssetBundleManager::GetLoadedAssetBundle("worlds/world_greenbelt_sheets"), nullptr);
 }
 
 // In a cool-down only the video button greys; the ticket's button is left as it is.

@@ -3,6 +3,8 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "framework/AssetBundleManager.h"
+#include "framework/AssetManager.h"
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -12,12 +14,16 @@
 #include "state/views/BasePlantElementView.h"
 #include "state/views/CommonItemView.h"
 #include "state/views/CommonUpdateButton.h"
+#include "state/views/HomeSoil.h"
 #include "state/views/ResourceItemCellView.h"
 #include "state/views/RewardFlight.h"
 #include "state/views/TipBubble.h"
 #include "support/MessageLog.h"
+#include "support/PointerScript.h"
+#include "support/TestBundles.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "ui/alerts/GetRewardsPage.h"
+#include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "worlds/rules/SeedBagModel.h"
 
 namespace Tavrelo::Game {
@@ -393,6 +399,47 @@ TEST_F(SharedViews, TheRewardsPageSumsABagsCurrenciesAndDealsItsChips) {
     EXPECT_EQ(Drive::FindNodes("Newflag").size(), 5u);
     Play("expect SeedsPackCell[7]/**/ActivatedState +9");
     Look("GetRewardsCanvas", "bag");
+}
+
+// A page's background takes the first world's soil from that world's sheet, which stays loaded. Where the
+// picture cannot be had the background keeps the page's own panel, whole, not a blank nor the panel repeated
+// in tiles.
+TEST(HomeSoil, LaysTheFirstWorldsSoilOrKeepsThePagesPanel) {
+    const std::string sheet = "worlds/world_greenbelt_sheets";
+    const struct {
+        const char* name;
+        const char* sheetHolds;
+        const char* sprite;
+        ImageType type;
+        Color color;
+    } cases[] = {
+        {"no sheet", nullptr, "panel.png", ImageType::Sliced, Color::FromRgb(0x123456)},
+        {"no soil in the sheet", "bg_soil_desert_RGB", "panel.png", ImageType::Sliced,
+         Color::FromRgb(0x123456)},
+        {"soil", "bg_soil_greenbelt_RGB", "bg_soil_greenbelt_RGB.png", ImageType::Tiled, Color::White()},
+    };
+    for (const auto& test : cases) {
+        TestBundles bundles;
+        bundles.AddBundle("kit");
+        bundles.AddSprite("kit", "panel", 60, 60);
+        if (test.sheetHolds) {
+            bundles.AddBundle(sheet);
+            bundles.AddSprite(sheet, test.sheetHolds, 1700, 400);
+        }
+        auto& background = BuildPage(R"(<node name="bg_alert" sprite="kit/panel" color="#123456">
+                                            <AlphaChannelSplitableImage/>
+                                          </node>)")
+                               .Child<Framework::AlphaChannelSplitableImage>("bg_alert");
+        LayHomeSoil(background);
+        EXPECT_EQ(background.SpriteRGB().Name(), test.sprite) << test.name;
+        EXPECT_EQ(background.Type(), test.type) << test.name;
+        EXPECT_EQ(background.GetColor(), test.color) << test.name;
+        EXPECT_EQ(Framework::AssetBundleManager::GetLoadedAssetBundle(sheet) != nullptr,
+                  test.sheetHolds != nullptr)
+            << test.name;
+        // The next case's sheet is another.
+        Framework::AssetManager::UnloadAssetBundle(sheet);
+    }
 }
 
 } // namespace
