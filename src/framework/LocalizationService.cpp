@@ -44,6 +44,11 @@ bool LocalizationService::HasLanguage(const LanguageInfo& language) const {
     return std::ranges::find(Languages, language) != Languages.end();
 }
 
+std::optional<LanguageInfo> LocalizationService::KnownLanguage(const LanguageInfo& language) const {
+    const auto found = std::ranges::find(Languages, language);
+    return found == Languages.end() ? std::nullopt : std::optional<LanguageInfo>(*found);
+}
+
 void LocalizationService::ClearPref() {
     Preferences::Instance().DeleteKey(LANGUAGE_PREFERENCE);
 }

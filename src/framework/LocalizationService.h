@@ -6,6 +6,7 @@
 #include "framework/StringCustomFormat.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -32,6 +33,8 @@ public:
     const LanguageInfo& Language() const { return m_language; }
     void SetLanguage(const LanguageInfo& language);
     bool HasLanguage(const LanguageInfo& language) const;
+    // The service's own record of a language of that name, abbreviation included, if it has one.
+    std::optional<LanguageInfo> KnownLanguage(const LanguageInfo& language) const;
     void ClearPref();
 
     // A missing key is logged as a warning and shows as the fallback, or else as itself.

@@ -164,6 +164,37 @@ TEST_F(InstallationTest, TheLanguageIsThePhonesAtFirstAndThePlayersAfterwards) {
     EXPECT_EQ(LocalizationService::Instance().Language().Abbreviation, "fr");
 }
 
+// A name the game has no texts for can only come from a damaged save: it counts as never chosen, so the
+// phone's language is taken, without a word in the log.
+TEST_F(InstallationTest, AStoredLanguageTheGameLacksGivesWayToThePhones) {
+    const Localization::LanguageInfo damaged{"Enghish", "xx"};
+    options.language = "de_DE";
+    Start();
+    Player().GetUserModel().CurrentLanguageInfo = damaged;
+    game->Pause();
+    Start();
+    EXPECT_EQ(Player().GetUserModel().CurrentLanguageInfo.Abbreviation, "de");
+    EXPECT_EQ(LocalizationService::Instance().Language().Abbreviation, "de");
+    EXPECT_EQ(Tr("home.bar.settings"), LocalizationService::Instance().ReadTexts(
+                                           Localization::LanguageInfo::German)["home.bar.settings"]);
+
+    // The app model's copy, which the first requests carry before the player's language is applied.
+    game.reset();
+    Json file = Json::Parse(DataFile("appModel.txt"));
+    file.Set("currentLanguageInfo",
+             Json::Object({{"Name", damaged.Name}, {"Abbreviation", damaged.Abbreviation}}));
+    ASSERT_TRUE(Files::Write(folder / "appModel.txt", file.Dump(4)));
+    Start();
+    EXPECT_EQ(HeaderSent("/member/login", "language"), "de");
+
+    // A known name keeps the game's own code, whatever code came with it.
+    Player().GetUserModel().CurrentLanguageInfo = {"French", "xx"};
+    game->Pause();
+    Start();
+    EXPECT_EQ(Player().GetUserModel().CurrentLanguageInfo.Abbreviation, "fr");
+    EXPECT_EQ(App().appModel().currentLanguageInfo.Abbreviation, "fr");
+}
+
 TEST_F(InstallationTest, TheRatingPromptComesAt23KindsThenEveryThirdDayUntilRated) {
     Start();
     Grants::Kinds(22);

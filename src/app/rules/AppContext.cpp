@@ -90,9 +90,14 @@ void AppContext::HandleDataMigrate() {
 }
 
 void AppContext::SetDefaultLanguage() {
-    if (!std::exchange(appModel().isSetDefaultLanguage, true)) {
-        appModel().currentLanguageInfo = GetSystemLanguageInfo();
-        LocalizationService::Instance().SetLanguage(appModel().currentLanguageInfo);
+    LanguageInfo& language = appModel().currentLanguageInfo;
+    const std::optional<LanguageInfo> stored = LocalizationService::Instance().KnownLanguage(language);
+    // A language the game does not have can only come from a damaged file, so it counts as never set.
+    if (!std::exchange(appModel().isSetDefaultLanguage, true) || !stored) {
+        language = GetSystemLanguageInfo();
+        LocalizationService::Instance().SetLanguage(language);
+    } else {
+        language = *stored;
     }
 }
 

@@ -16,8 +16,13 @@ void LanguageRules::ChangeLanguageTo(const std::string& name, const std::string&
 
 void LanguageRules::ChangeLanguageToSystemLanguage() {
     UserModel& model = Model();
-    if (!std::exchange(model.isSettingDefaultLanguage, true)) {
+    const std::optional<LanguageInfo> stored =
+        LocalizationService::Instance().KnownLanguage(model.CurrentLanguageInfo);
+    // A language the game does not have can only come from a damaged record, so it counts as never chosen.
+    if (!std::exchange(model.isSettingDefaultLanguage, true) || !stored) {
         model.CurrentLanguageInfo = AppContext::GetSystemLanguageInfo();
+    } else {
+        model.CurrentLanguageInfo = *stored;
     }
     ChangeLanguageTo(model.CurrentLanguageInfo.Name, model.CurrentLanguageInfo.Abbreviation);
 }
