@@ -9,6 +9,7 @@
 #include "tasks/views/TutorialPage.h"
 #include "ui/alerts/GardenScreenTest.h"
 #include "worlds/rules/VillagerSlotModel.h"
+#include "worlds/rules/WorldModel.h"
 
 namespace Tavrelo::Game {
 namespace {
@@ -168,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(ByPage, CoveredTutorial,
                          [](const testing::TestParamInfo<CoveringPage>& info) {
                              return std::string(info.param.page);
                          });
+
+// The locked-slot tip stays beside the plants when the tutorial begins. Its hint opens a guide, which must
+// not end up beneath the overlay, where the overlay's walls would cover its close button and it would cover
+// the plants.
+TEST_F(TutorialScreen, AGuideOpenedByATipDuringStoringCanBeClosed) {
+    Prepare(TutorialPageMode::PlantStorage, 4);
+    const WorldModel& world = *Player().GetUserModel().CurrentWorld();
+    // The lowest, whose tip stands well inside the grid on every screen.
+    int locked = std::ssize(world.Plants) - 1;
+    while (Player().IsSlotUnlocked(locked, world)) {
+        --locked;
+    }
+    Play(fmt::format("tap PlantCellSlot_{:02}\nexpect TipAlert", locked + 1));
+    for (const int empty : Player().GetEmptySlotIndices(world)) {
+        Play(fmt::format("plant {} 1", empty + 1));
+    }
+    ASSERT_TRUE(TutorialPage::OpenTutorial(TutorialPageMode::PlantStorage));
+    Play(R"(tutorial PlantStorage to 3
+            wait 500ms
+            tap TipAlert/**/Hint/Button
+            until TutorialGuideCanvas
+            wait 1s
+            tap TutorialGuideCanvas/**/CloseUIButton
+            until-no TutorialGuideCanvas
+            expect-state storageSteps 3)");
+    Follow(TutorialPageMode::PlantStorage);
+    EXPECT_EQ(Player().GetCurrentWorldEmptySpaceCount(), 1);
+}
 
 TEST_F(TutorialScreen, TheBoostIsTaughtAndTheBackKeyLeavesItsAlertAlone) {
     Prepare(TutorialPageMode::SpeedBoost, 12);

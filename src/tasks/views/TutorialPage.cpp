@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "framework/AudioManager.h"
 #include "framework/MessageCenter.h"
 #include "framework/UIManager.h"
@@ -51,6 +52,25 @@ constexpr UIType POPUPS_BEFORE_TUTORIAL[] = {
 bool IsPopupInFront() {
     return std::ranges::any_of(POPUPS_BEFORE_TUTORIAL,
                                [](UIType type) { return UIManager::Instance().HasOpenUI(type); });
+}
+
+// A drag leaves the plants open to touch, and with them what stands beside them, as the hint of the
+// locked-slot tip. A page that such a touch opens comes between home and the overlay, so that the plants lie
+// under it and its close button under the overlay.
+bool IsPageOverHome() {
+    const UIManager& pages = UIManager::Instance();
+    for (const UIType type : EnumValues<UIType>()) {
+        const Node* page = type == UIType::HomeCanvas ? nullptr : pages.GetOpenUI(type);
+        const Canvas* canvas = page ? page->GetInChildren<Canvas>() : nullptr;
+        if (canvas && canvas->Layer() > CanvasLayer::Home && canvas->Layer() < CanvasLayer::Tutorial) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsAnythingOverHome() {
+    return IsPopupInFront() || IsPageOverHome();
 }
 
 TutorialPageMode RunningTutorial() {
@@ -229,15 +249,15 @@ Routine TutorialPage::UpdateComs() {
     MoveNext();
 }
 
-Routine TutorialPage::MakeWayForPopups() {
-    if (!IsPopupInFront()) {
+Routine TutorialPage::MakeWayFor(bool (*isInFront)()) {
+    if (!isInFront()) {
         co_return;
     }
     m_action = nullptr;
     Overlay().EndStep();
     Overlay().HideDialog();
     Overlay().LetTouchesThrough();
-    co_await Until([] { return !IsPopupInFront(); });
+    co_await Until([isInFront] { return !isInFront(); });
     Overlay().BlockTouches();
     Overlay().UpdateDailogLocation(*m_step);
 }
@@ -248,7 +268,7 @@ Routine TutorialPage::UpdateClick() {
         co_await Seconds(m_step->gSecends);
     }
     while (true) {
-        co_await MakeWayForPopups();
+        co_await MakeWayFor(&IsPopupInFront);
         m_action = nullptr;
         std::optional<TutorialTarget> target;
         co_await LookFor([this, &target] { return (target = FindTutorialTarget(*m_step)).has_value(); });
@@ -264,7 +284,7 @@ Routine TutorialPage::UpdateClick() {
 
 Routine TutorialPage::UpdateDailogClick() {
     while (true) {
-        co_await MakeWayForPopups();
+        co_await MakeWayFor(&IsPopupInFront);
         Overlay().OfferTapAnywhere();
         m_action = [] {};
         co_await NextFrame();
@@ -274,17 +294,17 @@ Routine TutorialPage::UpdateDailogClick() {
 Routine TutorialPage::UpdateDrag() {
     m_isDragEnd = false;
     while (!m_isDragEnd) {
-        co_await MakeWayForPopups();
+        co_await MakeWayFor(&IsAnythingOverHome);
         co_await LookFor([this] { return Scene::Find(m_step->gDragFrom) && Scene::Find(m_step->gDragTo); });
         Overlay().ShowDrag(*Scene::Find(m_step->gDragFrom), *Scene::Find(m_step->gDragTo), *m_step);
-        co_await Until([this] { return m_isDragEnd || IsPopupInFront(); });
+        co_await Until([this] { return m_isDragEnd || IsAnythingOverHome(); });
     }
 }
 
 Routine TutorialPage::Waiting(const int* openWaits) {
     Overlay().BlockTouches();
     while (*openWaits > 0) {
-        co_await MakeWayForPopups();
+        co_await MakeWayFor(&IsPopupInFront);
         co_await NextFrame();
     }
 }

@@ -39,7 +39,8 @@ private:
 
     void StartStep();
     Routine UpdateComs();
-    Routine MakeWayForPopups();
+    // Steps aside while something that the step must not cover stands in front.
+    Routine MakeWayFor(bool (*isInFront)());
     Routine UpdateClick();
     Routine UpdateDailogClick();
     Routine UpdateDrag();
