@@ -1,10 +1,15 @@
+#include "engine/audio/AudioSource.h"
+#include "framework/AssetManager.h"
+#include "framework/AudioManager.h"
 #include "framework/LocalizationService.h"
 #include "support/ExpectedError.h"
 #include "support/MessageLog.h"
+#include "support/PlayerTest.h"
 #include "support/PointerScript.h"
 #include "support/TestBundles.h"
 #include "ui/widgets/AlphaChannelSplitableImage.h"
 #include "ui/widgets/BarButton.h"
+#include "ui/widgets/ButtonCom.h"
 #include "ui/widgets/ButtonComAnimation.h"
 #include "ui/widgets/ButtonEventHandler.h"
 #include "ui/widgets/FixedGridLayoutGroup.h"
@@ -112,6 +117,51 @@ TEST(ButtonCom, ClicksOnceAsItsKindAllows) {
     }
 }
 
+// The click sound needs a player, who chose its volume.
+class ButtonSound : public PlayerTest {
+protected:
+    // Whether the last sound started is the click, after another that marks the start.
+    static bool Clicked(const std::function<void()>& pointer) {
+        AudioManager::Instance().PlayAudio(AudioType::LevelUp);
+        StepFrames();
+        pointer();
+        StepSeconds(1);
+        return AudioManager::Instance().SoundSources().back()->Clip().stem() == "ClickedButton";
+    }
+};
+
+TEST_F(ButtonSound, SoundsAsEachKindHearsThePointer) {
+    ASSERT_TRUE(AssetManager::LoadAssetBundleFromStreamingAssetsWithName("audio"));
+    struct Case {
+        const char* component;
+        bool soundsOnTap;
+        bool soundsOnDragOff;
+    };
+    for (const Case& test :
+         {Case{"<ButtonCom/>", true, false}, Case{R"(<ButtonCom interactable="false"/>)", true, false},
+          Case{R"(<ButtonCom isDragHandleButton="true"/>)", true, true},
+          Case{"<ButtonComSetingCell/>", true, false}, Case{"<ButtonComTab/>", true, false}}) {
+        Button& button = BuildWidget<Button>(R"(raycast="true" size="200")", test.component);
+        int clicks = 0;
+        button.onClick.Add(&button, [&clicks] { ++clicks; });
+        EXPECT_EQ(Clicked([&button] { Tap(button.GetNode()); }), test.soundsOnTap) << test.component;
+        EXPECT_EQ(Clicked([&button] {
+                      DragBy(Screen::CentreOf(button.GetNode()), {600, 0}, 4);
+                      LiftPointer();
+                  }),
+                  test.soundsOnDragOff)
+            << test.component;
+        if (test.soundsOnDragOff) {
+            EXPECT_EQ(clicks, 2) << test.component;
+        }
+    }
+    auto& tab = BuildWidget<ButtonComTab>("", "<ButtonComTab/>");
+    int clicks = 0;
+    tab.onClick.Add(&tab, [&clicks] { ++clicks; });
+    EXPECT_FALSE(Clicked([&tab] { tab.OnPointerClickWithoutSounds(); }));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ButtonComAnimation, SquashesAndBouncesBack) {
     const Node& node = BuildWidget<Button>(R"(raycast="true")", "<ButtonComAnimation/>").GetNode();
     Pointer::Press(Screen::CentreOf(node));
@@ -158,6 +208,10 @@ TEST(BarButton, SendsItsTagOnlyWhileItIsShown) {
     Tap(button.GetNode());
     EXPECT_EQ(opened.Count(), 1);
     EXPECT_TRUE(button.BadgeText().GetNode().ActiveInScene());
+    LocalizationService::Instance().SetLanguage(LanguageInfo::Japanese);
+    button.UpdateBadge(BadgeType::StringType, false, "new");
+    EXPECT_EQ(button.BadgeText().GetText(), "3");
+    EXPECT_EQ(&button.BadgeText().GetFont(), &LocalizedTextFont::JapaneseFont());
 
     Tap(BuildWidget<TopBarButton>(R"(use="kit/bar_button")",
                                   R"(<ButtonCom interactable="false"/><TopBarButton/>)")

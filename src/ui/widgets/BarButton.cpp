@@ -49,8 +49,9 @@ void BottomBarButton::UpdateBadge(BadgeType type, std::string_view text) {
 
 void BottomBarButton::UpdateBadge(BadgeType type, bool isDigtalText, std::string_view text) {
     UpdateBadge(type, text);
+    // The font follows even while the button is hidden, so that a badge kept on show reads as told.
     LocalizedTextFont* font = BadgeText().GetNode().Get<LocalizedTextFont>();
-    if (DisplayFlag && font) {
+    if (font) {
         font->IsDigitText = isDigtalText;
         font->UpdateDigitSetting();
     }
