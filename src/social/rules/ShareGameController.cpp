@@ -10,7 +10,6 @@
 #include "framework/LocalizationService.h"
 #include "framework/MessageCenter.h"
 #include "state/rules/Player.h"
-#include "ui/alerts/TinyTipsPage.h"
 
 namespace Tavrelo::Game {
 
@@ -20,8 +19,8 @@ constexpr const char* TMP_NAME = "screenshot.png";
 
 Routine CaptureAndShare(Rect area, Path file, std::string link) {
     co_await EndOfFrame();
+    // With no picture there is nothing to share; the sheet stays shut.
     if (!Screen::Capture(area).SavePng(file)) {
-        TinyTipsPage::OpenWithTips(Tr("share.failed"));
         co_return;
     }
     AppContext::Instance().AddRelauchFlag(RelauchFlag::Share);
