@@ -158,10 +158,28 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
     return record;
 }
 
+// Whether the phone's own copy of the member holds more saves than the garden that would take its place. One
+// that cannot be read gives way, while a disk that is only busy or full fails the login, and the file stays.
+bool IsOwnCopyNewer(const std::string& id, const UserModel& garden) {
+    if (!DBController::IsUserDBExists(id)) {
+        return false;
+    }
+    try {
+        const std::shared_ptr<UserModel> own = UserContext::LoadUserModelFromCache_DB(id);
+        return own && own->FileVersion > garden.FileVersion;
+    } catch (const DatabaseUnavailable& error) {
+        throw LoginFailure{.errorMessage = error.what()};
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // A folder brought back to a server that it left logs in as the member it was there, while the garden that it
 // played since is the one of the member it was at the other server: that garden goes on as this member, and a
-// copy of it from before it left, still on the phone under this member's name, gives way. Where that garden
-// was damaged, or set aside by a login that did not live to tell of it, it is noted in damagedId.
+// copy of it from before it left, still on the phone under this member's name, gives way. A copy under this
+// name that is newer than that garden was no copy of it from before: it stays, to be weighed against the
+// server's, and the other garden stays in its own file. Where that garden was damaged, or set aside by a
+// login that did not live to tell of it, it is noted in damagedId.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
     const std::string& last = AppContext::Instance().CurrentUserId();
     if (last == member["id"].StringOr() || !Files::IsSafeName(last) || IsLocalOnlyId(last)) {
@@ -178,6 +196,11 @@ std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
+    if (record && IsOwnCopyNewer(member["id"].StringOr(), *record)) {
+        Log::Info("The garden of {} stays, as the phone's copy of {} is newer", previous,
+                  member["id"].StringOr());
+        return nullptr;
+    }
     if (record) {
         Log::Info("The garden of {} goes on as {}, whom this server knew", previous, member["id"].StringOr());
         record->Id = member["id"].StringOr();

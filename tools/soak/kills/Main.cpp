@@ -347,6 +347,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--count", count, "That many of each, whatever the length")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", seed, "The same seed gives the same moments (default: 1)");
+    bool isFullDiskOnly = false;
+    commandLine.add_flag("--full-disk-only", isFullDiskOnly, "Only the runs on a full disk");
     commandLine.add_option("build", build, "The build folder")->required();
     CLI11_PARSE(commandLine, argc, argv);
     try {
@@ -355,6 +357,9 @@ int main(int argc, char** argv) {
         if (const int each = count.value_or(isFull && !isShort ? FULL_LENGTH : 0); each > 0) {
             constexpr int MOST_SERVER_CUTS = 100;
             lengths = {each, each, each, std::min(each, MOST_SERVER_CUTS)};
+        }
+        if (isFullDiskOnly) {
+            lengths = {.kills = 0, .fullDiskRuns = lengths.fullDiskRuns, .cuts = 0, .serverCuts = 0};
         }
         return Tavrelo::Soak::Play(build, lengths, seed);
     } catch (const std::exception& failure) {
