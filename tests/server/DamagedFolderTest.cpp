@@ -253,6 +253,42 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
     third.Stop();
 }
 
+// A folder brought back to a server takes the garden played elsewhere up as the member it was there, and a
+// full disk keeps every save of it from being written, so that the member's file holds its older copy still:
+// the next server finds the garden in the file written last, which holds more.
+TEST_F(DamagedFolder, AGardenGoesOnWhereTheMemberThatTookItUpSavedNothing) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const Path firstFile = options.dataDir / (atFirst + ".db");
+    std::filesystem::copy_file(firstFile, folder / "before.db");
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    options.server = Url(first);
+    Start();
+    ASSERT_EQ(Model().Id, atFirst);
+    ASSERT_EQ(Model().userName, "Moved");
+    game.reset();
+    std::filesystem::copy_file(folder / "before.db", firstFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    const Path secondFile = options.dataDir / (atSecond + ".db");
+    std::filesystem::last_write_time(firstFile,
+                                     std::filesystem::last_write_time(secondFile) - std::chrono::minutes(1));
+
+    options.server = Url(third);
+    Start();
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
 // A member new to the phone whose file was made, but whose first save the game did not live to finish, holds
 // nobody: the next server finds the garden that it took up in the file written last that holds a player.
 TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverSaved) {

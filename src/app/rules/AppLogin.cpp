@@ -111,14 +111,36 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
+// How many saves the phone's file of the player holds, if it holds the player and can be read.
+std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
+    if (!Files::IsSafeName(id) || !DBController::IsUserDBExists(id)) {
+        return std::nullopt;
+    }
+    try {
+        const std::shared_ptr<UserModel> record = UserContext::LoadUserModelFromCache_DB(id);
+        return record ? std::optional(record->FileVersion) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
 // full disk, or was made but never saved, as when the game was stopped first, played on from the garden that
 // it took up, which is then the file written last. A file set aside as damaged is no such member.
 std::string GardenLastPlayed() {
     const std::string previous = AppContext::Instance().CurrentUserId();
-    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
-        (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous))) {
+    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous)) {
         return previous;
+    }
+    if (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous)) {
+        // A member that took up another garden, whose saves a full disk then kept from being written, still
+        // holds its own older copy, and the garden that it played is in the file written last.
+        const std::string newest = AppInstallation::NewestPlayerOnThePhone();
+        const std::optional<std::int64_t> newestSaves = SavesOnThePhone(newest);
+        const std::optional<std::int64_t> previousSaves = SavesOnThePhone(previous);
+        const bool isTakenUpUnsaved = newest != previous && !IsLocalOnlyId(newest) && newestSaves &&
+                                      previousSaves && *newestSaves > *previousSaves;
+        return isTakenUpUnsaved ? newest : previous;
     }
     Path aside = DBController::GetUserDBPath(previous);
     aside += "_backup";
