@@ -183,6 +183,39 @@ TEST_F(DamagedFolder, AGardenLostElsewhereGivesWayToThePhonesNewestCopyOfTheMemb
     }
 }
 
+// A folder brought back to a server whose garden played elsewhere holds fewer saves than the phone's own copy
+// of the member it was here, as a garden begun anew there does: that copy, newer than the server's, goes on,
+// rather than the server's copy taking the place of both.
+TEST_F(DamagedFolder, AFolderBroughtBackKeepsThePhonesCopyThatIsNewerThanTheGardenPlayedElsewhere) {
+    second.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    ASSERT_NE(atSecond, atFirst);
+    Model().userName = "Sprout";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    Database(options.dataDir / (atSecond + ".db")).Execute("update UserModel set FileVersion = 1");
+    const std::int64_t saved = Database(options.dataDir / (atFirst + ".db"))
+                                   .Query("select FileVersion from UserModel")[0][0]
+                                   .Int64Or();
+
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Fern");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    EXPECT_GT(Model().FileVersion, saved);
+    EXPECT_EQ(TitleShown(), "");
+    game.reset();
+    EXPECT_EQ(Database(options.dataDir / (atSecond + ".db"))
+                  .Query("select userName from UserModel")[0][0]
+                  .StringOr(),
+              "Sprout");
+}
+
 // A member new to the phone whose file a full disk kept from being made played on from the garden it took up:
 // the next server, and the one that the folder comes back to, find that garden in the file written last.
 TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
@@ -214,6 +247,42 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
     options.server = Url(first);
     Start();
     EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
+// A folder brought back to a server takes the garden played elsewhere up as the member it was there, and a
+// full disk keeps every save of it from being written, so that the member's file holds its older copy still:
+// the next server finds the garden in the file written last, which holds more.
+TEST_F(DamagedFolder, AGardenGoesOnWhereTheMemberThatTookItUpSavedNothing) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const Path firstFile = options.dataDir / (atFirst + ".db");
+    std::filesystem::copy_file(firstFile, folder / "before.db");
+    options.server = Url(second);
+    Start();
+    const std::string atSecond = Model().Id;
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+    options.server = Url(first);
+    Start();
+    ASSERT_EQ(Model().Id, atFirst);
+    ASSERT_EQ(Model().userName, "Moved");
+    game.reset();
+    std::filesystem::copy_file(folder / "before.db", firstFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    const Path secondFile = options.dataDir / (atSecond + ".db");
+    std::filesystem::last_write_time(firstFile,
+                                     std::filesystem::last_write_time(secondFile) - std::chrono::minutes(1));
+
+    options.server = Url(third);
+    Start();
     EXPECT_EQ(Model().userName, "Moved");
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
     game.reset();

@@ -111,14 +111,36 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
+// How many saves the phone's file of the player holds, if it holds the player and can be read.
+std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
+    if (!Files::IsSafeName(id) || !DBController::IsUserDBExists(id)) {
+        return std::nullopt;
+    }
+    try {
+        const std::shared_ptr<UserModel> record = UserContext::LoadUserModelFromCache_DB(id);
+        return record ? std::optional(record->FileVersion) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
 // full disk, or was made but never saved, as when the game was stopped first, played on from the garden that
 // it took up, which is then the file written last. A file set aside as damaged is no such member.
 std::string GardenLastPlayed() {
     const std::string previous = AppContext::Instance().CurrentUserId();
-    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous) ||
-        (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous))) {
+    if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous)) {
         return previous;
+    }
+    if (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous)) {
+        // A member that took up another garden, whose saves a full disk then kept from being written, still
+        // holds its own older copy, and the garden that it played is in the file written last.
+        const std::string newest = AppInstallation::NewestPlayerOnThePhone();
+        const std::optional<std::int64_t> newestSaves = SavesOnThePhone(newest);
+        const std::optional<std::int64_t> previousSaves = SavesOnThePhone(previous);
+        const bool isTakenUpUnsaved = newest != previous && !IsLocalOnlyId(newest) && newestSaves &&
+                                      previousSaves && *newestSaves > *previousSaves;
+        return isTakenUpUnsaved ? newest : previous;
     }
     Path aside = DBController::GetUserDBPath(previous);
     aside += "_backup";
@@ -158,10 +180,28 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
     return record;
 }
 
+// Whether the phone's own copy of the member holds more saves than the garden that would take its place. One
+// that cannot be read gives way, while a disk that is only busy or full fails the login, and the file stays.
+bool IsOwnCopyNewer(const std::string& id, const UserModel& garden) {
+    if (!DBController::IsUserDBExists(id)) {
+        return false;
+    }
+    try {
+        const std::shared_ptr<UserModel> own = UserContext::LoadUserModelFromCache_DB(id);
+        return own && own->FileVersion > garden.FileVersion;
+    } catch (const DatabaseUnavailable& error) {
+        throw LoginFailure{.errorMessage = error.what()};
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // A folder brought back to a server that it left logs in as the member it was there, while the garden that it
 // played since is the one of the member it was at the other server: that garden goes on as this member, and a
-// copy of it from before it left, still on the phone under this member's name, gives way. Where that garden
-// was damaged, or set aside by a login that did not live to tell of it, it is noted in damagedId.
+// copy of it from before it left, still on the phone under this member's name, gives way. A copy under this
+// name that is newer than that garden was no copy of it from before: it stays, to be weighed against the
+// server's, and the other garden stays in its own file. Where that garden was damaged, or set aside by a
+// login that did not live to tell of it, it is noted in damagedId.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
     const std::string& last = AppContext::Instance().CurrentUserId();
     if (last == member["id"].StringOr() || !Files::IsSafeName(last) || IsLocalOnlyId(last)) {
@@ -178,6 +218,11 @@ std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
+    if (record && IsOwnCopyNewer(member["id"].StringOr(), *record)) {
+        Log::Info("The garden of {} stays, as the phone's copy of {} is newer", previous,
+                  member["id"].StringOr());
+        return nullptr;
+    }
     if (record) {
         Log::Info("The garden of {} goes on as {}, whom this server knew", previous, member["id"].StringOr());
         record->Id = member["id"].StringOr();

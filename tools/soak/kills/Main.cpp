@@ -43,6 +43,9 @@ constexpr long PAGE_BYTES = 4096;
 constexpr int PROGRESS_RUNS = 100;
 constexpr size_t WARNING_GIST_LENGTH = 60;
 constexpr long LONGEST_FILE_GROWTH_PAGES = 8;
+// One run on a full disk in so many finds the server at an address that it had before, as a phone brought
+// back to a server that it left: the server knows it there as the member it was.
+constexpr long RETURN_ODDS = 4;
 
 enum class Trouble { Kill, FullDisk, Cut, ServerCut };
 
@@ -66,6 +69,8 @@ struct Round {
     int runs = 0;
     // Whether the file was cut before this run, which must then reach a save however it takes the damage.
     bool mustStart = false;
+    // The ports that the server had in the runs on a full disk.
+    std::vector<int> serverPorts;
 
     Path Data() const { return work / "data"; }
     Path Log() const { return work / "driver.log"; }
@@ -150,13 +155,28 @@ std::optional<std::string> UnexpectedError(const Round& round, Trouble trouble) 
     return std::nullopt;
 }
 
+// The server keeps its folder, but its disk is not the phone's. A port that it had before may have been taken
+// since, and then it takes a free one.
+void StartServer(Round& round, std::optional<Server>& server) {
+    const std::string now = StartTime(round.runs);
+    if (!round.serverPorts.empty() && round.Whole(RETURN_ODDS - 1) == 0) {
+        const int port = round.serverPorts[round.Whole(static_cast<long>(round.serverPorts.size()) - 1)];
+        try {
+            server.emplace(round.server, round.Data() / "server", now, port);
+            return;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    server.emplace(round.server, round.Data() / "server", now);
+    round.serverPorts.push_back(server->Port());
+}
+
 std::optional<std::string> PlayOnce(Round& round, Trouble trouble) {
     std::filesystem::remove(round.Log());
     round.ledger.BeginRun();
-    // The server keeps its folder, but its disk is not the phone's.
     std::optional<Server> server;
     if (trouble == Trouble::FullDisk) {
-        server.emplace(round.server, round.Data() / "server", StartTime(round.runs));
+        StartServer(round, server);
     }
     Child child(MakeSetup(round, trouble, server ? &*server : nullptr));
     const auto started = Child::Clock::now();
@@ -347,6 +367,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--count", count, "That many of each, whatever the length")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", seed, "The same seed gives the same moments (default: 1)");
+    bool isFullDiskOnly = false;
+    commandLine.add_flag("--full-disk-only", isFullDiskOnly, "Only the runs on a full disk");
     commandLine.add_option("build", build, "The build folder")->required();
     CLI11_PARSE(commandLine, argc, argv);
     try {
@@ -355,6 +377,9 @@ int main(int argc, char** argv) {
         if (const int each = count.value_or(isFull && !isShort ? FULL_LENGTH : 0); each > 0) {
             constexpr int MOST_SERVER_CUTS = 100;
             lengths = {each, each, each, std::min(each, MOST_SERVER_CUTS)};
+        }
+        if (isFullDiskOnly) {
+            lengths = {.kills = 0, .fullDiskRuns = lengths.fullDiskRuns, .cuts = 0, .serverCuts = 0};
         }
         return Tavrelo::Soak::Play(build, lengths, seed);
     } catch (const std::exception& failure) {
