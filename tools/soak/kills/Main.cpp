@@ -74,6 +74,8 @@ struct Round {
 
     Path Data() const { return work / "data"; }
     Path Log() const { return work / "driver.log"; }
+    // The log of the run before, as a start that goes wrong often does so from what that run left.
+    Path PreviousLog() const { return work / "driver.previous.log"; }
 
     double Uniform(double high) { return std::uniform_real_distribution<double>(0, high)(dice); }
     long Whole(long high) { return std::uniform_int_distribution<long>(0, high)(dice); }
@@ -172,7 +174,8 @@ void StartServer(Round& round, std::optional<Server>& server) {
 }
 
 std::optional<std::string> PlayOnce(Round& round, Trouble trouble) {
-    std::filesystem::remove(round.Log());
+    std::error_code none;
+    std::filesystem::rename(round.Log(), round.PreviousLog(), none);
     round.ledger.BeginRun();
     std::optional<Server> server;
     if (trouble == Trouble::FullDisk) {
