@@ -253,6 +253,37 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverMade) {
     third.Stop();
 }
 
+// A member new to the phone whose file a full disk kept from being made logs in again at the same server,
+// which holds no garden of it, or one begun anew: the garden that it took up goes on from the file written
+// last, rather than a new garden or the server's older copy.
+TEST_F(DamagedFolder, AMemberWhoseFileWasNeverMadeFindsItsGardenAtTheSameServer) {
+    second.Start();
+    for (const bool serverHoldsAGarden : {false, true}) {
+        SCOPED_TRACE(serverHoldsAGarden);
+        options.dataDir = folder / fmt::format("phone-{}", serverHoldsAGarden);
+        options.server = Url(first);
+        MakeGarden();
+        options.server = Url(second);
+        Start();
+        const std::string id = Model().Id;
+        EXPECT_EQ(Model().userName, "Fern");
+        if (serverHoldsAGarden) {
+            Model().userName = "Anew";
+            Model().FileVersion = 1;
+            App().MemberUpdate(true);
+            RunFrames(30);
+        }
+        game.reset();
+        std::filesystem::remove(options.dataDir / (id + ".db"));
+
+        Start();
+        EXPECT_EQ(Model().Id, id);
+        EXPECT_EQ(Model().userName, "Fern");
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        game.reset();
+    }
+}
+
 // A folder brought back to a server takes the garden played elsewhere up as the member it was there, and a
 // full disk keeps every save of it from being written, so that the member's file holds its older copy still:
 // the next server finds the garden in the file written last, which holds more.

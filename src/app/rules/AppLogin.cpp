@@ -201,10 +201,15 @@ bool IsOwnCopyNewer(const std::string& id, const UserModel& garden) {
 // copy of it from before it left, still on the phone under this member's name, gives way. A copy under this
 // name that is newer than that garden was no copy of it from before: it stays, to be weighed against the
 // server's, and the other garden stays in its own file. Where that garden was damaged, or set aside by a
-// login that did not live to tell of it, it is noted in damagedId.
-std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional<std::string>* damagedId) {
+// login that did not live to tell of it, it is noted in damagedId. So does a member whose file was never
+// made, as on a full disk, logging in again: the garden that it took up is in the file written last, and goes
+// on where it holds more than the server's copy.
+std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, const std::shared_ptr<UserModel>& server,
+                                               std::optional<std::string>* damagedId) {
     const std::string& last = AppContext::Instance().CurrentUserId();
-    if (last == member["id"].StringOr() || !Files::IsSafeName(last) || IsLocalOnlyId(last)) {
+    const bool isSameMember = last == member["id"].StringOr();
+    if ((isSameMember && DBController::IsUserDBExists(last)) || !Files::IsSafeName(last) ||
+        IsLocalOnlyId(last)) {
         return nullptr;
     }
     const std::string previous = GardenLastPlayed();
@@ -218,6 +223,9 @@ std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, std::optional
         return nullptr;
     }
     const std::shared_ptr<UserModel> record = LoadLocalRecord(previous, damagedId);
+    if (record && isSameMember && server && server->FileVersion >= record->FileVersion) {
+        return nullptr;
+    }
     if (record && IsOwnCopyNewer(member["id"].StringOr(), *record)) {
         Log::Info("The garden of {} stays, as the phone's copy of {} is newer", previous,
                   member["id"].StringOr());
@@ -249,7 +257,7 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     const std::string id = member["id"].StringOr();
     std::optional<std::string> damagedId;
     std::shared_ptr<UserModel> local =
-        id == sentId ? AdoptRecordOfReturn(member, &damagedId) : std::shared_ptr<UserModel>();
+        id == sentId ? AdoptRecordOfReturn(member, server, &damagedId) : std::shared_ptr<UserModel>();
     // A garden played at another server that was lost gives way to what the phone still holds of this
     // member, which may be newer than the server's copy.
     if (!local) {
