@@ -284,6 +284,31 @@ TEST_F(DamagedFolder, AMemberWhoseFileWasNeverMadeFindsItsGardenAtTheSameServer)
     }
 }
 
+// A folder plays on at another server as the member it is there, and a full disk keeps the phone from noting
+// that member, so that the phone still names the member it was at the first server: brought back there, the
+// garden goes on from the file written last, which holds more than that member's own older copy.
+TEST_F(DamagedFolder, AFolderBroughtBackFindsTheGardenPlayedSinceWhereThePhoneStillNamesItsMember) {
+    second.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const std::string appModel = Files::Read(options.dataDir / "appModel.txt").value();
+    options.server = Url(second);
+    Start();
+    ASSERT_NE(Model().Id, atFirst);
+    Model().userName = "Moved";
+    Model().currencyProperty()[CurrencyType::Ruby].Earned = 450;
+    User().SaveUserModel_DB_All();
+    game.reset();
+    ASSERT_TRUE(Files::Write(options.dataDir / "appModel.txt", appModel));
+
+    options.server = Url(first);
+    Start();
+    EXPECT_EQ(Model().Id, atFirst);
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 450);
+    game.reset();
+}
+
 // A folder brought back to a server takes the garden played elsewhere up as the member it was there, and a
 // full disk keeps every save of it from being written, so that the member's file holds its older copy still:
 // the next server finds the garden in the file written last, which holds more.

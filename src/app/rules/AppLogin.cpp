@@ -202,17 +202,21 @@ bool IsOwnCopyNewer(const std::string& id, const UserModel& garden) {
 // name that is newer than that garden was no copy of it from before: it stays, to be weighed against the
 // server's, and the other garden stays in its own file. Where that garden was damaged, or set aside by a
 // login that did not live to tell of it, it is noted in damagedId. So does a member whose file was never
-// made, as on a full disk, logging in again: the garden that it took up is in the file written last, and goes
-// on where it holds more than the server's copy.
+// made, as on a full disk, logging in again, or one whose own older copy the phone still names: the garden
+// that it took up is in the file written last, and goes on where it holds more than the server's copy.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, const std::shared_ptr<UserModel>& server,
                                                std::optional<std::string>* damagedId) {
     const std::string& last = AppContext::Instance().CurrentUserId();
     const bool isSameMember = last == member["id"].StringOr();
-    if ((isSameMember && DBController::IsUserDBExists(last)) || !Files::IsSafeName(last) ||
-        IsLocalOnlyId(last)) {
+    if (!Files::IsSafeName(last) || IsLocalOnlyId(last)) {
         return nullptr;
     }
+    // The phone may still name this member while the garden played since, under the member of another
+    // server that a full disk kept the phone from noting, is in the file written last.
     const std::string previous = GardenLastPlayed();
+    if (isSameMember && DBController::IsUserDBExists(last) && previous == last) {
+        return nullptr;
+    }
     if (!DBController::IsUserDBExists(previous)) {
         if (!damagedId->has_value() && WasSetAsideUntold(previous)) {
             *damagedId = previous;
