@@ -3,6 +3,8 @@
 #include "server/ServerCalls.h"
 #include "soak/process/ServerProcess.h"
 #include "state/rules/Player.h"
+#include "support/ExpectedError.h"
+#include "support/FullDisk.h"
 
 // The game's data folder damaged, or taken from server to server, against the server's own program: the
 // player's garden is found where it still is, the server's copy takes its place where it is not, and the
@@ -342,6 +344,50 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheMemberThatTookItUpSavedNothing) {
     EXPECT_EQ(Model().userName, "Moved");
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
     game.reset();
+    third.Stop();
+}
+
+// A folder brought back to a server takes the garden played elsewhere up as the member it was there, on a
+// disk too full for the garden, which has grown since that member last saved it: every save fails, and the
+// member's file holds its older copy still. The next start, at any server, finds the garden in the file that
+// it came from.
+TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesOnFromTheFileItCameFrom) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    const std::vector<std::pair<std::string, const Soak::ServerProcess*>> nextServers{
+        {"a new server", &third}, {"the same server", &first}, {"the server before", &second}};
+    for (const auto& [name, next] : nextServers) {
+        SCOPED_TRACE(name);
+        options.dataDir = folder / ("phone at " + name);
+        options.server = Url(first);
+        const std::string atFirst = MakeGarden();
+        const Path firstFile = options.dataDir / (atFirst + ".db");
+        options.server = Url(second);
+        Start();
+        Model().userName = "Moved";
+        Model().desc = std::string(40'000, 'x');
+        User().SaveUserModel_DB_All();
+        game.reset();
+
+        options.server = Url(first);
+        {
+            const FullDisk full(std::filesystem::file_size(firstFile));
+            const ExpectedError failed("The save failed");
+            Start();
+            ASSERT_EQ(Model().Id, atFirst);
+            ASSERT_EQ(Model().userName, "Moved");
+            game.reset();
+        }
+        ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
+
+        options.server = Url(*next);
+        Start();
+        EXPECT_EQ(Model().userName, "Moved");
+        EXPECT_EQ(Model().desc.size(), 40'000);
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+        game.reset();
+    }
     third.Stop();
 }
 

@@ -6,13 +6,14 @@
 
 namespace Tavrelo {
 
-// While it lives, a write of the process past the first byte of a file fails, as it would on a full disk.
+// While it lives, a write of the process past the first `room` bytes of a file fails, as it would on a full
+// disk.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 1) {
         getrlimit(RLIMIT_FSIZE, &m_limit);
         m_signal = signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{1, m_limit.rlim_max};
+        const rlimit full{room, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;

@@ -116,10 +116,14 @@ bool DBWorker::Execute(DBTask& task) {
     bool succeeded = false;
     bool waitsForFullSave = false;
     SaveFailureCause cause = SaveFailureCause::Other;
+    // The file that a save failed to change still holds what it held, and its time must say so: the file
+    // written last is the one whose garden was played last.
+    std::optional<std::filesystem::file_time_type> writtenAt;
     try {
         if (awaitsFullSave) {
             SetAside(task.dbPath);
         }
+        writtenAt = LastWritten(task.dbPath);
         Connect(task.dbPath).Run(task);
         succeeded = true;
     } catch (const DatabaseReadOnly& failure) {
@@ -134,6 +138,7 @@ bool DBWorker::Execute(DBTask& task) {
         if (isFullSave) {
             Log::Warning("The phone's copy of the player is damaged, and is set aside: {}", damage.what());
             SetAside(task.dbPath);
+            writtenAt.reset();
             succeeded = Log::Catching([&] { Connect(task.dbPath).Run(task); }, "The save failed");
         } else {
             Log::Warning("The phone's copy of the player is damaged, and waits for a full save: {}",
@@ -145,6 +150,10 @@ bool DBWorker::Execute(DBTask& task) {
         }
     } catch (const std::exception& failure) {
         Log::Exception(failure, "The save failed");
+    }
+    if (!succeeded && writtenAt) {
+        std::error_code ignored;
+        std::filesystem::last_write_time(task.dbPath, *writtenAt, ignored);
     }
     if (!waitsForFullSave) {
         Record(task, succeeded, cause);
@@ -176,6 +185,12 @@ bool DBWorker::IsFullSave(const DBTask& task) {
     return task.type == DBTaskType::UpdateOrInsertAll && task.colNames.empty() &&
            std::ranges::any_of(task.models,
                                [](const DBModel& row) { return row.table == &DBUserModel::Table(); });
+}
+
+std::optional<std::filesystem::file_time_type> DBWorker::LastWritten(const Path& file) {
+    std::error_code absent;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, absent);
+    return absent ? std::nullopt : std::optional(time);
 }
 
 void DBWorker::SetAside(const Path& file) {

@@ -37,6 +37,8 @@ private:
     bool Execute(DBTask& task);
     static bool IsFullSave(const DBTask& task);
     void Record(const DBTask& task, bool succeeded, SaveFailureCause cause);
+    // None for a file that is not there.
+    static std::optional<std::filesystem::file_time_type> LastWritten(const Path& file);
     // Moves a damaged file and its journal aside, as a load that finds it damaged does.
     void SetAside(const Path& file);
     UserDatabase& Connect(const Path& path);
