@@ -43,7 +43,8 @@ void Ledger::BeginRun() {
         file.committing.reset();
         file.isStartChecked = false;
     }
-    m_playedFile = m_lastFile.empty() ? std::nullopt : std::optional(m_lastFile);
+    m_playedFile = m_keptFile.empty() ? std::nullopt : std::optional(m_keptFile);
+    m_writtenFile = m_lastFile;
 }
 
 void Ledger::Hear(const std::string& line) {
@@ -64,6 +65,7 @@ void Ledger::Hear(const std::string& line) {
         File& file = m_files[m_lastFile];
         if (kind == "kept" && file.committing) {
             file.kept = file.committing;
+            m_keptFile = m_lastFile;
         }
         m_failedSaves += kind == "dropped";
         file.committing.reset();
@@ -107,10 +109,13 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
                          file.floor, version));
     }
     // A garden taken up by another member, at another server, carries on from the file that it was played in,
-    // unless that was cut or its player deleted.
+    // unless that was cut or its player deleted. Where the file that the round wrote to last was cut, the
+    // game's way with the damage is judged as such.
     const auto played = m_playedFile ? m_files.find(*m_playedFile) : m_files.end();
+    const auto written = m_files.find(m_writtenFile);
+    const bool isWrittenCut = written != m_files.end() && written->second.isDamaged;
     if (m_commits == 1 && played != m_files.end() && played->first != name && !played->second.isDamaged &&
-        !played->second.hasEnded && version < played->second.floor) {
+        !isWrittenCut && !played->second.hasEnded && version < played->second.floor) {
         Fail(fmt::format("the start went back: {} held version {}, and the game went on as {} at version {}",
                          played->first, played->second.floor, name, version));
     }
@@ -139,6 +144,9 @@ std::optional<std::string> Ledger::CheckFiles(const Path& folder, const Path& sc
             return fmt::format("{} cannot be read: {}", name, failure.what());
         }
         const bool isCommitted = IsSame(file.committing, found);
+        if (isCommitted) {
+            m_keptFile = name;
+        }
         if (!file.isDamaged && file.kept && !IsSame(file.kept, found) && !isCommitted) {
             return fmt::format("{} holds {}, but the last save kept was {}, and the one being committed {}",
                                name, Describe(found), Describe(file.kept), Describe(file.committing));

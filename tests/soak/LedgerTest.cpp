@@ -1,0 +1,54 @@
+#include "soak/kills/Ledger.h"
+
+#include "engine/sql/Database.h"
+#include "support/TempFolder.h"
+
+namespace Tavrelo::Soak {
+namespace {
+
+class KillsLedger : public testing::Test {
+protected:
+    // Makes the player's file hold that version, and gives the journal's line for a save of it.
+    std::string Hold(const std::string& name, std::int64_t version) {
+        std::filesystem::remove(folder / name);
+        Database file(folder / name);
+        file.Execute("create table UserModel (Id varchar primary key, FileVersion bigint)");
+        file.Execute("insert into UserModel values ('player', ?)", {version});
+        return fmt::format("commit {} {} {}", name, version, Drive::ReadSavedState(file).digest);
+    }
+
+    std::optional<std::string> EndRun() { return ledger.CheckFiles(folder.GetPath(), scratch.GetPath()); }
+
+    TempFolder folder;
+    TempFolder scratch;
+    Ledger ledger;
+};
+
+// A member takes the garden up, and a full disk keeps every save of it from being written: the member's file
+// holds its older copy still, so the next member must go on from the garden's own file.
+TEST_F(KillsLedger, AGardenWhoseSavesAllFailedGoesOnFromTheFileItCameFrom) {
+    for (const auto& [nextVersion, isFault] : {std::pair{6, true}, std::pair{11, false}}) {
+        SCOPED_TRACE(nextVersion);
+        ledger = Ledger();
+        ledger.BeginRun();
+        ledger.Hear(Hold("played.db", 10));
+        ledger.Hear("kept");
+        ASSERT_EQ(EndRun(), std::nullopt);
+
+        ledger.BeginRun();
+        Hold("member.db", 5);
+        ledger.Hear("commit member.db 11 0123456789abcdef");
+        ledger.Hear("dropped");
+        ASSERT_EQ(EndRun(), std::nullopt);
+
+        ledger.BeginRun();
+        ledger.Hear(Hold("next.db", nextVersion));
+        EXPECT_EQ(ledger.Fault().has_value(), isFault) << ledger.Fault().value_or("");
+        if (isFault) {
+            EXPECT_THAT(*ledger.Fault(), testing::HasSubstr("played.db held version 10"));
+        }
+    }
+}
+
+} // namespace
+} // namespace Tavrelo::Soak
