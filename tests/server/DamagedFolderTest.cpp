@@ -350,43 +350,49 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheMemberThatTookItUpSavedNothing) {
 // A folder brought back to a server takes the garden played elsewhere up as the member it was there, on a
 // disk too full for the garden, which has grown since that member last saved it: every save fails, and the
 // member's file holds its older copy still. The next start, at any server, finds the garden in the file that
-// it came from.
+// it came from, though the game was stopped in the midst of its last save, which then moves the time of the
+// member's file when it is rolled back.
 TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesOnFromTheFileItCameFrom) {
     Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
     second.Start();
     third.Start();
     const std::vector<std::pair<std::string, const Soak::ServerProcess*>> nextServers{
         {"a new server", &third}, {"the same server", &first}, {"the server before", &second}};
-    for (const auto& [name, next] : nextServers) {
-        SCOPED_TRACE(name);
-        options.dataDir = folder / ("phone at " + name);
-        options.server = Url(first);
-        const std::string atFirst = MakeGarden();
-        const Path firstFile = options.dataDir / (atFirst + ".db");
-        options.server = Url(second);
-        Start();
-        Model().userName = "Moved";
-        Model().desc = std::string(40'000, 'x');
-        User().SaveUserModel_DB_All();
-        game.reset();
-
-        options.server = Url(first);
-        {
-            const FullDisk full(std::filesystem::file_size(firstFile));
-            const ExpectedError failed("The save failed");
+    for (const bool isLastSaveCut : {false, true}) {
+        for (const auto& [name, next] : nextServers) {
+            SCOPED_TRACE(fmt::format("{}{}", name, isLastSaveCut ? ", the last save cut short" : ""));
+            options.dataDir = folder / fmt::format("phone at {} {}", name, isLastSaveCut);
+            options.server = Url(first);
+            const std::string atFirst = MakeGarden();
+            const Path firstFile = options.dataDir / (atFirst + ".db");
+            options.server = Url(second);
             Start();
-            ASSERT_EQ(Model().Id, atFirst);
-            ASSERT_EQ(Model().userName, "Moved");
+            Model().userName = "Moved";
+            Model().desc = std::string(40'000, 'x');
+            User().SaveUserModel_DB_All();
+            game.reset();
+
+            options.server = Url(first);
+            {
+                const FullDisk full(std::filesystem::file_size(firstFile));
+                const ExpectedError failed("The save failed");
+                Start();
+                ASSERT_EQ(Model().Id, atFirst);
+                ASSERT_EQ(Model().userName, "Moved");
+                game.reset();
+            }
+            ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
+            if (isLastSaveCut) {
+                std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
+            }
+
+            options.server = Url(*next);
+            Start();
+            EXPECT_EQ(Model().userName, "Moved");
+            EXPECT_EQ(Model().desc.size(), 40'000);
+            EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
             game.reset();
         }
-        ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
-
-        options.server = Url(*next);
-        Start();
-        EXPECT_EQ(Model().userName, "Moved");
-        EXPECT_EQ(Model().desc.size(), 40'000);
-        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
-        game.reset();
     }
     third.Stop();
 }

@@ -200,6 +200,13 @@ AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
 }
 
 std::string AppInstallation::NewestPlayerOnThePhone() {
+    const std::vector<std::string> players = PlayersOnThePhone();
+    const auto newest =
+        std::ranges::find_if(players, [](const std::string& id) { return !HoldsNoPlayer(id); });
+    return newest == players.end() ? std::string() : *newest;
+}
+
+std::vector<std::string> AppInstallation::PlayersOnThePhone() {
     std::vector<std::pair<std::filesystem::file_time_type, std::string>> players;
     std::error_code failure;
     const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
@@ -215,9 +222,11 @@ std::string AppInstallation::NewestPlayerOnThePhone() {
         }
     }
     std::ranges::sort(players, std::ranges::greater{});
-    const auto newest =
-        std::ranges::find_if(players, [](const auto& player) { return !HoldsNoPlayer(player.second); });
-    return newest == players.end() ? std::string() : newest->second;
+    std::vector<std::string> ids;
+    for (auto& player : players) {
+        ids.push_back(std::move(player.second));
+    }
+    return ids;
 }
 
 // A database that cannot be read is left to the loading of the player, which sets it aside and tells of it.

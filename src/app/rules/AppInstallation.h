@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 
@@ -27,6 +28,8 @@ public:
     // The player whose database on the phone was written last; empty when there is none. A database that
     // holds no player is passed over.
     static std::string NewestPlayerOnThePhone();
+    // The players whose database is on the phone, the one written last first, whether or not it holds them.
+    static std::vector<std::string> PlayersOnThePhone();
     // A database that is there and can be read, but holds no player: one made for a member whose first save
     // never landed, as when the game was stopped before it. It is as if it had never been made.
     static bool HoldsNoPlayer(const std::string& id);

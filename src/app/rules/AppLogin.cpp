@@ -111,17 +111,49 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
-// How many saves the phone's file of the player holds, if it holds the player and can be read.
-std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
+// The phone's file of the player, if it holds the player and can be read.
+std::shared_ptr<UserModel> GardenOnThePhone(const std::string& id) {
     if (!Files::IsSafeName(id) || !DBController::IsUserDBExists(id)) {
-        return std::nullopt;
+        return nullptr;
     }
     try {
-        const std::shared_ptr<UserModel> record = UserContext::LoadUserModelFromCache_DB(id);
-        return record ? std::optional(record->FileVersion) : std::nullopt;
+        return UserContext::LoadUserModelFromCache_DB(id);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return nullptr;
     }
+}
+
+// How many saves the phone's file of the player holds, if it holds the player and can be read.
+std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
+    const std::shared_ptr<UserModel> record = GardenOnThePhone(id);
+    return record ? std::optional(record->FileVersion) : std::nullopt;
+}
+
+// The file on the phone that holds the furthest copy of the player's garden. A garden that another member
+// takes up keeps the moment it began and counts its saves on, so a copy of it with more saves was played
+// later, whatever the times of the files say: a save that failed, or that the game did not live to finish and
+// that was rolled back since, leaves a file as it was, but with the time of that save.
+std::string FurthestCopyOfGarden(const std::string& id) {
+    const std::shared_ptr<UserModel> garden = GardenOnThePhone(id);
+    if (!garden || garden->createdAt.empty()) {
+        return id;
+    }
+    std::string furthest = id;
+    std::int64_t saves = garden->FileVersion;
+    for (const std::string& other : AppInstallation::PlayersOnThePhone()) {
+        if (other == id || IsLocalOnlyId(other)) {
+            continue;
+        }
+        const std::shared_ptr<UserModel> copy = GardenOnThePhone(other);
+        if (copy && copy->createdAt == garden->createdAt && copy->FileVersion > saves) {
+            furthest = other;
+            saves = copy->FileVersion;
+        }
+    }
+    if (furthest != id) {
+        Log::Info("The garden of {} goes on from the copy of {}, which holds more of it", id, furthest);
+    }
+    return furthest;
 }
 
 // The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
@@ -140,7 +172,7 @@ std::string GardenLastPlayed() {
         const std::optional<std::int64_t> previousSaves = SavesOnThePhone(previous);
         const bool isTakenUpUnsaved = newest != previous && !IsLocalOnlyId(newest) && newestSaves &&
                                       previousSaves && *newestSaves > *previousSaves;
-        return isTakenUpUnsaved ? newest : previous;
+        return FurthestCopyOfGarden(isTakenUpUnsaved ? newest : previous);
     }
     Path aside = DBController::GetUserDBPath(previous);
     aside += "_backup";
@@ -148,7 +180,7 @@ std::string GardenLastPlayed() {
         return previous;
     }
     const std::string newest = AppInstallation::NewestPlayerOnThePhone();
-    return newest.empty() || IsLocalOnlyId(newest) ? previous : newest;
+    return newest.empty() || IsLocalOnlyId(newest) ? previous : FurthestCopyOfGarden(newest);
 }
 
 // A server that began anew knows nobody and makes a new member, while the phone still holds the player. So
