@@ -37,6 +37,7 @@ constexpr const char* OWN_SERVER = "own";
 // The member that each server knew this phone as, so that a folder taken to another server and brought back
 // is the member it was there, with its friends.
 constexpr const char* MEMBERS_BY_SERVER = "MembersByServer";
+constexpr const char* GARDEN_TAKEN_UP = "GardenTakenUp";
 
 // Of 32 hexadecimal digits, in groups of 8, 4, 4, 4 and 12.
 std::string GuidText(std::string_view digits) {
@@ -200,13 +201,6 @@ AppModel AppInstallation::LoadAppModelFromCache(bool* wasDamaged) {
 }
 
 std::string AppInstallation::NewestPlayerOnThePhone() {
-    const std::vector<std::string> players = PlayersOnThePhone();
-    const auto newest =
-        std::ranges::find_if(players, [](const std::string& id) { return !HoldsNoPlayer(id); });
-    return newest == players.end() ? std::string() : *newest;
-}
-
-std::vector<std::string> AppInstallation::PlayersOnThePhone() {
     std::vector<std::pair<std::filesystem::file_time_type, std::string>> players;
     std::error_code failure;
     const Path plantsInfo = DBController::plantsInfoDBPath_To().filename();
@@ -222,11 +216,9 @@ std::vector<std::string> AppInstallation::PlayersOnThePhone() {
         }
     }
     std::ranges::sort(players, std::ranges::greater{});
-    std::vector<std::string> ids;
-    for (auto& player : players) {
-        ids.push_back(std::move(player.second));
-    }
-    return ids;
+    const auto newest =
+        std::ranges::find_if(players, [](const auto& player) { return !HoldsNoPlayer(player.second); });
+    return newest == players.end() ? std::string() : newest->second;
 }
 
 // A database that cannot be read is left to the loading of the player, which sets it aside and tells of it.
@@ -325,6 +317,21 @@ void AppInstallation::RememberMemberOfThisServer(const std::string& id) const {
         members.Set(server, id);
         Preferences::Instance().SetString(MEMBERS_BY_SERVER, members.Dump());
     }
+}
+
+std::string AppInstallation::GardenTakenUpFrom(const std::string& id) {
+    const Json noted = Json::TryParse(Preferences::Instance().GetString(GARDEN_TAKEN_UP)).value_or(Json());
+    return noted["player"].StringOr() == id ? noted["from"].StringOr() : std::string();
+}
+
+void AppInstallation::RememberGardenTakenUp(const std::string& id, const std::string& from) {
+    Preferences& preferences = Preferences::Instance();
+    if (from.empty() && preferences.GetString(GARDEN_TAKEN_UP).empty()) {
+        return;
+    }
+    preferences.SetString(GARDEN_TAKEN_UP, from.empty()
+                                               ? std::string()
+                                               : Json::Object({{"player", id}, {"from", from}}).Dump());
 }
 
 const std::string& AppInstallation::uuid() {

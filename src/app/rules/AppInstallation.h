@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/DateTime.h"
 
@@ -28,8 +27,6 @@ public:
     // The player whose database on the phone was written last; empty when there is none. A database that
     // holds no player is passed over.
     static std::string NewestPlayerOnThePhone();
-    // The players whose database is on the phone, the one written last first, whether or not it holds them.
-    static std::vector<std::string> PlayersOnThePhone();
     // A database that is there and can be read, but holds no player: one made for a member whose first save
     // never landed, as when the game was stopped before it. It is as if it had never been made.
     static bool HoldsNoPlayer(const std::string& id);
@@ -53,6 +50,10 @@ public:
     // login there.
     std::string MemberOfThisServer() const;
     void RememberMemberOfThisServer(const std::string& id) const;
+    // The player whose file held the garden that this player took up at their last login, as noted then;
+    // empty where they went on with their own, or logged in elsewhere since.
+    static std::string GardenTakenUpFrom(const std::string& id);
+    static void RememberGardenTakenUp(const std::string& id, const std::string& from);
     const std::string& uuid();
     static std::string manufacturer();
 

@@ -111,49 +111,42 @@ std::shared_ptr<UserModel> AdoptOfflineRecord(const Json& member, std::optional<
     return record;
 }
 
-// The phone's file of the player, if it holds the player and can be read.
-std::shared_ptr<UserModel> GardenOnThePhone(const std::string& id) {
-    if (!Files::IsSafeName(id) || !DBController::IsUserDBExists(id)) {
-        return nullptr;
-    }
-    try {
-        return UserContext::LoadUserModelFromCache_DB(id);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 // How many saves the phone's file of the player holds, if it holds the player and can be read.
 std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
-    const std::shared_ptr<UserModel> record = GardenOnThePhone(id);
-    return record ? std::optional(record->FileVersion) : std::nullopt;
+    if (!Files::IsSafeName(id) || !DBController::IsUserDBExists(id)) {
+        return std::nullopt;
+    }
+    try {
+        const std::shared_ptr<UserModel> record = UserContext::LoadUserModelFromCache_DB(id);
+        return record ? std::optional(record->FileVersion) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
-// The file on the phone that holds the furthest copy of the player's garden. A garden that another member
-// takes up keeps the moment it began and counts its saves on, so a copy of it with more saves was played
-// later, whatever the times of the files say: a save that failed, or that the game did not live to finish and
-// that was rolled back since, leaves a file as it was, but with the time of that save.
-std::string FurthestCopyOfGarden(const std::string& id) {
-    const std::shared_ptr<UserModel> garden = GardenOnThePhone(id);
-    if (!garden || garden->createdAt.empty()) {
-        return id;
+// The player whose file holds the garden that the player took up at their last login, where no save of it
+// has landed in their own file since: that still holds less, or nothing at all. A save that failed, or that
+// was cut short and rolled back since, moved the time of the file that it left as it was, so only what the
+// files hold tells it. A file that cannot be read is left to the loading of the player.
+std::optional<std::string> GardenTakenUpUnsaved(const std::string& id) {
+    const std::string source = AppContext::Instance().GardenTakenUpFrom(id);
+    if (source.empty() || source == id || IsLocalOnlyId(source)) {
+        return std::nullopt;
     }
-    std::string furthest = id;
-    std::int64_t saves = garden->FileVersion;
-    for (const std::string& other : AppInstallation::PlayersOnThePhone()) {
-        if (other == id || IsLocalOnlyId(other)) {
-            continue;
-        }
-        const std::shared_ptr<UserModel> copy = GardenOnThePhone(other);
-        if (copy && copy->createdAt == garden->createdAt && copy->FileVersion > saves) {
-            furthest = other;
-            saves = copy->FileVersion;
-        }
+    const std::optional<std::int64_t> sourceSaves = SavesOnThePhone(source);
+    if (!sourceSaves) {
+        return std::nullopt;
     }
-    if (furthest != id) {
-        Log::Info("The garden of {} goes on from the copy of {}, which holds more of it", id, furthest);
+    if (!DBController::IsUserDBExists(id)) {
+        Path aside = DBController::GetUserDBPath(id);
+        aside += "_backup";
+        return Files::Exists(aside) ? std::nullopt : std::optional(source);
     }
-    return furthest;
+    if (AppInstallation::HoldsNoPlayer(id)) {
+        return source;
+    }
+    const std::optional<std::int64_t> ownSaves = SavesOnThePhone(id);
+    return ownSaves && *ownSaves <= *sourceSaves ? std::optional(source) : std::nullopt;
 }
 
 // The player whose garden the phone played last. A member new to the phone whose file was never made, as on a
@@ -164,6 +157,9 @@ std::string GardenLastPlayed() {
     if (!Files::IsSafeName(previous) || IsLocalOnlyId(previous)) {
         return previous;
     }
+    if (const std::optional<std::string> source = GardenTakenUpUnsaved(previous)) {
+        return *source;
+    }
     if (DBController::IsUserDBExists(previous) && !AppInstallation::HoldsNoPlayer(previous)) {
         // A member that took up another garden, whose saves a full disk then kept from being written, still
         // holds its own older copy, and the garden that it played is in the file written last.
@@ -172,7 +168,7 @@ std::string GardenLastPlayed() {
         const std::optional<std::int64_t> previousSaves = SavesOnThePhone(previous);
         const bool isTakenUpUnsaved = newest != previous && !IsLocalOnlyId(newest) && newestSaves &&
                                       previousSaves && *newestSaves > *previousSaves;
-        return FurthestCopyOfGarden(isTakenUpUnsaved ? newest : previous);
+        return isTakenUpUnsaved ? newest : previous;
     }
     Path aside = DBController::GetUserDBPath(previous);
     aside += "_backup";
@@ -180,14 +176,15 @@ std::string GardenLastPlayed() {
         return previous;
     }
     const std::string newest = AppInstallation::NewestPlayerOnThePhone();
-    return newest.empty() || IsLocalOnlyId(newest) ? previous : FurthestCopyOfGarden(newest);
+    return newest.empty() || IsLocalOnlyId(newest) ? previous : newest;
 }
 
 // A server that began anew knows nobody and makes a new member, while the phone still holds the player. So
 // does a server that no longer knows this phone, as when the phone's key was damaged: the garden goes on
 // under the new member rather than give way to a new one, and the player hears why their friends are gone.
 std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
-                                                        std::optional<std::string>* damagedId) {
+                                                        std::optional<std::string>* damagedId,
+                                                        std::string* takenUpFrom) {
     if (!member["gameData"].IsNull() || AppContext::Instance().CurrentUserId() == member["id"].StringOr()) {
         return nullptr;
     }
@@ -204,6 +201,7 @@ std::shared_ptr<UserModel> AdoptRecordForgottenByServer(const Json& member,
                  member["id"].StringOr());
     record->Id = member["id"].StringOr();
     record->shortId = member["shortId"].StringOr();
+    *takenUpFrom = previous;
     if (!AppContext::Instance().isOwnServerNew) {
         const std::string file = DBController::GetUserDBPath(previous).filename().string();
         AppContext::Instance().dataNotices().TellOnceByKeys("alert.deviceunknown.title",
@@ -237,7 +235,8 @@ bool IsOwnCopyNewer(const std::string& id, const UserModel& garden) {
 // made, as on a full disk, logging in again, or one whose own older copy the phone still names: the garden
 // that it took up is in the file written last, and goes on where it holds more than the server's copy.
 std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, const std::shared_ptr<UserModel>& server,
-                                               std::optional<std::string>* damagedId) {
+                                               std::optional<std::string>* damagedId,
+                                               std::string* takenUpFrom) {
     const std::string& last = AppContext::Instance().CurrentUserId();
     const bool isSameMember = last == member["id"].StringOr();
     if (!Files::IsSafeName(last) || IsLocalOnlyId(last)) {
@@ -271,6 +270,7 @@ std::shared_ptr<UserModel> AdoptRecordOfReturn(const Json& member, const std::sh
         Log::Info("The garden of {} goes on as {}, whom this server knew", previous, member["id"].StringOr());
         record->Id = member["id"].StringOr();
         record->shortId = member["shortId"].StringOr();
+        *takenUpFrom = previous;
     }
     return record;
 }
@@ -292,8 +292,10 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     const std::shared_ptr<UserModel> server = MemberRecords::GetProcessedServerUserModel(member);
     const std::string id = member["id"].StringOr();
     std::optional<std::string> damagedId;
-    std::shared_ptr<UserModel> local =
-        id == sentId ? AdoptRecordOfReturn(member, server, &damagedId) : std::shared_ptr<UserModel>();
+    std::string takenUpFrom;
+    std::shared_ptr<UserModel> local = id == sentId
+                                           ? AdoptRecordOfReturn(member, server, &damagedId, &takenUpFrom)
+                                           : std::shared_ptr<UserModel>();
     // A garden played at another server that was lost gives way to what the phone still holds of this
     // member, which may be newer than the server's copy.
     if (!local) {
@@ -303,7 +305,7 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
         damagedId = id;
     }
     if (!local) {
-        local = AdoptRecordForgottenByServer(member, &damagedId);
+        local = AdoptRecordForgottenByServer(member, &damagedId, &takenUpFrom);
     }
     bool isOfflineRecord = false;
     if (!local) {
@@ -317,6 +319,7 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     }
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
     *tookUpOfflineRecord = isOfflineRecord && chosen == local;
+    AppContext::Instance().RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
     if (damagedId) {
         TellOfRestore(*damagedId, chosen, server, local);
     }
