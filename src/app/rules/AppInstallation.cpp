@@ -37,6 +37,8 @@ constexpr const char* OWN_SERVER = "own";
 // The member that each server knew this phone as, so that a folder taken to another server and brought back
 // is the member it was there, with its friends.
 constexpr const char* MEMBERS_BY_SERVER = "MembersByServer";
+// The player that the last login took another player's garden up as, and whose file held it: until a save of
+// it lands, the player's own file holds what it held before, whatever its time says.
 constexpr const char* GARDEN_TAKEN_UP = "GardenTakenUp";
 
 // Of 32 hexadecimal digits, in groups of 8, 4, 4, 4 and 12.

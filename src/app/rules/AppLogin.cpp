@@ -129,7 +129,7 @@ std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
 // was cut short and rolled back since, moved the time of the file that it left as it was, so only what the
 // files hold tells it. A file that cannot be read is left to the loading of the player.
 std::optional<std::string> GardenTakenUpUnsaved(const std::string& id) {
-    const std::string source = AppContext::Instance().GardenTakenUpFrom(id);
+    const std::string source = AppInstallation::GardenTakenUpFrom(id);
     if (source.empty() || source == id || IsLocalOnlyId(source)) {
         return std::nullopt;
     }
@@ -319,7 +319,7 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     }
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
     *tookUpOfflineRecord = isOfflineRecord && chosen == local;
-    AppContext::Instance().RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
+    AppInstallation::RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
     if (damagedId) {
         TellOfRestore(*damagedId, chosen, server, local);
     }
