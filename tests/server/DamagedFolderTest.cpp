@@ -350,8 +350,8 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheMemberThatTookItUpSavedNothing) {
 // A folder brought back to a server takes the garden played elsewhere up as the member it was there, on a
 // disk too full for the garden, which has grown since that member last saved it: every save fails, and the
 // member's file holds its older copy still. The next start, at any server, finds the garden in the file that
-// it came from, though the game was stopped in the midst of its last save, which then moves the time of the
-// member's file when it is rolled back.
+// it came from, also where the game was stopped in the midst of its last save, whose rollback then moves the
+// time of the member's file.
 TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesOnFromTheFileItCameFrom) {
     Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
     second.Start();

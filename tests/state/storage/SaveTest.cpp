@@ -89,6 +89,25 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
     EXPECT_FALSE(DBController::Failing());
 }
 
+// A disk with room for the journal and none for the file's growth takes some of the save's pages before it
+// fails, and the save is rolled back: the file holds what it held, and its time, by which the garden played
+// last is found, says so as well.
+TEST_F(SaveTest, ASaveThatFindsNoRoomLeavesTheFileAndItsTimeAsTheyWere) {
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    const Path file = DBController::GetUserDBPath(USER_ID);
+    const auto written = std::filesystem::last_write_time(file);
+    Model().desc = std::string(40'000, 'x');
+    {
+        const FullDisk full(std::filesystem::file_size(file));
+        const ExpectedError failure("The save failed");
+        User().SaveUserModel_DB_All();
+        EXPECT_FALSE(DBController::Drain());
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    EXPECT_EQ(Load()->desc, "");
+}
+
 TEST_F(SaveTest, AFullSaveWritesOnlyTheRowsThatChangedSinceItsLast) {
     const PlantPtr first = Plant(1);
     const PlantPtr second = Plant(2);
