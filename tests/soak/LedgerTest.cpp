@@ -25,10 +25,16 @@ protected:
 };
 
 // A member takes the garden up, and a full disk keeps every save of it from being written: the member's file
-// holds its older copy still, so the next member must go on from the garden's own file.
+// holds its older copy still, so the next member must go on from the garden's own file, unless the player
+// deleted the member, and the garden with it.
 TEST_F(KillsLedger, AGardenWhoseSavesAllFailedGoesOnFromTheFileItCameFrom) {
-    for (const auto& [nextVersion, isFault] : {std::pair{6, true}, std::pair{11, false}}) {
-        SCOPED_TRACE(nextVersion);
+    struct Case {
+        std::int64_t nextVersion;
+        bool isMemberDeleted;
+        bool isFault;
+    };
+    for (const Case& test : {Case{6, false, true}, Case{11, false, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", test.nextVersion, test.isMemberDeleted));
         ledger = Ledger();
         ledger.BeginRun();
         ledger.Hear(Hold("played.db", 10));
@@ -39,14 +45,19 @@ TEST_F(KillsLedger, AGardenWhoseSavesAllFailedGoesOnFromTheFileItCameFrom) {
         Hold("member.db", 5);
         ledger.Hear("commit member.db 11 0123456789abcdef");
         ledger.Hear("dropped");
+        if (test.isMemberDeleted) {
+            ledger.Hear("deleted member.db");
+            std::filesystem::remove(folder / "member.db");
+        }
         ASSERT_EQ(EndRun(), std::nullopt);
 
         ledger.BeginRun();
-        ledger.Hear(Hold("next.db", nextVersion));
-        EXPECT_EQ(ledger.Fault().has_value(), isFault) << ledger.Fault().value_or("");
-        if (isFault) {
+        ledger.Hear(Hold("next.db", test.nextVersion));
+        EXPECT_EQ(ledger.Fault().has_value(), test.isFault) << ledger.Fault().value_or("");
+        if (test.isFault) {
             EXPECT_THAT(*ledger.Fault(), testing::HasSubstr("played.db held version 10"));
         }
+        std::filesystem::remove(folder / "next.db");
     }
 }
 

@@ -109,13 +109,16 @@ void Ledger::HearCommit(const std::string& name, std::int64_t version, const std
                          file.floor, version));
     }
     // A garden taken up by another member, at another server, carries on from the file that it was played in,
-    // unless that was cut or its player deleted. Where the file that the round wrote to last was cut, the
-    // game's way with the damage is judged as such.
+    // unless that was cut or its player deleted. So does the player that the round wrote to last, whose saves
+    // may all have failed while they played that garden: where their file was cut, the game's way with the
+    // damage is judged as such, and where they were deleted, so was the garden.
     const auto played = m_playedFile ? m_files.find(*m_playedFile) : m_files.end();
     const auto written = m_files.find(m_writtenFile);
-    const bool isWrittenCut = written != m_files.end() && written->second.isDamaged;
+    const bool isWrittenGone =
+        !m_writtenFile.empty() &&
+        (written == m_files.end() || written->second.isDamaged || written->second.hasEnded);
     if (m_commits == 1 && played != m_files.end() && played->first != name && !played->second.isDamaged &&
-        !isWrittenCut && !played->second.hasEnded && version < played->second.floor) {
+        !isWrittenGone && !played->second.hasEnded && version < played->second.floor) {
         Fail(fmt::format("the start went back: {} held version {}, and the game went on as {} at version {}",
                          played->first, played->second.floor, name, version));
     }
