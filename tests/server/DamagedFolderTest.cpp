@@ -3,6 +3,7 @@
 #include "server/ServerCalls.h"
 #include "soak/process/ServerProcess.h"
 #include "state/rules/Player.h"
+#include "state/storage/SaveObserver.h"
 #include "support/ExpectedError.h"
 #include "support/FullDisk.h"
 
@@ -421,6 +422,59 @@ TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverSaved) {
     EXPECT_NE(Model().Id, unsaved);
     EXPECT_EQ(Model().userName, "Fern");
     EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+}
+
+// The files that the game deletes on purpose, as the tools that check its saves hear of them.
+class Deletions : public SaveObserver {
+public:
+    Deletions() { SaveObserver::Set(this); }
+    Deletions(const Deletions&) = delete;
+    ~Deletions() override { SaveObserver::Set(nullptr); }
+
+    void Queued(const DBTask&) override {}
+    void Committing(Database&, const DBTask&) override {}
+    void Ended(const DBTask&, bool) override {}
+    void Deleting(const Path& file) override { files.push_back(file.filename().string()); }
+
+    std::vector<std::string> files;
+};
+
+// The player deletes the member that took the garden up while a full disk kept every save of it, and its
+// file, from being written: the garden goes with the member, though the file that it came from still holds
+// it, and the next server begins a new one.
+TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesWithTheMemberThatThePlayerDeletes) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const Deletions deletions;
+    options.server = Url(second);
+    std::string deleted;
+    {
+        constexpr rlim_t SMALLER_THAN_A_PAGE = 2048;
+        const FullDisk full(SMALLER_THAN_A_PAGE);
+        const ExpectedError failed("The save failed");
+        Start();
+        ASSERT_EQ(Model().userName, "Fern");
+        deleted = Model().Id;
+        App().AccountDelete();
+        RunFrames(30);
+        PressAlert("LeftAction");
+        game.reset();
+    }
+    ASSERT_NE(deleted, atFirst);
+    EXPECT_THAT(deletions.files, testing::ElementsAre(deleted + ".db"));
+    EXPECT_FALSE(Files::Exists(options.dataDir / (deleted + ".db")));
+    ASSERT_TRUE(Files::Exists(options.dataDir / (atFirst + ".db")));
+
+    options.server = Url(third);
+    Start();
+    EXPECT_NE(Model().Id, deleted);
+    EXPECT_EQ(Model().userName, "");
+    EXPECT_NE(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
     game.reset();
     third.Stop();
 }

@@ -61,5 +61,31 @@ TEST_F(KillsLedger, AGardenWhoseSavesAllFailedGoesOnFromTheFileItCameFrom) {
     }
 }
 
+// The player deletes the member that took the garden up while a full disk kept every save of it, and even its
+// file, from being written: the garden goes with the member, though the file that it came from still holds
+// it.
+TEST_F(KillsLedger, AGardenEndsWithTheMemberThatTookItUpAndWasDeleted) {
+    for (const bool isDeleted : {false, true}) {
+        SCOPED_TRACE(isDeleted ? "deleted" : "kept");
+        ledger = Ledger();
+        ledger.BeginRun();
+        ledger.Hear(Hold("played.db", 10));
+        ledger.Hear("kept");
+        ASSERT_EQ(EndRun(), std::nullopt);
+
+        ledger.BeginRun();
+        ledger.Hear("queued");
+        ledger.Hear("dropped");
+        if (isDeleted) {
+            ledger.Hear("deleted member.db");
+        }
+        ASSERT_EQ(EndRun(), std::nullopt);
+
+        ledger.BeginRun();
+        ledger.Hear(Hold("next.db", 1));
+        EXPECT_EQ(ledger.Fault().has_value(), !isDeleted) << ledger.Fault().value_or("");
+    }
+}
+
 } // namespace
 } // namespace Tavrelo::Soak

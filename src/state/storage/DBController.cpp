@@ -87,11 +87,19 @@ bool DBController::AwaitsFullSave(const std::string& userId) {
 }
 
 void DBController::DeleteUserDB(const std::string& userId) {
-    if (IsUserDBExists(userId)) {
+    if (!Files::IsSafeName(userId)) {
+        return;
+    }
+    const bool isMade = IsUserDBExists(userId);
+    if (isMade) {
         DisposeUserConnection();
-        if (SaveObserver* const observer = SaveObserver::Current()) {
-            observer->Deleting(GetUserDBPath(userId));
-        }
+    }
+    // A player may go before any save of theirs made the file, as on a full disk, and that ends their garden
+    // all the same.
+    if (SaveObserver* const observer = SaveObserver::Current()) {
+        observer->Deleting(GetUserDBPath(userId));
+    }
+    if (isMade) {
         std::filesystem::remove(GetUserDBPath(userId));
     }
 }

@@ -25,7 +25,8 @@ public:
     virtual void Committing(Database& file, const DBTask& task) = 0;
     // After the transaction: kept, or rolled back.
     virtual void Ended(const DBTask& task, bool isKept) = 0;
-    // Before a player's file is deleted on purpose, as for a deleted account.
+    // Before a player's file is deleted on purpose, as for a deleted account, whether or not it was ever
+    // made.
     virtual void Deleting(const std::filesystem::path& file) = 0;
 };
 

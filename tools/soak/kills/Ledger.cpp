@@ -72,6 +72,9 @@ void Ledger::Hear(const std::string& line) {
     } else if (kind == "deleted") {
         m_files[rest].isDeleted = true;
         m_files[rest].hasEnded = true;
+        // The player deleted is the one played, and the garden goes with them, though a full disk kept every
+        // save of it from their own file and it is still in the file that it was taken up from.
+        m_keptFile.clear();
     } else if (kind == "warning") {
         m_warnings.push_back(rest);
     } else if (kind == "error") {

@@ -70,7 +70,8 @@ private:
     std::map<std::string, File> m_files;
     std::string m_lastFile;
     // The file that a save was last kept in. A save that failed leaves the garden where it was, so this is
-    // the file that the garden goes on from, whichever file was written to last.
+    // the file that the garden goes on from, whichever file was written to last; none once its player is
+    // deleted.
     std::string m_keptFile;
     // The file that the garden was last played in before this run, and the file last written to then.
     std::optional<std::string> m_playedFile;
