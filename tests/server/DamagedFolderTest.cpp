@@ -398,6 +398,60 @@ TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesOnFromTheFileItCameFrom) {
     third.Stop();
 }
 
+// The garden taken up on a full disk, as above, is taken up again by a member new to the phone at the next
+// server, whose file the disk keeps from being made, and whose note of the garden that it took up the disk
+// keeps from the preferences, while the app model and the member's server come to be noted. The server after
+// finds the garden in the file that it came from still, not in the older copy that the rollback of a save cut
+// short left newest.
+TEST_F(DamagedFolder, AGardenGoesOnFromTheFileItCameFromThoughTheDiskKeptTheNoteOfItsLastMember) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    Soak::ServerProcess fourth{SERVER_PROGRAM, folder / "fourth", folder / "fourth.log"};
+    second.Start();
+    third.Start();
+    fourth.Start();
+    options.dataDir = folder / "phone";
+    const std::string atFirst = MakeGarden();
+    const Path firstFile = options.dataDir / (atFirst + ".db");
+    options.server = Url(second);
+    Start();
+    Model().userName = "Moved";
+    Model().desc = std::string(40'000, 'x');
+    User().SaveUserModel_DB_All();
+    game.reset();
+    options.server = Url(first);
+    {
+        const FullDisk full(std::filesystem::file_size(firstFile));
+        const ExpectedError failed("The save failed");
+        Start();
+        ASSERT_EQ(Model().userName, "Moved");
+        game.reset();
+    }
+    const Path preferences = options.dataDir / "preferences.json";
+    const Json noteOfTheFirstMember =
+        Json::TryParse(Files::Read(preferences).value()).value()["GardenTakenUp"];
+    ASSERT_NE(noteOfTheFirstMember.StringOr(), "");
+
+    options.server = Url(third);
+    Start();
+    const std::string neverMade = Model().Id;
+    ASSERT_EQ(Model().userName, "Moved");
+    game.reset();
+    std::filesystem::remove(options.dataDir / (neverMade + ".db"));
+    Json kept = Json::TryParse(Files::Read(preferences).value()).value();
+    kept.Set("GardenTakenUp", noteOfTheFirstMember);
+    ASSERT_TRUE(Files::Write(preferences, kept.Dump()));
+    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
+
+    options.server = Url(fourth);
+    Start();
+    EXPECT_EQ(Model().userName, "Moved");
+    EXPECT_EQ(Model().desc.size(), 40'000);
+    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    game.reset();
+    third.Stop();
+    fourth.Stop();
+}
+
 // A member new to the phone whose file was made, but whose first save the game did not live to finish, holds
 // nobody: the next server finds the garden that it took up in the file written last that holds a player.
 TEST_F(DamagedFolder, AGardenGoesOnWhereTheFileOfANewMemberWasNeverSaved) {

@@ -113,6 +113,10 @@ Json MembersByServer() {
     return members.IsObject() ? members : Json::Object();
 }
 
+Json NotedGardenTakenUp() {
+    return Json::TryParse(Preferences::Instance().GetString(GARDEN_TAKEN_UP)).value_or(Json());
+}
+
 // A player named in a file that is there but cannot be read as one, or who has no database on the phone while
 // another player has, was damaged: the player whose database was written last is the one who played. A member
 // that a server knew this phone as is no damage, though their database is gone.
@@ -322,8 +326,12 @@ void AppInstallation::RememberMemberOfThisServer(const std::string& id) const {
 }
 
 std::string AppInstallation::GardenTakenUpFrom(const std::string& id) {
-    const Json noted = Json::TryParse(Preferences::Instance().GetString(GARDEN_TAKEN_UP)).value_or(Json());
+    const Json noted = NotedGardenTakenUp();
     return noted["player"].StringOr() == id ? noted["from"].StringOr() : std::string();
+}
+
+std::string AppInstallation::GardenTakenUpBy() {
+    return NotedGardenTakenUp()["player"].StringOr();
 }
 
 void AppInstallation::RememberGardenTakenUp(const std::string& id, const std::string& from) {

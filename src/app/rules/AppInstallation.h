@@ -53,6 +53,9 @@ public:
     // The player whose file held the garden that this player took up at their last login, as noted then;
     // empty where they went on with their own, or logged in elsewhere since.
     static std::string GardenTakenUpFrom(const std::string& id);
+    // The player of that note, whoever the phone names now: a disk too full for the preferences keeps the
+    // note of a login before the last.
+    static std::string GardenTakenUpBy();
     static void RememberGardenTakenUp(const std::string& id, const std::string& from);
     const std::string& uuid();
     static std::string manufacturer();

@@ -175,6 +175,12 @@ std::string GardenLastPlayed() {
     if (Files::Exists(aside)) {
         return previous;
     }
+    // Where the disk kept this member's note from the preferences too, the note kept is of the login before,
+    // whose garden this member took up in turn. A file that a save cut short left as it was may have been
+    // written last all the same, by the rollback at the next start.
+    if (const std::optional<std::string> source = GardenTakenUpUnsaved(AppInstallation::GardenTakenUpBy())) {
+        return *source;
+    }
     const std::string newest = AppInstallation::NewestPlayerOnThePhone();
     return newest.empty() || IsLocalOnlyId(newest) ? previous : newest;
 }
