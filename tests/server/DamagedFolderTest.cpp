@@ -46,6 +46,40 @@ protected:
         return id;
     }
 
+    // The garden made at the first server is played on at the second, and taken up back at the first, as the
+    // member it was there, on a disk too full for the garden, which has grown since: every save fails, and
+    // that member's file holds its older copy still. Gives that file.
+    Path TakeUpOnAFullDisk() {
+        options.server = Url(first);
+        const std::string atFirst = MakeGarden();
+        const Path firstFile = options.dataDir / (atFirst + ".db");
+        options.server = Url(second);
+        Start();
+        Model().userName = "Moved";
+        Model().desc = std::string(40'000, 'x');
+        User().SaveUserModel_DB_All();
+        game.reset();
+
+        options.server = Url(first);
+        {
+            const FullDisk full(std::filesystem::file_size(firstFile));
+            const ExpectedError failed("The save failed");
+            Start();
+            EXPECT_EQ(Model().Id, atFirst);
+            EXPECT_EQ(Model().userName, "Moved");
+            game.reset();
+        }
+        EXPECT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
+        return firstFile;
+    }
+
+    // The game plays the garden as it was played last at the second server.
+    void ExpectTheGardenPlayedOn() {
+        EXPECT_EQ(Model().userName, "Moved");
+        EXPECT_EQ(Model().desc.size(), 40'000);
+        EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    }
+
     static std::string TitleShown() { return IsAlertOpen() ? Alert().Get<std::string>("Title") : ""; }
 
     // Whether the server that the game talks to counts the member among the player's friends, as the game
@@ -363,35 +397,15 @@ TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskGoesOnFromTheFileItCameFrom) {
         for (const auto& [name, next] : nextServers) {
             SCOPED_TRACE(fmt::format("{}{}", name, isLastSaveCut ? ", the last save cut short" : ""));
             options.dataDir = folder / fmt::format("phone at {} {}", name, isLastSaveCut);
-            options.server = Url(first);
-            const std::string atFirst = MakeGarden();
-            const Path firstFile = options.dataDir / (atFirst + ".db");
-            options.server = Url(second);
-            Start();
-            Model().userName = "Moved";
-            Model().desc = std::string(40'000, 'x');
-            User().SaveUserModel_DB_All();
-            game.reset();
-
-            options.server = Url(first);
-            {
-                const FullDisk full(std::filesystem::file_size(firstFile));
-                const ExpectedError failed("The save failed");
-                Start();
-                ASSERT_EQ(Model().Id, atFirst);
-                ASSERT_EQ(Model().userName, "Moved");
-                game.reset();
-            }
-            ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
+            const Path firstFile = TakeUpOnAFullDisk();
+            ASSERT_FALSE(HasFailure());
             if (isLastSaveCut) {
                 std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
             }
 
             options.server = Url(*next);
             Start();
-            EXPECT_EQ(Model().userName, "Moved");
-            EXPECT_EQ(Model().desc.size(), 40'000);
-            EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+            ExpectTheGardenPlayedOn();
             game.reset();
         }
     }
@@ -410,22 +424,8 @@ TEST_F(DamagedFolder, AGardenGoesOnFromTheFileItCameFromThoughTheDiskKeptTheNote
     third.Start();
     fourth.Start();
     options.dataDir = folder / "phone";
-    const std::string atFirst = MakeGarden();
-    const Path firstFile = options.dataDir / (atFirst + ".db");
-    options.server = Url(second);
-    Start();
-    Model().userName = "Moved";
-    Model().desc = std::string(40'000, 'x');
-    User().SaveUserModel_DB_All();
-    game.reset();
-    options.server = Url(first);
-    {
-        const FullDisk full(std::filesystem::file_size(firstFile));
-        const ExpectedError failed("The save failed");
-        Start();
-        ASSERT_EQ(Model().userName, "Moved");
-        game.reset();
-    }
+    const Path firstFile = TakeUpOnAFullDisk();
+    ASSERT_FALSE(HasFailure());
     const Path preferences = options.dataDir / "preferences.json";
     const Json noteOfTheFirstMember =
         Json::TryParse(Files::Read(preferences).value()).value()["GardenTakenUp"];
@@ -444,9 +444,7 @@ TEST_F(DamagedFolder, AGardenGoesOnFromTheFileItCameFromThoughTheDiskKeptTheNote
 
     options.server = Url(fourth);
     Start();
-    EXPECT_EQ(Model().userName, "Moved");
-    EXPECT_EQ(Model().desc.size(), 40'000);
-    EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
+    ExpectTheGardenPlayedOn();
     game.reset();
     third.Stop();
     fourth.Stop();
