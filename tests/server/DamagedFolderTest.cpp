@@ -67,6 +67,8 @@ protected:
             Start();
             EXPECT_EQ(Model().Id, atFirst);
             EXPECT_EQ(Model().userName, "Moved");
+            // A part of the garden fits where the whole does not, and would land in the older copy.
+            User().SaveUserColumns({"userName"});
             game.reset();
         }
         EXPECT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");

@@ -27,7 +27,7 @@ public:
     // Throws std::invalid_argument for an id that is no plain file name.
     static Path GetUserDBPath(const std::string& userId);
     static bool IsUserDBExists(const std::string& userId);
-    // Whether a save found the user's file damaged, so that only a full save may write it.
+    // Whether only a full save may write the user's file: a save found it damaged, or a full save failed.
     static bool AwaitsFullSave(const std::string& userId);
     static void DeleteUserDB(const std::string& userId);
     // Opens that user's file, with every table and column in place.

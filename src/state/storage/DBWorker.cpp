@@ -101,13 +101,20 @@ bool DBWorker::Execute(DBTask& task) {
     LogUtil::Log(SectionFlags::DB, "exec begin ..");
     const bool isFullSave = IsFullSave(task);
     bool awaitsFullSave = false;
+    bool isPartRefused = false;
     {
         const std::scoped_lock lock(m_locker);
-        awaitsFullSave =
-            isFullSave ? m_awaitingFullSave.erase(task.dbPath) > 0 : m_awaitingFullSave.contains(task.dbPath);
+        if (isFullSave) {
+            awaitsFullSave = m_awaitingFullSave.erase(task.dbPath) > 0;
+            m_missingFullSave.erase(task.dbPath);
+        } else {
+            isPartRefused =
+                m_awaitingFullSave.contains(task.dbPath) || m_missingFullSave.contains(task.dbPath);
+        }
     }
-    if (awaitsFullSave && !isFullSave) {
-        // A part written into a new file would leave it holding no player.
+    if (isPartRefused) {
+        // A part written into a new file would leave it holding no player, and one written over an older
+        // whole state, as where a full disk kept the garden in memory from the file, a mix of the two.
         if (SaveObserver* const observer = SaveObserver::Current()) {
             observer->Ended(task, false);
         }
@@ -155,6 +162,10 @@ bool DBWorker::Execute(DBTask& task) {
         std::error_code ignored;
         std::filesystem::last_write_time(task.dbPath, *writtenAt, ignored);
     }
+    if (!succeeded && isFullSave) {
+        const std::scoped_lock lock(m_locker);
+        m_missingFullSave.insert(task.dbPath);
+    }
     if (!waitsForFullSave) {
         Record(task, succeeded, cause);
     }
@@ -178,7 +189,7 @@ std::optional<SaveFailure> DBWorker::Failing() {
 
 bool DBWorker::AwaitsFullSave(const Path& path) {
     const std::scoped_lock lock(m_locker);
-    return m_awaitingFullSave.contains(path);
+    return m_awaitingFullSave.contains(path) || m_missingFullSave.contains(path);
 }
 
 bool DBWorker::IsFullSave(const DBTask& task) {

@@ -23,7 +23,8 @@ public:
     bool TakeFailure();
     // Why the last write failed, until a later one succeeds.
     std::optional<SaveFailure> Failing();
-    // Whether a part of the state found the file damaged, which only a full save replaces.
+    // Whether only a full save may write the file next: a part found it damaged, or the last full save of it
+    // failed, so that it holds an older whole state than the one that a part would add to.
     bool AwaitsFullSave(const Path& path);
     // Writes what is queued first.
     void Stop();
@@ -54,6 +55,8 @@ private:
     std::optional<SaveFailure> m_failing;
     // Damaged files that a part found and left in place, as they still hold the last whole state.
     std::set<Path> m_awaitingFullSave;
+    // Files whose last full save failed. They are whole, and a part would mix a newer state into them.
+    std::set<Path> m_missingFullSave;
     std::thread m_thread;
     std::unique_ptr<UserDatabase> m_connection;
 };

@@ -89,6 +89,42 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldStateWholeAndTheNextOneWorks) {
     EXPECT_FALSE(DBController::Failing());
 }
 
+// The file that a full save failed to write holds an older whole state, which a part written over it would
+// mix with pieces of the newer one: until a full save lands, a part already queued is dropped and a later one
+// is made whole.
+TEST_F(SaveTest, AfterAFailedFullSaveOnlyAFullSaveWritesTheFile) {
+    const auto Saved = [] {
+        return Sql("select ifnull(userName, '') || '/' || ifnull(\"desc\", '') || '/' || FileVersion from "
+                   "UserModel")[0][0]
+            .StringOr();
+    };
+    User().SaveUserModel_DB_All();
+    ASSERT_TRUE(DBController::Drain());
+    const std::int64_t version = Model().FileVersion;
+    Sql("create trigger refuse before update of \"desc\" on UserModel begin select raise(abort, 'no room'); "
+        "end");
+    Model().desc = "Moved";
+    Model().userName = "Fern";
+    {
+        const ExpectedError failure("no room");
+        User().SaveUserModel_DB_All();
+        User().SaveUserColumns({"userName"});
+        EXPECT_FALSE(DBController::Drain());
+    }
+    EXPECT_EQ(Saved(), "//" + std::to_string(version));
+
+    Sql("drop trigger refuse");
+    User().SaveUserColumns({"userName"});
+    ASSERT_TRUE(DBController::Drain());
+    EXPECT_EQ(Saved(), "Fern/Moved/" + std::to_string(version + 2));
+    // Once it has, a part is a part again.
+    Model().userName = "Alder";
+    User().SaveUserColumns({"userName"});
+    ASSERT_TRUE(DBController::Drain());
+    EXPECT_EQ(Load()->FileVersion, version + 2);
+    EXPECT_EQ(Load()->userName, "Alder");
+}
+
 // A disk with room for the journal and none for the file's growth takes some of the save's pages before it
 // fails, and the save is rolled back: the file holds what it held, and its time, by which the garden played
 // last is found, says so as well.
