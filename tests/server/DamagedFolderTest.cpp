@@ -48,8 +48,9 @@ protected:
 
     // The garden made at the first server is played on at the second, and taken up back at the first, as the
     // member it was there, on a disk too full for the garden, which has grown since: every save fails, and
-    // that member's file holds its older copy still. Gives that file.
-    Path TakeUpOnAFullDisk() {
+    // that member's file holds its older copy still. Gives that file. The game runs meanwhile on that disk
+    // after the take-up, if given.
+    Path TakeUpOnAFullDisk(const std::function<void()>& meanwhile = {}) {
         options.server = Url(first);
         const std::string atFirst = MakeGarden();
         const Path firstFile = options.dataDir / (atFirst + ".db");
@@ -69,6 +70,9 @@ protected:
             EXPECT_EQ(Model().userName, "Moved");
             // A part of the garden fits where the whole does not, and would land in the older copy.
             User().SaveUserColumns({"userName"});
+            if (meanwhile) {
+                meanwhile();
+            }
             game.reset();
         }
         EXPECT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Fern");
@@ -450,6 +454,33 @@ TEST_F(DamagedFolder, AGardenGoesOnFromTheFileItCameFromThoughTheDiskKeptTheNote
     game.reset();
     third.Stop();
     fourth.Stop();
+}
+
+// The garden taken up on a full disk, as above, is backed up from there, and the next start at that server
+// takes the server's copy of it, while the member's file still holds its older copy. The next start at a new
+// server finds the garden in the file that it came from, though the rollback of a save cut short left the
+// older copy newest.
+TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskAndBackedUpGoesOnFromTheFileItCameFrom) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const Path firstFile = TakeUpOnAFullDisk([this] {
+        App().MemberUpdate(true);
+        RunFrames(30);
+        EXPECT_FALSE(User().IsNeededUploadData());
+        game.reset();
+        Start();
+        ExpectTheGardenPlayedOn();
+    });
+    ASSERT_FALSE(HasFailure());
+    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
+
+    options.server = Url(third);
+    Start();
+    ExpectTheGardenPlayedOn();
+    game.reset();
+    third.Stop();
 }
 
 // A member new to the phone whose file was made, but whose first save the game did not live to finish, holds

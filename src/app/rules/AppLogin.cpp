@@ -325,7 +325,13 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     }
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
     *tookUpOfflineRecord = isOfflineRecord && chosen == local;
-    AppInstallation::RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
+    // The server's copy of a garden that this member took up, as where the phone backed it up while a full
+    // disk kept it from the member's file, is still not in that file: the note stays for the next start.
+    const bool isTakenUpGardenBack =
+        chosen == server && !AppInstallation::GardenTakenUpFrom(chosen->Id).empty();
+    if (!isTakenUpGardenBack) {
+        AppInstallation::RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
+    }
     if (damagedId) {
         TellOfRestore(*damagedId, chosen, server, local);
     }
