@@ -49,8 +49,9 @@ protected:
     // The garden made at the first server is played on at the second, and taken up back at the first, as the
     // member it was there, on a disk too full for the garden, which has grown since: every save fails, and
     // that member's file holds its older copy still. Gives that file. The game runs meanwhile on that disk
-    // after the take-up, if given.
-    Path TakeUpOnAFullDisk(const std::function<void()>& meanwhile = {}) {
+    // after the take-up, if given, and before is done before it.
+    Path TakeUpOnAFullDisk(const std::function<void()>& meanwhile = {},
+                           const std::function<void()>& before = {}) {
         options.server = Url(first);
         const std::string atFirst = MakeGarden();
         const Path firstFile = options.dataDir / (atFirst + ".db");
@@ -65,6 +66,9 @@ protected:
         {
             const FullDisk full(std::filesystem::file_size(firstFile));
             const ExpectedError failed("The save failed");
+            if (before) {
+                before();
+            }
             Start();
             EXPECT_EQ(Model().Id, atFirst);
             EXPECT_EQ(Model().userName, "Moved");
@@ -479,6 +483,86 @@ TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskAndBackedUpGoesOnFromTheFileItCam
     options.server = Url(third);
     Start();
     ExpectTheGardenPlayedOn();
+    game.reset();
+    third.Stop();
+}
+
+// The garden taken up on a full disk, as above, where the disk takes the app model but not the preferences,
+// which keep the note of the take-up before. The next start at a new server finds the garden in the file that
+// it came from, though the rollback of a save cut short left the member's older copy newest.
+TEST_F(DamagedFolder, AGardenTakenUpWhoseNoteThePreferencesCannotTakeGoesOnFromTheFileItCameFrom) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    const Path unwritable = options.dataDir / "preferences.json.partial";
+    std::optional<ExpectedError> unwritten;
+    const Path firstFile = TakeUpOnAFullDisk({}, [&] {
+        unwritten.emplace("The preferences could not be written");
+        std::filesystem::create_directory(unwritable);
+    });
+    ASSERT_FALSE(HasFailure());
+    unwritten.reset();
+    std::filesystem::remove(unwritable);
+    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
+
+    options.server = Url(third);
+    Start();
+    ExpectTheGardenPlayedOn();
+    game.reset();
+    third.Stop();
+}
+
+// The server's copy of a member, of a garden played there before the phone began anew, holds more saves than
+// the new garden that the member's own file holds an early copy of, and than the garden played on since at
+// another server. Back at the first server on a full disk, the garden played since is taken up and gives way
+// to the server's copy, whose saves all fail. The next start at a new server goes on from the newest that
+// the phone holds, the garden played since, not from the member's older copy that a cut save left newest.
+TEST_F(DamagedFolder, AGardenThatGaveWayToTheServersCopyOfAnotherGardenGoesOnFromItsOwnFile) {
+    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
+    second.Start();
+    third.Start();
+    options.dataDir = folder / "phone";
+    options.server = Url(first);
+    Start();
+    const std::string atFirst = Model().Id;
+    Model().userName = "Before";
+    Model().desc = std::string(100'000, 'b');
+    Model().FileVersion += 500;
+    User().SaveUserModel_DB_All();
+    App().MemberUpdate(true);
+    RunFrames(30);
+    EXPECT_FALSE(User().IsNeededUploadData());
+    game.reset();
+    const Path firstFile = options.dataDir / (atFirst + ".db");
+    {
+        Database file(firstFile);
+        file.Execute("update UserModel set userName = 'Anew', \"desc\" = '', FileVersion = 3");
+        file.Execute("vacuum");
+    }
+
+    options.server = Url(second);
+    Start();
+    ASSERT_EQ(Model().userName, "Anew");
+    Model().userName = "Moved";
+    User().SaveUserModel_DB_All();
+    game.reset();
+
+    options.server = Url(first);
+    {
+        const FullDisk full(std::filesystem::file_size(firstFile));
+        const ExpectedError failed("The save failed");
+        Start();
+        EXPECT_EQ(Model().Id, atFirst);
+        EXPECT_EQ(Model().userName, "Before");
+        game.reset();
+    }
+    ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Anew");
+    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
+
+    options.server = Url(third);
+    Start();
+    EXPECT_EQ(Model().userName, "Moved");
     game.reset();
     third.Stop();
 }

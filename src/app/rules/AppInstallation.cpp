@@ -136,7 +136,18 @@ void AppInstallation::SaveAppModel() const {
         return;
     }
     const Path file = appModelFilePath();
-    if (Files::WriteSettingAside(file, m_AppModel->ToFileText())) {
+    if (Preferences::Instance().IsKept()) {
+        m_unnotedGardenSource.clear();
+    }
+    std::string text;
+    if (m_unnotedGardenSource.empty()) {
+        text = m_AppModel->ToFileText();
+    } else {
+        AppModel named = *m_AppModel;
+        named.currentUserId = m_unnotedGardenSource;
+        text = named.ToFileText();
+    }
+    if (Files::WriteSettingAside(file, text)) {
         m_isFileUnwritable = false;
         m_keptChoices = PlayersChoices(*m_AppModel);
         return;
@@ -334,14 +345,17 @@ std::string AppInstallation::GardenTakenUpBy() {
     return NotedGardenTakenUp()["player"].StringOr();
 }
 
-void AppInstallation::RememberGardenTakenUp(const std::string& id, const std::string& from) {
+void AppInstallation::RememberGardenTakenUp(const std::string& id, const std::string& from) const {
     Preferences& preferences = Preferences::Instance();
-    if (from.empty() && preferences.GetString(GARDEN_TAKEN_UP).empty()) {
-        return;
+    if (!from.empty() || !preferences.GetString(GARDEN_TAKEN_UP).empty()) {
+        preferences.SetString(GARDEN_TAKEN_UP, from.empty()
+                                                   ? std::string()
+                                                   : Json::Object({{"player", id}, {"from", from}}).Dump());
     }
-    preferences.SetString(GARDEN_TAKEN_UP, from.empty()
-                                               ? std::string()
-                                               : Json::Object({{"player", id}, {"from", from}}).Dump());
+    m_unnotedGardenSource = preferences.IsKept() ? std::string() : from;
+    if (!m_unnotedGardenSource.empty()) {
+        Log::Info("The phone goes on naming {} until the garden taken up from there is noted", from);
+    }
 }
 
 const std::string& AppInstallation::uuid() {

@@ -56,7 +56,10 @@ public:
     // The player of that note, whoever the phone names now: a disk too full for the preferences keeps the
     // note of a login before the last.
     static std::string GardenTakenUpBy();
-    static void RememberGardenTakenUp(const std::string& id, const std::string& from);
+    // Where the preferences cannot take the note of a garden taken up, the app model goes on naming the
+    // player whose file the garden came from until they can, so that the next start goes on from that file
+    // and not from the older copy of the member that took it up.
+    void RememberGardenTakenUp(const std::string& id, const std::string& from) const;
     const std::string& uuid();
     static std::string manufacturer();
 
@@ -72,6 +75,8 @@ private:
     // What the player chose, as the file last kept it; none while the file holds no record.
     mutable std::optional<std::string> m_keptChoices;
     mutable bool m_isFileUnwritable = false;
+    // The player whose file holds the garden taken up, while its note is not in the preferences.
+    mutable std::string m_unnotedGardenSource;
     bool m_isAppModelDamaged = false;
     std::string m_deviceUniqueIdentifier;
     std::string m_deviceIdOfPhone;

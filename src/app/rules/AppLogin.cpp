@@ -124,8 +124,9 @@ std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
     }
 }
 
-// The player whose file holds the garden that the player took up at their last login, where no save of it
-// has landed in their own file since: that still holds less, or nothing at all. A save that failed, or that
+// The player whose file holds the garden that the player took up at their last login, or that gave way there
+// to the server's copy of the player, where no save has landed in their own file since: that still holds
+// less, or nothing at all. A save that failed, or that
 // was cut short and rolled back since, moved the time of the file that it left as it was, so only what the
 // files hold tells it. A file that cannot be read is left to the loading of the player.
 std::optional<std::string> GardenTakenUpUnsaved(const std::string& id) {
@@ -326,11 +327,13 @@ std::shared_ptr<UserModel> ChooseRecord(const Json& member, const std::string& s
     std::shared_ptr<UserModel> chosen = MemberRecords::GetActiveUserModel(server, local, member);
     *tookUpOfflineRecord = isOfflineRecord && chosen == local;
     // The server's copy of a garden that this member took up, as where the phone backed it up while a full
-    // disk kept it from the member's file, is still not in that file: the note stays for the next start.
+    // disk kept it from the member's file, is still not in that file: the note stays for the next start. So
+    // is a server's copy that a garden taken up gave way to, which may be of a garden that the phone no
+    // longer holds: until it is saved, the garden taken up is the newest that the phone holds of this member.
     const bool isTakenUpGardenBack =
         chosen == server && !AppInstallation::GardenTakenUpFrom(chosen->Id).empty();
-    if (!isTakenUpGardenBack) {
-        AppInstallation::RememberGardenTakenUp(chosen->Id, chosen == local ? takenUpFrom : "");
+    if (!takenUpFrom.empty() || !isTakenUpGardenBack) {
+        AppContext::Instance().RememberGardenTakenUp(chosen->Id, takenUpFrom);
     }
     if (damagedId) {
         TellOfRestore(*damagedId, chosen, server, local);

@@ -14,6 +14,7 @@ Preferences& Preferences::Instance() {
 
 void Preferences::Open(std::filesystem::path file) {
     m_file = std::move(file);
+    m_isKept = true;
     const Json stored = Json::TryParse(Files::Read(m_file).value_or("")).value_or(Json());
     for (const auto& [key, value] : stored.GetMembers()) {
         m_values.try_emplace(key, value.StringOr());
@@ -60,7 +61,8 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::Save() const {
     const Json stored = Json::Object({m_values.begin(), m_values.end()});
-    if (!m_file.empty() && !Files::WriteSettingAside(m_file, stored.Dump(2) + '\n')) {
+    m_isKept = m_file.empty() || Files::WriteSettingAside(m_file, stored.Dump(2) + '\n');
+    if (!m_isKept) {
         Log::Error("The preferences could not be written to {}", m_file.string());
     }
 }

@@ -25,11 +25,14 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    // Whether the file holds every value as it stands: false after a write that failed, until one lands.
+    bool IsKept() const { return m_isKept; }
 
 private:
     void Save() const;
 
     std::filesystem::path m_file;
+    mutable bool m_isKept = true;
     std::map<std::string, std::string, std::less<>> m_values;
 };
 

@@ -370,8 +370,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--count", count, "That many of each, whatever the length")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", seed, "The same seed gives the same moments (default: 1)");
-    bool isFullDiskOnly = false;
-    commandLine.add_flag("--full-disk-only", isFullDiskOnly, "Only the runs on a full disk");
+    std::string only;
+    commandLine.add_option("--only", only, "Only one kind of trouble, in a round of its own")
+        ->check(CLI::IsMember({"kills", "full-disk", "cuts", "server-cuts"}));
     commandLine.add_option("build", build, "The build folder")->required();
     CLI11_PARSE(commandLine, argc, argv);
     try {
@@ -381,8 +382,11 @@ int main(int argc, char** argv) {
             constexpr int MOST_SERVER_CUTS = 100;
             lengths = {each, each, each, std::min(each, MOST_SERVER_CUTS)};
         }
-        if (isFullDiskOnly) {
-            lengths = {.kills = 0, .fullDiskRuns = lengths.fullDiskRuns, .cuts = 0, .serverCuts = 0};
+        if (!only.empty()) {
+            lengths = {.kills = only == "kills" ? lengths.kills : 0,
+                       .fullDiskRuns = only == "full-disk" ? lengths.fullDiskRuns : 0,
+                       .cuts = only == "cuts" ? lengths.cuts : 0,
+                       .serverCuts = only == "server-cuts" ? lengths.serverCuts : 0};
         }
         return Tavrelo::Soak::Play(build, lengths, seed);
     } catch (const std::exception& failure) {
