@@ -25,6 +25,7 @@ protected:
         AppTest::TearDown();
         first.Stop();
         second.Stop();
+        newServer.Stop();
     }
 
     static std::string Url(const Soak::ServerProcess& server, const char* host = "127.0.0.1") {
@@ -90,6 +91,14 @@ protected:
         EXPECT_EQ(Player().GetPossessedCurrency(CurrencyType::Ruby), 400);
     }
 
+    // The next start is at a new server, after a save cut short whose rollback left the older copy newest.
+    void StartAtANewServerWithTheOlderCopyNewest(const Path& olderCopy) {
+        std::filesystem::last_write_time(olderCopy, std::filesystem::file_time_type::clock::now());
+        newServer.Start();
+        options.server = Url(newServer);
+        Start();
+    }
+
     static std::string TitleShown() { return IsAlertOpen() ? Alert().Get<std::string>("Title") : ""; }
 
     // Whether the server that the game talks to counts the member among the player's friends, as the game
@@ -103,6 +112,7 @@ protected:
 
     Soak::ServerProcess first{SERVER_PROGRAM, folder / "first", folder / "first.log"};
     Soak::ServerProcess second{SERVER_PROGRAM, folder / "second", folder / "second.log"};
+    Soak::ServerProcess newServer{SERVER_PROGRAM, folder / "new", folder / "new.log"};
 };
 
 TEST_F(DamagedFolder, ThePlayerKeepsTheGardenOrTheServersCopyAndHearsOfTheDamage) {
@@ -465,9 +475,7 @@ TEST_F(DamagedFolder, AGardenGoesOnFromTheFileItCameFromThoughTheDiskKeptTheNote
 // server finds the garden in the file that it came from, though the rollback of a save cut short left the
 // older copy newest.
 TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskAndBackedUpGoesOnFromTheFileItCameFrom) {
-    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
     second.Start();
-    third.Start();
     options.dataDir = folder / "phone";
     const Path firstFile = TakeUpOnAFullDisk([this] {
         App().MemberUpdate(true);
@@ -478,22 +486,17 @@ TEST_F(DamagedFolder, AGardenTakenUpOnAFullDiskAndBackedUpGoesOnFromTheFileItCam
         ExpectTheGardenPlayedOn();
     });
     ASSERT_FALSE(HasFailure());
-    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
 
-    options.server = Url(third);
-    Start();
+    StartAtANewServerWithTheOlderCopyNewest(firstFile);
     ExpectTheGardenPlayedOn();
     game.reset();
-    third.Stop();
 }
 
 // The garden taken up on a full disk, as above, where the disk takes the app model but not the preferences,
 // which keep the note of the take-up before. The next start at a new server finds the garden in the file that
 // it came from, though the rollback of a save cut short left the member's older copy newest.
 TEST_F(DamagedFolder, AGardenTakenUpWhoseNoteThePreferencesCannotTakeGoesOnFromTheFileItCameFrom) {
-    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
     second.Start();
-    third.Start();
     options.dataDir = folder / "phone";
     const Path unwritable = options.dataDir / "preferences.json.partial";
     std::optional<ExpectedError> unwritten;
@@ -504,13 +507,10 @@ TEST_F(DamagedFolder, AGardenTakenUpWhoseNoteThePreferencesCannotTakeGoesOnFromT
     ASSERT_FALSE(HasFailure());
     unwritten.reset();
     std::filesystem::remove(unwritable);
-    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
 
-    options.server = Url(third);
-    Start();
+    StartAtANewServerWithTheOlderCopyNewest(firstFile);
     ExpectTheGardenPlayedOn();
     game.reset();
-    third.Stop();
 }
 
 // The server's copy of a member, of a garden played there before the phone began anew, holds more saves than
@@ -519,9 +519,7 @@ TEST_F(DamagedFolder, AGardenTakenUpWhoseNoteThePreferencesCannotTakeGoesOnFromT
 // to the server's copy, whose saves all fail. The next start at a new server goes on from the newest that
 // the phone holds, the garden played since, not from the member's older copy that a cut save left newest.
 TEST_F(DamagedFolder, AGardenThatGaveWayToTheServersCopyOfAnotherGardenGoesOnFromItsOwnFile) {
-    Soak::ServerProcess third{SERVER_PROGRAM, folder / "third", folder / "third.log"};
     second.Start();
-    third.Start();
     options.dataDir = folder / "phone";
     options.server = Url(first);
     Start();
@@ -558,13 +556,10 @@ TEST_F(DamagedFolder, AGardenThatGaveWayToTheServersCopyOfAnotherGardenGoesOnFro
         game.reset();
     }
     ASSERT_EQ(Database(firstFile).Query("select userName from UserModel")[0][0].StringOr(), "Anew");
-    std::filesystem::last_write_time(firstFile, std::filesystem::file_time_type::clock::now());
 
-    options.server = Url(third);
-    Start();
+    StartAtANewServerWithTheOlderCopyNewest(firstFile);
     EXPECT_EQ(Model().userName, "Moved");
     game.reset();
-    third.Stop();
 }
 
 // A member new to the phone whose file was made, but whose first save the game did not live to finish, holds
