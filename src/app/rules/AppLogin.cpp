@@ -126,9 +126,9 @@ std::optional<std::int64_t> SavesOnThePhone(const std::string& id) {
 
 // The player whose file holds the garden that the player took up at their last login, or that gave way there
 // to the server's copy of the player, where no save has landed in their own file since: that still holds
-// less, or nothing at all. A save that failed, or that
-// was cut short and rolled back since, moved the time of the file that it left as it was, so only what the
-// files hold tells it. A file that cannot be read is left to the loading of the player.
+// less, or nothing at all. A save that failed, or that was cut short and rolled back since, moved the time of
+// the file that it left as it was, so only what the files hold tells it. A file that cannot be read is left
+// to the loading of the player.
 std::optional<std::string> GardenTakenUpUnsaved(const std::string& id) {
     const std::string source = AppInstallation::GardenTakenUpFrom(id);
     if (source.empty() || source == id || IsLocalOnlyId(source)) {
